@@ -1,0 +1,3 @@
+#include "engine/debug/Log.h"
+
+int main() { return 0; }
