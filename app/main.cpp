@@ -1,3 +1,82 @@
-#include "engine/debug/Log.h"
+// Command line, engine start-up and the first scene.
 
-int main() { return 0; }
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/debug/Log.h"
+#include "engine/store/DataFolder.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneNames.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace {
+volatile std::sig_atomic_t gInterrupted = 0;
+void OnSignal(int) {
+    gInterrupted = 1;
+}
+
+struct Options {
+    bool headless = false;
+    long long frames = 0;
+    std::string dataDir;
+    std::uint32_t seed = 1;
+    std::string scene = game::SCENE_HOME;
+    std::string logLevel = "info";
+};
+} // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    CLI::App app{"Ostrebay - a rhythm battle game"};
+    app.add_flag("--headless", opt.headless, "Run without window or sound device, on a virtual clock");
+    app.add_option("--frames", opt.frames, "Stop after N frames (0: run until closed)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", opt.dataDir, "Folder for saved progress (default $XDG_DATA_HOME/ostrebay)");
+    app.add_option("--seed", opt.seed, "Seed of the random generator");
+    app.add_option("--scene", opt.scene, "First scene to load");
+    app.add_option("--log-level", opt.logLevel, "trace, debug, info, warn, error or off")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    CLI11_PARSE(app, argc, argv);
+
+    engine::debug::LogLevel level;
+    engine::debug::ParseLogLevel(opt.logLevel, level);
+    engine::debug::SetLogLevel(level);
+
+    if (!engine::store::DataFolder::SetRoot(opt.dataDir.empty() ? engine::store::DataFolder::DefaultRoot()
+                                                                : std::filesystem::path(opt.dataDir))) {
+        std::fprintf(stderr, "error: cannot use data folder '%s'\n", opt.dataDir.c_str());
+        return 2;
+    }
+
+    game::RegisterGameScenes();
+    if (!engine::SceneManager::IsRegistered(opt.scene)) {
+        std::fprintf(stderr, "error: unknown scene '%s'\n", opt.scene.c_str());
+        return 2;
+    }
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    auto& eng = engine::Engine::Instance();
+    engine::EngineConfig config;
+    config.headless = opt.headless;
+    config.seed = opt.seed;
+    eng.Init(config);
+    engine::SceneManager::LoadScene(opt.scene);
+
+    long long ran = 0;
+    const auto frameBudget = std::chrono::duration<double>(1.0 / 60.0);
+    while (!gInterrupted && !eng.stopRequested() && (opt.frames == 0 || ran < opt.frames)) {
+        auto start = std::chrono::steady_clock::now();
+        eng.Step();
+        ++ran;
+        if (!opt.headless) std::this_thread::sleep_until(start + frameBudget);
+    }
+    eng.Shutdown();
+    std::printf("ran %lld frames\n", ran);
+    return 0;
+}

@@ -33,6 +33,8 @@ void WallClock::Advance(std::chrono::seconds by) {
     if (s.set) *s.set += by;
 }
 
-void WallClock::Reset() { S().set.reset(); }
+void WallClock::Reset() {
+    S().set.reset();
+}
 
 } // namespace engine

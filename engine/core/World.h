@@ -1,0 +1,87 @@
+#pragma once
+// World: owns every game object of the run and carries out the lifecycle rules — activation,
+// deferred destroys, the Start queue, per-frame calls and scene membership. SceneManager and the
+// free functions of Objects.h are its public face.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// The run's object world (one per process).
+class World {
+public:
+    static World& Instance();
+
+    /// Makes an object in the active scene (or under `parent`, in the parent's scene).
+    GameObject* CreateObject(std::string name, Transform* parent);
+    /// Marks an object or component for destruction at the end of the frame.
+    void Destroy(Object* object, float delaySeconds = 0);
+    /// Destroys an object (with its subtree) or a component now.
+    void DestroyImmediate(Object* object);
+    /// Moves a root object (and its subtree) to the scene that survives loads.
+    void DontDestroyOnLoad(GameObject* object);
+    /// Deep copy of an object tree with Ref remapping.
+    GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays);
+
+    /// Per-frame calls.
+    void RunStarts();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunFixedUpdate();
+    /// Carries out the destroys requested this frame (and delayed ones that are due).
+    void FlushDestroys();
+    /// Sends OnApplicationPause / OnApplicationQuit to every live component.
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
+
+    /// Visits every object of the loaded scenes (nulls skipped), in creation order.
+    void ForEachObject(const std::function<void(GameObject*)>& visit) const;
+
+    /// Scenes.
+    Scene* CreateScene(const std::string& name);
+    Scene* ActiveScene() const { return active_; }
+    void SetActiveScene(Scene* scene) { active_ = scene; }
+    Scene* DontDestroyScene() const { return ddol_.get(); }
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+    /// Destroys every object of the scene and removes it.
+    void UnloadScene(Scene* scene);
+
+    /// Removes everything (tests and shutdown).
+    void Clear();
+    /// Live objects (for tests and benchmarks).
+    std::size_t ObjectCount() const;
+
+    // Lifecycle helpers used by GameObject and Component.
+    void ActivateComponent(Component* c);
+    void DeactivateComponent(Component* c);
+    void OnHierarchyActiveChanged(GameObject* root);
+    void MoveToScene(GameObject* root, Scene* scene);
+
+private:
+    World();
+    void CollectTree(GameObject* root, std::vector<GameObject*>& out);
+    void DestroyComponentNow(Component* c);
+    void DestroyObjectNow(GameObject* go);
+    void Compact();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> ddol_;
+    Scene* active_ = nullptr;
+    int nextSceneHandle_ = 1;
+    std::vector<ObjectHandle> startQueue_;
+    struct PendingDestroy {
+        ObjectHandle handle;
+        double dueTime; // scaled time
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+    bool needsCompact_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+std::int64_t gStamp = 0;
+}
+
+std::int64_t RoutineScheduler::CurrentStamp() {
+    return gStamp;
+}
+void RoutineScheduler::SetPhase(std::int64_t frame, int phaseOrder) {
+    gStamp = frame * 8 + phaseOrder;
+}
+
+RoutineScheduler& RoutineScheduler::Instance() {
+    static RoutineScheduler s;
+    return s;
+}
+
+bool RoutineScheduler::HostAlive(const Entry& e) const {
+    if (e.detached) return true;
+    auto* c = dynamic_cast<Component*>(ObjectRegistry::Get(e.host));
+    return c && c->gameObject() && c->gameObject()->activeInHierarchy();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, ObjectHandle host) {
+    if (routine.IsDone()) return {};
+    std::uint64_t id = nextId_++;
+    entries_.push_back(Entry{id, std::move(routine), host, host.IsNone(), false});
+    // Runs at once up to its first wait; the scheduler owns it from here.
+    ++passDepth_;
+    size_t index = entries_.size() - 1;
+    entries_[index].routine.Step();
+    --passDepth_;
+    if (passDepth_ == 0) Compact();
+    return RoutineHandle{id};
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& e : entries_)
+        if (e.id == handle.id) e.stopped = true;
+    if (passDepth_ == 0) Compact();
+}
+
+void RoutineScheduler::StopAll(ObjectHandle host) {
+    for (auto& e : entries_)
+        if (!e.detached && e.host == host) e.stopped = true;
+    if (passDepth_ == 0) Compact();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    for (const auto& e : entries_)
+        if (e.id == handle.id) return !e.stopped && e.routine.IsRunning();
+    return false;
+}
+
+void RoutineScheduler::RunPhase(WaitKind phase) {
+    ++passDepth_;
+    double scaled = Time::time();
+    double real = Time::realtimeSinceStartup();
+    size_t count = entries_.size(); // routines started during the pass already ran once
+    for (size_t i = 0; i < count; ++i) {
+        if (entries_[i].stopped) continue;
+        if (!HostAlive(entries_[i])) {
+            entries_[i].stopped = true;
+            continue;
+        }
+        // Index access each time: a routine may start others, which can move the vector.
+        if (!entries_[i].routine.Tick(phase, scaled, real)) entries_[i].stopped = true;
+    }
+    --passDepth_;
+    if (passDepth_ == 0) Compact();
+}
+
+void RoutineScheduler::Compact() {
+    // Moving the finished ones out first: destroying a frame may run destructors that start or
+    // stop routines.
+    std::vector<Entry> dead;
+    auto it = std::stable_partition(entries_.begin(), entries_.end(),
+                                    [](const Entry& e) { return !e.stopped && e.routine.IsRunning(); });
+    for (auto d = it; d != entries_.end(); ++d) dead.push_back(std::move(*d));
+    entries_.erase(it, entries_.end());
+    dead.clear();
+}
+
+std::size_t RoutineScheduler::Count() const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
+        return !e.stopped && e.routine.IsRunning();
+    }));
+}
+
+void RoutineScheduler::Clear() {
+    std::vector<Entry> dead;
+    dead.swap(entries_);
+    dead.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,9 @@
+#include "game/scenes/GameScenes.h"
+
+#include "game/scenes/HomeScene.h"
+
+namespace game {
+void RegisterGameScenes() {
+    RegisterHomeScene();
+}
+} // namespace game
