@@ -1,0 +1,23 @@
+#pragma once
+// A component that shows a line of text. Text widgets and world text derive from it, so game
+// code can write to "a label" without caring which kind it is.
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace engine {
+
+/// Base of every component that displays text.
+class TextLabel : public Component {
+public:
+    /// The text shown.
+    const std::string& text() const { return text_; }
+    /// Replaces the text shown.
+    virtual void SetText(std::string value) { text_ = std::move(value); }
+
+protected:
+    std::string text_;
+};
+
+} // namespace engine
