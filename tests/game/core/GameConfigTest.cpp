@@ -99,7 +99,9 @@ TEST_F(GameConfigTest, SampleFieldsHaveTheirDefaultsAndKeys) {
         const ConfigFieldInfo* info = GameConfig::FindByName(row.name);
         ASSERT_NE(info, nullptr) << row.name;
         EXPECT_EQ(info->key, row.key) << row.name;
-        if (!row.key.empty()) EXPECT_EQ(GameConfig::FindByKey(row.key), info) << row.key;
+        if (!row.key.empty()) {
+            EXPECT_EQ(GameConfig::FindByKey(row.key), info) << row.key;
+        }
         ExpectValue(row.value, ReadByName(row.name), row.name);
     }
     // The lookups read the very fields other code reads directly.
