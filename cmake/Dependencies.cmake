@@ -20,6 +20,7 @@ pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
 if(OSTREBAY_TESTS)
   find_package(GTest REQUIRED)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
   include(GoogleTest)
 endif()
 if(OSTREBAY_BENCH)

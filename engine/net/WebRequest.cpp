@@ -1,0 +1,337 @@
+#include "engine/net/WebRequest.h"
+
+#include "engine/debug/Log.h"
+#include "engine/net/WebRequestPump.h"
+
+#include <algorithm>
+#include <cmath>
+#include <curl/curl.h>
+#include <utility>
+
+namespace engine::net {
+namespace {
+
+CURL* Easy(void* easy) {
+    return static_cast<CURL*>(easy);
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+        s.remove_suffix(1);
+    return s;
+}
+
+const char* MethodName(WebRequest::Method method) {
+    switch (method) {
+    case WebRequest::Method::Get:
+        return "GET";
+    case WebRequest::Method::Post:
+        return "POST";
+    case WebRequest::Method::Put:
+        return "PUT";
+    case WebRequest::Method::Delete:
+        return "DELETE";
+    }
+    return "GET";
+}
+
+// Failures after an answer started to arrive: the server spoke, but what it sent is unusable.
+bool IsDataError(CURLcode code) {
+    return code == CURLE_PARTIAL_FILE || code == CURLE_WRITE_ERROR || code == CURLE_BAD_CONTENT_ENCODING ||
+           code == CURLE_FILESIZE_EXCEEDED;
+}
+
+} // namespace
+
+WebRequest::WebRequest(Token, Method method, std::string url) : method_(method), url_(std::move(url)) {}
+
+WebRequest::~WebRequest() {
+    ReleaseHandle();
+}
+
+std::shared_ptr<WebRequest> WebRequest::Create(Method method, std::string url) {
+    return std::make_shared<WebRequest>(Token{}, method, std::move(url));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return Create(Method::Get, std::move(url));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string_view body,
+                                             std::string_view contentType) {
+    auto request = Create(Method::Post, std::move(url));
+    request->SetBody(body, contentType);
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string_view body,
+                                            std::string_view contentType) {
+    auto request = Create(Method::Put, std::move(url));
+    request->SetBody(body, contentType);
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Delete(std::string url) {
+    return Create(Method::Delete, std::move(url));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::filesystem::path path) {
+    auto request = Create(Method::Get, std::move(url));
+    request->SetDownloadPath(std::move(path));
+    return request;
+}
+
+bool WebRequest::CanConfigure(const char* what) const {
+    if (state_ == State::Created) return true;
+    ENGINE_LOG_WARN("web: {} ignored, request to {} already sent", what, url_);
+    return false;
+}
+
+void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
+    if (!CanConfigure("SetRequestHeader")) return;
+    if (!IsValidHeaderName(name) || !IsValidHeaderValue(value)) {
+        ENGINE_LOG_WARN("web: refused malformed request header '{}'", name);
+        return;
+    }
+    requestHeaders_.insert_or_assign(std::string(name), std::string(value));
+}
+
+void WebRequest::SetBody(std::string_view text, std::string_view contentType) {
+    if (!CanConfigure("SetBody")) return;
+    requestBody_.assign(text);
+    contentType_.assign(contentType);
+    hasBody_ = true;
+}
+
+void WebRequest::SetBody(std::span<const std::uint8_t> bytes, std::string_view contentType) {
+    SetBody(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), contentType);
+}
+
+void WebRequest::SetTimeout(double seconds) {
+    if (!CanConfigure("SetTimeout")) return;
+    if (!(seconds > 0.0) || !std::isfinite(seconds)) {
+        ENGINE_LOG_WARN("web: refused time-out {} s for {}", seconds, url_);
+        return;
+    }
+    timeout_ = seconds;
+}
+
+void WebRequest::SetDownloadPath(std::filesystem::path path) {
+    if (!CanConfigure("SetDownloadPath")) return;
+    downloadPath_ = std::move(path);
+}
+
+void WebRequest::OnComplete(std::function<void(WebRequest&)> callback) {
+    onComplete_ = std::move(callback);
+}
+
+std::span<const std::uint8_t> WebRequest::bytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(body_.data()), body_.size()};
+}
+
+float WebRequest::progress() const {
+    if (state_ == State::Created) return -1.0f;
+    if (state_ == State::Done) return 1.0f;
+    curl_off_t length = -1;
+    if (easy_ != nullptr) curl_easy_getinfo(Easy(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length <= 0) return 0.0f;
+    return std::min(1.0f,
+                    static_cast<float>(static_cast<double>(downloadedBytes_) / static_cast<double>(length)));
+}
+
+std::string WebRequest::GetResponseHeader(std::string_view name) const {
+    auto it = responseHeaders_.find(name);
+    return it == responseHeaders_.end() ? std::string() : it->second;
+}
+
+void WebRequest::Send() {
+    if (state_ != State::Created) {
+        ENGINE_LOG_WARN("web: request to {} sent twice; ignored", url_);
+        return;
+    }
+    state_ = State::Sending;
+    if (!downloadPath_.empty() && !downloadFile_.Open(downloadPath_)) {
+        FinishWith(WebRequestResult::DataProcessingError, "Cannot create download file");
+        return;
+    }
+    if (!PrepareHandle() || !WebRequestPump::Instance().Add(*this)) {
+        ReleaseHandle();
+        FinishWith(WebRequestResult::ConnectionError, "Cannot start request");
+        return;
+    }
+}
+
+bool WebRequest::PrepareHandle() {
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) return false;
+    easy_ = easy;
+    curlError_.assign(CURL_ERROR_SIZE, '\0');
+
+    curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(this));
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError_.data());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Addresses come from configuration and servers: never let one read local files or speak
+    // another protocol, directly or through a redirect.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBodyData);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeaderLine);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+
+    // "Idle": connecting may take the whole time-out, and afterwards the transfer fails only when
+    // less than one byte a second moved for that long, so a long but steady download is never cut.
+    double timeout = timeout_.value_or(WebRequestPump::DefaultTimeout());
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000.0)));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(std::ceil(timeout))));
+
+    switch (method_) {
+    case Method::Get:
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        break;
+    case Method::Post:
+        break;
+    case Method::Put:
+    case Method::Delete:
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, MethodName(method_));
+        break;
+    }
+    bool sendsBody =
+        method_ == Method::Post || method_ == Method::Put || (method_ == Method::Delete && hasBody_);
+    if (method_ == Method::Get && hasBody_) ENGINE_LOG_WARN("web: body of GET {} not sent", url_);
+    if (sendsBody) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, requestBody_.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody_.size()));
+    }
+
+    for (const auto& [name, value] : requestHeaders_) {
+        // "Name;" is curl's way to send a header with an empty value; "Name:" would remove it.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        headerList_ = curl_slist_append(headerList_, line.c_str());
+    }
+    if (sendsBody && requestHeaders_.find("Content-Type") == requestHeaders_.end()) {
+        // Without a type of our own curl would label the body as a form.
+        std::string line = contentType_.empty() ? "Content-Type:" : "Content-Type: " + contentType_;
+        headerList_ = curl_slist_append(headerList_, line.c_str());
+    }
+    if (requestHeaders_.find("Expect") == requestHeaders_.end()) {
+        // Large bodies would otherwise wait for a "100 Continue" that some servers never send.
+        headerList_ = curl_slist_append(headerList_, "Expect:");
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList_);
+    return true;
+}
+
+std::size_t WebRequest::OnBodyData(char* data, std::size_t size, std::size_t count, void* self) {
+    auto* request = static_cast<WebRequest*>(self);
+    std::size_t bytes = size * count;
+    long status = 0;
+    curl_easy_getinfo(Easy(request->easy_), CURLINFO_RESPONSE_CODE, &status);
+    if (request->downloadFile_.IsOpen() && status < 400) {
+        if (!request->downloadFile_.Write(data, bytes)) {
+            request->downloadWriteFailed_ = true;
+            return 0;
+        }
+    } else {
+        request->body_.append(data, bytes);
+    }
+    request->downloadedBytes_ += bytes;
+    return bytes;
+}
+
+std::size_t WebRequest::OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self) {
+    auto* request = static_cast<WebRequest*>(self);
+    std::size_t bytes = size * count;
+    std::string_view line = Trim(std::string_view(data, bytes));
+    if (line.starts_with("HTTP/")) {
+        // A new answer (after a redirect or an interim 100): only the last one's headers count.
+        request->statusLine_.assign(line);
+        request->responseHeaders_.clear();
+    } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+        std::string name(Trim(line.substr(0, colon)));
+        std::string_view value = Trim(line.substr(colon + 1));
+        auto [it, inserted] = request->responseHeaders_.try_emplace(std::move(name), value);
+        if (!inserted) it->second.append(", ").append(value);
+    }
+    return bytes;
+}
+
+void WebRequest::Finish(int curlCode) {
+    auto code = static_cast<CURLcode>(curlCode);
+    if (easy_ != nullptr) curl_easy_getinfo(Easy(easy_), CURLINFO_RESPONSE_CODE, &responseCode_);
+    std::string curlMessage = curlError_.c_str();
+    if (curlMessage.empty()) curlMessage = curl_easy_strerror(code);
+    ReleaseHandle();
+
+    if (code == CURLE_OK && responseCode_ >= 400) {
+        FinishWith(WebRequestResult::ProtocolError,
+                   statusLine_.empty() ? "HTTP error " + std::to_string(responseCode_) : statusLine_);
+    } else if (code == CURLE_OK) {
+        if (downloadFile_.IsOpen() && !downloadFile_.Commit()) {
+            FinishWith(WebRequestResult::DataProcessingError, "Cannot write download file");
+        } else {
+            FinishWith(WebRequestResult::Success, "");
+        }
+    } else if (downloadWriteFailed_) {
+        FinishWith(WebRequestResult::DataProcessingError, "Cannot write download file");
+    } else if (IsDataError(code)) {
+        FinishWith(WebRequestResult::DataProcessingError, curlMessage);
+    } else {
+        FinishWith(WebRequestResult::ConnectionError, curlMessage);
+    }
+}
+
+void WebRequest::FinishWith(WebRequestResult result, std::string error, bool logFailure) {
+    downloadFile_.Discard();
+    state_ = State::Done;
+    result_ = result;
+    error_ = std::move(error);
+    if (logFailure && result != WebRequestResult::Success) {
+        ENGINE_LOG_WARN("web: {} {} failed ({}): {}", MethodName(method_), url_, ToString(result), error_);
+    }
+    if (onComplete_) WebRequestPump::Instance().QueueCompletion(shared_from_this());
+}
+
+void WebRequest::Abort() {
+    if (state_ == State::Done) return;
+    ReleaseHandle();
+    // The caller chose this, so it is no failure worth a warning.
+    FinishWith(WebRequestResult::ConnectionError, "Request aborted", false);
+}
+
+void WebRequest::ReleaseHandle() {
+    if (easy_ != nullptr) {
+        WebRequestPump::Instance().Remove(*this);
+        curl_easy_cleanup(Easy(easy_));
+        easy_ = nullptr;
+    }
+    if (headerList_ != nullptr) {
+        curl_slist_free_all(headerList_);
+        headerList_ = nullptr;
+    }
+}
+
+void WebRequest::Detach(void* multi) {
+    // Shutdown path: the pump is being destroyed, so neither it nor the log may be touched.
+    if (easy_ != nullptr) {
+        if (multi != nullptr) curl_multi_remove_handle(static_cast<CURLM*>(multi), Easy(easy_));
+        curl_easy_cleanup(Easy(easy_));
+        easy_ = nullptr;
+    }
+    if (headerList_ != nullptr) {
+        curl_slist_free_all(headerList_);
+        headerList_ = nullptr;
+    }
+    downloadFile_.Discard();
+    state_ = State::Done;
+    result_ = WebRequestResult::ConnectionError;
+    error_ = "Request aborted";
+}
+
+} // namespace engine::net
