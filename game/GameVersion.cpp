@@ -1,1 +1,0 @@
-#include "game/GameVersion.h"
