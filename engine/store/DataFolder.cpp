@@ -27,7 +27,8 @@ bool IsInside(const fs::path& root, const fs::path& candidate) {
 
 fs::path DataFolder::DefaultRoot() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "ostrebay";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/ostrebay";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/ostrebay";
     return fs::temp_directory_path() / "ostrebay";
 }
 

@@ -3,7 +3,6 @@
 #include "engine/debug/Log.h"
 #include "engine/store/DataFolder.h"
 
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <sqlite3.h>
@@ -29,13 +28,12 @@ constexpr const char* SCHEMA =
 constexpr const char* SETTINGS = "PRAGMA synchronous=NORMAL; PRAGMA busy_timeout=250";
 
 bool IsBadContent(int rc) {
-    // Errors from our own fixed statements mean the file holds something other than our store.
-    // Locks, permissions and I/O errors are not the file's fault and must never make us move it.
+    // Only what the file holds counts: locks, permissions and I/O errors are not the file's fault
+    // and must never make us move it.
     switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
     case SQLITE_FORMAT:
-    case SQLITE_ERROR:
         return true;
     default:
         return false;
@@ -119,37 +117,42 @@ int PreferenceStore::TryOpen(const fs::path& path) {
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, SETTINGS, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_stmt* check = nullptr;
-        rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_step(check);
-            if (rc == SQLITE_ROW && ColumnText(check, 0) == "ok") {
-                rc = SQLITE_OK;
-            } else {
-                ENGINE_LOG_WARN("preference store {}: check failed: {}", path.string(),
-                                rc == SQLITE_ROW ? ColumnText(check, 0) : sqlite3_errmsg(db_));
-                rc = SQLITE_CORRUPT;
-            }
-        }
-        sqlite3_finalize(check);
-    }
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, SCHEMA, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)", -1,
-                                &upsert_, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &remove_, nullptr);
+    if (rc == SQLITE_OK) rc = QuickCheck();
     KeyMap<Value> loaded;
-    if (rc == SQLITE_OK) rc = LoadValues(loaded);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_exec(db_, SCHEMA, nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)",
+                                    -1, &upsert_, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &remove_, nullptr);
+        if (rc == SQLITE_OK) rc = LoadValues(loaded);
+        // These statements are our own and valid, so a plain error means a table of another shape.
+        if (rc == SQLITE_ERROR) rc = SQLITE_FORMAT;
+    }
     if (rc != SQLITE_OK) {
-        if (db_ && rc != SQLITE_CORRUPT)
-            ENGINE_LOG_WARN("preference store {}: {}", path.string(), sqlite3_errmsg(db_));
+        if (db_) ENGINE_LOG_WARN("preference store {}: {}", path.string(), sqlite3_errmsg(db_));
         CloseDatabase();
         return rc;
     }
     cache_ = std::move(loaded);
     return SQLITE_OK;
+}
+
+int PreferenceStore::QuickCheck() {
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(check);
+        if (rc == SQLITE_ROW && ColumnText(check, 0) == "ok") {
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+            ENGINE_LOG_WARN("preference store {}: check failed: {}", path_.string(), ColumnText(check, 0));
+            rc = SQLITE_CORRUPT;
+        }
+    }
+    sqlite3_finalize(check);
+    return rc;
 }
 
 int PreferenceStore::LoadValues(KeyMap<Value>& into) {

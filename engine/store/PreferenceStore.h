@@ -88,6 +88,7 @@ private:
     void Put(std::string_view key, Value value);
     const Value* Find(std::string_view key) const;
     int TryOpen(const std::filesystem::path& path);
+    int QuickCheck();
     int LoadValues(KeyMap<Value>& into);
     void CloseDatabase();
     bool Commit();

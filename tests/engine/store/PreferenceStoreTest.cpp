@@ -36,7 +36,8 @@ void WriteAll(const fs::path& path, const std::string& bytes) {
 std::string QueryText(const fs::path& db, const std::string& sql) {
     sqlite3* conn = nullptr;
     std::string result = "<no row>";
-    if (sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+        SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(conn, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
             result = sqlite3_errmsg(conn);
@@ -134,6 +135,10 @@ TEST_F(PreferenceStoreTest, ValuesReadBackAtOnceAndAfterReopen) {
     }
 }
 
+std::string PairKey(size_t first, size_t second) {
+    return std::string("k").append(std::to_string(first * 10 + second));
+}
+
 TEST_F(PreferenceStoreTest, KeyHoldsOnlyTheTypeSetLast) {
     const std::vector<Value> kinds = {Value(5), Value(2.5f), Value(std::string("five"))};
     PreferenceStore store;
@@ -141,7 +146,7 @@ TEST_F(PreferenceStoreTest, KeyHoldsOnlyTheTypeSetLast) {
     for (size_t first = 0; first < kinds.size(); ++first) {
         for (size_t second = 0; second < kinds.size(); ++second) {
             if (first == second) continue;
-            const std::string key = "k" + std::to_string(first) + std::to_string(second);
+            const std::string key = PairKey(first, second);
             Set(store, key, kinds[first]);
             store.EndFrame();
             Set(store, key, kinds[second]);
@@ -153,7 +158,7 @@ TEST_F(PreferenceStoreTest, KeyHoldsOnlyTheTypeSetLast) {
     for (size_t first = 0; first < kinds.size(); ++first) {
         for (size_t second = 0; second < kinds.size(); ++second) {
             if (first == second) continue;
-            const std::string key = "k" + std::to_string(first) + std::to_string(second);
+            const std::string key = PairKey(first, second);
             EXPECT_TRUE(store.HasKey(key));
             for (size_t asked = 0; asked < kinds.size(); ++asked) {
                 auto got = Read(store, key, kinds[asked]);
@@ -227,19 +232,32 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAsideAndStoreStartsEmpty) {
         std::fill(damaged.begin() + 4096 * 3, damaged.begin() + 4096 * 4, '\xab');
         fs::remove(path);
     }
+    // A sound database whose prefs table has another shape.
+    EXPECT_EQ(QueryText(path, "CREATE TABLE prefs (name TEXT)"), "<no row>");
+    const std::string otherShape = ReadAll(path);
+    fs::remove(path);
     std::string header = std::string("SQLite format 3\0", 16) + std::string(4000, '\x7f');
-    const std::vector<std::pair<std::string, std::string>> cases = {
+    struct Case {
+        std::string name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
         {"text", "this is not a database\n"},
         {"bad header", header},
         {"damaged page", damaged},
+        {"other table shape", otherShape},
     };
+    const fs::path aside = path.string() + ".corrupt";
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         WriteAll(path, bytes);
         PreferenceStore store;
         ASSERT_TRUE(store.Open(path));
         EXPECT_FALSE(store.HasKey("key1"));
-        EXPECT_EQ(ReadAll(fs::path(path.string() + ".corrupt")), bytes);
+        if (name == "other table shape") // opening it switched its header to WAL before its table was read
+            EXPECT_EQ(QueryText(aside, "SELECT sql FROM sqlite_master"), "CREATE TABLE prefs (name TEXT)");
+        else
+            EXPECT_TRUE(ReadAll(aside) == bytes) << "the bad file is kept as it was";
         store.SetInt("fresh", 1);
         store.Close();
         EXPECT_EQ(QueryText(path, "PRAGMA integrity_check"), "ok");
