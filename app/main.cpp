@@ -2,7 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StandardSystems.h"
 #include "engine/debug/Log.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/JsonLinesAnalyticsSink.h"
 #include "engine/store/DataFolder.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneNames.h"
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
     config.headless = opt.headless;
     config.seed = opt.seed;
     eng.Init(config);
+    engine::InstallStandardSystems();
+    engine::services::Analytics::AddSink(std::make_shared<engine::services::JsonLinesAnalyticsSink>());
     engine::SceneManager::LoadScene(opt.scene);
 
     long long ran = 0;

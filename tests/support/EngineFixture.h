@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StandardSystems.h"
 #include "engine/routine/RoutineScheduler.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ protected:
         engine::EngineConfig config;
         config.headless = true;
         engine::Engine::Instance().Init(config);
+        engine::InstallStandardSystems();
         engine::World::Instance().CreateScene("Test");
     }
     void TearDown() override {

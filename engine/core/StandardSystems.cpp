@@ -1,0 +1,31 @@
+#include "engine/core/StandardSystems.h"
+
+#include "engine/core/Engine.h"
+#include "engine/net/WebRequestPump.h"
+#include "engine/store/PreferenceStore.h"
+
+#include <memory>
+
+namespace engine {
+namespace {
+class WebPumpSystem final : public EngineSystem {
+public:
+    void OnPumps() override { net::WebRequestPump::Instance().Step(); }
+};
+
+// Values set during a frame are committed together once the frame has ended.
+class PreferenceCommitSystem final : public EngineSystem {
+public:
+    void OnEndFrame() override { store::PreferenceStore::EndDefaultFrame(); }
+    void OnShutdown() override { store::PreferenceStore::EndDefaultFrame(); }
+    int Order() const override { return 100; }
+};
+} // namespace
+
+void InstallStandardSystems() {
+    auto& e = Engine::Instance();
+    e.AddSystem(std::make_shared<WebPumpSystem>());
+    e.AddSystem(std::make_shared<PreferenceCommitSystem>());
+}
+
+} // namespace engine
