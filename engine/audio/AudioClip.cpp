@@ -4,6 +4,7 @@
 #include "engine/audio/Resample.h"
 #include "engine/debug/Log.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sndfile.h>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace {
 // Accepted file rates; anything outside is a corrupt header rather than real audio.
 constexpr int MIN_FILE_RATE = 1000;
 constexpr int MAX_FILE_RATE = 768000;
+constexpr int MAX_FILE_CHANNELS = 64;
 constexpr sf_count_t READ_CHUNK_FRAMES = 16384;
 
 // An encoded file in memory, read through libsndfile's virtual I/O.
@@ -60,22 +62,30 @@ sf_count_t MemoryTell(void* user) {
 
 // Reads every frame of an open file; libsndfile normalises integer formats to [-1, 1].
 AudioClipPtr DecodeOpened(SNDFILE* file, const SF_INFO& info, std::string name, std::string_view origin) {
-    if (info.channels <= 0 || info.samplerate < MIN_FILE_RATE || info.samplerate > MAX_FILE_RATE) {
+    if (info.channels <= 0 || info.channels > MAX_FILE_CHANNELS || info.samplerate < MIN_FILE_RATE ||
+        info.samplerate > MAX_FILE_RATE) {
         ENGINE_LOG_ERROR("Audio clip {}: unusable format ({} channels, {} Hz)", origin, info.channels,
                          info.samplerate);
         sf_close(file);
         return nullptr;
     }
+    // The frame count in a header is only a claim; the limit holds for what is actually decoded.
+    const std::int64_t maxFrames = MAX_CLIP_FRAMES * info.samplerate / OUTPUT_RATE + 1;
     std::vector<float> samples;
-    if (info.frames > 0 && info.frames <= MAX_CLIP_FRAMES) {
-        samples.reserve(static_cast<std::size_t>(info.frames * info.channels));
-    }
+    if (info.frames > 0)
+        samples.reserve(
+            static_cast<std::size_t>(std::min<std::int64_t>(info.frames, maxFrames) * info.channels));
     std::vector<float> chunk(static_cast<std::size_t>(READ_CHUNK_FRAMES * info.channels));
     for (;;) {
         const sf_count_t got = sf_readf_float(file, chunk.data(), READ_CHUNK_FRAMES);
         if (got <= 0) break;
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
-        if (static_cast<std::int64_t>(samples.size()) / info.channels > MAX_CLIP_FRAMES) break;
+        if (static_cast<std::int64_t>(samples.size()) / info.channels > maxFrames) {
+            ENGINE_LOG_ERROR("Audio clip {}: longer than the {} minutes the mixer accepts", origin,
+                             MAX_CLIP_FRAMES / OUTPUT_RATE / 60);
+            sf_close(file);
+            return nullptr;
+        }
     }
     const int error = sf_error(file);
     sf_close(file);

@@ -21,13 +21,14 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 class AudioClip {
 public:
     /// Decodes a file. The clip is named after the file name without its extension. Null (and an
-    /// error in the log) when the file is missing, unreadable, not audio, or empty. Packaged
-    /// resources are given here by the file path they resolve to.
+    /// error in the log) when the file is missing, unreadable, not audio, empty or longer than
+    /// MAX_CLIP_FRAMES. Packaged resources are given here by the file path they resolve to.
     static AudioClipPtr LoadFile(const std::filesystem::path& path);
     /// Decodes an encoded file held in memory (a downloaded body, a bundle entry). Null on failure.
     static AudioClipPtr LoadMemory(const void* bytes, std::size_t size, std::string name);
     /// Makes a clip from interleaved float samples at `frequency` (resampled when it differs from
-    /// OUTPUT_RATE); channels beyond two are dropped. Null when the data is empty or malformed.
+    /// OUTPUT_RATE); channels beyond two are dropped. Null (logged) when the data is empty, the
+    /// format unusable or the clip longer than MAX_CLIP_FRAMES.
     static AudioClipPtr FromSamples(std::string name, std::vector<float> interleaved, int channels,
                                     int frequency);
 

@@ -18,8 +18,9 @@ inline constexpr int POSITION_FRACTION_BITS = 32;
 inline constexpr std::int64_t POSITION_ONE = std::int64_t{1} << POSITION_FRACTION_BITS;
 /// Mask of the fractional part of a fixed-point position.
 inline constexpr std::int64_t POSITION_FRACTION_MASK = POSITION_ONE - 1;
-/// Longest clip the mixer accepts, in frames (about six hours); keeps positions far from overflow.
-inline constexpr std::int64_t MAX_CLIP_FRAMES = std::int64_t{1} << 30;
+/// Longest clip the mixer accepts, in frames (30 minutes). Bounds the memory a small compressed
+/// file can claim when decoded, and keeps fixed-point positions far from overflow.
+inline constexpr std::int64_t MAX_CLIP_FRAMES = std::int64_t{OUTPUT_RATE} * 60 * 30;
 
 /// Whole frames to fixed point.
 constexpr std::int64_t FramesToPosition(std::int64_t frames) {

@@ -42,6 +42,7 @@ AudioSource::~AudioSource() {
 void AudioSource::Detach() {
     engine_ = nullptr;
     slot_ = -1;
+    group_ = nullptr;
     state_ = PlayState::STOPPED;
 }
 
