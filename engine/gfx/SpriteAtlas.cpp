@@ -18,9 +18,10 @@ float NumberAttribute(const tinyxml2::XMLElement* e, const char* name, float fal
     std::string_view s(text);
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     float value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || s.empty()) {
+    if (ec != std::errc() || s.empty() || end != s.data() + s.size()) {
         ENGINE_LOG_WARN("gfx: atlas attribute {}=\"{}\" is not a number, using {}", name, text, fallback);
         return fallback;
     }

@@ -8,13 +8,22 @@
 namespace engine::text {
 
 namespace {
+bool IsHangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+           (c >= 0xAC00 && c <= 0xD7FF);
+}
+
 struct FaceFile {
     const char* name;
     const char* systemFolder;
+    bool (*prefers)(char32_t); ///< code points this face draws before the faces above it
 };
+// Droid Sans Fallback as packaged has almost no Hangul syllables, so Korean comes from Nanum
+// Gothic; Hangul prefers it so that a word never mixes the two faces.
 constexpr FaceFile FACES[] = {
-    {"DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu"},
-    {"DroidSansFallbackFull.ttf", "/usr/share/fonts/truetype/droid"},
+    {"DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu", nullptr},
+    {"DroidSansFallbackFull.ttf", "/usr/share/fonts/truetype/droid", nullptr},
+    {"NanumGothic.ttf", "/usr/share/fonts/truetype/nanum", IsHangul},
 };
 // Faces answer glyph questions at any size; this one is kept open for them.
 constexpr int QUERY_SIZE = 16;
@@ -47,14 +56,17 @@ void FontChain::Load() {
     }
     for (const auto& f : FACES) {
         std::error_code ec;
+        prefers_.push_back(f.prefers);
         std::filesystem::path packaged = std::filesystem::path(OSTREBAY_GENERATED_DIR) / "fonts" / f.name;
         std::filesystem::path system = std::filesystem::path(f.systemFolder) / f.name;
-        if (std::filesystem::exists(packaged, ec))
+        if (std::filesystem::exists(packaged, ec)) {
             paths_.push_back(packaged);
-        else if (std::filesystem::exists(system, ec))
+        } else if (std::filesystem::exists(system, ec)) {
             paths_.push_back(system);
-        else
+        } else {
             ENGINE_LOG_ERROR("text: font '{}' not found; its scripts will show missing glyphs", f.name);
+            prefers_.pop_back();
+        }
     }
 }
 
@@ -84,9 +96,17 @@ TTF_Font* FontChain::Face(int face, int pixelSize) {
 
 int FontChain::FaceFor(char32_t codepoint) {
     if (auto it = faceOfCodepoint_.find(codepoint); it != faceOfCodepoint_.end()) return it->second;
+    auto provides = [&](int f) {
+        TTF_Font* font = Face(f, QUERY_SIZE);
+        return font && TTF_GlyphIsProvided32(font, codepoint);
+    };
     int found = -1;
     for (int f = 0; f < faceCount() && found < 0; ++f)
-        if (TTF_Font* font = Face(f, QUERY_SIZE); font && TTF_GlyphIsProvided32(font, codepoint)) found = f;
+        if (prefers_[static_cast<std::size_t>(f)] && prefers_[static_cast<std::size_t>(f)](codepoint) &&
+            provides(f))
+            found = f;
+    for (int f = 0; f < faceCount() && found < 0; ++f)
+        if (provides(f)) found = f;
     faceOfCodepoint_.emplace(codepoint, found);
     return found;
 }

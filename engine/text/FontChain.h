@@ -1,8 +1,9 @@
 #pragma once
 // The fonts text is drawn with: DejaVu Sans (Latin, Cyrillic, Vietnamese) first, then Droid
-// Sans Fallback (Chinese, Japanese, Korean). Each code point is drawn from the first face that
-// has it. Any font name a scene asks for maps to this chain. The faces are read from the build's
-// resources ("fonts/"), else from the system's font folders.
+// Sans Fallback (Chinese, Japanese), then Nanum Gothic (Korean). Each code point is drawn from
+// the first face that has it, except that Hangul goes to the Korean face first. Any font name a
+// scene asks for maps to this chain. The faces are read from the build's resources ("fonts/"),
+// else from the system's font folders.
 
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +56,7 @@ private:
 
     bool loaded_ = false;
     std::vector<std::filesystem::path> paths_;
+    std::vector<bool (*)(char32_t)> prefers_;                ///< per found face
     std::unordered_map<std::uint64_t, TTF_Font*> opened_;    ///< (face, size) -> font
     std::unordered_map<std::uint64_t, int> faceOfCodepoint_; ///< code point -> face or -1
 };
