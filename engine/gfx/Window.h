@@ -10,6 +10,7 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine::gfx {
 
@@ -58,8 +59,13 @@ public:
     int width() const;
     /// Logical screen height in pixels.
     int height() const;
-    /// Window pixels (origin top-left, as SDL reports them) to screen pixels (origin bottom-left).
+    /// Window pixels (origin top-left, as SDL_GetMouseState reports them) to screen pixels
+    /// (origin bottom-left), through the letterbox.
     Vec2 WindowToScreen(Vec2 windowPixel) const;
+    /// The screen point of a mouse or finger event; false for other events. SDL has already
+    /// mapped such events through the letterbox (mouse in logical pixels, fingers normalised
+    /// over the logical screen, both y down); injected events are read the same way.
+    bool ScreenPointOf(const SDL_Event& event, Vec2& screen) const;
 
     /// The SDL window, or null.
     SDL_Window* sdlWindow() const { return window_; }
