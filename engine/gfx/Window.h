@@ -21,10 +21,10 @@ enum class ScreenOrientation { PORTRAIT, LANDSCAPE_LEFT, LANDSCAPE_RIGHT };
 
 /// How the window opens.
 struct WindowConfig {
-    std::string title = "Ostrebay";
-    bool vsync = true;
-    int width = 0;  ///< window pixels; 0 fits the display
-    int height = 0; ///< window pixels; 0 fits the display
+    std::string title = "Ostrebay"; ///< window title
+    bool vsync = true;              ///< present in step with the display
+    int width = 0;                  ///< window pixels; 0 fits the display
+    int height = 0;                 ///< window pixels; 0 fits the display
 };
 
 /// Screen point of a point of a window of `windowSize` pixels that shows `logicalSize`
@@ -38,6 +38,7 @@ public:
     static constexpr int PORTRAIT_WIDTH = 1080;
     static constexpr int PORTRAIT_HEIGHT = 1920;
 
+    /// The run's screen.
     static Window& Instance();
 
     /// Opens the window; false (logged) when no video device can be had, and the run goes on
@@ -52,6 +53,7 @@ public:
 
     /// Turns the screen; the logical size and the window follow at once.
     void SetOrientation(ScreenOrientation orientation);
+    /// How the screen is held now.
     ScreenOrientation orientation() const { return orientation_; }
     /// True for either landscape orientation.
     bool isLandscape() const { return orientation_ != ScreenOrientation::PORTRAIT; }
