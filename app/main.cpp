@@ -1,5 +1,6 @@
 // Command line, engine start-up and the first scene.
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StandardSystems.h"
@@ -29,6 +30,7 @@ struct Options {
     std::uint32_t seed = 1;
     std::string scene = game::SCENE_HOME;
     std::string logLevel = "info";
+    std::string audioOut;
 };
 } // namespace
 
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     app.add_option("--scene", opt.scene, "First scene to load");
     app.add_option("--log-level", opt.logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    app.add_option("--audio-out", opt.audioOut, "Write the whole mix to a WAV file");
     CLI11_PARSE(app, argc, argv);
 
     engine::debug::LogLevel level;
@@ -71,6 +74,11 @@ int main(int argc, char** argv) {
     eng.Init(config);
     engine::InstallStandardSystems();
     engine::services::Analytics::AddSink(std::make_shared<engine::services::JsonLinesAnalyticsSink>());
+    if (!opt.headless) engine::audio::AudioService::OpenDevice();
+    if (!opt.audioOut.empty() && !engine::audio::AudioService::CaptureTo(opt.audioOut)) {
+        std::fprintf(stderr, "error: cannot write audio to '%s'\n", opt.audioOut.c_str());
+        return 2;
+    }
     engine::SceneManager::LoadScene(opt.scene);
 
     long long ran = 0;

@@ -1,5 +1,6 @@
 #include "engine/core/StandardSystems.h"
 
+#include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/net/WebRequestPump.h"
 #include "engine/store/PreferenceStore.h"
@@ -11,6 +12,20 @@ namespace {
 class WebPumpSystem final : public EngineSystem {
 public:
     void OnPumps() override { net::WebRequestPump::Instance().Step(); }
+};
+
+// Headless: the mixer renders exactly this frame's time, so song clocks follow the virtual clock.
+// With a device the callback renders and Update only collects what it hands back.
+class AudioPumpSystem final : public EngineSystem {
+public:
+    void OnPumps() override {
+        if (!audio::AudioService::Exists()) return;
+        auto& a = audio::AudioService::Get();
+        if (!a.HasDevice()) a.PumpSeconds(Time::unscaledDeltaTime());
+        a.Update();
+    }
+    void OnShutdown() override { audio::AudioService::Shutdown(); }
+    int Order() const override { return -10; }
 };
 
 // Values set during a frame are committed together once the frame has ended.
@@ -25,6 +40,7 @@ public:
 void InstallStandardSystems() {
     auto& e = Engine::Instance();
     e.AddSystem(std::make_shared<WebPumpSystem>());
+    e.AddSystem(std::make_shared<AudioPumpSystem>());
     e.AddSystem(std::make_shared<PreferenceCommitSystem>());
 }
 

@@ -1,0 +1,74 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/audio/AudioFormat.h"
+#include "engine/audio/AudioRenderer.h"
+#include "engine/debug/Log.h"
+
+#include <SDL.h>
+
+namespace engine::audio {
+
+AudioDevice::~AudioDevice() {
+    Close();
+}
+
+bool AudioDevice::Open(AudioRenderer& renderer, int bufferFrames) {
+    if (IsOpen()) return true;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            ENGINE_LOG_WARN("Audio: no audio system ({}); running headless", SDL_GetError());
+            return false;
+        }
+        initialisedSubsystem_ = true;
+    }
+    renderer_ = &renderer;
+    SDL_AudioSpec want{};
+    want.freq = OUTPUT_RATE;
+    want.format = AUDIO_F32SYS;
+    want.channels = OUTPUT_CHANNELS;
+    want.samples = static_cast<Uint16>(bufferFrames);
+    want.callback = &AudioDevice::Callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to the device's own format behind the callback, so the
+    // mixer always renders 48 kHz float stereo.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        ENGINE_LOG_WARN("Audio: no output device ({}); running headless", SDL_GetError());
+        if (initialisedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        initialisedSubsystem_ = false;
+        renderer_ = nullptr;
+        return false;
+    }
+    bufferFrames_ = have.samples > 0 ? have.samples : bufferFrames;
+    ENGINE_LOG_INFO("Audio: output open on driver {} ({} Hz, {} frames per buffer)", DriverName(), have.freq,
+                    bufferFrames_);
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    }
+    if (initialisedSubsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        initialisedSubsystem_ = false;
+    }
+    renderer_ = nullptr;
+    bufferFrames_ = 0;
+}
+
+const char* AudioDevice::DriverName() const {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "";
+}
+
+void AudioDevice::Callback(void* user, std::uint8_t* stream, int bytes) {
+    auto* self = static_cast<AudioDevice*>(user);
+    const int frames = bytes / static_cast<int>(sizeof(float) * OUTPUT_CHANNELS);
+    self->renderer_->Render(reinterpret_cast<float*>(stream), frames);
+}
+
+} // namespace engine::audio

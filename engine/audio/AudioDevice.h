@@ -1,0 +1,41 @@
+#pragma once
+// The SDL output device. Its callback runs on SDL's audio thread and only calls
+// AudioRenderer::Render, which neither allocates nor locks.
+
+#include <cstdint>
+
+namespace engine::audio {
+
+class AudioRenderer;
+
+/// One open SDL audio output at OUTPUT_RATE, float, stereo.
+class AudioDevice {
+public:
+    AudioDevice() = default;
+    /// Closes the device if open.
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    /// Opens the default output with a buffer of `bufferFrames` and starts calling
+    /// `renderer.Render`. False (logged as a warning) when no device can be opened.
+    bool Open(AudioRenderer& renderer, int bufferFrames);
+    /// Stops the callback and closes the device; returns once the callback can no longer run.
+    void Close();
+    /// True while open.
+    bool IsOpen() const { return device_ != 0; }
+    /// Frames per callback the device settled on.
+    int BufferFrames() const { return bufferFrames_; }
+    /// Name of the SDL audio driver in use, or empty.
+    const char* DriverName() const;
+
+private:
+    static void Callback(void* user, std::uint8_t* stream, int bytes);
+
+    AudioRenderer* renderer_ = nullptr;
+    std::uint32_t device_ = 0;
+    int bufferFrames_ = 0;
+    bool initialisedSubsystem_ = false;
+};
+
+} // namespace engine::audio

@@ -1,0 +1,144 @@
+#pragma once
+// The audio engine: the mixer of the whole game. It owns the render side, the mixer groups, the
+// voice slots of the sources, the output device and the capture.
+//
+// Two ways to drive it:
+// - Callback: OpenDevice opens an SDL output whose callback renders each buffer. If no device
+//   can be opened the engine says so in the log and stays pumped. SetCallbackDriven does the same
+//   for any other thread that calls Render.
+// - Pumped (headless): nothing renders on its own; the frame loop calls PumpSeconds with each
+//   frame's time (or PumpFrames with exact frame counts), which renders on the calling thread.
+//
+// Everything except Render is for the main thread. Commands reach the render side through a
+// lock-free queue; clips stay alive here until the render side hands them back.
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioRenderer.h"
+#include "engine/audio/ClipKeeper.h"
+#include "engine/audio/WavWriter.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine::audio {
+
+class AudioDevice;
+class AudioSource;
+
+/// Sizes of an AudioEngine, fixed when it is made.
+struct AudioEngineSettings {
+    /// Sources that can exist at once.
+    int maxSources = 256;
+    /// One-shots that can sound at once, over all sources.
+    int maxOneShots = 128;
+    /// Mixer groups, master included.
+    int maxGroups = 64;
+    /// Commands that can wait between two render blocks.
+    int commandCapacity = 8192;
+    /// Frames per device buffer (a power of two from 128 to 512).
+    int deviceBufferFrames = 512;
+};
+
+/// Mixer, sources, groups, device and capture of one run.
+class AudioEngine {
+public:
+    /// Name of the environment variable that, set to "1", reports a wireless output.
+    static constexpr const char* WIRELESS_ENVIRONMENT = "OSTREBAY_AUDIO_WIRELESS";
+
+    /// Makes a pumped engine with nothing playing.
+    explicit AudioEngine(const AudioEngineSettings& settings = {});
+    /// Closes the device, finishes the capture file and silences every remaining source.
+    ~AudioEngine();
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    /// A new source of this engine (silent, logged, when every slot is taken).
+    std::unique_ptr<AudioSource> CreateSource();
+    /// The mixer groups and exposed parameters.
+    AudioMixer& Mixer() { return mixer_; }
+
+    /// Opens the default output device and renders from its callback. False (logged) when no
+    /// device can be opened: the engine then stays pumped.
+    bool OpenDevice();
+    /// Closes the device; the engine is pumped again.
+    void CloseDevice();
+    /// True while an output device is open.
+    bool HasDevice() const;
+    /// Declares that another thread calls Render from now on and that main-thread time reads
+    /// interpolate with `clockNs` (nanoseconds, monotonic). An empty function returns to pumping.
+    /// Set it while nothing renders.
+    void SetCallbackDriven(std::function<std::int64_t()> clockNs);
+    /// True when a device or another thread renders.
+    bool IsCallbackDriven() const { return static_cast<bool>(clock_); }
+    /// Estimated output latency in seconds (device buffer / rate); 0 without a device.
+    double OutputLatency() const;
+
+    /// Mixes `frames` frames into `interleavedStereo` (2 × frames floats, overwritten). Called by
+    /// the device callback, by a thread declared with SetCallbackDriven, or on the main thread
+    /// when pumped.
+    void Render(float* interleavedStereo, int frames);
+    /// Pumped only: renders exactly `frames` frames now (output discarded, captured if capturing).
+    void PumpFrames(std::int64_t frames);
+    /// Pumped only: renders the frames of `seconds` more audio time, carrying the fraction of a
+    /// frame to the next call, so that 60 calls of 1/60 s render exactly 48000 frames.
+    void PumpSeconds(double seconds);
+    /// Main thread, once per frame: takes back released clips, writes captured frames, reports
+    /// what the render side had to drop.
+    void Update();
+    /// The DSP clock: seconds of audio rendered.
+    double DspTime() const;
+    /// Frames of audio rendered.
+    std::int64_t DspFrames() const { return renderer_.DspFrames(); }
+
+    /// Records every rendered frame to a WAV file from now on; false (logged) when it cannot be
+    /// created. A running capture is finished first.
+    bool StartCapture(const std::filesystem::path& path, WavSampleFormat format = WavSampleFormat::FLOAT32);
+    /// Finishes the capture file (flushed and closed); false when none runs or it failed.
+    bool StopCapture();
+    /// True while capturing.
+    bool IsCapturing() const { return writer_.IsOpen(); }
+
+    /// Whether the output is a wireless (Bluetooth) device: the override when set, else the
+    /// environment variable WIRELESS_ENVIRONMENT == "1", else false.
+    bool IsWirelessOutput() const;
+    /// Overrides IsWirelessOutput (a setting); nullopt returns to the environment.
+    void SetWirelessOverride(std::optional<bool> wireless) { wirelessOverride_ = wireless; }
+
+private:
+    friend class AudioSource;
+
+    int AttachSource(AudioSource& source, std::uint64_t& generation);
+    void DetachSource(AudioSource& source, int slot);
+    void Submit(const AudioCommand& command);
+    const AudioClip* LendClip(const AudioClipPtr& clip) { return keeper_.Lend(clip); }
+    std::uint64_t NextGeneration() { return ++generation_; }
+    VoiceSnapshot ReadVoice(int slot) const { return renderer_.ReadVoice(slot); }
+    bool Interpolates() const { return IsCallbackDriven(); }
+    std::int64_t NowNs() const { return clock_ ? clock_() : 0; }
+    void CollectReturnedClips();
+    void DrainCapture();
+    void WaitForBlock() const;
+    void ReportDrops();
+
+    AudioEngineSettings settings_;
+    AudioRenderer renderer_;
+    AudioMixer mixer_;
+    ClipKeeper keeper_;
+    std::unique_ptr<AudioDevice> device_;
+    std::function<std::int64_t()> clock_;
+    std::vector<AudioSource*> owners_;
+    std::uint64_t generation_ = 0;
+    std::vector<float> scratch_;
+    std::vector<float> captureBuffer_;
+    WavWriter writer_;
+    double pumpRemainder_ = 0.0;
+    std::uint64_t reportedOneShotDrops_ = 0;
+    std::uint64_t reportedCaptureDrops_ = 0;
+    std::optional<bool> wirelessOverride_;
+};
+
+} // namespace engine::audio

@@ -1,0 +1,27 @@
+#pragma once
+// The run's audio engine, reachable from game code. Headless runs pump it by exactly each frame's
+// time; window runs open the output device once and let its callback render.
+
+#include "engine/audio/AudioEngine.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace engine::audio {
+
+/// Owner of the process-wide AudioEngine.
+class AudioService {
+public:
+    /// The audio engine (made on first use, pumped until a device is opened).
+    static AudioEngine& Get();
+    /// True once Get has made it.
+    static bool Exists();
+    /// Opens the output device (window runs); false when none could be opened.
+    static bool OpenDevice();
+    /// Records the whole mix to a WAV file from now on.
+    static bool CaptureTo(const std::filesystem::path& wavFile);
+    /// Destroys the engine (finishing any capture); the next Get makes a fresh one.
+    static void Shutdown();
+};
+
+} // namespace engine::audio
