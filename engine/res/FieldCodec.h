@@ -86,10 +86,14 @@ requires std::is_floating_point_v<X>
 struct FieldCodec<X> {
     static std::string TypeName() { return sizeof(X) == sizeof(float) ? "float" : "double"; }
     static void Read(const Json& j, X& v, ReadContext& context) {
-        if (j.is_number())
-            v = j.get<X>();
-        else
-            context.Warn(detail::Expected("a number", j));
+        if (!j.is_number()) return context.Warn(detail::Expected("a number", j));
+        if (j.is_number_float()) {
+            // A double beyond the field's range cannot be converted.
+            const double d = j.get<double>();
+            if (std::abs(d) > static_cast<double>(std::numeric_limits<X>::max()))
+                return context.Warn("the number is out of range");
+        }
+        v = j.get<X>();
     }
     static Json Write(X v) { return v; }
 };

@@ -29,7 +29,10 @@ ReadContext::Scope ReadContext::Key(std::string_view key) {
 }
 
 ReadContext::Scope ReadContext::Index(std::size_t index) {
-    segments_.push_back("[" + std::to_string(index) + "]");
+    std::string segment(1, '[');
+    segment += std::to_string(index);
+    segment += ']';
+    segments_.push_back(std::move(segment));
     return Scope(*this);
 }
 

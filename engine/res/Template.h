@@ -8,7 +8,8 @@
 //   {"name": "Enemy", "tag": "Untagged", "layer": 0, "active": true,
 //    "position": {"x": 0, "y": 0, "z": 0}, "rotation": 0, "scale": {"x": 1, "y": 1, "z": 1},
 //    "components": [{"type": "SpriteRenderer", ...}], "children": [ ...nodes... ]}
-// Component types are those of ComponentTypes.
+// Component types are those of ComponentTypes. The hidden originals live in the scene that
+// survives loads; searches that include inactive objects (FindObjectOfType(true)) can see them.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -111,6 +111,11 @@ TEST(FieldsTest, BadOrMissingValuesKeepTheDefaultAndAreCounted) {
         {R"({"small": -1})", false, [](const Sample& s) { EXPECT_EQ(s.small, 4); }},
         {R"({"speed": 3})", true, [](const Sample& s) { EXPECT_EQ(s.speed, 3.0f); }},
         {R"({"speed": "fast"})", false, [](const Sample& s) { EXPECT_EQ(s.speed, 1.5f); }},
+        {R"({"speed": 1e300, "ratio": 1e300})", false,
+         [](const Sample& s) {
+             EXPECT_EQ(s.speed, 1.5f);
+             EXPECT_EQ(s.ratio, 1e300);
+         }},
         {R"({"flag": 0})", false, [](const Sample& s) { EXPECT_TRUE(s.flag); }},
         {R"({"title": 5})", false, [](const Sample& s) { EXPECT_EQ(s.title, "t"); }},
         {R"({"mode": "HARD"})", false, [](const Sample& s) { EXPECT_EQ(s.mode, Mode::NORMAL); }},
