@@ -1,0 +1,116 @@
+#include "engine/tween/TweenManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine::tween {
+
+TweenManager& TweenManager::Instance() {
+    static std::shared_ptr<TweenManager> manager(new TweenManager());
+    if (!manager->added_) {
+        manager->added_ = true;
+        Engine::Instance().AddSystem(manager);
+    }
+    return *manager;
+}
+
+void TweenManager::Add(std::shared_ptr<TweenCore> core) {
+    if (core) active_.push_back(std::move(core));
+}
+
+void TweenManager::OnAnimate() {
+    const double scaled = Time::deltaTime();
+    const double unscaled = Time::unscaledDeltaTime();
+    // Tweens added during the pass land past `count` and wait for the next frame.
+    const std::size_t count = active_.size();
+    for (std::size_t i = 0; i < count && i < active_.size(); ++i) {
+        std::shared_ptr<TweenCore> core = active_[i];
+        if (core->ended() || core->nested()) continue;
+        if (!core->TargetsAlive()) {
+            core->KillSilently();
+            continue;
+        }
+        if (core->settings.paused) continue;
+        core->Advance(core->settings.ignoreTimeScale ? unscaled : scaled);
+    }
+    Compact();
+}
+
+void TweenManager::Compact() {
+    std::erase_if(active_, [](const std::shared_ptr<TweenCore>& core) {
+        if (core->ended()) {
+            core->Release();
+            return true;
+        }
+        return core->nested(); // its sequence owns it now
+    });
+}
+
+template <class Match>
+int TweenManager::KillMatching(Match match, bool complete) {
+    // Collect first: the callbacks of a killed tween may make or kill others.
+    std::vector<std::shared_ptr<TweenCore>> found;
+    std::function<void(const std::shared_ptr<TweenCore>&)> visit =
+        [&](const std::shared_ptr<TweenCore>& core) {
+            if (core->ended()) return;
+            if (match(*core)) {
+                found.push_back(core);
+                return;
+            }
+            core->ForEachChild(visit);
+        };
+    for (const auto& core : active_)
+        if (!core->nested()) visit(core);
+    int killed = 0;
+    for (const auto& core : found) {
+        if (core->ended()) continue;
+        core->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+int TweenManager::Kill(std::string_view id, bool complete) {
+    if (id.empty()) return 0;
+    return KillMatching([id](const TweenCore& core) { return core.settings.id == id; }, complete);
+}
+
+int TweenManager::KillAll(const Object* target, bool complete) {
+    if (!target) return 0;
+    return KillMatching([target](const TweenCore& core) { return core.HasTarget(target); }, complete);
+}
+
+int TweenManager::KillAll(bool complete) {
+    return KillMatching([](const TweenCore&) { return true; }, complete);
+}
+
+std::size_t TweenManager::Count() const {
+    return static_cast<std::size_t>(std::count_if(
+        active_.begin(), active_.end(), [](const auto& core) { return !core->ended() && !core->nested(); }));
+}
+
+void TweenManager::OnShutdown() {
+    auto all = std::move(active_);
+    active_.clear();
+    for (auto& core : all) {
+        core->KillSilently();
+        core->Release();
+    }
+    added_ = false;
+}
+
+int Kill(std::string_view id, bool complete) {
+    return TweenManager::Instance().Kill(id, complete);
+}
+
+int KillAll(const Object* target, bool complete) {
+    return TweenManager::Instance().KillAll(target, complete);
+}
+
+int KillAll(const Transform* target, bool complete) {
+    return target ? KillAll(target->gameObject(), complete) : 0;
+}
+
+} // namespace engine::tween

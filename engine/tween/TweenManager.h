@@ -1,0 +1,61 @@
+#pragma once
+// TweenManager: the engine system that advances every tween once per frame, in the animate phase
+// (after routines and the main-thread queue, before LateUpdate). It adds itself to the engine on
+// first use and again after every Engine::Shutdown, which ends all tweens silently.
+//
+// Within one update a tween made by a callback waits for the next frame, and anything a callback
+// does to other tweens (killing them included) is safe: ended tweens are dropped after the pass.
+
+#include "engine/core/Engine.h"
+#include "engine/tween/TweenCore.h"
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace engine::tween {
+
+/// Advances the tweens of the run.
+class TweenManager final : public EngineSystem {
+public:
+    /// The manager, added to the engine when it is not yet.
+    static TweenManager& Instance();
+
+    /// Takes a new tween or sequence in; it plays from the next update.
+    void Add(std::shared_ptr<TweenCore> core);
+    /// Ends the tweens with this id (inside sequences too); with `complete` they jump to their
+    /// end first. Returns how many were ended.
+    int Kill(std::string_view id, bool complete = false);
+    /// Ends the tweens whose target is `target` (inside sequences too). Returns how many.
+    int KillAll(const Object* target, bool complete = false);
+    /// Ends every tween. Returns how many.
+    int KillAll(bool complete = false);
+    /// Tweens and sequences playing on their own (children of sequences not counted).
+    std::size_t Count() const;
+
+    void OnAnimate() override;
+    void OnShutdown() override;
+
+private:
+    TweenManager() = default;
+    template <class Match>
+    int KillMatching(Match match, bool complete);
+    void Compact();
+
+    std::vector<std::shared_ptr<TweenCore>> active_;
+    bool added_ = false;
+};
+
+/// Ends the tweens with this id; see TweenManager::Kill.
+int Kill(std::string_view id, bool complete = false);
+/// Ends the tweens whose target is `target`; see TweenManager::KillAll.
+int KillAll(const Object* target, bool complete = false);
+/// Ends the tweens of a transform's object (the target transform tweens get).
+int KillAll(const Transform* target, bool complete = false);
+
+} // namespace engine::tween
