@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/debug/Log.h"
+#include "engine/res/Resources.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameStatic.h"
 #include "game/scenes/SceneNames.h"
@@ -17,6 +18,15 @@ constexpr std::string_view CLONE_SUFFIX = "(Clone)";
 void RemoveAll(std::string& text, std::string_view part) {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
         text.erase(at, part.size());
+}
+
+// A packaged catalogue; null (the resource system logs why) when it is missing or unreadable.
+std::shared_ptr<SongData> LoadPackagedCatalogue(std::string_view path) {
+    auto text = engine::res::Resources::Load<engine::res::TextAsset>(path);
+    if (!text) return nullptr;
+    std::optional<SongData> catalogue = SongData::FromJsonText(text->text());
+    if (!catalogue) return nullptr;
+    return std::make_shared<SongData>(std::move(*catalogue));
 }
 
 // The result scene's name follows the configured result-screen version, as the scene controller names it.
@@ -39,6 +49,9 @@ void LevelController::Awake() {
         return;
     }
     instance_ = this;
+    if (auto packaged = LoadPackagedCatalogue("SongDataCharacterTest"))
+        songDataCharacterTest = std::move(packaged);
+    if (auto packaged = LoadPackagedCatalogue("SongDataAds")) songDataAds = std::move(packaged);
     PrepareListSong();
     BuildWeekRelationships();
     ApplyDefaultDifficulty();

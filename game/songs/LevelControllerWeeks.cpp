@@ -8,6 +8,7 @@
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace game {
@@ -20,15 +21,20 @@ std::string CurrentWeekUnlockKey(const LevelController& controller) {
     return controller.eventId + "current-week-unlock";
 }
 
+// The first song of every week numbered 0 to lastWeek, in week order. Walks the songs rather than the
+// numbers, as an event catalogue's week numbers are not renumbered and may be far apart.
+std::map<int, const Song*> FirstSongOfEachWeek(const std::vector<Song>& songs, int lastWeek) {
+    std::map<int, const Song*> firsts;
+    for (const Song& song : songs)
+        if (song.week >= 0 && song.week <= lastWeek) firsts.try_emplace(song.week, &song);
+    return firsts;
+}
+
 } // namespace
 
 std::vector<WeekInfo> LevelController::GetWeekInfos() const {
     std::vector<WeekInfo> infos;
-    const int maxWeek = GetMaxWeekLocal();
-    for (int week = 0; week <= maxWeek; ++week) {
-        auto first = std::find_if(listSong.begin(), listSong.end(),
-                                  [week](const Song& song) { return song.week == week; });
-        if (first == listSong.end()) continue;
+    for (const auto& [week, first] : FirstSongOfEachWeek(listSong, GetMaxWeekLocal())) {
         WeekInfo info;
         info.week = week;
         info.weekId = first->weekId;
@@ -102,12 +108,8 @@ int LevelController::GetWeekBannerIndex() const {
 
 std::vector<std::string> LevelController::GetListWeekName() const {
     std::vector<std::string> names;
-    const int maxWeek = GetMaxWeekLocal();
-    for (int week = 0; week < maxWeek; ++week) {
-        auto first = std::find_if(listSong.begin(), listSong.end(),
-                                  [week](const Song& song) { return song.week == week; });
-        if (first != listSong.end()) names.push_back(first->singer);
-    }
+    for (const auto& [week, first] : FirstSongOfEachWeek(listSong, GetMaxWeekLocal() - 1))
+        names.push_back(first->singer);
     return names;
 }
 

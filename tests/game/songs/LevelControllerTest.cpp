@@ -1,5 +1,6 @@
 #include "LevelControllerTestSupport.h"
 #include "engine/core/Objects.h"
+#include "engine/res/Resources.h"
 #include "game/scenes/SceneNames.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,23 @@ TEST_F(LevelControllerTest, ALaterCopyHandsOverItsCatalogueAndRemovesItself) {
     EXPECT_EQ(go->GetComponent<LevelController>(), nullptr) << "the copy's component is gone";
     EXPECT_EQ(first->eventSongData, events);
     EXPECT_NE(first->songData, nullptr) << "the instance had no main catalogue, so it takes the copy's";
+}
+
+TEST_F(LevelControllerTest, CreationLoadsThePackagedAdsCatalogueAndKeepsWhatIsMissing) {
+    const std::filesystem::path root = std::filesystem::path(OSTREBAY_FIXTURES_DIR) / "level";
+    engine::res::Resources::AddRoot(root);
+    engine::GameObject* go = engine::GameObject::Create("LevelController");
+    go->SetActive(false);
+    auto* controller = go->AddComponent<LevelController>();
+    auto characterTest = Catalogue({{"ct", 0}});
+    controller->songDataCharacterTest = characterTest;
+    go->SetActive(true);
+    engine::res::Resources::RemoveRoot(root);
+
+    ASSERT_NE(controller->songDataAds, nullptr);
+    ASSERT_EQ(controller->songDataAds->listSong.size(), 1u);
+    EXPECT_EQ(controller->songDataAds->listSong[0].id, "ad-song");
+    EXPECT_EQ(controller->songDataCharacterTest, characterTest) << "no packaged one: the scene's stays";
 }
 
 TEST_F(LevelControllerTest, CreationAppliesTheConfiguredDifficultyAndRefusesAnOutOfRangeOne) {
