@@ -219,7 +219,7 @@ public:
     void UpdateSongDataAds(std::shared_ptr<SongData> catalogue);
     /// Rebuilds listSong from "weekId:id1,id2,...": the week "all" replaces the list with those
     /// catalogue songs; another week has its songs replaced by them in place. Unknown ids are skipped.
-    void ChangeListSongWeek(std::string_view spec);
+    void ChangeListSongWeek(std::string_view text);
     /// Songs to suggest after `current`: its week's other songs, up to 3 new and 3 hot ones, then
     /// random others up to 10.
     std::vector<Song> GetListSongRecommend(const Song& current) const;

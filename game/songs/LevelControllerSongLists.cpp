@@ -105,15 +105,15 @@ const Song* LevelController::FindCatalogueSong(std::string_view id) const {
     return nullptr;
 }
 
-void LevelController::ChangeListSongWeek(std::string_view spec) {
-    const auto colon = spec.find(':');
+void LevelController::ChangeListSongWeek(std::string_view text) {
+    const auto colon = text.find(':');
     if (colon == std::string_view::npos) {
-        ENGINE_LOG_WARN("week song list '{}' has no week id before ':'; list unchanged", spec);
+        ENGINE_LOG_WARN("week song list '{}' has no week id before ':'; list unchanged", text);
         return;
     }
-    const std::string_view week = spec.substr(0, colon);
+    const std::string_view week = text.substr(0, colon);
     std::vector<Song> replacement;
-    std::string_view rest = spec.substr(colon + 1);
+    std::string_view rest = text.substr(colon + 1);
     while (true) {
         const auto comma = rest.find(',');
         const std::string_view id = rest.substr(0, comma);

@@ -46,9 +46,9 @@ TEST_F(LevelControllerTest, PricesEveryNthSongForCoinsAndTheRestForAds) {
     GameConfig::NUM_COIN_UNLOCK_SONG = 100;
     GameConfig::NUM_COIN_INCREASE_SONG = 50;
     GameConfig::MAX_COIN_TO_UNLOCK_SONG = 0;
-    std::vector<SongSpec> specs;
-    for (int i = 0; i < 17; ++i) specs.push_back({"s" + std::to_string(i), 0});
-    auto catalogue = Catalogue(specs);
+    std::vector<SongEntry> entries;
+    for (int i = 0; i < 17; ++i) entries.push_back({"s" + std::to_string(i), 0});
+    auto catalogue = Catalogue(entries);
     catalogue->listSong[0].unlockType = SongUnlockType::ALL;
     catalogue->listSong[7].unlockType = SongUnlockType::BY_COIN;
     catalogue->listSong[7].numCoinUnlock = 300;
@@ -79,14 +79,14 @@ TEST_F(LevelControllerTest, PriceCapAndCoinSwitch) {
     GameConfig::NUM_COIN_UNLOCK_SONG = 100;
     GameConfig::NUM_COIN_INCREASE_SONG = 50;
     GameConfig::MAX_COIN_TO_UNLOCK_SONG = 120;
-    std::vector<SongSpec> specs;
-    for (int i = 0; i < 11; ++i) specs.push_back({"s" + std::to_string(i), 0});
-    auto capped = Catalogue(specs);
+    std::vector<SongEntry> entries;
+    for (int i = 0; i < 11; ++i) entries.push_back({"s" + std::to_string(i), 0});
+    auto capped = Catalogue(entries);
     LevelController* controller = Create(capped);
     EXPECT_EQ(capped->listSong[10].numCoinUnlock, 120);
 
     GameConfig::IS_COIN_SYSTEM_ENABLED = 0;
-    auto untouched = Catalogue(specs);
+    auto untouched = Catalogue(entries);
     controller->PrepareListSong(untouched);
     EXPECT_EQ(untouched->listSong[5].unlockType, SongUnlockType::BY_ADS);
     EXPECT_EQ(untouched->listSong[5].numCoinUnlock, -1);
@@ -146,9 +146,9 @@ TEST_F(LevelControllerTest, AdsCatalogueSongsBecomeAdsSongs) {
 }
 
 TEST_F(LevelControllerTest, RecommendationsFillToTenFromTheWeekNewHotAndOthers) {
-    std::vector<SongSpec> specs = {{"cur", 0}, {"mate", 0}};
-    for (int i = 0; i < 20; ++i) specs.push_back({"s" + std::to_string(i), 1 + i / 5});
-    auto catalogue = Catalogue(specs);
+    std::vector<SongEntry> entries = {{"cur", 0}, {"mate", 0}};
+    for (int i = 0; i < 20; ++i) entries.push_back({"s" + std::to_string(i), 1 + i / 5});
+    auto catalogue = Catalogue(entries);
     catalogue->listNewSongsID = {"s1", "s2", "s3", "s4", "cur"};
     catalogue->listHotSongsID = {"s10"};
     LevelController* controller = Create(catalogue);

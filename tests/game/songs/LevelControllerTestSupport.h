@@ -18,22 +18,22 @@
 namespace game::test {
 
 /// One catalogue entry: id and week; the week id is "w" + week unless given.
-struct SongSpec {
+struct SongEntry {
     std::string id;
     int week = 0;
     std::string weekId = {};
 };
 
 /// A catalogue of the given songs, in that order.
-inline std::shared_ptr<SongData> Catalogue(const std::vector<SongSpec>& songs) {
+inline std::shared_ptr<SongData> Catalogue(const std::vector<SongEntry>& songs) {
     auto catalogue = std::make_shared<SongData>();
-    for (const SongSpec& spec : songs) {
+    for (const SongEntry& entry : songs) {
         Song song;
-        song.id = spec.id;
-        song.songName = spec.id;
-        song.singer = "singer-" + spec.id;
-        song.week = spec.week;
-        song.weekId = spec.weekId.empty() ? "w" + std::to_string(spec.week) : spec.weekId;
+        song.id = entry.id;
+        song.songName = entry.id;
+        song.singer = "singer-" + entry.id;
+        song.week = entry.week;
+        song.weekId = entry.weekId.empty() ? "w" + std::to_string(entry.week) : entry.weekId;
         catalogue->listSong.push_back(std::move(song));
     }
     return catalogue;
