@@ -29,8 +29,8 @@ enum class AnimatedProperty {
 /// A value at a time of the clip (seconds).
 template <class V>
 struct Keyframe {
-    float time = 0;
-    V value{};
+    float time = 0; ///< seconds into the clip
+    V value{};      ///< the value there
 };
 
 /// The keys of one property of one object. Only the key list that matches `property` is used;

@@ -110,7 +110,9 @@ public:
     /// every enabled animator on an active object. Does nothing while disabled or inactive.
     void Advance(float deltaSeconds);
 
+    /// Joins the animate phase.
     void OnEnable() override;
+    /// Leaves the animate phase and ends playback (see the file comment).
     void OnDisable() override;
 
 private:

@@ -15,7 +15,7 @@ enum class AnimatorParameterType {
 
 /// A parameter as the controller declares it.
 struct AnimatorParameter {
-    std::string name;
+    std::string name; ///< unique in its controller
     AnimatorParameterType type = AnimatorParameterType::FLOAT;
     float defaultFloat = 0;   ///< start value of a FLOAT
     int defaultInt = 0;       ///< start value of an INT

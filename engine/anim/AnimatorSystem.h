@@ -26,7 +26,9 @@ public:
     /// Animators registered (for tests and the debug overlay).
     std::size_t Count() const { return animators_.size(); }
 
+    /// Steps every registered animator that is enabled on an active object.
     void OnAnimate() override;
+    /// Forgets every animator; the next one enabled adds the system again.
     void OnShutdown() override;
     /// After the tweens: an animator has the last word on the properties it drives.
     int Order() const override { return 10; }

@@ -21,8 +21,8 @@ enum class AnimatorConditionMode {
 /// One test on one parameter.
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::IF;
-    std::string parameter;
-    float threshold = 0;
+    std::string parameter; ///< the parameter tested
+    float threshold = 0;   ///< what GREATER, LESS, EQUALS and NOT_EQUAL compare with
 };
 
 /// A transition as it is declared. It is taken when all its conditions hold and, with an exit
@@ -44,13 +44,13 @@ struct AnimatorTransition {
     bool fromAnyState = false; ///< leaves whatever state is playing (checked before the others)
     std::string from;          ///< the state it leaves (ignored from any state)
     std::string to;            ///< the state it enters
-    std::vector<AnimatorCondition> conditions;
-    bool hasExitTime = false;
-    float exitTime = 1;              ///< normalised time of the source state
-    bool canTransitionToSelf = true; ///< from any state: may re-enter the state that is playing
+    std::vector<AnimatorCondition> conditions; ///< all must hold
+    bool hasExitTime = false;                  ///< also waits for `exitTime`
+    float exitTime = 1;                        ///< normalised time of the source state
+    bool canTransitionToSelf = true;           ///< from any state: may re-enter the state that is playing
 };
 
-/// A transition with its names looked up (indices into the controller's lists).
+/// A condition with its parameter looked up (an index into the controller's parameters).
 struct ResolvedCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::IF;
     int parameter = 0;
