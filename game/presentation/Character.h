@@ -138,6 +138,7 @@ public:
     /// True when it carries the tag in its list or as its own tag.
     bool HasTag(const std::string& noteTag) const;
 
+    /// Finds its sprite and foot objects and fills the icon defaults.
     void Awake() override;
 
     /// The data fields of a character (as a stage names them).

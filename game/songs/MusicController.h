@@ -90,9 +90,13 @@ public:
     virtual void PlayMusic();
     /// Pauses the music.
     virtual void PauseMusic();
+    /// The audio is loaded and play may begin.
     virtual bool CanStartGame() const { return canStartGame; }
+    /// Sets canStartGame.
     virtual void SetCanStartGame(bool value) { canStartGame = value; }
+    /// Notes may still be handed out.
     virtual bool CanGenerateNextNote() const { return canGenerateNextNote; }
+    /// Sets canGenerateNextNote (a seek or a revive that rewinds sets it again).
     virtual void SetCanGenerateNextNote(bool value) { canGenerateNextNote = value; }
     /// A positive tempo that differs from the current one restarts the beat count.
     void ChangeBPM(int newBpm);
@@ -127,9 +131,12 @@ public:
     /// stops handing out notes one second before that.
     virtual bool CheckEndSong();
 
+    /// Starts the scene clock.
     void Awake() override;
-    /// The per-frame step: beat ticks and voice notes.
+    /// The per-frame step: beat ticks (song clock while the music plays, scene clock otherwise) and
+    /// voice notes.
     void Update() override;
+    /// Disposes the player's clips and events.
     void OnDestroy() override;
 
 protected:
