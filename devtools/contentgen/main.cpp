@@ -1,0 +1,49 @@
+// Writes the placeholder art and sounds into the build's resources folder:
+//   ostrebay_contentgen <resources folder> <bold font file>
+// See README.md beside this file for the list of files.
+
+#include "CharacterArt.h"
+#include "HudArt.h"
+#include "NoteArt.h"
+#include "SoundEffects.h"
+#include "TextArt.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <resources folder> <bold font file>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path root(argv[1]);
+    const std::string sprites = (root / "sprites").string();
+    std::error_code ec;
+    for (const char* sub : {"sprites/notes", "sprites/digits", "sprites/judgements", "sprites/healthbar",
+                            "sprites/ui", "sprites/characters", "sounds"}) {
+        std::filesystem::create_directories(root / sub, ec);
+        if (ec) {
+            std::fprintf(stderr, "contentgen: cannot create %s: %s\n", (root / sub).string().c_str(),
+                         ec.message().c_str());
+            return 1;
+        }
+    }
+    if (!contentgen::OpenHudFont(argv[2], 96)) {
+        std::fprintf(stderr, "contentgen: cannot open font %s\n", argv[2]);
+        return 1;
+    }
+    bool ok = contentgen::WriteNoteArt(sprites + "/notes");
+    ok &= contentgen::WriteDigits(sprites + "/digits");
+    ok &= contentgen::WriteJudgements(sprites + "/judgements");
+    ok &= contentgen::WriteHealthBar(sprites + "/healthbar");
+    ok &= contentgen::WriteUi(sprites + "/ui");
+    ok &= contentgen::WriteCharacters(sprites + "/characters");
+    ok &= contentgen::WriteSoundEffects((root / "sounds").string());
+    contentgen::CloseHudFont();
+    if (!ok) {
+        std::fprintf(stderr, "contentgen: some files could not be written under %s\n", root.string().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "engine/gfx/Capture.h"
+
+#include "engine/debug/Log.h"
+#include "engine/gfx/RenderTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <filesystem>
+#include <memory>
+
+namespace engine::gfx {
+
+namespace {
+struct CaptureState {
+    std::unique_ptr<RenderTarget> target;
+    std::string nextFramePath;
+    std::string shutdownPath;
+    bool continuous = false;
+    bool hasFrame = false;
+};
+CaptureState& State() {
+    static CaptureState state;
+    return state;
+}
+} // namespace
+
+void Capture::SaveNextFrame(const std::string& path) {
+    State().nextFramePath = path;
+}
+
+void Capture::SaveLastFrameOnShutdown(const std::string& path) {
+    State().shutdownPath = path;
+}
+
+void Capture::SetContinuous(bool on) {
+    State().continuous = on;
+}
+
+bool Capture::Wanted() {
+    const auto& s = State();
+    return s.continuous || !s.nextFramePath.empty() || !s.shutdownPath.empty();
+}
+
+bool Capture::HasFrame() {
+    return State().hasFrame && State().target;
+}
+
+const SDL_Surface* Capture::LastFrame() {
+    return HasFrame() ? State().target->surface() : nullptr;
+}
+
+Color Capture::GetPixel(int x, int y) {
+    const SDL_Surface* s = LastFrame();
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return Color::Clear();
+    int row = s->h - 1 - y;
+    auto* bytes = static_cast<const std::uint8_t*>(s->pixels);
+    std::uint32_t p = reinterpret_cast<const std::uint32_t*>(bytes + row * s->pitch)[x];
+    std::uint8_t r, g, b, a;
+    SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
+    return Color::FromBytes(r, g, b, a);
+}
+
+bool Capture::SavePng(const SDL_Surface* surface, const std::string& path) {
+    if (!surface || path.empty()) return false;
+    std::filesystem::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    if (IMG_SavePNG(const_cast<SDL_Surface*>(surface), temp.string().c_str()) != 0) {
+        ENGINE_LOG_ERROR("gfx: cannot write '{}': {}", path, IMG_GetError());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec) {
+        ENGINE_LOG_ERROR("gfx: cannot write '{}': {}", path, ec.message());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    ENGINE_LOG_INFO("gfx: frame written to '{}'", path);
+    return true;
+}
+
+RenderTarget* Capture::PrepareTarget(int width, int height) {
+    auto& s = State();
+    if (!s.target) {
+        s.target = RenderTarget::Offscreen(width, height);
+    } else if (s.target->width() != width || s.target->height() != height) {
+        s.target->Resize(width, height);
+    }
+    return s.target.get();
+}
+
+void Capture::FrameDrawn() {
+    auto& s = State();
+    if (!s.target) return;
+    s.target->Flush();
+    s.hasFrame = true;
+    if (!s.nextFramePath.empty()) {
+        std::string path = std::move(s.nextFramePath);
+        s.nextFramePath.clear();
+        SavePng(LastFrame(), path);
+    }
+}
+
+void Capture::Shutdown() {
+    auto& s = State();
+    if (!s.shutdownPath.empty()) {
+        if (HasFrame())
+            SavePng(LastFrame(), s.shutdownPath);
+        else
+            ENGINE_LOG_WARN("gfx: no frame was drawn, '{}' not written", s.shutdownPath);
+    }
+    s = CaptureState{};
+}
+
+} // namespace engine::gfx

@@ -1,0 +1,25 @@
+#pragma once
+// Start-up of rendering for a run: call once after Engine::Init. A window run opens the window
+// (and goes on without one, logged, when there is no display); every run gets the SDL event pump
+// and the renderer as engine systems. Engine::Shutdown takes them down again.
+
+#include "engine/gfx/Window.h"
+
+#include <string>
+
+namespace engine::gfx {
+
+/// How rendering starts.
+struct GraphicsConfig {
+    WindowConfig window;        ///< used in window runs only
+    std::string screenshotPath; ///< when set, the last frame is written there as a PNG at shutdown
+};
+
+/// Rendering set-up.
+class Graphics {
+public:
+    /// Installs the event pump and the renderer; opens the window unless the engine is headless.
+    static void Install(const GraphicsConfig& config = {});
+};
+
+} // namespace engine::gfx

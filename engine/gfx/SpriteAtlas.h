@@ -1,0 +1,48 @@
+#pragma once
+// Named sprites cut from one texture by an XML index: a "TextureAtlas" element (its "imagePath"
+// names the image beside the index) holding "SubTexture" elements with "name", "x", "y",
+// "width", "height" (pixels from the image's top-left) and, for trimmed frames, "frameX",
+// "frameY", "frameWidth", "frameHeight". SubTexture elements are found at any depth.
+
+#include "engine/gfx/Sprite.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::gfx {
+
+/// Sprites of an atlas, in document order and by name.
+class SpriteAtlas {
+public:
+    /// Cuts sprites from `texture` as the index says. Malformed XML gives an empty atlas and a
+    /// malformed number its default (0), both logged. Frames keep `pivot` and `pixelsPerUnit`.
+    static SpriteAtlas Parse(std::string_view xmlText, std::shared_ptr<Texture> texture,
+                             Vec2 pivot = {0.5f, 0.5f},
+                             float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT);
+    /// Reads an index file; the image is `texturePath` when given, else the index's "imagePath"
+    /// beside the index file. Paths resolve as TextureCache does.
+    static SpriteAtlas Load(const std::string& xmlPath, const std::string& texturePath = {},
+                            Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = Sprite::DEFAULT_PIXELS_PER_UNIT);
+
+    /// The first frame of that name, or null.
+    const Sprite* Find(std::string_view name) const;
+    /// The first frame of that name, or an empty sprite.
+    Sprite Get(std::string_view name) const;
+    /// Every frame in document order (repeated names included).
+    const std::vector<Sprite>& sprites() const { return sprites_; }
+    /// The image the frames are cut from (may be null when it could not be read).
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    /// The "imagePath" the index names (empty when none).
+    const std::string& imagePath() const { return imagePath_; }
+    std::size_t size() const { return sprites_.size(); }
+    bool empty() const { return sprites_.empty(); }
+
+private:
+    std::shared_ptr<Texture> texture_;
+    std::string imagePath_;
+    std::vector<Sprite> sprites_;
+};
+
+} // namespace engine::gfx

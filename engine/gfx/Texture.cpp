@@ -1,0 +1,118 @@
+#include "engine/gfx/Texture.h"
+
+#include "engine/debug/Log.h"
+#include "engine/gfx/RenderTarget.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gfx {
+
+namespace {
+void EnsureImageInit() {
+    static bool done = false;
+    if (!done) {
+        done = true;
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+            ENGINE_LOG_WARN("gfx: PNG support not initialised: {}", IMG_GetError());
+    }
+}
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+} // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : surface_(surface), name_(std::move(name)), width_(surface->w), height_(surface->h) {}
+
+Texture::~Texture() {
+    for (auto& [id, native] : uploads_)
+        if (native && RenderTarget::IsAlive(id)) SDL_DestroyTexture(native);
+    SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::string name) {
+    if (!surface) return nullptr;
+    SDL_Surface* copy =
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!copy) {
+        ENGINE_LOG_ERROR("gfx: cannot convert image '{}': {}", name, SDL_GetError());
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(copy, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& path) {
+    EnsureImageInit();
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    if (!loaded) {
+        ENGINE_LOG_ERROR("gfx: cannot read image '{}': {}", path.string(), IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(loaded, path.string());
+    SDL_FreeSurface(loaded);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromMemory(const void* data, std::size_t size, std::string name) {
+    EnsureImageInit();
+    if (!data || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
+        ENGINE_LOG_ERROR("gfx: image '{}' is empty", name);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) {
+        ENGINE_LOG_ERROR("gfx: cannot decode image '{}': {}", name, IMG_GetError());
+        return nullptr;
+    }
+    auto texture = FromSurface(loaded, std::move(name));
+    SDL_FreeSurface(loaded);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color, std::string name) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGBA(s->format, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)));
+    return std::shared_ptr<Texture>(new Texture(s, std::move(name)));
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white = Solid(4, 4, Color::White(), "white");
+    return white;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    int row = height_ - 1 - y;
+    auto* pixels = static_cast<const std::uint8_t*>(surface_->pixels);
+    std::uint32_t p = reinterpret_cast<const std::uint32_t*>(pixels + row * surface_->pitch)[x];
+    std::uint8_t r, g, b, a;
+    SDL_GetRGBA(p, surface_->format, &r, &g, &b, &a);
+    return Color::FromBytes(r, g, b, a);
+}
+
+SDL_Texture* Texture::Native(const RenderTarget& target) const {
+    std::erase_if(uploads_, [](const auto& u) { return !RenderTarget::IsAlive(u.first); });
+    for (const auto& [id, native] : uploads_)
+        if (id == target.id()) return native;
+    SDL_Texture* native = SDL_CreateTextureFromSurface(target.sdl(), surface_);
+    if (!native) {
+        // Remembered as a failed upload so that the error is logged once, not every frame.
+        ENGINE_LOG_ERROR("gfx: cannot upload image '{}': {}", name_, SDL_GetError());
+        uploads_.emplace_back(target.id(), nullptr);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    uploads_.emplace_back(target.id(), native);
+    return native;
+}
+
+} // namespace engine::gfx

@@ -1,0 +1,63 @@
+#pragma once
+// An image in memory. The pixels stay on the CPU side (so sizes, pixel reads and headless runs
+// need no renderer); each render target gets its own upload the first time it draws the texture.
+
+#include "engine/core/Math.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine::gfx {
+
+class RenderTarget;
+
+/// An RGBA image that sprites and glyphs draw from.
+class Texture {
+public:
+    /// Reads a PNG (or any format SDL_image reads); null (logged) on failure.
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& path);
+    /// Decodes an encoded image held in memory; null (logged) on failure.
+    static std::shared_ptr<Texture> FromMemory(const void* data, std::size_t size, std::string name);
+    /// Copies a surface (converted to 32-bit ARGB); the caller keeps its surface. Null on failure.
+    static std::shared_ptr<Texture> FromSurface(const SDL_Surface* surface, std::string name);
+    /// A texture of one colour.
+    static std::shared_ptr<Texture> Solid(int width, int height, Color color, std::string name = "solid");
+    /// A shared small white texture, for flat colour fills and untextured particles.
+    static const std::shared_ptr<Texture>& White();
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Width in pixels.
+    int width() const { return width_; }
+    /// Height in pixels.
+    int height() const { return height_; }
+    /// The file path or the name it was made with.
+    const std::string& name() const { return name_; }
+    /// The colour of a pixel, x from the left and y from the bottom; clear outside the image.
+    Color GetPixel(int x, int y) const;
+    /// The CPU-side pixels (ARGB8888).
+    const SDL_Surface* surface() const { return surface_; }
+    /// The upload for a render target (made on first use); null when the upload fails.
+    SDL_Texture* Native(const RenderTarget& target) const;
+
+private:
+    Texture(SDL_Surface* surface, std::string name);
+
+    SDL_Surface* surface_;
+    std::string name_;
+    int width_;
+    int height_;
+    mutable std::vector<std::pair<std::uint64_t, SDL_Texture*>> uploads_; ///< per render target id
+};
+
+} // namespace engine::gfx
