@@ -1,0 +1,318 @@
+// MapData
+//   Properties        CurrentMyPlayer .. HasBothVoicePlayer
+//   Queries           GetMyPlayer, GetOpPlayer, GetPartnerPlayer, GetPlayer, GetPlayers
+//   Swaps             SwapCharacter (sides), SwapCharacter (two characters)
+//   Chart and audio   GetNoteDataTexts, GetVoiceDataText, GetChartNoteMapping, LoadStageClip
+//   Lifecycle         ResolveStageData, Awake, Start, RegisterComponentTypes, LoadTemplate
+//   Data              describe
+
+#include "game/songs/MapData.h"
+
+#include "engine/debug/Log.h"
+#include "engine/res/Resources.h"
+#include "game/core/GameConfig.h"
+#include "game/songs/ChartSources.h"
+#include "game/songs/SongAudioFiles.h"
+
+#include <utility>
+
+namespace game {
+
+namespace {
+bool Matches(const Character* c, const std::string& tag) {
+    return c && c->gameObject() && c->gameObject()->activeInHierarchy() && c->HasTag(tag);
+}
+
+std::vector<Character*> SideFor(const std::vector<engine::Ref<Character>>& list,
+                                const engine::Ref<Character>& main, const std::string& tag) {
+    std::vector<Character*> out;
+    if (!tag.empty())
+        for (const auto& r : list)
+            if (Matches(r.Get(), tag)) out.push_back(r.Get());
+    if (out.empty() && main) out.push_back(main.Get());
+    return out;
+}
+
+bool VoiceOn(const engine::Ref<Character>& c) {
+    return c && c->IsVoiceEnabled();
+}
+
+float Ratio(float numerator, float denominator) {
+    if (denominator == 0.0f) {
+        ENGINE_LOG_WARN("character selection scale 0; keeping the size");
+        return 1.0f;
+    }
+    return numerator / denominator;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Properties
+
+Character* MapData::CurrentMyPlayer() const {
+    return activeMyPlayer ? activeMyPlayer.Get() : myPlayer.Get();
+}
+
+Character* MapData::CurrentOpPlayer() const {
+    return activeOpPlayer ? activeOpPlayer.Get() : opPlayer.Get();
+}
+
+Character* MapData::CurrentPartnerPlayer() const {
+    return activePartnerPlayer ? activePartnerPlayer.Get() : partnerPlayer.Get();
+}
+
+float MapData::DataOffsetTime() const {
+    return noteMappingData ? noteMappingData->dataOffsetTime : 0.0f;
+}
+
+float MapData::CameraWidth() const {
+    return cameraWidth > 0 ? cameraWidth : GameConfig::CAMERA_DEFAULT_WIDTH;
+}
+
+bool MapData::HasHellDifficulty() const {
+    return noteDatas.size() > 3;
+}
+
+float MapData::VoiceBpmBefore() const {
+    return voiceBpmDeltaBefore > 0 ? voiceBpmDeltaBefore : GameConfig::VOICE_BPM_DELTA_BEFORE;
+}
+
+float MapData::VoiceBpmAfter() const {
+    return voiceBpmDeltaAfter > 0 ? voiceBpmDeltaAfter : GameConfig::VOICE_BPM_DELTA_AFTER;
+}
+
+bool MapData::HasVoicePlayer() const {
+    return !voiceData.empty() && (VoiceOn(myPlayer) || VoiceOn(opPlayer));
+}
+
+bool MapData::HasBothVoicePlayer() const {
+    return !voiceData.empty() && VoiceOn(myPlayer) && VoiceOn(opPlayer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+std::vector<Character*> MapData::GetMyPlayer(const std::string& tag) const {
+    return SideFor(myPlayers, myPlayer, tag);
+}
+
+std::vector<Character*> MapData::GetOpPlayer(const std::string& tag) const {
+    return SideFor(opPlayers, opPlayer, tag);
+}
+
+std::vector<Character*> MapData::GetPartnerPlayer(const std::string& tag) const {
+    return SideFor(partnerPlayers, partnerPlayer, tag);
+}
+
+std::vector<Character*> MapData::GetPlayer(const std::string& tag) const {
+    std::vector<Character*> out = GetMyPlayer(tag);
+    for (Character* c : GetOpPlayer(tag)) out.push_back(c);
+    for (Character* c : GetPartnerPlayer(tag)) out.push_back(c);
+    if (out.empty() && myPlayer) out.push_back(myPlayer.Get());
+    return out;
+}
+
+std::vector<Character*> MapData::GetPlayers(const BoxBaseData& note) {
+    std::vector<Character*> singers;
+    engine::Ref<Character>* active = nullptr;
+    if (isUsePartnerSection && note.partnerSection && partnerPlayer) {
+        singers = GetPartnerPlayer(note.note_tag);
+        active = &activePartnerPlayer;
+    } else if (note.mustHitSection) {
+        singers = GetMyPlayer(note.note_tag);
+        active = &activeMyPlayer;
+    } else {
+        singers = GetOpPlayer(note.note_tag);
+        active = &activeOpPlayer;
+    }
+    if (!singers.empty()) *active = singers.front();
+    return singers;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Swaps
+
+void MapData::SwapCharacter() {
+    if (myPlayer) myPlayer->SetSwapDirection(CharacterType::Hero);
+    for (auto& c : myPlayers)
+        if (c) c->SetSwapDirection(CharacterType::Hero);
+    if (opPlayer) opPlayer->SetSwapDirection(CharacterType::Opponent);
+    for (auto& c : opPlayers)
+        if (c) c->SetSwapDirection(CharacterType::Opponent);
+    std::swap(myPlayer, opPlayer);
+    activeMyPlayer = myPlayer;
+    activeOpPlayer = opPlayer;
+    std::swap(myPlayers, opPlayers);
+}
+
+void MapData::SwapCharacter(Character& a, Character& b, bool useSelectionScale) {
+    engine::Transform* at = a.transform();
+    engine::Transform* bt = b.transform();
+    const engine::Vec3 aFoot = a.GetFootPosition();
+    const engine::Vec3 bFoot = b.GetFootPosition();
+    const int aOrder = a.GetSortingOrder();
+    const int bOrder = b.GetSortingOrder();
+    engine::Transform* aParent = at->parent();
+    engine::Transform* bParent = bt->parent();
+    const engine::Vec3 aScale = at->localScale();
+    const engine::Vec3 bScale = bt->localScale();
+
+    // Each character takes the other's scale, mirrored when their art faces opposite ways, so that
+    // both face the way the place they move to faces.
+    auto scaleFor = [useSelectionScale](const Character& mover, engine::Vec3 ownScale, const Character& other,
+                                        engine::Vec3 otherScale) {
+        if (!useSelectionScale) return engine::Vec3(-ownScale.x, ownScale.y, 0);
+        float r = Ratio(mover.characterSelectionScale, other.characterSelectionScale);
+        float x = r * otherScale.x;
+        if (mover.isHeroPrefab != other.isHeroPrefab) x = -x;
+        return engine::Vec3(x, r * otherScale.y, 0);
+    };
+
+    at->SetParent(bParent);
+    at->SetLocalScale(scaleFor(a, aScale, b, bScale));
+    a.SetPosition(bFoot);
+    a.SetSortingOrder(bOrder);
+
+    bt->SetParent(aParent);
+    bt->SetLocalScale(scaleFor(b, bScale, a, aScale));
+    b.SetPosition(aFoot);
+    b.SetSortingOrder(aOrder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart and audio
+
+std::vector<std::optional<std::string>> MapData::GetNoteDataTexts() const {
+    std::vector<std::optional<std::string>> texts;
+    texts.reserve(noteDatas.size());
+    for (const auto& ref : noteDatas) {
+        auto asset = ref.Load();
+        texts.push_back(asset ? std::optional<std::string>(asset->text()) : std::nullopt);
+    }
+    return texts;
+}
+
+std::optional<std::string> MapData::GetVoiceDataText() const {
+    auto asset = voiceData.Load();
+    if (!asset) return std::nullopt;
+    return asset->text();
+}
+
+std::optional<ChartNoteMapping> MapData::GetChartNoteMapping() const {
+    if (!noteMappingData) return std::nullopt;
+    return NoteMappingData::ToChartMapping(noteMappingData);
+}
+
+engine::audio::AudioClipPtr MapData::LoadStageClip(std::string_view fileName) {
+    if (!IsSafeSongAudioName(fileName)) {
+        ENGINE_LOG_WARN("stage audio name '{}' refused", fileName);
+        return nullptr;
+    }
+    auto file = FindPackagedSongAudio(fileName);
+    if (!file) file = FindCachedSongAudio(fileName);
+    if (!file) {
+        ENGINE_LOG_WARN("stage audio '{}' not found in MusicData", fileName);
+        return nullptr;
+    }
+    return engine::audio::AudioClip::LoadFile(*file);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void MapData::ResolveStageData() {
+    auto find = [this](const std::string& path) -> Character* {
+        if (path.empty()) return nullptr;
+        engine::Transform* t = transform()->Find(path);
+        Character* c = t ? t->gameObject()->GetComponent<Character>() : nullptr;
+        if (!c) ENGINE_LOG_WARN("stage '{}': no character at '{}'", name, path);
+        return c;
+    };
+    auto findAll = [&find](std::vector<engine::Ref<Character>>& list, const std::vector<std::string>& paths) {
+        if (!list.empty()) return;
+        for (const auto& p : paths)
+            if (Character* c = find(p)) list.emplace_back(c);
+    };
+    if (!myPlayer) myPlayer = find(characters.myPlayer);
+    if (!opPlayer) opPlayer = find(characters.opPlayer);
+    if (!partnerPlayer) partnerPlayer = find(characters.partnerPlayer);
+    findAll(myPlayers, characters.myPlayers);
+    findAll(opPlayers, characters.opPlayers);
+    findAll(partnerPlayers, characters.partnerPlayers);
+
+    auto clip = [](engine::audio::AudioClipPtr& target, const std::string& fileName) {
+        if (!target && !fileName.empty()) target = LoadStageClip(fileName);
+    };
+    clip(musicInst, musicInstName);
+    clip(musicVoice, musicVoiceName);
+    clip(backgroundMusicStart, backgroundMusicStartName);
+    clip(backgroundMusicEnd, backgroundMusicEndName);
+
+    if (!noteMappingData && !noteMappingDataPath.empty()) {
+        noteMappingData = noteMappingDataPath.Load();
+        if (!noteMappingData)
+            ENGINE_LOG_WARN("stage '{}': no note mapping '{}'", name, noteMappingDataPath.path);
+    }
+}
+
+void MapData::Awake() {
+    ResolveStageData();
+}
+
+void MapData::Start() {
+    if (noteMappingData) noteMappingData->listRuntime.clear();
+    if (auto* video = videoPlayer.Get()) videoDefaultPosition = video->transform()->position();
+}
+
+void MapData::ResetVideoPlayerPositionToDefault() {
+    if (auto* video = videoPlayer.Get()) video->transform()->SetPosition(videoDefaultPosition);
+}
+
+void MapData::RegisterComponentTypes() {
+    engine::res::Resources::RegisterComponentType<MapData>("MapData");
+    engine::res::Resources::RegisterComponentType<Character>("Character");
+}
+
+std::shared_ptr<engine::res::Template> MapData::LoadTemplate(std::string_view songId) {
+    if (!IsSafeChartFileId(songId)) {
+        ENGINE_LOG_WARN("stage id '{}' refused", songId);
+        return nullptr;
+    }
+    static const bool registered = [] {
+        RegisterComponentTypes();
+        return true;
+    }();
+    (void)registered;
+    return engine::res::Resources::Load<engine::res::Template>("maps/" + std::string(songId));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data
+
+void MapData::describe(engine::res::Fields<MapData>& f) {
+    f.Field("characters", &MapData::characters)
+        .Field("musicInst", &MapData::musicInstName)
+        .Field("musicVoice", &MapData::musicVoiceName)
+        .Field("backgroundMusicStart", &MapData::backgroundMusicStartName)
+        .Field("backgroundMusicEnd", &MapData::backgroundMusicEndName)
+        .Field("noteDatas", &MapData::noteDatas)
+        .Field("voiceData", &MapData::voiceData)
+        .Field("voiceBpmDeltaBefore", &MapData::voiceBpmDeltaBefore)
+        .Field("voiceBpmDeltaAfter", &MapData::voiceBpmDeltaAfter)
+        .Field("voiceBpmMaxTime", &MapData::voiceBpmMaxTime)
+        .Field("noteMappingData", &MapData::noteMappingDataPath)
+        .Field("isYoutubeVideoOnly", &MapData::isYoutubeVideoOnly)
+        .Field("enemyDamage", &MapData::enemyDamage)
+        .Field("minHPRemainWhenEnemyDamage", &MapData::minHPRemainWhenEnemyDamage)
+        .Field("hpReduceWhenPressWrong", &MapData::hpReduceWhenPressWrong)
+        .Field("maxHealth", &MapData::maxHealth)
+        .Field("isAllowChangeCharacter", &MapData::isAllowChangeCharacter)
+        .Field("mapDataConfig", &MapData::mapDataConfig)
+        .Field("mapDataConfigV2", &MapData::mapDataConfigV2)
+        .Field("isShowOpNote", &MapData::isShowOpNote)
+        .Field("isUsePartnerSection", &MapData::isUsePartnerSection)
+        .Field("videoDefaultPosition", &MapData::videoDefaultPosition)
+        .Field("cameraWidth", &MapData::cameraWidth);
+}
+
+} // namespace game

@@ -1,0 +1,188 @@
+#include "game/songs/MapData.h"
+
+#include "StageTestFiles.h"
+#include "engine/core/Objects.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+const char* STAGE_JSON = R"({
+  "name": "duet",
+  "components": [{"type": "MapData",
+    "characters": {"myPlayer": "bf", "opPlayer": "dad", "partnerPlayer": "gf",
+                   "myPlayers": ["bf", "bf2"], "opPlayers": ["dad"], "partnerPlayers": ["gf"]},
+    "musicInst": "duet_Inst", "musicVoice": "duet_Voices",
+    "noteDatas": ["Level/duet-easy", "", "Level/duet-hard"],
+    "noteMappingData": "mappings/duet",
+    "voiceBpmMaxTime": 3, "enemyDamage": 2, "minHPRemainWhenEnemyDamage": 10, "maxHealth": 40,
+    "hpReduceWhenPressWrong": 2, "isAllowChangeCharacter": false, "isShowOpNote": false,
+    "isUsePartnerSection": true, "cameraWidth": 4.5, "videoDefaultPosition": {"x": 1, "y": 2, "z": 0},
+    "mapDataConfig": {"maxHealthHard": 30, "heroDamageReceivedRatioEasy": 0.5},
+    "mapDataConfigV2": {"difficultyConfigs": [{"enemyDamage": 1}, {"minSpeed": 4}]}}],
+  "children": [
+    {"name": "bf", "components": [{"type": "Character", "isHeroPrefab": true, "tags": ["lead"]}]},
+    {"name": "bf2", "components": [{"type": "Character", "tag": "echo"}]},
+    {"name": "dad", "components": [{"type": "Character", "characterSelectionScale": 2}]},
+    {"name": "gf", "components": [{"type": "Character"}]}]
+})";
+
+class MapDataTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        MapData::RegisterComponentTypes();
+        test::TempStageFolders::WriteTone(folders.Packaged(), "duet_Inst", 0.5);
+        test::TempStageFolders::WriteTone(folders.Data(), "duet_Voices", 0.25);
+        test::TempStageFolders::WriteText(folders.Packaged(), "Level/duet-easy.json", "easy chart");
+        test::TempStageFolders::WriteText(folders.Packaged(), "Level/duet-hard.json", "hard chart");
+        test::TempStageFolders::WriteText(folders.Packaged(), "mappings/duet.json",
+                                          R"({"dataOffsetTime": 25, "list": [{"id": -2, "tag": "x"}]})");
+        test::TempStageFolders::WriteText(folders.Packaged(), "maps/duet.json", STAGE_JSON);
+    }
+    MapData* Stage() {
+        auto stageTemplate = MapData::LoadTemplate("duet");
+        EXPECT_NE(stageTemplate, nullptr);
+        GameObject* copy = stageTemplate ? stageTemplate->Instantiate() : nullptr;
+        return copy ? copy->GetComponent<MapData>() : nullptr;
+    }
+    test::TempStageFolders folders;
+};
+
+TEST_F(MapDataTest, StageJsonLoadsResolvesAndWritesBackTheSameData) {
+    MapData* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(stage->myPlayer && stage->opPlayer && stage->partnerPlayer);
+    EXPECT_EQ(stage->myPlayer->gameObject()->name, "bf");
+    EXPECT_TRUE(stage->myPlayer->isHeroPrefab);
+    EXPECT_EQ(stage->myPlayers.size(), 2u);
+    ASSERT_TRUE(stage->musicInst && stage->musicVoice); // packaged root, then the data folder
+    EXPECT_NEAR(stage->musicInst->Length(), 0.5, 1e-3);
+    EXPECT_NEAR(stage->musicVoice->Length(), 0.25, 1e-3);
+    EXPECT_FLOAT_EQ(stage->DataOffsetTime(), 25.0f);
+    EXPECT_FALSE(stage->HasHellDifficulty());
+    auto texts = stage->GetNoteDataTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "easy chart");
+    EXPECT_EQ(texts[1], std::nullopt);
+    EXPECT_EQ(texts[2], "hard chart");
+    EXPECT_FLOAT_EQ(stage->mapDataConfig.Get(MapDataConfig::Group::maxHealth, 2), 30.0f);
+    EXPECT_FLOAT_EQ(stage->mapDataConfig.Get(MapDataConfig::Group::minTimeBetweenTwoNote, 0), 0.2f);
+    EXPECT_FLOAT_EQ(stage->mapDataConfig.Get(MapDataConfig::Group::maxHealth, 7), -1.0f);
+
+    // Every data field written back reads as the authored value, and a second pass is identical.
+    engine::res::Json written = engine::res::ToJson(*stage);
+    engine::res::Json authored = engine::res::Json::parse(STAGE_JSON)["components"][0];
+    for (const auto& [key, value] : authored.items()) {
+        if (key == "type" || key == "mapDataConfig" || key == "mapDataConfigV2") continue;
+        EXPECT_EQ(written[key], value) << key;
+    }
+    EXPECT_EQ(written["mapDataConfig"]["maxHealthHard"], 30.0);
+    EXPECT_EQ(written["mapDataConfigV2"]["difficultyConfigs"][1]["minSpeed"], 4.0);
+    EXPECT_EQ(written["mapDataConfigV2"]["difficultyConfigs"][1]["enemyDamage"], -1.0);
+    MapData* again = GameObject::Create("again")->AddComponent<MapData>();
+    EXPECT_TRUE(engine::res::FromJson(written, *again));
+    EXPECT_EQ(engine::res::ToJson(*again), written);
+}
+
+TEST_F(MapDataTest, BadStageIdsAndBadValuesNeverCrash) {
+    EXPECT_EQ(MapData::LoadTemplate("../duet"), nullptr);
+    EXPECT_EQ(MapData::LoadTemplate("missing"), nullptr);
+    MapData* stage = GameObject::Create("bad")->AddComponent<MapData>();
+    EXPECT_FALSE(engine::res::FromJson(
+        engine::res::Json::parse(R"({"maxHealth": "lots", "noteDatas": 3, "musicInst": "../../etc/x"})"),
+        *stage));
+    EXPECT_EQ(stage->maxHealth, 0);
+    stage->ResolveStageData();
+    EXPECT_EQ(stage->musicInst, nullptr);
+}
+
+TEST_F(MapDataTest, TaggedQueriesFallBackToTheMainSingerAndSkipInactiveOnes) {
+    MapData* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    Character* bf = stage->myPlayer.Get();
+    Character* bf2 = stage->myPlayers[1].Get();
+    EXPECT_EQ(stage->GetMyPlayer(""), std::vector<Character*>{bf});
+    EXPECT_EQ(stage->GetMyPlayer("nobody"), std::vector<Character*>{bf});
+    EXPECT_EQ(stage->GetMyPlayer("echo"), std::vector<Character*>{bf2});
+    bf2->gameObject()->SetActive(false);
+    EXPECT_EQ(stage->GetMyPlayer("echo"), std::vector<Character*>{bf});
+
+    BoxBaseData partnerNote;
+    partnerNote.partnerSection = true;
+    partnerNote.mustHitSection = true;
+    EXPECT_EQ(stage->GetPlayers(partnerNote), std::vector<Character*>{stage->partnerPlayer.Get()});
+    EXPECT_EQ(stage->CurrentPartnerPlayer(), stage->partnerPlayer.Get());
+    stage->isUsePartnerSection = false; // then the note goes by its side
+    EXPECT_EQ(stage->GetPlayers(partnerNote), std::vector<Character*>{bf});
+    EXPECT_EQ(stage->activeMyPlayer.Get(), bf);
+}
+
+TEST_F(MapDataTest, SwappingSidesTwiceRestoresTheSingersAndRoles) {
+    MapData* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    Character* bf = stage->myPlayer.Get();
+    Character* dad = stage->opPlayer.Get();
+    stage->SwapCharacter();
+    EXPECT_EQ(stage->myPlayer.Get(), dad);
+    EXPECT_EQ(stage->CurrentOpPlayer(), bf);
+    EXPECT_EQ(stage->opPlayers.size(), 2u);
+    // Roles are given before the exchange: bf (hero art) as Hero, dad as Opponent.
+    EXPECT_FALSE(bf->isSwapCharacter);
+    EXPECT_FALSE(dad->isSwapCharacter);
+    stage->SwapCharacter();
+    EXPECT_EQ(stage->myPlayer.Get(), bf);
+    EXPECT_EQ(stage->CurrentMyPlayer(), bf);
+    EXPECT_EQ(stage->CurrentOpPlayer(), dad);
+    EXPECT_EQ(stage->myPlayers.size(), 2u);
+    EXPECT_TRUE(bf->isSwapCharacter);  // hero art given the Opponent role
+    EXPECT_TRUE(dad->isSwapCharacter); // other art given the Hero role
+}
+
+TEST_F(MapDataTest, TwoCharactersTradePlacesFacingTheirNewSide) {
+    MapData* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    Character& bf = *stage->myPlayer;  // hero art, scale 1
+    Character& dad = *stage->opPlayer; // other art, selection scale 2
+    bf.transform()->SetPosition({-3, 0, 0});
+    dad.transform()->SetPosition({3, 1, 0});
+    dad.transform()->SetLocalScale({2, 2, 1});
+    bf.SetSortingOrder(1);
+    dad.SetSortingOrder(5);
+    MapData::SwapCharacter(bf, dad, true);
+    EXPECT_EQ(bf.transform()->position(), engine::Vec3(3, 1, 0));
+    EXPECT_EQ(dad.transform()->position(), engine::Vec3(-3, 0, 0));
+    // bf: ratio 1/2 of dad's scale, mirrored (the arts face opposite ways).
+    EXPECT_EQ(bf.transform()->localScale(), engine::Vec3(-1, 1, 0));
+    // dad: ratio 2 of bf's old scale, mirrored too, so both face where the other faced.
+    EXPECT_EQ(dad.transform()->localScale(), engine::Vec3(-2, 2, 0));
+    EXPECT_EQ(bf.GetSortingOrder(), 5);
+    EXPECT_EQ(dad.GetSortingOrder(), 1);
+}
+
+TEST_F(MapDataTest, TuningDefaults) {
+    MapData* stage = GameObject::Create("plain")->AddComponent<MapData>();
+    stage->cameraWidth = 0;
+    EXPECT_FLOAT_EQ(stage->CameraWidth(), 3.2f);
+    EXPECT_FLOAT_EQ(stage->VoiceBpmBefore(), 0.2f);
+    EXPECT_FLOAT_EQ(stage->VoiceBpmAfter(), 0.5f);
+    EXPECT_EQ(stage->DataOffsetTime(), 0.0f);
+    EXPECT_FALSE(stage->GetChartNoteMapping().has_value());
+
+    MapDataConfigV2 v2;
+    EXPECT_EQ(v2.GetCurrentDifficultyConfig(3).enemyDamage, -1.0f);
+    v2.difficultyConfigs.resize(3);
+    MapConfig hell = v2.GetCurrentDifficultyConfig(3);
+    EXPECT_EQ(hell.enemyDamage, 2.0f);
+    EXPECT_EQ(hell.minHPRemainWhenEnemyDamage, 5);
+    EXPECT_EQ(hell.minSpeed, 3.0f);
+    EXPECT_EQ(v2.difficultyConfigs[2].enemyDamage, 2.0f); // filled in place
+    EXPECT_EQ(v2.GetCurrentDifficultyConfig(2).enemyDamage, 2.0f);
+}
+
+} // namespace
+} // namespace game
