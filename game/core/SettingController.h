@@ -1,0 +1,167 @@
+#pragma once
+// The player's settings. Every setting is one preference key with a compiled-in default, read and
+// written through the static accessors below, so gameplay, HUD and mode code read settings without
+// the settings screen being loaded. Getters carry the setting's name; the setter is the same name
+// taking the new value. "bool" settings are stored as 1 or 0 and read as on when above 0. Setters
+// marked "saves" also write the preference store to disk at once; the others leave that to the
+// store's next save.
+//
+// Index of sections:
+//   - Switches (sound, haptics, HUD items, play options)
+//   - Tap area, note direction, quality, frame rate, sensitivity, language
+//   - Derived values
+//   - Note delay per audio output
+//   - Start-up (first-run language, applying the settings to the platform)
+
+#include "engine/core/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+/// Settings access point (and, later, the settings screen).
+class SettingController : public engine::Component {
+public:
+    /// Steering sensitivity of the tile-hopping mode before the player changes it.
+    static constexpr float DEFAULT_PLAYER_SENSITIVITY = 2.7f;
+    /// Output-device suffix of a wireless output in the note-delay key.
+    static constexpr std::string_view BLUETOOTH_DEVICE = "bluetooth";
+    /// Prefix of the note-delay keys; the output-device suffix follows it.
+    static constexpr std::string_view TIME_NOTE_DELAY_KEY = "timeNoteDelay";
+
+    // --- Switches ---
+    /// Sound effects on ("isSfxOn", default on).
+    static bool isSfxOn();
+    /// Stores the setting.
+    static void isSfxOn(bool value);
+    /// Background music on ("isBgMusicOn", default on).
+    static bool isBgMusicOn();
+    /// Stores the setting.
+    static void isBgMusicOn(bool value);
+    /// Haptic feedback on ("isVibration", default on).
+    static bool isVibration();
+    /// Stores the setting.
+    static void isVibration(bool value);
+    /// Show the opponent's notes ("isDisplayOpNote", default on).
+    static bool isDisplayOpNote();
+    /// Stores the setting.
+    static void isDisplayOpNote(bool value);
+    /// Show the judgement text ("is_show_rating", default on).
+    static bool IsShowRating();
+    /// Stores the setting.
+    static void IsShowRating(bool value);
+    /// Show the combo counter ("is_show_combo", default on).
+    static bool IsShowCombo();
+    /// Stores the setting.
+    static void IsShowCombo(bool value);
+    /// Show the splash of a hit note ("is_show_note_splash", default on).
+    static bool IsShowNoteSplash();
+    /// Stores the setting.
+    static void IsShowNoteSplash(bool value);
+    /// Allow flash-light stage effects ("IsFlashLightEnable", default on; saves).
+    static bool isFlashLightEnable();
+    /// Stores the setting.
+    static void isFlashLightEnable(bool value);
+    /// Show the frame counter ("is_show_fps", default on).
+    static bool IsShowFPS();
+    /// Stores the setting.
+    static void IsShowFPS(bool value);
+    /// Show the song time bar ("is_show_song_length", default on).
+    static bool IsShowSongLength();
+    /// Stores the setting.
+    static void IsShowSongLength(bool value);
+    /// Master switch of the rating, combo, frame counter and song-length items ("is_show_hud", default on).
+    static bool IsShowHUD();
+    /// Stores the setting.
+    static void IsShowHUD(bool value);
+    /// Gun sound in the shooting mode ("isGunSFXOn", default on).
+    static bool IsGunSFXOn();
+    /// Stores the setting.
+    static void IsGunSFXOn(bool value);
+    /// Combine notes when a chart is prepared ("is_combine_note", default on; saves).
+    static bool IsCombineNote();
+    /// Stores the setting.
+    static void IsCombineNote(bool value);
+    /// Transparent lane receptors ("tap_area_transparent", default on).
+    static bool TapAreaTransparentEnabled();
+    /// Stores the setting.
+    static void TapAreaTransparentEnabled(bool value);
+
+    // --- Tap area, note direction, quality, frame rate, sensitivity, language ---
+    /// Receptor line height, 0 LOW, 1 MEDIUM, 2 HIGH ("tap_area_position", default
+    /// DEFAULT_TAP_AREA_POSITION; saves).
+    static int TapAreaPositionSetting();
+    /// Stores the setting.
+    static void TapAreaPositionSetting(int value);
+    /// Note direction ("currentNoteDirection", default DEFAULT_NOTE_DIRECTION; saves).
+    static int CurrentNoteDirection();
+    /// Stores the setting.
+    static void CurrentNoteDirection(int value);
+    /// Index of the quality level as stored ("setting_quality", default DEFAULT_QUALITY_LEVEL; saves).
+    static int Quality();
+    /// Stores the setting.
+    static void Quality(int value);
+    /// Target frame rate ("setting_fps", default maxFPS; saves).
+    static int FPS();
+    /// Stores the setting.
+    static void FPS(int value);
+    /// Steering sensitivity of the tile-hopping mode, 0.5 to 10 ("player_sensitivity", default
+    /// DEFAULT_PLAYER_SENSITIVITY; saves).
+    static float PlayerSensitivity();
+    /// Stores the setting.
+    static void PlayerSensitivity(float value);
+    /// Index into LANGUAGE_CODES as stored ("CurrentLanguage", default 1, English).
+    static int CurrentLanguage();
+    /// Stores the setting.
+    static void CurrentLanguage(int value);
+
+    // --- Derived values ---
+    /// IsShowRating and IsShowHUD.
+    static bool IsShowRatingStatus();
+    /// IsShowCombo and IsShowHUD.
+    static bool IsShowComboStatus();
+    /// IsShowFPS and IsShowHUD.
+    static bool IsShowFPSStatus();
+    /// IsShowSongLength and IsShowHUD.
+    static bool IsShowSongLengthStatus();
+    /// Receptor line y of the tap-area setting: LINE_POSITION_Y for 1, LINE_POSITION_Y_HIGH for 2,
+    /// LINE_POSITION_Y_LOW for any other value.
+    static float TapAreaPosition();
+    /// The code of the current language; "en" when the stored index names no language.
+    static std::string CurrentLanguageCode();
+    /// The display name of the current language; English's when the stored index names no language.
+    static std::string CurrentLanguageName();
+    /// The quality level to use: the stored index, or the nearest level that exists.
+    static int QualityLevelIndex();
+    /// The highest refresh rate among the screen's supported resolutions (-1 with none), computed
+    /// once and kept.
+    static int maxFPS();
+
+    /// Output-device suffix that the note-delay controls read and write: empty for the internal
+    /// speaker, BLUETOOTH_DEVICE for a wireless output.
+    static inline std::string CurrentAudioOutputDeviceSelected;
+    /// maxFPS once computed; -1 before.
+    static inline int maxRefreshRateCache = -1;
+
+    // --- Note delay per audio output ---
+    /// The note delay in milliseconds stored for an output ("timeNoteDelay" + device); 0 for the
+    /// internal speaker (empty device) and DEFAULT_LATENCY_BLUETOOTH for any other when nothing is stored.
+    static float GetTimeNoteDelay(std::string_view device);
+    /// Stores the note delay of an output.
+    static void SetTimeNoteDelay(float value, std::string_view device);
+    /// The suffix of the output in use: BLUETOOTH_DEVICE when per-output delays are on
+    /// (ADJUST_LATENCY_ENABLE >= 1) and the output is wireless, else empty.
+    static std::string DetectAudioOutputDevice();
+
+    // --- Start-up ---
+    /// First run only (no "CurrentLanguage" stored yet): picks the language from the device's.
+    static void SettingDefaultLanguage();
+    /// Runs SettingDefaultLanguage, pushes isVibration to the haptics, applies the quality level and
+    /// the frame rate.
+    static void ApplySetting();
+    /// Applies FPS as the target frame rate.
+    static void SetFPS();
+};
+
+} // namespace game
