@@ -1,6 +1,7 @@
 #include "game/gameplay/TouchEffectPools.h"
 
 #include "engine/debug/Log.h"
+#include "game/core/SettingController.h"
 #include "game/presentation/TouchEffect.h"
 
 namespace game {
@@ -42,6 +43,14 @@ engine::GameObject* TouchEffectPools::Play(engine::GameObject* templ, engine::Ve
         pool->ReturnAfterDelay(splash, effect->time_);
     }
     return splash;
+}
+
+engine::GameObject* TouchEffectPools::AddTouchEffect(engine::GameObject* given,
+                                                     engine::GameObject* stageEffect,
+                                                     engine::GameObject* defaultEffect,
+                                                     engine::Vec3 localPosition, int lane, int direction) {
+    if (!SettingController::IsShowNoteSplash()) return nullptr;
+    return Play(ChooseTemplate(given, stageEffect, defaultEffect), localPosition, lane, direction);
 }
 
 void TouchEffectPools::Clear() {

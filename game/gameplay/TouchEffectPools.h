@@ -35,6 +35,11 @@ public:
     /// `lane` and returned to its pool after its time. Null when there is no template or the pool
     /// cannot give one.
     engine::GameObject* Play(engine::GameObject* templ, engine::Vec3 localPosition, int lane, int direction);
+    /// The game controller's touch effect: nothing while the player's note-splash setting is off;
+    /// otherwise Play with ChooseTemplate(given, stageEffect, defaultEffect).
+    engine::GameObject* AddTouchEffect(engine::GameObject* given, engine::GameObject* stageEffect,
+                                       engine::GameObject* defaultEffect, engine::Vec3 localPosition,
+                                       int lane, int direction);
     /// Number of pools.
     std::size_t Count() const { return pools_.size(); }
     /// Destroys every splash and forgets the pools.

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
 #include "game/core/SceneObjectPool.h"
+#include "game/core/SettingController.h"
 
 namespace game {
 
@@ -23,10 +24,10 @@ engine::Color TextScoreBonusEffect::ColorOf(Judgement state) const {
 }
 
 std::string TextScoreBonusEffect::PopupText(Judgement state, const std::string& combo,
-                                            const std::string& text) {
-    std::string out = JudgementName(state);
-    if (!combo.empty() && combo != "0") out += " x" + combo;
-    if (!text.empty()) out += "\n" + text;
+                                            const std::string& text, bool showRating, bool showCombo) {
+    std::string out = showRating ? JudgementName(state) : "";
+    if (showCombo && !combo.empty() && combo != "0") out += (out.empty() ? "x" : " x") + combo;
+    if (!text.empty()) out += (out.empty() ? "" : "\n") + text;
     return out;
 }
 
@@ -50,7 +51,8 @@ void TextScoreBonusEffect::PlayEffectByState(Judgement state, const std::string&
 
     auto* label = mainText.Get();
     if (label) {
-        label->text = PopupText(state, combo, text);
+        label->text = PopupText(state, combo, text, SettingController::IsShowRatingStatus(),
+                                SettingController::IsShowComboStatus());
         label->color = ColorOf(state);
         label->sortingOrder = sortingOrder;
     }

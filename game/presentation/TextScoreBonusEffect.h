@@ -27,11 +27,13 @@ public:
     engine::Ref<engine::text::TextRenderer> mainText;
 
     /// Shows the rating's word in its colour, "x" + combo (unless the combo is empty or "0") and the
-    /// timing text, drawn at `sortingOrder`; nothing for a value outside the four ratings.
+    /// timing text, drawn at `sortingOrder`; nothing for a value outside the four ratings. The word
+    /// and the combo follow the player's show-rating and show-combo settings.
     void PlayEffectByState(Judgement state, const std::string& combo, const std::string& text,
                            int sortingOrder);
     /// The text PlayEffectByState shows.
-    static std::string PopupText(Judgement state, const std::string& combo, const std::string& text);
+    static std::string PopupText(Judgement state, const std::string& combo, const std::string& text,
+                                 bool showRating = true, bool showCombo = true);
     /// The colour of a rating.
     engine::Color ColorOf(Judgement state) const;
 
