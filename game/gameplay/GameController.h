@@ -1,0 +1,687 @@
+#pragma once
+// The controller of one song in the game scene: it loads the stage, the chart and the audio, counts
+// down into play, spawns and scrolls the notes, judges touches, keeps score, combo, accuracy and
+// health, and ends the song in a win (the result scene) or a loss. Mode variants derive from it and
+// override its virtual operations by name.
+//
+// Its definitions are split by concern:
+//   GameController.cpp           start-up, countdown, pause and resume, destruction, match record
+//   GameControllerLoop.cpp       frame step, song time, scroll speed, re-placement, seeking
+//   GameControllerSpawning.cpp   note spawning, box pools, per-difficulty values, game stats
+//   GameControllerTouch.cpp      touch handling and hit tests
+//   GameControllerJudgement.cpp  judgement, score, combo, accuracy, true presses
+//   GameControllerHealth.cpp     misses, wrong taps, damage, position tests
+//   GameControllerTapArea.cpp    tap-area layout, note delay, receptor animations, touch effects
+//   GameControllerLoading.cpp    the loading sequence, character skins, camera fit
+//   GameControllerAnimations.cpp the stage's intro, end and lose sequences
+//   GameControllerEnd.cpp        end of song, results, coins, finished-game activities
+//   GameControllerGameOver.cpp   game over and revival
+//   GameControllerCamera.cpp     camera focus and zoom
+//
+// Time model: a note of chart time T reaches the perfect line when the music time is T + D, D being
+// the configured offsets plus (note delay + stage data offset) / 1000; it spawns timeMoving seconds
+// earlier. The note container sits at boxSpeed x playTime below the origin; a box sits at
+// (GetTimingOffset() + T) x boxSpeed above the lane spawn height inside it.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Signal.h"
+#include "engine/gfx/Camera.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/core/SceneObjectPool.h"
+#include "game/gameplay/GameResultType.h"
+#include "game/gameplay/GameState.h"
+#include "game/gameplay/HealthBar.h"
+#include "game/gameplay/Judgement.h"
+#include "game/gameplay/MatchRecorder.h"
+#include "game/gameplay/TapAreaController.h"
+#include "game/gameplay/TouchEffectPools.h"
+#include "game/presentation/Character.h"
+#include "game/presentation/GameUI.h"
+#include "game/presentation/ImageAnimate.h"
+#include "game/presentation/TextScoreBonusEffect.h"
+#include "game/screens/SceneController.h"
+#include "game/songs/IMusicHost.h"
+#include "game/songs/LevelData.h"
+#include "game/songs/MapData.h"
+#include "game/songs/MusicController.h"
+#include "game/songs/Song.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+class BoxBase;
+
+/// The game scene's controller.
+class GameController : public SceneController, public IMusicHost {
+public:
+    /// A scene's controller is built by its scene, never copied: Instantiate makes no copy of it.
+    std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
+
+    // --- Constants ---
+    static constexpr int SCORE_NOTE_SINGLE = 1;
+    static constexpr int SCORE_NOTE_BONUS = 5;
+    static constexpr int NUMBER_NOTE_BONUS = 150;
+    static constexpr int NUMBER_NOTE_GEN_BEFORE = 5;
+    static constexpr int TOTAL_NOTE_ABS_PER_SONG = 400;
+    static constexpr int NEXT_ROUND_STATE = 1;
+    static constexpr int NEXT_BONUS_TIME = 2;
+    static constexpr int PREVIEW_MODE = 99;
+    /// Height from which a box is a hold note.
+    static constexpr float DEFAULT_BOX_SIZE_OF_NOTE_SINGLE = 2.8f;
+    static constexpr float TIME_CHECK_GEN_NOTE = 0.2f;
+    static constexpr float TIME_RESET_DELAY = 0.25f;
+    /// Score base of a PERFECT, and the scores of a GOOD and a COOL.
+    static constexpr int SCORE_TOUCHED_PERFECT = ::game::SCORE_TOUCHED_PERFECT;
+    static constexpr int SCORE_TOUCHED_GOOD = ::game::SCORE_TOUCHED_GOOD;
+    static constexpr int SCORE_TOUCHED_COOL = ::game::SCORE_TOUCHED_COOL;
+    /// Lane half-width of the strict and of the loose hit test (world units).
+    static constexpr float LANE_HALF_WIDTH = 0.79f;
+    static constexpr float LANE_HALF_WIDTH_LOOSE = 0.79f + 0.3f;
+
+    // --- Statics ---
+    /// While set, health damage is ignored (a developer switch).
+    static inline bool notDie = false;
+    /// The controller of the running game scene; empty once it is gone.
+    static inline engine::Ref<GameController> THIS;
+    /// Switch and index of the character-change debug operation.
+    static inline bool debugRandomCharacter = false;
+    static inline int debugCharacterIndex = 0;
+
+    // --- Pools ---
+    /// Pools of short and long boxes without a tag (set by initGame).
+    std::shared_ptr<SceneObjectPool> boxSquarePool, boxSquareLongPool;
+    /// Touch-effect pools by effect id.
+    TouchEffectPools touchEffectPoolHash;
+    /// Pools of tagged boxes: key = tag, or tag + "-long" for the long form.
+    std::map<std::string, std::shared_ptr<SceneObjectPool>> specialBoxPoolHash;
+    /// Pool of judgement texts.
+    std::shared_ptr<SceneObjectPool> textTouchEffPool;
+
+    // --- Scene objects (wired by the scene) ---
+    /// Parent of the scrolling boxes.
+    engine::Ref<engine::GameObject> boxsContainer;
+    /// Default box templates, short and long.
+    engine::Ref<engine::GameObject> boxSquarePrefab, boxSquareLongPrefab;
+    /// Default touch effect.
+    engine::Ref<engine::GameObject> touchEffectPrefab;
+    /// Spawn point of each of the four lanes.
+    std::vector<engine::Ref<engine::GameObject>> defaulBoxPos;
+    /// The scene camera.
+    engine::Ref<engine::gfx::Camera> mainCamera;
+
+    // --- Play ---
+    GameState gameState = GameState::PREPARING;
+    int score = 0;
+    /// Index of the next chart note to spawn (spawned or dropped so far).
+    int nextNoteIndex = 0;
+    int boxInScreenCount = 0;
+    /// Boxes that passed the line, and the player's among them (the base of top and perfect percent).
+    int boxPassCount = 0;
+    int playerBoxPassCount = 0;
+    /// Boxes touched or held during the previous frame.
+    std::vector<engine::Ref<engine::GameObject>> heldBoxes;
+    /// Game-speed factor.
+    float gameSpeed = 1.0f;
+    /// Current scroll speed (world units per second).
+    float boxSpeed = 0.0f;
+    /// Seconds a note travels from its spawn point to the perfect line.
+    float timeMoving = 1.0f;
+    /// Distance from the spawn height to the perfect line.
+    float distanceMoving = 0.0f;
+    /// The box hit by the last began touch.
+    engine::Ref<engine::GameObject> lastTouchedBoxObject;
+    /// The last ordinary box spawned.
+    engine::Ref<engine::GameObject> lastBoxTransform;
+    /// Clock of the PLAYING state.
+    float currentTimeMusic = 0.0f;
+    /// currentTimeMusic must pass it before notes move.
+    int timeWaitBeforStart = 4;
+    /// startGame has run in this scene.
+    bool isGameStarted = false;
+    /// Song clock and audio.
+    engine::Ref<MusicController> musicController;
+    /// Bottom (exit) and top lines of the playfield.
+    engine::Ref<engine::GameObject> bottom1Transform, topTransform;
+    /// Receptor rows; the second serves two-sided layouts and may be none.
+    engine::Ref<engine::GameObject> tTapArea, tTapArea2;
+    /// Default receptor object.
+    engine::Ref<engine::GameObject> gDefaultTapArea;
+    /// The perfect line.
+    engine::Ref<engine::GameObject> perfectArea;
+    /// Judgement text used when the stage has none.
+    engine::Ref<TextScoreBonusEffect> defaultTextScoreBonusEffect;
+    /// Threshold height shared with the note boxes.
+    float safePositionY = 1000.0f;
+    /// Id of the song being played.
+    std::string songID = "jack_em-gi-oi";
+    /// Per-lane press effects of the two rows.
+    std::vector<engine::Ref<ImageAnimate>> listTouchEffect, listNoteTargetEffect;
+    /// Receptor sets of the two rows; none when a row has no animator.
+    engine::Ref<TapAreaController> tapAreaController, tapAreaController2;
+    /// Stage root; focus and zoom move and scale it.
+    engine::Ref<engine::GameObject> background;
+    /// The player's health bar.
+    engine::Ref<HealthBar> healthBar;
+    /// The song progress bar; replaced by a stage's custom one.
+    engine::Ref<engine::GameObject> timeBar;
+    /// In-game HUD.
+    engine::Ref<GameUI> gameUI;
+    /// The stage of the song (set by the loading sequence).
+    engine::Ref<MapData> mapData;
+    /// No intro, end or lose sequence is running; startGame requires it.
+    bool isAnimationDone = false;
+    /// The running animation sequence.
+    engine::RoutineHandle animationRoutine;
+    /// The list of the running sequence.
+    std::vector<engine::Ref<engine::GameObject>> playingAnimations;
+    /// Called when a sequence completes or is skipped.
+    std::function<void()> onAnimationsFinished;
+    /// Judgement counts.
+    int missCount = 0, perfectCount = 0, goodCount = 0, coolCount = 0, badCount = 0;
+    /// The song's chart sides are swapped.
+    bool isDataSwap = false;
+    /// Time since the camera focus last changed, and the period of the automatic switch.
+    float focusElapsed = 0.0f;
+    float focusInterval = 0.0f;
+    /// Character the camera is on.
+    engine::Ref<Character> focusedCharacter;
+    /// Raised when a box is touched.
+    engine::Signal<BoxBase*> onTouchBox;
+    /// Raised on a miss or a wrong tap (with no box).
+    engine::Signal<BoxBase*> onMissOrWrongTapBox;
+    /// Focus changes are suppressed.
+    bool isFocusLocked = false;
+    /// Opponent notes use the player's sprites.
+    bool opNoteSameWithPlayer = false;
+    /// Touches are handled only while set.
+    bool canTouchedNote = true;
+    /// No damage while the song time is below it.
+    float unDyingUntil = 0.0f;
+    /// Camera size fitted to the stage; stage x scale at load; stage zoom last set.
+    float baseCameraSize = 0.0f, baseMapScale = 0.0f, currentMapScale = 0.0f;
+    /// The record of this game.
+    std::shared_ptr<MatchRecorder> matchRecorder = std::make_shared<MatchRecorder>();
+    /// Scene flags: notes travel upwards; the scene is the two-player duel.
+    bool isNoteDownToUp = false;
+    bool isTwoRallekMode = false;
+    /// Receptor line heights wanted before screen scaling.
+    float tapAreaPositionY = 0.0f, tapArea2PositionY = 0.0f;
+    /// Base scroll speed (copied by LoadConfig).
+    float baseBoxSpeed = 0.0f;
+    /// Per-difficulty values (ApplyDifficultyConfig).
+    float heroDamageReceivedRatio = 0.0f, minTimeBetweenTwoNote = 0.0f, minTimeBetweenTwoSpecialNote = 0.0f,
+          maxHealth = 0.0f, damageReceivedWhenMissNote = 0.0f, damageReceivedWhenPressWrongNote = 0.0f,
+          hpBonusByLongNoteRatio = 1.0f;
+    /// The player's note delay (ms).
+    float noteTimeDelay = 0.0f;
+    /// The song ends by loading the home scene.
+    bool returnHomeAfterSong = false;
+    /// New to old camera-size ratio.
+    float screenRatio = 0.0f;
+    /// Speeds of the stage animators saved at pause.
+    std::vector<std::pair<engine::Ref<engine::anim::Animator>, float>> pausedAnimatorSpeeds;
+    /// The loading sequence has finished.
+    bool isLoadDone = false;
+    /// World position and scale of the judgement text.
+    engine::Vec3 scoreTextPosition{};
+    engine::Vec3 scoreTextScale{1, 1, 1};
+    /// Intro animations to play before the song; none until chosen.
+    std::optional<std::vector<engine::Ref<engine::GameObject>>> introAnimations;
+    /// Id of the custom stage in use, or "default-map".
+    std::string customMapId;
+    /// The stage of another song is used.
+    bool isUseCustomMap = false;
+    /// Start of the last player note spawned, and its end.
+    float lastPlayerNoteTime = -10.0f, lastOpNoteEndTime = -10.0f;
+    /// Per lane: start and length of the last player note, and its box.
+    std::array<float, 4> laneLastNoteStart{-10, -10, -10, -10};
+    std::array<float, 4> laneLastNoteLength{-10, -10, -10, -10};
+    std::array<engine::Ref<BoxBase>, 4> laneLastBox{};
+    /// Start time of the last special note of each tag.
+    std::map<std::string, float> lastNoteTimeByTag;
+    /// Song time used to spawn and move notes; time that notes have been scrolling.
+    float songTime = 0.0f, playTime = 0.0f;
+    /// Objects whose area blocks began touches, and releases.
+    std::vector<engine::Ref<engine::GameObject>> preventTouchDownObjects, preventTouchUpObjects;
+    /// Last box spawned; boxes are chained through it.
+    engine::Ref<BoxBase> lastCreatedBox;
+    /// Background load of the next scene, activation held.
+    std::shared_ptr<engine::SceneLoadOperation> nextSceneLoad;
+    int combo = 0;
+    /// Sorting order of the next judgement text.
+    int textEffectOrder = 120;
+    /// The running countdown.
+    engine::RoutineHandle countdownRoutine;
+    /// Seconds left before the music starts.
+    float leadInRemaining = 0.0f;
+    /// Note-driven focus: level time of the last change and the side it chose.
+    float lastFocusChangeTime = 0.0f;
+    bool isFocusOnOpponent = true;
+    /// Object focus.
+    bool isFocusingObject = false, hasSavedCameraPose = false;
+    engine::Ref<engine::GameObject> focusObject;
+    float focusObjectTime = -1.0f, focusObjectElapsed = 0.0f;
+    engine::Vec3 savedCameraPosition{}, savedCameraLocalPosition{};
+    /// The start zoom has played in this scene.
+    bool isStartZoomDone = false;
+    /// Box of the last successful player hit.
+    engine::Ref<BoxBase> lastHitBox;
+
+    // --- Overridable operations, in their declared order ---
+    /// Creation step: registers THIS.
+    void Awake() override;
+    /// Chooses the intro list and starts the intro sequence.
+    virtual void StartIntroAnimations();
+    /// Swaps in the stage's custom time bar.
+    virtual void ApplyCustomTimeBar();
+    /// Neutralises the chart's touched-note and missed-note events.
+    virtual void IgnoreNoteGenerationEvents();
+    /// End of the intro: marks the animations done and starts the song.
+    virtual void StartIntroAfterLoad();
+    /// Tints the two halves of the health bar with the characters' colours.
+    virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+    /// Fills the results and loads the result scene (or the home scene after a first-play song).
+    virtual void GoToResultScreen(GameResultType result);
+    /// The box has reached the perfect line (notifies OnBoxTriggerPrefectLine).
+    virtual bool isTriggerPerfect(BoxBase& box);
+    /// Notes rise or the scene is the duel.
+    virtual bool HasSecondTapArea() const;
+    /// Applies the selected touch-effect skin.
+    virtual engine::Routine LoadCustomTouchEffectCor();
+    /// Places the container at playTime and every active box at its time.
+    virtual void RepositionBoxesToTime();
+    /// Revives the player and rewinds the song.
+    virtual void Revival(bool halfHealth);
+    /// Seconds added to a note's start time when its box is placed.
+    virtual float GetTimingOffset() const;
+    /// After the end animations: on to the results.
+    virtual void FinishSongFlow();
+    /// Judges the box, counts, combos and shows the judgement text.
+    virtual Judgement PlayBoxTouchedEffectText(BoxBase& box);
+    /// The press (miss) animation of a lane.
+    virtual void PlayTouchAnimMiss(int lane, bool secondRowToo);
+    /// The container a box is parented to.
+    virtual engine::GameObject* GetBoxsContainer(bool downToUp) const;
+    /// The per-frame touch step.
+    virtual void HandleTouch();
+    /// Hook for a missed box of the duel.
+    virtual void HandleMissNote(BoxBase& box);
+    /// The lane spawn points.
+    virtual const std::vector<engine::Ref<engine::GameObject>>& GetDefaultBoxPos(bool downToUp,
+                                                                                 bool isOpponent) const;
+    /// The game-over screen (or the revival offer without one).
+    virtual void ShowGameOverScreen();
+    /// Moves the receptor rows to their heights over `duration`.
+    virtual void UpdateTapAreaPosition(float duration);
+    /// Hook at the end of a successful hold.
+    virtual void HandleEndTouchSuccessNote(BoxBase& box);
+    /// Ends a box's touch.
+    virtual void ReleaseHeldBox(BoxBase* box, int touchIndex);
+    /// Rolls the gacha items a win grants.
+    virtual void RollGachaRewards(GameResultType result);
+    /// Starts the held animation of a lane.
+    virtual void StartLoopTouchAnim(int lane, bool secondRowToo);
+    /// Fits the camera to the stage and scales the playfield.
+    virtual void FitCameraToStage();
+    /// Puts the selected opponent skin in place.
+    virtual engine::Routine LoadOpponentSkinCor(engine::Ref<MapData> replacedStage);
+    /// Whether the point lies strictly inside any object's bounds.
+    virtual bool IsPointInAnyBox(const std::vector<engine::Ref<engine::GameObject>>& objects,
+                                 engine::Vec3 point) const;
+    /// Moves the stage so that the object is centred and follows it.
+    virtual void FocusObject(engine::GameObject* object);
+    /// Raises onTouchBox.
+    virtual void OnTouchedBox(BoxBase* box);
+    /// Miss damage back to the stage's rule for the difficulty.
+    virtual void ResetHpReduceWhenMissNote(int difficulty);
+    /// The intro sequence.
+    virtual engine::Routine PlayIntroAnimationsCor();
+    /// Note-driven focus switch.
+    virtual void CheckFocusCharacterChange(BoxBase& box);
+    /// A new record of the game.
+    virtual std::shared_ptr<MatchRecorder> CreateMatchRecorder(const std::string& songId, int week,
+                                                               const std::string& weekId, int difficulty);
+    /// Notes rise or the scene is the duel.
+    virtual bool IsHasNoteDownToUp() const;
+    /// Destruction: tweens, music controller, automatic play.
+    void OnDestroy() override;
+    /// The start zoom, once per scene.
+    virtual engine::Routine StartZoomCor();
+    /// Feeds a held long box.
+    virtual void UpdateLongBoxHold(BoxBase& box, int touchIndex, engine::Vec3 point);
+    /// The box is at or below the bottom line.
+    virtual bool isTriggerEnterBottom1(const BoxBase& box) const;
+    /// Frame step: clocks, spawning, scrolling, end check, focus switch, touches.
+    void Update() override;
+    /// Opponent notes use the player's sprites.
+    virtual bool IsOpNoteSameWithPlayer() const;
+    /// The coins of a result.
+    virtual int ComputeCoinBonus(GameResultType result);
+    /// The box is past the touch area (missed).
+    virtual bool IsBoxPassTouchArea(const BoxBase& box) const;
+    /// Side effects of a correct press.
+    virtual void TruePressButton(bool isOpponent);
+    /// A wrong tap.
+    virtual void MissPressButton(int lane, bool downToUp);
+    /// Pushes the health share to the stage's handlers.
+    virtual void OnUpdateHealthBar();
+    /// Moves the stage so that the character is centred, or home for none.
+    virtual void FocusCharacter(Character* character);
+    /// Recycles (false) or destroys (true) the boxes and resets the spawn state.
+    virtual void ResetBoxPools(bool destroy);
+    /// Pushes a SongFinishedActivity with the record.
+    virtual void PushSongFinishedActivity();
+    /// The end sequence.
+    virtual engine::Routine PlayEndAnimationsCor();
+    /// Finishes the running sequence quickly.
+    virtual void SkipAnimation();
+    /// Applies the selected health-bar skin.
+    virtual engine::Routine LoadCustomHealthBarCor(engine::Ref<MapData> stage);
+    /// The box is within OUT_BOX_RANGE of the perfect line.
+    virtual bool IsBoxTouchLine(const BoxBase& box) const;
+    /// Resumes a paused game (from PAUSE only).
+    virtual void ResumeGame();
+    /// Swaps the stage's characters when the player plays the other side.
+    virtual void ApplyCharacterSwap(const Song& song);
+    /// The common part of a miss and a wrong tap.
+    virtual void ApplyMissDamage(int lane, int damage, const std::string& tag);
+    /// Empty-lane press, lucky item or wrong tap.
+    virtual void HandleLanePress(float x, float y, const std::vector<engine::Ref<engine::GameObject>>& found);
+    /// The record of this game.
+    virtual std::shared_ptr<MatchRecorder> GetMatchRecorder() const;
+    /// Puts the selected partner skin in place.
+    virtual engine::Routine LoadPartnerCor(engine::Ref<MapData> replacedStage);
+    /// Applies the selected note skin.
+    virtual engine::Routine ApplyNoteSkinCor();
+    /// The loading sequence.
+    virtual engine::Routine LoadGameCor(Song song);
+    /// Creates and prewarms the box, judgement-text and touch-effect pools.
+    virtual void InitBoxPools();
+    /// Hook: the level is ready.
+    virtual void OnLevelLoaded();
+    /// The game is lost: results with LOSE.
+    virtual void gameOver();
+    /// Replaces the receptor rows by a copy of `templ`.
+    virtual void ChangeTapArea(engine::GameObject* templ);
+    /// Health effect of a touched box.
+    virtual void HandleTouchSuccessNote(BoxBase& box);
+    /// Jumps the song forward by `seconds`.
+    void SkipTime(float seconds) override;
+    /// The perfect line for a note direction.
+    virtual engine::Transform* GetPerfectArea(bool downToUp) const;
+    /// The stage's damage, health and spacing values for a difficulty.
+    virtual void ApplyDifficultyConfig(int difficulty);
+    /// Leaves the game for the menus.
+    virtual void GoToHome();
+    /// listTouchEffect.
+    virtual const std::vector<engine::Ref<ImageAnimate>>& GetListTouchEffect() const;
+    /// Empties the intro list and the stage's end and lose lists.
+    virtual void ClearAnimationLists();
+    /// The whole box is below the bottom line.
+    virtual bool isTriggerExitBottom1(const BoxBase& box) const;
+    /// Applies the selected combo-text skin.
+    virtual engine::Routine LoadCustomComboTextCor(engine::Ref<MapData> stage);
+    /// Hook: the stage was taken.
+    virtual void OnMapDataLoaded(MapData* stage);
+    /// Tap-area height, base speed and note delay.
+    virtual void LoadConfig();
+    /// Direction handed to a touch effect (0 here).
+    virtual int GetTouchEffectDirection(const BoxBase& box) const;
+    /// Credits the song's coins.
+    virtual void AwardSongCoinBonus(GameResultType result);
+    /// The tap animation of a lane.
+    virtual void PlayTouchAnim(int lane, bool secondRowToo);
+    /// A fresh game on the same scene.
+    virtual void ResetGameStats();
+    /// Restores the stage's media when play starts or resumes.
+    virtual void ResumeStageMedia();
+    /// A player note passed untouched.
+    virtual void MissNote(int lane, int damage, const std::string& tag);
+    /// Starts loading the game scene with activation held back.
+    virtual void StartLoadNextLevel();
+    /// A began touch hits a box.
+    virtual void TouchBox(BoxBase& box, bool flag, engine::Vec3 containerPoint, engine::Vec2 worldPoint);
+    /// Rescales the playfield for a new camera size.
+    virtual void OnScreenSizeChange(float oldSize, float newSize);
+    /// Rating by distance to the line.
+    virtual Judgement JudgeBox(const BoxBase& box) const;
+    /// Any active player box between the bottom and top lines.
+    virtual bool HasPlayerBoxOnScreen() const;
+    /// Hook after a receptor swap.
+    virtual void OnTapAreaChanged();
+    /// Ends the held animation of a lane.
+    virtual void StopLoopTouchAnime(int lane, bool secondRowToo);
+    /// Wrong-tap damage back to the stage's rule for the difficulty.
+    virtual void ResetHPReduceWhenPressWrongNote(int difficulty);
+    /// Boxes hit in the touch's lane column, sorted.
+    virtual std::vector<BoxBase*> FindBoxesAtTouch(engine::Vec3 point, bool longOnly, bool holding) const;
+    /// Scene start step: starts the game of the current song.
+    void Start() override;
+    /// Pauses play (from PREPARING or PLAYING) and the stage's media.
+    virtual void PauseGame();
+    /// The box is at or below the top line.
+    virtual bool isTriggerEnterTop(const BoxBase& box) const;
+    /// Copies the game's figures into the result hand-over.
+    virtual void FillResultData(GameResultType result);
+    /// GoToResultScreen(WIN).
+    virtual void WinGame();
+    /// Damage is suspended (after a revival).
+    virtual bool IsUnDying() const;
+    /// perfectArea = tTapArea.
+    virtual void UseTapAreaAsPerfectArea();
+    /// Pushes the accuracy to the stage's handlers.
+    virtual void OnUpdateAccuracy();
+    /// Puts the selected hero skin in place.
+    virtual engine::Routine LoadHeroSkinCor(engine::Ref<MapData> replacedStage);
+    /// Registers the stage's beat listeners.
+    virtual void AddTick(MapData& stage);
+    /// Health ran out.
+    virtual void PreGameOver();
+    /// Replaces the record.
+    virtual void SetMatchRecorder(std::shared_ptr<MatchRecorder> record);
+    /// Strict hit test.
+    virtual bool IsBoxAtPoint(engine::Vec3 point, const BoxBase& box, bool isLong, bool holding) const;
+    /// Creates the record, takes the pools, loads the configuration and starts loading.
+    virtual void initGame(const Song& song, const std::string& text, int flag);
+    /// A judgement text from its pool.
+    virtual TextScoreBonusEffect* SpawnScoreTextEffect();
+    /// Row transparency from the player's setting.
+    virtual void SetTapAreaTransparent();
+    /// Sets the score (not in bot play).
+    virtual void updateScore(int value);
+    /// One pooled touch effect.
+    virtual void addTouchEffect(BoxBase* box, engine::Vec3 position, int lane, engine::GameObject* templ);
+    /// The lose sequence.
+    virtual engine::Routine PlayLoseAnimationsCor();
+    /// First arrival of a box at the perfect line.
+    virtual void OnBoxTriggerPrefectLine(BoxBase& box);
+    /// Drawing-order offsets of overlapping notes.
+    virtual void ComputeNoteSortingOffsets(LevelData& chart);
+    /// Lane whose spawn point is nearest in x; -1 without lanes.
+    virtual int GetLanePress(float x, bool flag = false) const;
+    /// The note delay of the audio output in use.
+    virtual void LoadNoteTimeDelayConfig();
+    /// Preloads the stage's background videos.
+    virtual engine::Routine PreloadStageVideosCor();
+    /// The stage's lose animations, then the game-over screen.
+    virtual void PlayLoseSequence();
+    /// Records a lost match and announces it.
+    virtual void SubmitMatchRecord();
+    /// Moves the container by boxSpeed x frame time.
+    virtual void MoveBoxContainer();
+    /// The box is at least `margin` below the perfect line.
+    virtual bool IsBoxOverLine(const BoxBase& box, float margin) const;
+    /// y <= 0.
+    virtual bool IsPressLine(float x, float y) const;
+    /// The receptor line height from the setting (or the rising-note height).
+    virtual float CalculateTapAreaPositionY() const;
+    /// Stores the receptor line heights.
+    virtual void LoadTapAreaPositionConfig();
+    /// The banner's size changed: the receptors follow.
+    virtual void OnBannerSizeChanged();
+
+    // --- Lifecycle (not overridable) ---
+    /// Begins play: kind 0 after a revival, 1 normal, 2 forced.
+    void startGame(int kind) override;
+    /// The song's audio cannot be loaded: leaves the game.
+    void OnMusicLoadError() override;
+    /// No chart was found: leaves the game.
+    void OnChartMissing() override;
+    /// The stage.
+    MapData* GetMapData() const override { return mapData.Get(); }
+    bool isPlaying() const { return gameState == GameState::PLAYING; }
+    bool isPreparing() const { return gameState == GameState::PREPARING; }
+    bool IsLoadDone() const { return isLoadDone; }
+    /// PLAYING to PAUSE_TUTORIAL, with the music paused.
+    void PauseTutorial();
+    /// PAUSE_TUTORIAL to PLAYING, with the music playing.
+    void ResumeTutorial();
+    /// Turns automatic play on (IS_AUTO_PLAY and the skill's switch).
+    void AutoPlay();
+    /// Turns automatic play off.
+    void StopAutoPlay();
+    /// Late step: keeps the camera on a focused object.
+    void LateUpdate() override;
+
+    // --- Loop and speed ---
+    /// Box speed back to the start speed, travel time, re-placement.
+    void resetSpeed();
+    /// Start speed of the current song.
+    float GetStartSpeed() const;
+    /// Distance from the spawn height to the perfect line.
+    void MeasureMoveDistance();
+    /// MeasureMoveDistance, then the travel time (no re-placement).
+    void RefreshMoveTime();
+    /// boxSpeed / baseBoxSpeed.
+    float GetSpeedRate() const;
+    /// Applies a speed at once.
+    void ChangeSpeed(float speed);
+    /// To the start speed x multiplier, over `duration` (a running change is stopped first).
+    void ChangeScrollSpeed(float multiplier, float duration);
+    /// To boxSpeed + delta, over `duration` (a running change is stopped first).
+    void AddScrollSpeed(float delta, float duration);
+    /// Engine time scale and music pitch; false for 0, negatives and the current factor.
+    bool changeGameSpeed(float factor);
+    /// Absolute seek to a song time.
+    void SeekToTime(float newTime);
+    /// Container local position += up x delta.
+    void UpdateBoxPosition(float delta);
+
+    // --- Spawning ---
+    /// Spawns every due note.
+    void GenerateNotes();
+    /// One box for a note.
+    BoxBase* SpawnBox(BoxBaseData& note, float start, float length, float height, bool isPlayerNote,
+                      int noteId, bool isShowNote, const std::string& tag, int midi);
+    /// A free box object of the right pool.
+    engine::GameObject* TakeBoxObject(float height, int noteId, const std::string& tag, bool isPlayerNote);
+    /// Lane of a note value and the local position of its spawn point.
+    engine::Vec3 GetLaneSpawnPosition(int noteId, bool downToUp, bool isOpponent, int& lane) const;
+    /// The pool of a tag and long-ness, created on first use.
+    std::shared_ptr<SceneObjectPool> GetBoxPool(const std::string& tag, bool isLong);
+    /// Every pool of boxes: short, tagged, long.
+    std::vector<SceneObjectPool*> BoxPools() const;
+
+    // --- Judgement and score ---
+    /// W = min(MAX_MATCH_AREA, boxSpeed / baseBoxSpeed).
+    float GetJudgementWindow() const;
+    /// Count, combo and judgement text for a rating decided elsewhere.
+    void PlayBoxTouchedEffectTextByState(Judgement rating);
+    /// Score bonus of a rating.
+    int GetScoreTouchedBonus(Judgement rating) const;
+    /// Adds points.
+    void AddScore(int points);
+    /// Accuracy in percent, two decimals truncated; 100 when nothing was judged.
+    float GetAccuracy() const;
+    /// Share of PERFECT among passed player boxes.
+    float GetPerfectPercent() const;
+    /// Top percent 1..99.
+    int GetTopPercent() const;
+    int GetScoreBonusBySpeed() const;
+    int GetScoreBonusByGameSpeed() const;
+
+    // --- Health ---
+    /// Damage unless protected.
+    void DecreaseHP(float amount, int minRemain);
+    /// Count a box that passed.
+    void countBoxPass(bool isPlayerBox);
+    void countBoxInScreen() { ++boxInScreenCount; }
+
+    // --- Touch ---
+    void PushObjectPreventTouchDown(engine::GameObject* object);
+    void PushObjectPreventTouchUp(engine::GameObject* object);
+    void RemoveObjectPreventTouchDown(engine::GameObject* object);
+    void RemoveObjectPreventTouchUp(engine::GameObject* object);
+    /// Any untouched player box already past the touch area.
+    bool HasPassedUntouchedBox() const;
+
+    // --- End, record, game over ---
+    /// The music has finished.
+    void EndSong();
+    /// Copies the game's figures into the record.
+    void SaveMatchRecord();
+    /// Records the match and announces the finished song.
+    void FinishGameRecord();
+    /// Offers a revival or ends the game.
+    void CheckAndShowRevivalPopup();
+
+    // --- Camera ---
+    void LockFocusCharacter();
+    void UnlockFocusCharacter();
+    void SetTimeCameraFocusObject(float seconds) { focusObjectTime = seconds; }
+    /// Tweens the stage's scale.
+    void SetMapZoom(float zoom, float duration);
+    /// Tweens the camera's orthographic size.
+    void SetCameraZoom(float zoom, float duration);
+
+    // --- Animations and ticks ---
+    /// Plays one animation object of a sequence.
+    engine::Routine PlayEndAnimationCor(engine::Ref<engine::GameObject> object);
+    /// Unregisters the stage's beat listeners.
+    void RemoveTick(MapData& stage);
+
+protected:
+    engine::Routine DelayedCountdown(bool isPause);
+    engine::Routine Countdown(float seconds, bool isPause);
+    engine::Routine SkipAnimationsCor();
+    engine::Routine ResumeAfterRevival();
+    void StartDelayedCountdown(bool isPause);
+    void FollowFocusObject();
+    void RefreshLaneKeyTouches();
+    void ApplySpeed(float speed);
+    void StartSpeedTween(float target, float duration);
+    void AfterLoseSequence();
+    void OnMapDownloadFailed(const Song& song);
+    void RefreshScoreInfo();
+    void CountRating(Judgement rating);
+    void PlaceBox(BoxBase& box, float offset) const;
+    Character* StageCharacter(int role) const;
+    engine::Routine LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage);
+    float PerfectLineY(bool downToUp) const;
+    float TopEdge(const BoxBase& box) const;
+    engine::Routine StartStageSequence(std::vector<engine::Ref<engine::GameObject>> list,
+                                       std::function<void()> finished);
+
+    /// The running scroll-speed tween.
+    engine::tween::TweenHandle speedTween_;
+    /// The scene start step has run (a resumed component does not start twice).
+    bool sceneStarted_ = false;
+    /// The health bar's onDie connection.
+    engine::SignalConnection dieConnection_ = 0;
+    engine::Ref<HealthBar> dieSource_;
+};
+
+} // namespace game

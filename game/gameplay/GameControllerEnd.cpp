@@ -1,0 +1,178 @@
+// GameController: end of song, results and the match record
+//   End of song   EndSong, FinishSongFlow, WinGame
+//   Results       GoToResultScreen, FillResultData, AwardSongCoinBonus, ComputeCoinBonus, RollGachaRewards
+//   Record        CreateMatchRecorder, SaveMatchRecord, SubmitMatchRecord, FinishGameRecord,
+//                 PushSongFinishedActivity
+
+#include "engine/core/Objects.h"
+#include "engine/debug/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/time/WallClock.h"
+#include "game/core/GameActivityCenter.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameLog.h"
+#include "game/core/MatchResultActivity.h"
+#include "game/core/OutputDevice.h"
+#include "game/core/PlayerDataStore.h"
+#include "game/core/SongFinishedActivity.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/ScoreMultiplierState.h"
+#include "game/screens/DataTransaction.h"
+#include "game/songs/LevelController.h"
+
+namespace game {
+
+// ---------------------------------------------------------------------------------------------
+// End of song
+
+void GameController::EndSong() {
+    gameState = GameState::PRE_GAME_OVER;
+    if (MusicController* music = musicController.Get()) music->PauseMusic();
+    LevelController* level = LevelController::Instance();
+    level->EndSong();
+    level->AddScore(score);
+    FocusCharacter(nullptr);
+    GameLog::Log("Song end. Start bonus time");
+
+    MapData* stage = mapData.Get();
+    // The first-play win dialogue belongs to the new-player flow, which is not part of this build.
+    if (stage && GameConfig::ADJUST_LATENCY_ENABLE > 0 && !PlayerDataStore::IsLatencyDialogShown() &&
+        OutputDevice::IsWireless() && songID != Song::TutorialId &&
+        level->CanShowRecommendAdjustLatencyAudioDialog())
+        if (auto dialog =
+                engine::res::Resources::Load<engine::res::Template>("maps/TutorialAdjustLatencyAudioCanvas"))
+            if (engine::GameObject* object = dialog->Instantiate(stage->transform())) {
+                stage->listEndAnimation.emplace_back(object);
+                PlayerDataStore::SetLatencyDialogShown(1);
+            }
+
+    if (!stage || stage->listEndAnimation.empty()) {
+        FinishSongFlow();
+        return;
+    }
+    isAnimationDone = false;
+    playingAnimations = stage->listEndAnimation;
+    animationRoutine = StartCoroutine(PlayEndAnimationsCor());
+}
+
+void GameController::FinishSongFlow() {
+    // No menu music runs in this build, so a stage's instrumental is not played as one.
+    isAnimationDone = true;
+    ScoreMultiplierState::ResetMultipliers();
+    // No ads service exists in this build: no banner, and no interstitial before the results.
+    WinGame();
+}
+
+void GameController::WinGame() {
+    GoToResultScreen(GameResultType::WIN);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+void GameController::GoToResultScreen(GameResultType result) {
+    if (returnHomeAfterSong) {
+        LoadScene(SCENE_HOME);
+        return;
+    }
+    FillResultData(result);
+    LoadScene(SCENE_GAME_RESULT());
+}
+
+void GameController::FillResultData(GameResultType result) {
+    SaveMatchRecord();
+    matchRecorder->IsWin = result == GameResultType::WIN;
+    DataTransaction* hand = DataTransaction::Instance();
+    hand->perfectCount = perfectCount;
+    hand->goodCount = goodCount;
+    hand->coolCount = coolCount;
+    hand->badCount = badCount;
+    hand->missCount = missCount;
+    hand->gameAccuracy = GetAccuracy();
+    hand->topPercent = GetTopPercent();
+    hand->matchRecorder = matchRecorder;
+    hand->gameResult = result;
+    AwardSongCoinBonus(result);
+}
+
+void GameController::AwardSongCoinBonus(GameResultType result) {
+    if (GameConfig::IS_COIN_SYSTEM_ENABLED == 0) return;
+    DataTransaction* hand = DataTransaction::Instance();
+    LevelController* level = LevelController::ins();
+    if (level && level->isBotPlay) {
+        hand->coinBonus = 0;
+        return;
+    }
+    hand->coinBonus = ComputeCoinBonus(result);
+    PlayerDataStore::AddPlayerCoin(hand->coinBonus);
+    RollGachaRewards(result);
+}
+
+int GameController::ComputeCoinBonus(GameResultType result) {
+    DataTransaction* hand = DataTransaction::Instance();
+    hand->xCoinTimes = 1;
+    int bonus = 0;
+    if (result == GameResultType::WIN) {
+        LevelController* level = LevelController::ins();
+        if (const Song* song = level ? level->GetCurrentSong() : nullptr) {
+            bonus = song->GetCoinBonus(level->gameDifficultMode);
+            if (bonus == -1) bonus = GameConfig::COIN_BONUS_DEFAULT;
+        }
+    }
+    // Character skins and their coin skills are not part of this build: the multiplier stays 1.
+    return bonus;
+}
+
+void GameController::RollGachaRewards(GameResultType /*result*/) {
+    // The gacha table and the reward list of the hand-over are not part of this build.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record
+
+std::shared_ptr<MatchRecorder> GameController::CreateMatchRecorder(const std::string& songId, int week,
+                                                                   const std::string& weekId,
+                                                                   int difficulty) {
+    auto record = std::make_shared<MatchRecorder>();
+    record->SongId = songId;
+    record->Week = week;
+    record->WeekId = weekId;
+    record->Difficulty = static_cast<GameDifficulty>(difficulty);
+    return record;
+}
+
+void GameController::SaveMatchRecord() {
+    LevelController* level = LevelController::ins();
+    MatchRecorder& record = *matchRecorder;
+    if (level) {
+        record.SetMatchGameMode(level->gameMode);
+        record.IsWeekCleared = level->IsClearWeek();
+        record.IsTryWeek = level->IsTryWeek();
+    }
+    record.MissCount = missCount;
+    record.Accuracy = GetAccuracy();
+    record.Score = score;
+    record.CoolCount = coolCount;
+    record.GoodCount = goodCount;
+    record.PerfectCount = perfectCount;
+    record.TopPercent = GetTopPercent();
+    record.PlayedDate = engine::WallClock::Now();
+}
+
+void GameController::SubmitMatchRecord() {
+    SaveMatchRecord();
+    matchRecorder->IsWin = false;
+    GameActivityCenter::Instance()->PushActivity(std::make_shared<MatchResultActivity>(matchRecorder));
+}
+
+void GameController::FinishGameRecord() {
+    SaveMatchRecord();
+    PushSongFinishedActivity();
+}
+
+void GameController::PushSongFinishedActivity() {
+    ENGINE_LOG_INFO("PushFinishedGameActivity: {}", matchRecorder->ToString());
+    GameActivityCenter::Instance()->PushActivity(std::make_shared<SongFinishedActivity>(matchRecorder));
+}
+
+} // namespace game

@@ -1,0 +1,134 @@
+// GameController: game over, revival and leaving the game
+//   Loss      PreGameOver, PlayLoseSequence, AfterLoseSequence, ShowGameOverScreen,
+//             CheckAndShowRevivalPopup, gameOver
+//   Revival   Revival, ResumeAfterRevival
+//   Leaving   GoToHome, StartLoadNextLevel
+//
+// The pre-game-over replay screen and the revive offer screen are not part of this build: a loss
+// goes from the lose animations to the game-over result.
+
+#include "engine/core/SceneManager.h"
+#include "engine/debug/Log.h"
+#include "game/core/AnalyticsHub.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameLog.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/ScoreMultiplierState.h"
+#include "game/songs/GameMode.h"
+#include "game/songs/LevelController.h"
+
+namespace game {
+
+// ---------------------------------------------------------------------------------------------
+// Loss
+
+void GameController::PreGameOver() {
+    LevelController* level = LevelController::Instance();
+    if (songID == Song::TutorialId &&
+        (level->gameMode == GameMode::StoryMode || level->gameMode == GameMode::StoryModeNoteUp))
+        return;
+    if (gameState == GameState::GAME_OVER) return;
+    gameState = GameState::GAME_OVER;
+    if (MusicController* music = musicController.Get()) music->PauseMusic();
+    GameLog::Log("PreGameOver");
+    AnalyticsHub::Instance().GameEvents().LogProgressionFail(
+        GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
+    // Haptics: the desktop stand-in has no pulse to give.
+    PlayLoseSequence();
+}
+
+void GameController::PlayLoseSequence() {
+    if (HealthBar* bar = healthBar.Get()) bar->UpdateBar(false);
+    // The first-play lose dialogue belongs to the new-player flow, which is not part of this build.
+    MapData* stage = mapData.Get();
+    if (!stage || stage->listLoseAnimation.empty()) {
+        AfterLoseSequence();
+        return;
+    }
+    isAnimationDone = false;
+    playingAnimations = stage->listLoseAnimation;
+    animationRoutine = StartCoroutine(PlayLoseAnimationsCor());
+}
+
+void GameController::AfterLoseSequence() {
+    isAnimationDone = true;
+    if (returnHomeAfterSong) {
+        LoadScene(SCENE_HOME);
+        return;
+    }
+    ShowGameOverScreen();
+}
+
+void GameController::ShowGameOverScreen() {
+    GameLog::Log("GameOver");
+    gameState = GameState::GAME_OVER;
+    FocusCharacter(nullptr);
+    GameUI* ui = gameUI.Get();
+    if (!ui || !ui->ShowGameOverScreen()) CheckAndShowRevivalPopup();
+}
+
+void GameController::CheckAndShowRevivalPopup() {
+    LevelController* level = LevelController::Instance();
+    if (level->numRevival < GameConfig::NUMBER_REVIVAL)
+        GameLog::Log("revival offered, but this build has no revive screen");
+    gameOver();
+}
+
+void GameController::gameOver() {
+    LevelController::Instance()->AddScore(score);
+    ScoreMultiplierState::ResetMultipliers();
+    GoToResultScreen(GameResultType::LOSE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Revival
+
+void GameController::Revival(bool halfHealth) {
+    LevelController::Instance()->numRevival += 1;
+    if (HealthBar* bar = healthBar.Get())
+        bar->SetPlayerHealth(halfHealth ? bar->MAX_HEALTH * 0.5f : bar->MAX_HEALTH);
+    if (MusicController* music = musicController.Get())
+        music->SetTimePlayMusic(music->GetCurrentTimePlay() - GameConfig::REVIVAL_REWIND_TIME);
+    StartCoroutine(ResumeAfterRevival());
+}
+
+engine::Routine GameController::ResumeAfterRevival() {
+    co_await engine::Seconds{0.5};
+    const float back = GameConfig::REVIVAL_REWIND_TIME + timeMoving;
+    playTime -= back;
+    if (engine::GameObject* container = boxsContainer.Get()) {
+        engine::Vec3 p = container->transform()->localPosition();
+        p.y += (isNoteDownToUp ? -1.0f : 1.0f) * boxSpeed * back;
+        container->transform()->SetLocalPosition(p);
+    }
+    if (MusicController* music = musicController.Get()) {
+        unDyingUntil = music->GetCurrentTimePlay() + GameConfig::UNDYING_TIME_AFTER_REVIVAL;
+        music->ChangeBPM(music->bpm);
+    }
+    startGame(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leaving
+
+void GameController::GoToHome() {
+    LevelController* level = LevelController::ins();
+    std::string target;
+    if (level && !level->eventId.empty())
+        target = level->eventId;
+    else if (level && level->IsStoryMode())
+        target = SCENE_MODE_SELECT();
+    else
+        target = SCENE_LEVEL_SELECT();
+    // A menu scene that this build does not have must not leave the player stuck in the game.
+    if (!engine::SceneManager::IsRegistered(target)) target = SCENE_HOME;
+    LoadScene(target);
+}
+
+void GameController::StartLoadNextLevel() {
+    if (nextSceneLoad) return;
+    nextSceneLoad = engine::SceneManager::LoadSceneAsync(LevelController::GetSceneGameName());
+    if (nextSceneLoad) nextSceneLoad->allowSceneActivation = false;
+}
+
+} // namespace game

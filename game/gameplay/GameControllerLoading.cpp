@@ -1,0 +1,403 @@
+// GameController: the game loading sequence
+//   Sequence     LoadGameCor, OnMapDataLoaded, OnLevelLoaded, OnMapDownloadFailed
+//   Characters   LoadHeroSkinCor, LoadPartnerCor, LoadOpponentSkinCor, ApplyCharacterSwap
+//   Skins        ApplyNoteSkinCor, LoadCustomTouchEffectCor, LoadCustomHealthBarCor, LoadCustomComboTextCor,
+//                LoadCustomCharacterHealthBar, ApplyCustomTimeBar
+//   Chart        ComputeNoteSortingOffsets
+//   Stage media  PreloadStageVideosCor
+//   Camera       FitCameraToStage
+
+#include "engine/core/Objects.h"
+#include "engine/debug/Log.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/time/Time.h"
+#include "game/core/AnalyticsHub.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameLog.h"
+#include "game/core/SettingController.h"
+#include "game/core/TextTranslator.h"
+#include "game/gameplay/GameController.h"
+#include "game/online/StageVideoPlayer.h"
+#include "game/presentation/CharacterType.h"
+#include "game/screens/Toast.h"
+#include "game/songs/GameDifficulty.h"
+#include "game/songs/LevelController.h"
+#include "game/songs/MapPreload.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view MAP_IN_USE_KEY = "MAP-InUseCharacter";
+constexpr std::string_view SONG_IN_USE_KEY = "SONG-InUseCharacter";
+constexpr std::string_view DEFAULT_MAP = "default-map";
+constexpr std::string_view DEFAULT_SONG = "default-song";
+
+engine::store::PreferenceStore& Prefs() {
+    return engine::store::PreferenceStore::Default();
+}
+
+// The stage template of a song: its id with the difficulty's text, else (away from normal) the id
+// alone. Stages come from the packaged resources or the data folder; none when neither has it.
+std::shared_ptr<engine::res::Template> GetMapTemplate(const Song& song, GameDifficulty difficulty) {
+    if (auto templ = MapData::LoadTemplate(song.id + std::string(DifficultyText(difficulty)))) return templ;
+    if (difficulty == GameDifficulty::normal) return nullptr;
+    return MapData::LoadTemplate(song.id);
+}
+
+float SinceLoadStart() {
+    LevelController* level = LevelController::ins();
+    return level ? static_cast<float>(engine::Time::realtimeSinceStartup()) - level->timeStartLoadGame : 0.0f;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Sequence
+
+engine::Routine GameController::LoadGameCor(Song song) {
+    isLoadDone = false;
+    const int customSwitch = GameConfig::CUSTOM_MAP_OR_SONG_ENABLE;
+    customMapId = customSwitch == GameConfig::CUSTOM_MAP_AND_SONG_ENABLE ||
+                          customSwitch == GameConfig::CUSTOM_MAP_ENABLE
+                      ? Prefs().GetString(MAP_IN_USE_KEY, DEFAULT_MAP)
+                      : std::string(DEFAULT_MAP);
+    LevelController* level = LevelController::Instance();
+    const GameDifficulty difficulty = level->gameDifficultMode;
+    engine::Ref<MapData> replacedStage;
+
+    if (engine::GameObject* root = background.Get()) {
+        // The test-map harness of the developer tools is not part of this build.
+        engine::GameObject* stageObject = nullptr;
+        engine::GameObject* preloaded = MapPreload::mapPreload.Get();
+        // The preload must be the song's own stage: an id that merely ends with the song's id
+        // ("remix-tutorial" for "tutorial") belongs to another song.
+        if (preloaded && MapPreload::mapPreloadId == song.id && difficulty == GameDifficulty::normal) {
+            stageObject = engine::Instantiate(preloaded);
+        } else {
+            // Stages are packaged or already in the data folder: there is nothing to download, and
+            // no downloaded bundle can carry a start animation.
+            GameLog::Log("Load time CheckAndDownloadMap in game : " + std::to_string(SinceLoadStart()));
+            auto templ = GetMapTemplate(song, difficulty);
+            stageObject = templ ? templ->Instantiate() : nullptr;
+        }
+        MapData* stage = stageObject ? stageObject->GetComponent<MapData>() : nullptr;
+        if (!stage) {
+            if (stageObject) engine::Destroy(stageObject);
+            OnMapDownloadFailed(song);
+            co_return;
+        }
+        mapData = stage;
+        OnMapDataLoaded(stage);
+
+        if (!customMapId.empty() && customMapId != DEFAULT_MAP && stage->isAllowChangeCharacter) {
+            // The chosen stage's song may have left the catalogue: the song's own stage stays then.
+            const Song* custom = level->GetSong(customMapId);
+            auto customTempl = custom ? GetMapTemplate(*custom, difficulty) : nullptr;
+            engine::GameObject* customObject = customTempl ? customTempl->Instantiate() : nullptr;
+            MapData* customStage = customObject ? customObject->GetComponent<MapData>() : nullptr;
+            if (customStage) {
+                replacedStage = stage;
+                stage->gameObject()->SetActive(false);
+                customStage->musicInst = stage->musicInst;
+                customStage->musicVoice = stage->musicVoice;
+                customStage->noteDatas = stage->noteDatas;
+                customStage->voiceData = stage->voiceData;
+                customStage->noteMappingData = stage->noteMappingData;
+                customStage->noteMappingDataPath = stage->noteMappingDataPath;
+                mapData = customStage;
+                isUseCustomMap = true;
+            } else {
+                if (customObject) engine::Destroy(customObject);
+                ENGINE_LOG_WARN("[GameController] custom stage '{}' is not available", customMapId);
+                ShowToast(TextTranslator::Instance()->GetCurrentLanguageText("text_3006", "Download failed"));
+            }
+            Prefs().DeleteKey(MAP_IN_USE_KEY);
+        }
+
+        MapData* placed = mapData.Get();
+        engine::Transform* t = placed->transform();
+        t->SetParent(root->transform(), false);
+        placed->gameObject()->SetActive(true);
+        if (!placed->textScoreBonusEffect && defaultTextScoreBonusEffect)
+            placed->textScoreBonusEffect = defaultTextScoreBonusEffect->gameObject();
+        if (engine::GameObject* effect = placed->textScoreBonusEffect.Get()) {
+            scoreTextPosition = effect->transform()->position();
+            scoreTextScale = effect->transform()->localScale();
+        }
+        GameLog::Log("Load time mapdata : " + std::to_string(SinceLoadStart()));
+    }
+    if (!mapData) {
+        OnMapDownloadFailed(song);
+        co_return;
+    }
+
+    for (Character* c : {mapData->myPlayer.Get(), mapData->opPlayer.Get(), mapData->partnerPlayer.Get()})
+        if (c) c->gameObject()->SetActive(false);
+    // The loading screen is not part of this build, so there is none to end.
+
+    StartIntroAnimations();
+    if (!introAnimations || introAnimations->empty()) StartIntroAfterLoad();
+    // Stage mod loaders are not part of this build.
+
+    Song songToPlay = song;
+    const std::string customSongId = (customSwitch == GameConfig::CUSTOM_MAP_AND_SONG_ENABLE ||
+                                      customSwitch == GameConfig::CUSTOM_SONG_ENABLE) &&
+                                             level->CanCustomMusicSong()
+                                         ? Prefs().GetString(SONG_IN_USE_KEY, DEFAULT_SONG)
+                                         : std::string(DEFAULT_SONG);
+    if (customSongId != DEFAULT_SONG) {
+        if (const Song* custom = level->GetSong(customSongId)) {
+            songToPlay = *custom;
+            auto templ = GetMapTemplate(*custom, difficulty);
+            MapData* source = templ ? templ->GetComponent<MapData>() : nullptr;
+            if (source) {
+                // The template's own copy was never woken: its clips are resolved in a live copy.
+                engine::GameObject* copy = templ->Instantiate();
+                MapData* live = copy ? copy->GetComponent<MapData>() : nullptr;
+                if (live) {
+                    mapData->musicInst = live->musicInst;
+                    mapData->musicVoice = live->musicVoice;
+                    mapData->noteMappingData = live->noteMappingData;
+                    mapData->noteDatas = live->noteDatas;
+                    mapData->voiceData = live->voiceData;
+                }
+                if (copy) engine::Destroy(copy);
+            } else {
+                // Without the custom song's stage, its chart and audio cannot be played here.
+                ENGINE_LOG_WARN("[GameController] custom song '{}' has no stage; playing '{}'", customSongId,
+                                song.id);
+                songToPlay = song;
+            }
+        } else {
+            ENGINE_LOG_WARN("[GameController] custom song '{}' is not in the song list", customSongId);
+        }
+        Prefs().DeleteKey(SONG_IN_USE_KEY);
+    }
+
+    co_await LoadHeroSkinCor(replacedStage);
+    co_await LoadPartnerCor(replacedStage);
+    co_await LoadOpponentSkinCor(replacedStage);
+    GameLog::Log("Load time character : " + std::to_string(SinceLoadStart()));
+    if (!mapData) co_return;
+
+    if (MusicController* music = musicController.Get()) {
+        MusicSongContext context;
+        context.startTimeCustom = level->startTimeCustom;
+        context.endTimeCustom = level->endTimeCustom;
+        context.customAudioClip = level->customAudioClip;
+        context.difficulty = difficulty;
+        context.noteDelayMs = noteTimeDelay;
+        context.isSwapCharacter = level->isSwapCharacter;
+        context.characterTest =
+            level->gameMode == GameMode::CharacterTest || level->gameMode == GameMode::CharacterTestV2;
+        context.combineNotes = SettingController::IsCombineNote();
+        music->Init(songToPlay, this, context);
+        music->LoadMusic(music->currentSong);
+        if (music->levelData) ComputeNoteSortingOffsets(*music->levelData);
+        // A chart without a usable tempo has no beats to switch the focus on.
+        focusInterval = music->bpm > 0 ? static_cast<float>(GameConfig::FOCUS_SWITCH_BEATS) * 60.0f /
+                                             static_cast<float>(music->bpm)
+                                       : std::numeric_limits<float>::infinity();
+        GameLog::Log(" time change focus num " + std::to_string(GameConfig::FOCUS_SWITCH_BEATS) + " + bpm " +
+                     std::to_string(music->bpm) + " ");
+    } else {
+        ENGINE_LOG_ERROR("[GameController] the scene has no music controller");
+    }
+    if (MapData* replaced = replacedStage.Get()) engine::Destroy(replaced->gameObject());
+    ApplyCharacterSwap(song);
+
+    co_await ApplyNoteSkinCor();
+    co_await LoadCustomTouchEffectCor();
+    if (mapData) AddTick(*mapData);
+    co_await LoadCustomHealthBarCor(mapData);
+    co_await LoadCustomComboTextCor(mapData);
+    if (!mapData) co_return;
+
+    LoadCustomCharacterHealthBar(mapData->myPlayer.Get(), mapData->opPlayer.Get());
+    if (HealthBar* bar = healthBar.Get()) {
+        if (HealthBar* old = dieSource_.Get()) old->onDie.Disconnect(dieConnection_);
+        engine::Ref<GameController> self(this);
+        dieConnection_ = bar->onDie.Connect([self] {
+            if (self) self->PreGameOver();
+        });
+        dieSource_ = bar;
+    }
+    ApplyCustomTimeBar();
+    // The chart-event dispatcher is not part of this build: stages carry no note events yet.
+
+    StartCoroutine(PreloadStageVideosCor());
+    FitCameraToStage();
+    MeasureMoveDistance();
+    resetSpeed();
+    InitBoxPools();
+
+    MapPreload::mapPreload.Reset();
+    MapPreload::mapPreloadId.clear();
+    ApplyDifficultyConfig(static_cast<int>(difficulty));
+    if (HealthBar* bar = healthBar.Get()) bar->Reset(mapData.Get(), maxHealth);
+    RefreshScoreInfo();
+    OnLevelLoaded();
+    // Character skills and their bar are not part of this build.
+    if (engine::GameObject* gameOverAnimation = mapData->animCustomGameOver.Get())
+        if (engine::GameObject* root = background.Get())
+            gameOverAnimation->transform()->SetParent(root->transform()->parent(), true);
+    GameLog::Log("Load time all level : " + std::to_string(SinceLoadStart()));
+    isLoadDone = true;
+}
+
+void GameController::OnMapDataLoaded(MapData* /*stage*/) {}
+
+void GameController::OnLevelLoaded() {}
+
+void GameController::OnMapDownloadFailed(const Song& song) {
+    // No common popup exists in this build, so the player goes home.
+    GoToHome();
+    AnalyticsHub::Instance().GameEvents().LogDesignEvent("DownloadSongFail:" + song.id);
+    ENGINE_LOG_ERROR("Map is not found from downloaded asset {}", song.id);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Characters
+
+Character* GameController::StageCharacter(int role) const {
+    MapData* stage = mapData.Get();
+    if (!stage) return nullptr;
+    switch (static_cast<CharacterType>(role)) {
+    case CharacterType::Hero:
+        return stage->myPlayer.Get();
+    case CharacterType::Opponent:
+        return stage->opPlayer.Get();
+    case CharacterType::Partner:
+        return stage->partnerPlayer.Get();
+    }
+    return nullptr;
+}
+
+engine::Routine GameController::LoadCharacterSkinCor(int role, engine::Ref<MapData> /*replacedStage*/) {
+    Character* c = StageCharacter(role);
+    if (!c) co_return;
+    // Character skins are not part of this build: the stage keeps its own characters, and a
+    // replaced stage's look cannot be carried over without them.
+    c->gameObject()->SetActive(true);
+}
+
+engine::Routine GameController::LoadHeroSkinCor(engine::Ref<MapData> replacedStage) {
+    co_await LoadCharacterSkinCor(static_cast<int>(CharacterType::Hero), replacedStage);
+}
+
+engine::Routine GameController::LoadPartnerCor(engine::Ref<MapData> replacedStage) {
+    co_await LoadCharacterSkinCor(static_cast<int>(CharacterType::Partner), replacedStage);
+}
+
+engine::Routine GameController::LoadOpponentSkinCor(engine::Ref<MapData> replacedStage) {
+    co_await LoadCharacterSkinCor(static_cast<int>(CharacterType::Opponent), replacedStage);
+}
+
+void GameController::ApplyCharacterSwap(const Song& /*song*/) {
+    LevelController* level = LevelController::ins();
+    if (level && level->isSwapCharacter)
+        if (MapData* stage = mapData.Get()) stage->SwapCharacter();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Skins: the skin collections are not part of this build, so every stage plays in its own look.
+
+engine::Routine GameController::ApplyNoteSkinCor() {
+    co_return;
+}
+
+engine::Routine GameController::LoadCustomTouchEffectCor() {
+    co_return;
+}
+
+engine::Routine GameController::LoadCustomHealthBarCor(engine::Ref<MapData> /*stage*/) {
+    co_return;
+}
+
+engine::Routine GameController::LoadCustomComboTextCor(engine::Ref<MapData> /*stage*/) {
+    co_return;
+}
+
+void GameController::LoadCustomCharacterHealthBar(Character* player, Character* opponent) {
+    if (HealthBar* bar = healthBar.Get()) bar->ApplyCharacterColors(player, opponent);
+}
+
+void GameController::ApplyCustomTimeBar() {
+    // The HUD has no song time bar in this build, so a stage's custom one has nothing to replace.
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chart
+
+void GameController::ComputeNoteSortingOffsets(LevelData& chart) {
+    chart.CalculateOffsetSortingOrderForEachNote(GetStartSpeed(), GameConfig::BOX_SIZE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stage media
+
+engine::Routine GameController::PreloadStageVideosCor() {
+    // The desktop build has no reachability check: a preload that cannot reach its video fails or
+    // times out below.
+    MapData* stage = mapData.Get();
+    if (!stage) co_return;
+    std::vector<engine::Ref<StageVideoPlayer>> videos;
+    for (StageVideoPlayer* video : stage->gameObject()->GetComponentsInChildren<StageVideoPlayer>(true))
+        videos.emplace_back(video);
+    auto listed = [](const std::vector<engine::Ref<engine::GameObject>>& list,
+                     const engine::GameObject* object) {
+        return std::any_of(list.begin(), list.end(), [object](const auto& r) { return r.Get() == object; });
+    };
+    for (const auto& ref : videos) {
+        StageVideoPlayer* video = ref.Get();
+        MapData* live = mapData.Get();
+        if (!video || !live) continue;
+        engine::GameObject* object = video->gameObject();
+        if ((introAnimations && listed(*introAnimations, object)) || listed(live->listEndAnimation, object) ||
+            listed(live->listLoseAnimation, object) || object == live->videoPlayer.Get() || video->isPlayed)
+            continue;
+        object->SetActive(true);
+        const engine::Vec3 scale = object->transform()->localScale();
+        object->transform()->SetLocalScale({0, 0, 0});
+        video->Prepare();
+        // A video that never becomes ready (or fails) must not hold the preload forever.
+        const double giveUpAt = engine::Time::realtimeSinceStartup() + GameConfig::TIME_VIDEO_LOAD;
+        engine::Until ready{[ref, giveUpAt] {
+            return !ref || ref->IsReadyToStart() || ref->hasError ||
+                   engine::Time::realtimeSinceStartup() >= giveUpAt;
+        }};
+        co_await ready;
+        if (!ref) continue;
+        if (!ref->IsReadyToStart() && !ref->hasError)
+            ENGINE_LOG_WARN("[GameController] stage video '{}' not ready after {} s", object->name,
+                            GameConfig::TIME_VIDEO_LOAD);
+        object->SetActive(ref->isPlayed);
+        object->transform()->SetLocalScale(scale);
+    }
+    co_await engine::NextFrame{};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Camera
+
+void GameController::FitCameraToStage() {
+    engine::gfx::Camera* camera = mainCamera.Get();
+    MapData* stage = mapData.Get();
+    const float before = camera ? camera->orthographicSize : 0.0f;
+    if (camera) {
+        const float aspect = std::min(camera->aspect(), GameConfig::MAX_CAMERA_ASPECT);
+        const float width = stage ? stage->CameraWidth() : GameConfig::CAMERA_DEFAULT_WIDTH;
+        if (aspect > 0) camera->orthographicSize = width / aspect;
+        baseCameraSize = camera->orthographicSize;
+    }
+    if (stage) baseMapScale = currentMapScale = stage->transform()->localScale().x;
+    tapAreaPositionY = CalculateTapAreaPositionY();
+    OnScreenSizeChange(before, baseCameraSize);
+    ResetGameStats();
+}
+
+} // namespace game
