@@ -12,9 +12,9 @@ namespace engine::gfx {
 
 /// p -> origin + axisX * p.x + axisY * p.y.
 struct Affine2D {
-    Vec2 origin;
-    Vec2 axisX{1, 0};
-    Vec2 axisY{0, 1};
+    Vec2 origin;      ///< where the local origin lands
+    Vec2 axisX{1, 0}; ///< where a local step along x goes
+    Vec2 axisY{0, 1}; ///< where a local step along y goes
     /// Maps a local point.
     Vec2 Apply(Vec2 p) const { return origin + axisX * p.x + axisY * p.y; }
     /// Maps a local direction (no translation).

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
 #include "engine/gfx/Window.h"
 
 #include <algorithm>
@@ -12,7 +13,19 @@ namespace {
 float SafeSize(float size) {
     return std::max(size, 1e-4f);
 }
+// Bumped whenever a camera starts or stops being live, so that main() can keep its answer.
+std::uint64_t gCameraChanges = 1;
+std::uint64_t gMainComputedAt = 0;
+Ref<Camera> gMain;
 } // namespace
+
+void Camera::OnEnable() {
+    ++gCameraChanges;
+}
+
+void Camera::OnDisable() {
+    ++gCameraChanges;
+}
 
 float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
@@ -55,6 +68,7 @@ bool Camera::Draws(int layer) const {
 }
 
 Camera* Camera::main() {
+    if (gMainComputedAt == gCameraChanges && gMain) return gMain.Get();
     Camera* tagged = nullptr;
     Camera* lowest = nullptr;
     for (Camera* c : FindObjectsOfType<Camera>()) {
@@ -62,7 +76,9 @@ Camera* Camera::main() {
         if (!tagged && c->gameObject()->tag == "MainCamera") tagged = c;
         if (!lowest || c->depth < lowest->depth) lowest = c;
     }
-    return tagged ? tagged : lowest;
+    gMain = tagged ? tagged : lowest;
+    gMainComputedAt = gCameraChanges;
+    return gMain.Get();
 }
 
 } // namespace engine::gfx

@@ -41,8 +41,11 @@ public:
     bool Draws(int layer) const;
 
     /// The camera tagged "MainCamera" (active and enabled); else the active camera of lowest
-    /// depth; null when there is none.
+    /// depth; null when there is none. Kept until a camera is enabled or disabled.
     static Camera* main();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace engine::gfx

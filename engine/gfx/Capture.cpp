@@ -1,5 +1,6 @@
 #include "engine/gfx/Capture.h"
 
+#include "engine/core/Engine.h"
 #include "engine/debug/Log.h"
 #include "engine/gfx/RenderTarget.h"
 
@@ -15,6 +16,7 @@ struct CaptureState {
     std::unique_ptr<RenderTarget> target;
     std::string nextFramePath;
     std::string shutdownPath;
+    std::int64_t lastFrame = 0;
     bool continuous = false;
     bool hasFrame = false;
 };
@@ -28,8 +30,9 @@ void Capture::SaveNextFrame(const std::string& path) {
     State().nextFramePath = path;
 }
 
-void Capture::SaveLastFrameOnShutdown(const std::string& path) {
+void Capture::SaveLastFrameOnShutdown(const std::string& path, std::int64_t lastFrame) {
     State().shutdownPath = path;
+    State().lastFrame = lastFrame;
 }
 
 void Capture::SetContinuous(bool on) {
@@ -38,7 +41,9 @@ void Capture::SetContinuous(bool on) {
 
 bool Capture::Wanted() {
     const auto& s = State();
-    return s.continuous || !s.nextFramePath.empty() || !s.shutdownPath.empty();
+    if (s.continuous || !s.nextFramePath.empty()) return true;
+    if (s.shutdownPath.empty()) return false;
+    return s.lastFrame <= 0 || Time::frameCount() >= s.lastFrame || Engine::Instance().stopRequested();
 }
 
 bool Capture::HasFrame() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string>
 
 struct SDL_Surface;
@@ -18,9 +19,11 @@ class Capture {
 public:
     /// Draws the next frame off-screen and writes it to `path` as a PNG.
     static void SaveNextFrame(const std::string& path);
-    /// Draws every frame off-screen and writes the last one to `path` when the engine shuts down
-    /// (the --screenshot option).
-    static void SaveLastFrameOnShutdown(const std::string& path);
+    /// Writes the last frame to `path` when the engine shuts down (the --screenshot option).
+    /// Off-screen drawing costs: when the run's last frame number is known (`lastFrame` > 0,
+    /// as Time::frameCount() counts), only that frame and any frame after which the engine stops
+    /// are drawn; otherwise every frame is.
+    static void SaveLastFrameOnShutdown(const std::string& path, std::int64_t lastFrame = 0);
     /// Draws every frame off-screen while on (pixel checks, benchmarks).
     static void SetContinuous(bool on);
     /// True when the coming frame is to be drawn off-screen.

@@ -18,9 +18,9 @@ struct PaintVertex {
 
 /// A convex polygon of a few vertices (no heap).
 struct PaintPolygon {
-    static constexpr int CAPACITY = 32;
-    std::array<PaintVertex, CAPACITY> v{};
-    int count = 0;
+    static constexpr int CAPACITY = 32;    ///< vertices at most
+    std::array<PaintVertex, CAPACITY> v{}; ///< the vertices in order
+    int count = 0;                         ///< vertices in use
     /// Appends a vertex; false (and nothing added) when full.
     bool Add(const PaintVertex& vertex);
     /// A quad from four corners in order.

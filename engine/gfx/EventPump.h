@@ -16,6 +16,7 @@ class EventPump : public EngineSystem {
 public:
     /// The installed pump, or null.
     static EventPump* Instance();
+    /// Becomes the installed pump.
     EventPump();
     ~EventPump() override;
 

@@ -12,7 +12,8 @@ namespace engine::gfx {
 void Graphics::Install(const GraphicsConfig& config) {
     auto& engine = Engine::Instance();
     if (!engine.headless()) Window::Instance().Open(config.window);
-    if (!config.screenshotPath.empty()) Capture::SaveLastFrameOnShutdown(config.screenshotPath);
+    if (!config.screenshotPath.empty())
+        Capture::SaveLastFrameOnShutdown(config.screenshotPath, config.lastFrame);
     if (!EventPump::Instance()) engine.AddSystem(std::make_shared<EventPump>());
     if (!Renderer::Instance()) engine.AddSystem(std::make_shared<Renderer>());
 }

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/Window.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine::gfx {
@@ -13,6 +14,7 @@ namespace engine::gfx {
 struct GraphicsConfig {
     WindowConfig window;        ///< used in window runs only
     std::string screenshotPath; ///< when set, the last frame is written there as a PNG at shutdown
+    std::int64_t lastFrame = 0; ///< the run's last frame when known (--frames), so only it is drawn
 };
 
 /// Rendering set-up.

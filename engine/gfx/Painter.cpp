@@ -104,10 +104,15 @@ void Painter::Emit(SDL_Texture* native, const PaintPolygon& polygon, Color color
         // Screen space counts y up from the bottom; SDL counts it down from the top.
         vertices_.push_back(SDL_Vertex{{v.pos.x, height - v.pos.y}, c, {v.uv.x, v.uv.y}});
     }
-    for (int i = 1; i + 1 < polygon.count; ++i) {
-        indices_.push_back(base);
-        indices_.push_back(base + i);
-        indices_.push_back(base + i + 1);
+    if (polygon.count == 4) {
+        // This order lets SDL's software renderer see an axis-aligned quad and blit it.
+        for (int k : {0, 1, 2, 2, 3, 0}) indices_.push_back(base + k);
+    } else {
+        for (int i = 1; i + 1 < polygon.count; ++i) {
+            indices_.push_back(base);
+            indices_.push_back(base + i);
+            indices_.push_back(base + i + 1);
+        }
     }
     triangles_ += polygon.count - 2;
 }

@@ -12,16 +12,16 @@ namespace engine::gfx {
 
 /// A value picked uniformly between two bounds.
 struct MinMaxFloat {
-    float min = 0;
-    float max = 0;
+    float min = 0; ///< lower bound
+    float max = 0; ///< upper bound
     /// A random value in [min, max] (min when they are equal).
     float Pick() const;
 };
 
 /// A colour picked between two colours (the same colour twice gives that colour).
 struct MinMaxColor {
-    Color a = Color::White();
-    Color b = Color::White();
+    Color a = Color::White(); ///< one end
+    Color b = Color::White(); ///< the other end
     /// A random colour between a and b.
     Color Pick() const;
 };
@@ -49,13 +49,13 @@ public:
 
     /// One live particle (world space).
     struct Particle {
-        Vec2 position;
-        Vec2 velocity;
-        float rotation;
-        float size;
-        Color color;
-        float age;
-        float lifetime;
+        Vec2 position;  ///< world units
+        Vec2 velocity;  ///< world units per second
+        float rotation; ///< degrees
+        float size;     ///< world units
+        Color color;    ///< start colour
+        float age;      ///< seconds lived
+        float lifetime; ///< seconds it lives
     };
 
     /// Starts (or restarts) emission; the burst goes out with the next Update.

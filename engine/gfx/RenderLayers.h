@@ -2,7 +2,9 @@
 // Screen-space drawing that other modules hook into the frame (the UI, debug overlays, ad
 // placeholders). A layer is a callback with an order: layers below 0 draw before the world,
 // the others after it, lowest order first. A callback may run more than once per frame (window
-// and capture), so it must only draw. Every layer is dropped when the engine shuts down.
+// and capture), so it must only draw. A layer that draws through the SDL renderer itself (the
+// debug overlay) calls Painter::Current()->Flush() first and takes the renderer from
+// Painter::Current()->target().sdl(). Every layer is dropped when the engine shuts down.
 
 #include <cstdint>
 #include <functional>

@@ -28,6 +28,7 @@ class Renderer : public EngineSystem {
 public:
     /// The installed renderer, or null.
     static Renderer* Instance();
+    /// Becomes the installed renderer.
     Renderer();
     ~Renderer() override;
 

@@ -15,8 +15,8 @@ class Texture;
 
 /// Mirroring of a drawn image.
 struct Flip {
-    bool x = false;
-    bool y = false;
+    bool x = false; ///< mirrored left to right
+    bool y = false; ///< mirrored top to bottom
 };
 
 /// True while a frame is being drawn, so that the calls below take effect.

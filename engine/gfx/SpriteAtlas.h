@@ -36,7 +36,9 @@ public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     /// The "imagePath" the index names (empty when none).
     const std::string& imagePath() const { return imagePath_; }
+    /// Number of frames.
     std::size_t size() const { return sprites_.size(); }
+    /// True without frames.
     bool empty() const { return sprites_.empty(); }
 
 private:

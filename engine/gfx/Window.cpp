@@ -100,6 +100,26 @@ void Window::SetOrientation(ScreenOrientation orientation) {
     onOrientationChange.Emit(orientation);
 }
 
+bool Window::ScreenPointOf(const SDL_Event& e, Vec2& screen) const {
+    const float w = static_cast<float>(width()), h = static_cast<float>(height());
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        screen = {static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)};
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        screen = {static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)};
+        return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        screen = {e.tfinger.x * w, (1.0f - e.tfinger.y) * h};
+        return true;
+    default:
+        return false;
+    }
+}
+
 Vec2 Window::WindowToScreen(Vec2 windowPixel) const {
     int w = width(), h = height();
     if (window_) SDL_GetWindowSize(window_, &w, &h);

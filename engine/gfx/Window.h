@@ -10,6 +10,7 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine::gfx {
 
@@ -20,10 +21,10 @@ enum class ScreenOrientation { PORTRAIT, LANDSCAPE_LEFT, LANDSCAPE_RIGHT };
 
 /// How the window opens.
 struct WindowConfig {
-    std::string title = "Ostrebay";
-    bool vsync = true;
-    int width = 0;  ///< window pixels; 0 fits the display
-    int height = 0; ///< window pixels; 0 fits the display
+    std::string title = "Ostrebay"; ///< window title
+    bool vsync = true;              ///< present in step with the display
+    int width = 0;                  ///< window pixels; 0 fits the display
+    int height = 0;                 ///< window pixels; 0 fits the display
 };
 
 /// Screen point of a point of a window of `windowSize` pixels that shows `logicalSize`
@@ -37,6 +38,7 @@ public:
     static constexpr int PORTRAIT_WIDTH = 1080;
     static constexpr int PORTRAIT_HEIGHT = 1920;
 
+    /// The run's screen.
     static Window& Instance();
 
     /// Opens the window; false (logged) when no video device can be had, and the run goes on
@@ -51,6 +53,7 @@ public:
 
     /// Turns the screen; the logical size and the window follow at once.
     void SetOrientation(ScreenOrientation orientation);
+    /// How the screen is held now.
     ScreenOrientation orientation() const { return orientation_; }
     /// True for either landscape orientation.
     bool isLandscape() const { return orientation_ != ScreenOrientation::PORTRAIT; }
@@ -58,8 +61,13 @@ public:
     int width() const;
     /// Logical screen height in pixels.
     int height() const;
-    /// Window pixels (origin top-left, as SDL reports them) to screen pixels (origin bottom-left).
+    /// Window pixels (origin top-left, as SDL_GetMouseState reports them) to screen pixels
+    /// (origin bottom-left), through the letterbox.
     Vec2 WindowToScreen(Vec2 windowPixel) const;
+    /// The screen point of a mouse or finger event; false for other events. SDL has already
+    /// mapped such events through the letterbox (mouse in logical pixels, fingers normalised
+    /// over the logical screen, both y down); injected events are read the same way.
+    bool ScreenPointOf(const SDL_Event& event, Vec2& screen) const;
 
     /// The SDL window, or null.
     SDL_Window* sdlWindow() const { return window_; }

@@ -26,6 +26,7 @@ public:
     /// Glyphs kept at most before the cache empties.
     static constexpr std::size_t MAX_GLYPHS = 4096;
 
+    /// The run's cache.
     static GlyphCache& Instance();
     /// The glyph of a code point at a pixel size (rendered on first use). The reference holds
     /// until the next Get that renders a new glyph.

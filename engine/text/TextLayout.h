@@ -34,9 +34,9 @@ struct LayoutLine {
 struct TextLayout {
     std::vector<LayoutGlyph> glyphs; ///< every glyph with ink or width, spaces included
     std::vector<LayoutLine> lines;
-    float width = 0;  ///< the wrap width when wrapping, else the widest line
-    float height = 0; ///< lines times the line distance
-    float lineHeight = 0;
+    float width = 0;        ///< the wrap width when wrapping, else the widest line
+    float height = 0;       ///< lines times the line distance
+    float lineHeight = 0;   ///< distance between baselines
     int fontSize = 0;       ///< the pixel size glyphs are drawn at
     int characterCount = 0; ///< characters of the text (see charIndex)
     /// True when the glyph is shown under the style's typed reveal.

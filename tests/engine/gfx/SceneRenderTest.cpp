@@ -194,3 +194,21 @@ TEST_F(SceneRenderTest, LastFrameIsWrittenAtShutdown) {
     EXPECT_TRUE(Near(png->GetPixel(540, 960), gfxtest::GREEN));
     EXPECT_FALSE(Capture::Wanted());
 }
+
+TEST_F(SceneRenderTest, AKnownLastFrameIsTheOnlyOneDrawn) {
+    Capture::SetContinuous(false);
+    auto path = std::filesystem::path(::testing::TempDir()) / "ostrebay_capture" / "known.png";
+    std::filesystem::remove(path);
+    Capture::SaveLastFrameOnShutdown(path.string(), 3);
+    MakeCamera();
+    SpriteRenderer* square = MakeSquare({0, 0, 0}, Color::White());
+    Frames(2);
+    EXPECT_FALSE(Capture::HasFrame());
+    square->color = gfxtest::BLUE;
+    Frames(1);
+    EXPECT_TRUE(Near(PixelAtWorld(0, 0), gfxtest::BLUE));
+    Engine::Instance().Shutdown();
+    auto png = Texture::FromFile(path);
+    ASSERT_TRUE(png);
+    EXPECT_TRUE(Near(png->GetPixel(540, 960), gfxtest::BLUE));
+}

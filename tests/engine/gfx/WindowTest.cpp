@@ -63,6 +63,29 @@ TEST_F(WindowTest, OpensOnTheDummyDriverDrawsAndTurns) {
     Frames(1);
     EXPECT_EQ(Capture::LastFrame()->w, 1920);
 
+    // SDL maps pointer events through the letterbox; the screen point turns y over.
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.windowID = SDL_GetWindowID(w.sdlWindow());
+    click.button.x = 60, click.button.y = 30; // window pixels: the 480x270 window shows 1920x1080
+    SDL_PushEvent(&click);
+    Frames(1);
+    Vec2 p;
+    bool found = false;
+    for (const auto& e : EventPump::Instance()->frameEvents())
+        if (e.type == SDL_MOUSEBUTTONDOWN && w.ScreenPointOf(e, p)) found = true;
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(p.x, 60 * 4, 1);
+    EXPECT_NEAR(p.y, 1080 - 30 * 4, 1);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = 0.25f, finger.tfinger.y = 0.75f;
+    ASSERT_TRUE(w.ScreenPointOf(finger, p));
+    EXPECT_EQ(p, (Vec2{480, 270}));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    EXPECT_FALSE(w.ScreenPointOf(key, p));
+
     Engine::Instance().Shutdown(); // closes the window and turns back to portrait
     EXPECT_FALSE(w.isOpen());
     EXPECT_EQ(w.orientation(), ScreenOrientation::PORTRAIT);
