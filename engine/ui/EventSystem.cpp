@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -58,6 +59,8 @@ void EventSystem::Process() {
     // A copy: handlers may run scripts or read input, but the frame's touches stay fixed.
     const std::vector<input::Touch> touches = input::Input::touches();
     for (const input::Touch& touch : touches) {
+        // Touches that held lane keys make are keyboard play, not pointers: the UI leaves them.
+        if (touch.fingerId >= input::LANE_FINGER_BASE) continue;
         seen.insert(touch.fingerId);
         const UiHit hit = RaycastUi(touch.position);
         auto [it, isNew] = pointers_.try_emplace(touch.fingerId);

@@ -1,8 +1,11 @@
 #include "UiFixture.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+
+#include <array>
 
 using namespace engine;
 using namespace engine::ui;
@@ -59,6 +62,21 @@ TEST_F(EventSystemTest, TouchesOnTheUiAreTakenFromPlay) {
     EXPECT_EQ(clicks, 0);
     Frames(1);
     EXPECT_FALSE(EventSystem::IsTouchTaken(0));
+
+    // A held lane key touches its lane point, over the button too, but it is a key: the UI
+    // neither takes it nor clicks.
+    std::array<Vec2, input::LANE_COUNT> lanes;
+    lanes.fill(Screen({100, 100}));
+    input::Input::SetLaneTouchPositions(lanes);
+    auto* inputSystem = input::InputSystem::Instance().get();
+    inputSystem->Push(input::InputEvent::Key(input::KeyCode::D, true));
+    Frames(1);
+    ASSERT_EQ(input::Input::touchCount(), 1);
+    EXPECT_FALSE(EventSystem::IsTouchTaken(input::Input::GetTouch(0).fingerId));
+    inputSystem->Push(input::InputEvent::Key(input::KeyCode::D, false));
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
+    input::Input::ClearLaneTouchPositions();
 }
 
 TEST_F(EventSystemTest, MaskedOutPartOfAButtonIsNotClickable) {
