@@ -23,7 +23,9 @@ CloudAdsBannerCollection CloudAdsBannerCollection::ExpiredPlaceholder() {
 bool CloudAdsBannerCollection::Expired() const {
     if (alwaysExpired) return true;
     if (savedDate.empty()) return false;
-    const auto saved = TextUtil::ParseDateText(savedDate);
+    // The date is in TextUtil::DateToText's form; StoredDate reads it too, and keeps a stale year such
+    // as 0001 within the clock's range.
+    const auto saved = StoredDate::FromText(savedDate);
     if (!saved) {
         ENGINE_LOG_ERROR("Invalid parse date");
         return true;

@@ -86,7 +86,7 @@ bool Character::HasVoiceData() const {
 }
 
 bool Character::IsVoiceEnabled() const {
-    return HasVoiceData() && forceVoice_;
+    return HasVoiceData() && (forceVoice_ || characterResourceVoice);
 }
 
 void Character::InitSoundFont(const LevelData* /*voiceChart*/, bool forceVoice) {
@@ -243,6 +243,7 @@ void Character::describe(engine::res::Fields<Character>& f) {
         .Field("offsetShowCam", &Character::offsetShowCam)
         .Field("SoundFontClip", &Character::SoundFontClip)
         .Field("SoundFontTextAsset", &Character::SoundFontTextAsset)
+        .Field("characterResourceVoice", &Character::characterResourceVoice)
         .Field("sortingOrder", &Character::sortingOrder);
 }
 

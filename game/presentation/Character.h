@@ -56,6 +56,8 @@ public:
     float offsetShowCam = 1.0f;
     /// Voice sample bank and its region list (resource paths); both set means it has a voice.
     std::string SoundFontClip, SoundFontTextAsset;
+    /// The voice switch of its skin: with voice data, the character sings voice notes.
+    bool characterResourceVoice = false;
     /// Drawing order of its sprite.
     int sortingOrder = 0;
 
@@ -83,7 +85,7 @@ public:
 
     /// True with a voice sample bank and its region list.
     bool HasVoiceData() const;
-    /// Has voice data and its voice was forced on at initialisation.
+    /// Has voice data, and its voice was forced on at initialisation or its skin allows it.
     bool IsVoiceEnabled() const;
     /// Keeps `forceVoice` for the voice of a voice chart.
     void InitSoundFont(const LevelData* voiceChart, bool forceVoice);
@@ -136,6 +138,7 @@ public:
     /// True when it carries the tag in its list or as its own tag.
     bool HasTag(const std::string& noteTag) const;
 
+    /// Finds its sprite and foot objects and fills the icon defaults.
     void Awake() override;
 
     /// The data fields of a character (as a stage names them).

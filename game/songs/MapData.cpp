@@ -2,6 +2,8 @@
 //   Properties        CurrentMyPlayer .. HasBothVoicePlayer
 //   Queries           GetMyPlayer, GetOpPlayer, GetPartnerPlayer, GetPlayer, GetPlayers
 //   Swaps             SwapCharacter (sides), SwapCharacter (two characters)
+//   Changes           ChangeMyPlayerInMap, ChangeOpPlayerInMap, ChangePartnerInMap,
+//                     IsValidCharacterFormat
 //   Chart and audio   GetNoteDataTexts, GetVoiceDataText, GetChartNoteMapping, LoadStageClip
 //   Lifecycle         ResolveStageData, Awake, Start, RegisterComponentTypes, LoadTemplate
 //   Data              describe
@@ -11,6 +13,7 @@
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "game/core/GameConfig.h"
+#include "game/core/GameLog.h"
 #include "game/songs/ChartSources.h"
 #include "game/songs/SongAudioFiles.h"
 
@@ -177,6 +180,54 @@ void MapData::SwapCharacter(Character& a, Character& b, bool useSelectionScale) 
     bt->SetLocalScale(scaleFor(b, bScale, a, aScale));
     b.SetPosition(aFoot);
     b.SetSortingOrder(aOrder);
+}
+
+namespace {
+// The shared part of the three change operations: the new character or null (with the warning).
+Character* IncomingCharacter(engine::GameObject* object, const char* operation) {
+    if (!object) return nullptr;
+    GameLog::Log(std::string(operation) + " " + object->name);
+    Character* c = object->GetComponent<Character>();
+    if (!c) ENGINE_LOG_WARN("Doi nhan vat khong thanh cong - kiem tra lai - null");
+    return c;
+}
+
+void PutInPlace(engine::Ref<Character>& slot, Character* incoming, BPMTick* beatTicker) {
+    if (slot) slot->ResetSpritePosition();
+    slot = incoming;
+    if (beatTicker) beatTicker->Add(incoming->gameObject());
+}
+} // namespace
+
+bool MapData::ChangeMyPlayerInMap(engine::GameObject* object, bool isSwapCharacter, BPMTick* beatTicker) {
+    Character* c = IncomingCharacter(object, "ChangeMyPlayerInMap");
+    if (!c) return false;
+    PutInPlace(isSwapCharacter ? opPlayer : myPlayer, c, beatTicker);
+    activeMyPlayer = c;
+    return true;
+}
+
+bool MapData::ChangeOpPlayerInMap(engine::GameObject* object, bool isSwapCharacter, BPMTick* beatTicker) {
+    Character* c = IncomingCharacter(object, "ChangeOpPlayerInMap");
+    if (!c) return false;
+    PutInPlace(isSwapCharacter ? myPlayer : opPlayer, c, beatTicker);
+    activeOpPlayer = c;
+    return true;
+}
+
+bool MapData::ChangePartnerInMap(engine::GameObject* object, BPMTick* beatTicker) {
+    Character* c = IncomingCharacter(object, "ChangePartnerInMap");
+    if (!c) return false;
+    PutInPlace(partnerPlayer, c, beatTicker);
+    activePartnerPlayer = c;
+    return true;
+}
+
+bool MapData::IsValidCharacterFormat(const Character& character) {
+    const engine::Transform* sprite = character.transform()->Find("sprite");
+    if (sprite && sprite->parent() == character.transform()) return true;
+    GameLog::LogError("Character invalid format :: " + character.gameObject()->name);
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "engine/res/Fields.h"
 #include "engine/res/Template.h"
 #include "engine/res/TextAsset.h"
+#include "game/gameplay/BPMTick.h"
 #include "game/gameplay/BoxBaseData.h"
 #include "game/presentation/Character.h"
 #include "game/presentation/NoteMappingData.h"
@@ -172,6 +173,16 @@ public:
     void SwapCharacter();
     /// Exchanges the places (parent, foot position, sorting order, scale) of two characters.
     static void SwapCharacter(Character& a, Character& b, bool useSelectionScale);
+    /// Makes the object's Character the player's singer (the opponent's slot while the roles are
+    /// swapped) and lists it with the beat ticker. False, and nothing changes, without an object or
+    /// a Character on it; the game runs it only while playing and then redraws the health bar.
+    bool ChangeMyPlayerInMap(engine::GameObject* object, bool isSwapCharacter, BPMTick* beatTicker);
+    /// The mirror image for the opponent's singer.
+    bool ChangeOpPlayerInMap(engine::GameObject* object, bool isSwapCharacter, BPMTick* beatTicker);
+    /// The same for the partner (no health-bar redraw needed).
+    bool ChangePartnerInMap(engine::GameObject* object, BPMTick* beatTicker);
+    /// True when the character's sprite object exists and is its direct child; logs otherwise.
+    static bool IsValidCharacterFormat(const Character& character);
 
     // Chart and audio access ----------------------------------------------------------------------
     /// The chart texts by difficulty as the chart loader takes them (absent entries empty).

@@ -75,6 +75,11 @@ TEST_F(ProgressStoresTest, UnusableBannerCacheLoadsAsAnExpiredEmptyList) {
     }
     Prefs().DeleteKey("AdsBannersCacheKey");
     EXPECT_TRUE(store.LoadBanners().Expired());
+    for (const char* saved : {"01/01/0001 00:00:00", "later"}) {
+        Prefs().SetString("AdsBannersCacheKey",
+                          std::string(R"({"banners":[],"savedDate":")") + saved + "\"}");
+        EXPECT_TRUE(store.LoadBanners().Expired()) << saved;
+    }
 }
 
 TEST_F(ProgressStoresTest, BannerCacheRoundTripsAndAgesOut) {

@@ -2,6 +2,7 @@
 
 #include "StageTestFiles.h"
 #include "engine/core/Objects.h"
+#include "game/songs/SongAudioFiles.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,27 @@ TEST_F(MapDataTest, SwappingSidesTwiceRestoresTheSingersAndRoles) {
     EXPECT_TRUE(dad->isSwapCharacter); // other art given the Hero role
 }
 
+TEST_F(MapDataTest, ChangingASingerWhileSwappedReplacesTheOtherSlot) {
+    MapData* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    Character* bf = stage->myPlayer.Get();
+    BPMTick* ticker = GameObject::Create("ticker")->AddComponent<BPMTick>();
+    EXPECT_FALSE(stage->ChangeMyPlayerInMap(GameObject::Create("no character"), true, ticker));
+    EXPECT_FALSE(stage->ChangeMyPlayerInMap(nullptr, true, ticker));
+    EXPECT_EQ(stage->myPlayer.Get(), bf);
+
+    GameObject* pico = GameObject::Create("pico");
+    auto* picoCharacter = pico->AddComponent<Character>();
+    EXPECT_TRUE(stage->ChangeMyPlayerInMap(pico, true, ticker));
+    EXPECT_EQ(stage->opPlayer.Get(), picoCharacter); // the player plays the opponent's character
+    EXPECT_EQ(stage->myPlayer.Get(), bf);
+    EXPECT_EQ(stage->CurrentMyPlayer(), picoCharacter);
+    EXPECT_EQ(ticker->listTick.size(), 1u);
+    EXPECT_FALSE(MapData::IsValidCharacterFormat(*picoCharacter));
+    GameObject::Create("sprite", pico->transform());
+    EXPECT_TRUE(MapData::IsValidCharacterFormat(*picoCharacter));
+}
+
 TEST_F(MapDataTest, TwoCharactersTradePlacesFacingTheirNewSide) {
     MapData* stage = Stage();
     ASSERT_NE(stage, nullptr);
@@ -162,6 +184,24 @@ TEST_F(MapDataTest, TwoCharactersTradePlacesFacingTheirNewSide) {
     EXPECT_EQ(dad.transform()->localScale(), engine::Vec3(-2, 2, 0));
     EXPECT_EQ(bf.GetSortingOrder(), 5);
     EXPECT_EQ(dad.GetSortingOrder(), 1);
+}
+
+TEST_F(MapDataTest, BuiltInStagesNameWhatTheGameShips) {
+    for (const char* id : {"tutorial", "lantern-walk", "paper-kites"}) {
+        auto stageTemplate = MapData::LoadTemplate(id);
+        ASSERT_NE(stageTemplate, nullptr) << id;
+        const MapData* stage = stageTemplate->GetComponent<MapData>();
+        ASSERT_NE(stage, nullptr) << id;
+        for (const auto& path : {stage->characters.myPlayer, stage->characters.opPlayer}) {
+            engine::Transform* t = stageTemplate->root()->transform()->Find(path);
+            EXPECT_TRUE(t && t->gameObject()->GetComponent<Character>()) << id << " " << path;
+        }
+        EXPECT_TRUE(FindPackagedSongAudio(stage->musicInstName)) << id;
+        EXPECT_TRUE(FindPackagedSongAudio(stage->musicVoiceName)) << id;
+        auto texts = stage->GetNoteDataTexts();
+        EXPECT_EQ(texts.size(), 3u) << id;
+        for (const auto& text : texts) EXPECT_TRUE(text && !text->empty()) << id;
+    }
 }
 
 TEST_F(MapDataTest, TuningDefaults) {
