@@ -1,0 +1,61 @@
+#pragma once
+// The head-up display of the game scene: the score information line, the count before play, and
+// the pieces hidden while the stage's opening and closing animations run. It holds no game state:
+// the game controller calls it with what to show.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TextLabel.h"
+#include "engine/routine/Routine.h"
+#include "game/presentation/GameScoreInfo.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// In-game HUD.
+class GameUI : public engine::Component {
+public:
+    ENGINE_COMPONENT(GameUI)
+
+    /// The score information line; may be none.
+    engine::Ref<engine::TextLabel> textInfo;
+    /// HUD pieces hidden during the stage's animations (health bar, time bar, info line, ...).
+    std::vector<engine::Ref<engine::GameObject>> listStartGame;
+    /// The skip-animation control; may be none.
+    engine::Ref<engine::GameObject> gButtonSkip;
+    /// Holds the count-before-play images; may be none.
+    engine::Ref<engine::GameObject> gStartGameCountDown;
+    /// The count images: [0] go, [1] set, [2] ready.
+    std::vector<engine::Ref<engine::GameObject>> listCountDown;
+    /// The game-over panel; may be none.
+    engine::Ref<engine::GameObject> gGameOver;
+    /// The receptor rows, hidden while the animations run (set by the game controller).
+    engine::Ref<engine::GameObject> tTapArea, tTapArea2;
+
+    /// The information line's text for these figures.
+    static std::string FormatScoreInfo(const GameScoreInfo& info);
+    /// Rewrites the information line; nothing without one.
+    virtual void UpdateScoreInfo(const GameScoreInfo& info);
+    /// Starts the four-beat count before play at the song's tempo, restarting a running one.
+    void StartGameCount(float bpm);
+    /// True while the count runs.
+    bool IsCounting() const;
+    /// A stage animation begins: shows the skip control, hides the start-game pieces and the rows.
+    void StartAnimation();
+    /// Play may begin: hides the skip control, shows the start-game pieces and the rows again.
+    void EndAnimation();
+    /// Shows the game-over panel and hides the start-game pieces but the information line. False,
+    /// with nothing shown, when the scene has no panel: the caller then offers the revive itself.
+    bool ShowGameOverScreen();
+
+private:
+    engine::Routine CountDownCor(float bpm);
+    void ShowCountImage(int index);
+    engine::RoutineHandle countDownRoutine_;
+    bool counting_ = false;
+};
+
+} // namespace game

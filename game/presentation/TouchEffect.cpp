@@ -1,0 +1,60 @@
+#include "game/presentation/TouchEffect.h"
+
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTweens.h"
+#include "game/presentation/ImageAnimate.h"
+
+#include <array>
+
+namespace game {
+
+void TouchEffect::SetEffectDirection(int direction) {
+    if (auto* renderer = GetComponent<engine::gfx::SpriteRenderer>()) renderer->flipY = direction != 0;
+}
+
+void TouchEffect::Play(int lane) {
+    lane = ((lane % 4) + 4) % 4;
+    lastLane_ = lane;
+    const auto index = static_cast<std::size_t>(lane);
+    auto* renderer = GetComponent<engine::gfx::SpriteRenderer>();
+    if (renderer) {
+        if (index < spriteLane.size()) renderer->sprite = spriteLane[index];
+        renderer->color = index < colorLane.size() ? colorLane[index] : engine::Color::White();
+    }
+    if (auto* frames = GetComponent<ImageAnimate>()) frames->Play();
+
+    engine::tween::KillAll(gameObject());
+    transform()->SetLocalScale({0.6f, 0.6f, 1.0f});
+    engine::tween::Scale(transform(), engine::Vec3{1.2f, 1.2f, 1.0f}, time_).SetTarget(gameObject());
+    if (renderer) {
+        engine::Ref<engine::gfx::SpriteRenderer> r(renderer);
+        engine::tween::Fade([r] { return r ? r->color : engine::Color::Clear(); },
+                            [r](engine::Color c) {
+                                if (r) r->color = c;
+                            },
+                            0.0f, time_)
+            .SetTarget(gameObject());
+    }
+}
+
+engine::GameObject* TouchEffect::CreateTemplate(engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create("TouchEffect", parent);
+    auto* renderer = go->AddComponent<engine::gfx::SpriteRenderer>();
+    renderer->sortingOrder = 50;
+    auto* effect = go->AddComponent<TouchEffect>();
+    static constexpr std::array<const char*, 4> lanes = {"left", "down", "up", "right"};
+    for (const char* lane : lanes) {
+        auto texture =
+            engine::gfx::TextureCache::Load(std::string("sprites/notes/receptor_") + lane + "_confirm.png");
+        effect->spriteLane.push_back(texture ? engine::gfx::Sprite::FromTexture(texture)
+                                             : engine::gfx::Sprite{});
+    }
+    go->SetActive(false);
+    return go;
+}
+
+} // namespace game
