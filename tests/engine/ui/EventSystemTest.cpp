@@ -14,6 +14,13 @@ namespace {
 
 class EventSystemTest : public uitest::UiTest {};
 
+// Destroys its object at once when pressed.
+class DestroyOnDown : public Component, public IPointerDownHandler {
+public:
+    ENGINE_COMPONENT(DestroyOnDown)
+    void OnPointerDown(PointerEventData&) override { DestroyImmediate(gameObject()); }
+};
+
 TEST_F(EventSystemTest, ClickGoesToTheTopmostButtonOnly) {
     int below = 0, above = 0, back = 0;
     MakeButton(canvas, {100, 100, 200, 100}, &below, "below");
@@ -170,6 +177,26 @@ TEST_F(EventSystemTest, DraggingAScrollViewDoesNotClickItsButtons) {
 
     Tap({200, 320}); // the button moved up with the content
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, HandlersMayDestroyWhatTheyTouch) {
+    int clicks = 0;
+    Button* closing = MakeButton(canvas, {0, 0, 200, 200}, &clicks);
+    MakeStretched(closing, "label")->AddComponent<Text>()->SetText("Close");
+    closing->onClick.AddListener([closing] { DestroyImmediate(closing->gameObject()); });
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(GameObject::Find("button"), nullptr);
+
+    auto* vanishing = MakeImage(canvas, {300, 0, 200, 200}, Color::White(), "vanishing");
+    vanishing->gameObject()->AddComponent<DestroyOnDown>();
+    MakeStretched(vanishing, "label")->AddComponent<Text>()->SetText("Gone");
+    Down(0, Screen({400, 100}));
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("vanishing"), nullptr);
+    EXPECT_TRUE(EventSystem::IsTouchTaken(0));
+    Up(0);
+    Frames(2);
 }
 
 } // namespace
