@@ -2,10 +2,12 @@
 
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/HomeScene.h"
+#include "game/scenes/TestCardScene.h"
 
 namespace game {
 void RegisterGameScenes() {
     RegisterHomeScene();
     RegisterGameResultScene();
+    RegisterTestCardScene();
 }
 } // namespace game
