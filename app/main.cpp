@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StandardSystems.h"
 #include "engine/debug/Log.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalyticsSink.h"
 #include "engine/store/DataFolder.h"
@@ -31,6 +32,7 @@ struct Options {
     std::string scene = game::SCENE_HOME;
     std::string logLevel = "info";
     std::string audioOut;
+    std::string screenshot;
 };
 } // namespace
 
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     app.add_option("--log-level", opt.logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     app.add_option("--audio-out", opt.audioOut, "Write the whole mix to a WAV file");
+    app.add_option("--screenshot", opt.screenshot, "Save the last frame as a PNG file");
     CLI11_PARSE(app, argc, argv);
 
     engine::debug::LogLevel level;
@@ -73,6 +76,10 @@ int main(int argc, char** argv) {
     config.seed = opt.seed;
     eng.Init(config);
     engine::InstallStandardSystems();
+    engine::gfx::GraphicsConfig graphics;
+    graphics.screenshotPath = opt.screenshot;
+    graphics.lastFrame = opt.frames;
+    engine::gfx::Graphics::Install(graphics);
     engine::services::Analytics::AddSink(std::make_shared<engine::services::JsonLinesAnalyticsSink>());
     if (!opt.headless) engine::audio::AudioService::OpenDevice();
     if (!opt.audioOut.empty() && !engine::audio::AudioService::CaptureTo(opt.audioOut)) {

@@ -23,6 +23,7 @@ void Engine::Init(const EngineConfig& config) {
         clock_ = std::make_unique<RealClock>();
     lastClock_ = 0;
     stopRequested_ = false;
+    RoutineScheduler::SetPhase(0, 0); // a new run starts its routine stamps again
     Random::Global().Seed(config.seed);
 }
 

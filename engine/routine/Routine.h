@@ -10,6 +10,11 @@
 //   co_await Child();                // runs a child routine to its end
 //   co_yield value;                  // reports a value to a parent that steps this routine
 // Routines are started on a component (they end with it) or on the detached host.
+//
+// Caution (GCC 12): a lambda that owns resources (captures a shared_ptr or a string by value),
+// written inline inside a co_await expression, may be destroyed twice. Name the awaiter first:
+//   Until ready{[sp] { return sp->done; }};
+//   co_await ready;
 
 #include <any>
 #include <coroutine>

@@ -22,9 +22,9 @@ public:
     /// The game's portrait reference, 640 wide at 16:9.
     static constexpr Vec2 DEFAULT_REFERENCE_RESOLUTION{640.0f, 640.0f * 16.0f / 9.0f};
 
-    ScaleMode uiScaleMode = ScaleMode::SCALE_WITH_SCREEN_SIZE;
-    Vec2 referenceResolution = DEFAULT_REFERENCE_RESOLUTION;
-    ScreenMatchMode screenMatchMode = ScreenMatchMode::MATCH_WIDTH_OR_HEIGHT;
+    ScaleMode uiScaleMode = ScaleMode::SCALE_WITH_SCREEN_SIZE; ///< how the scale is chosen
+    Vec2 referenceResolution = DEFAULT_REFERENCE_RESOLUTION;   ///< the screen the layout is made for
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MATCH_WIDTH_OR_HEIGHT; ///< how it is fitted
     float matchWidthOrHeight = 0; ///< 0 matches the width, 1 the height
     float scaleFactor = 1;        ///< the scale in the constant-pixel-size mode
 

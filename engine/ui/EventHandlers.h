@@ -12,6 +12,7 @@ namespace engine::ui {
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
+    /// Called by the event system.
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
 
@@ -19,6 +20,7 @@ public:
 class IPointerUpHandler {
 public:
     virtual ~IPointerUpHandler() = default;
+    /// Called by the event system.
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 
@@ -26,6 +28,7 @@ public:
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
+    /// Called by the event system.
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 
@@ -33,6 +36,7 @@ public:
 class IPointerEnterHandler {
 public:
     virtual ~IPointerEnterHandler() = default;
+    /// Called by the event system.
     virtual void OnPointerEnter(PointerEventData& eventData) = 0;
 };
 
@@ -40,6 +44,7 @@ public:
 class IPointerExitHandler {
 public:
     virtual ~IPointerExitHandler() = default;
+    /// Called by the event system.
     virtual void OnPointerExit(PointerEventData& eventData) = 0;
 };
 
@@ -47,6 +52,7 @@ public:
 class IInitializePotentialDragHandler {
 public:
     virtual ~IInitializePotentialDragHandler() = default;
+    /// Called by the event system.
     virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
 
@@ -54,6 +60,7 @@ public:
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;
+    /// Called by the event system.
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
 
@@ -61,6 +68,7 @@ public:
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
+    /// Called by the event system.
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
@@ -68,6 +76,7 @@ public:
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
+    /// Called by the event system.
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
@@ -75,6 +84,7 @@ public:
 class ISelectHandler {
 public:
     virtual ~ISelectHandler() = default;
+    /// Called by the event system.
     virtual void OnSelect() = 0;
 };
 
@@ -82,6 +92,7 @@ public:
 class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
+    /// Called by the event system.
     virtual void OnDeselect() = 0;
 };
 

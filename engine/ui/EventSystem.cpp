@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -58,6 +59,8 @@ void EventSystem::Process() {
     // A copy: handlers may run scripts or read input, but the frame's touches stay fixed.
     const std::vector<input::Touch> touches = input::Input::touches();
     for (const input::Touch& touch : touches) {
+        // Touches that held lane keys make are keyboard play, not pointers: the UI leaves them.
+        if (touch.fingerId >= input::LANE_FINGER_BASE) continue;
         seen.insert(touch.fingerId);
         const UiHit hit = RaycastUi(touch.position);
         auto [it, isNew] = pointers_.try_emplace(touch.fingerId);
@@ -69,22 +72,23 @@ void EventSystem::Process() {
         }
         p.data.delta = touch.position - p.data.position;
         p.data.position = touch.position;
+        const Ref<GameObject> target = hit.gameObject; // handlers may destroy it
         switch (touch.phase) {
         case TouchPhase::Began:
-            Press(p, hit.gameObject);
+            Press(p, target.Get());
             break;
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             // A touch that was down before the UI saw it only hovers.
-            Move(p, hit.gameObject);
+            Move(p, target.Get());
             break;
         case TouchPhase::Ended:
-            Move(p, hit.gameObject);
-            Release(p, hit.gameObject, true);
+            Move(p, target.Get());
+            Release(p, target.Get(), true);
             p.ended = true;
             break;
         case TouchPhase::Canceled:
-            Release(p, hit.gameObject, false);
+            Release(p, target.Get(), false);
             p.ended = true;
             break;
         }
@@ -100,25 +104,28 @@ void EventSystem::Process() {
     DeliverTextEdits();
 }
 
-void EventSystem::Press(Pointer& p, GameObject* hit) {
+// Handlers may destroy any object, the one under the pointer included: every object is held
+// by a Ref across calls and read again after them.
+void EventSystem::Press(Pointer& p, GameObject* hitObject) {
     PointerEventData& d = p.data;
-    p.taken = hit != nullptr;
+    const Ref<GameObject> hit = hitObject;
+    p.taken = hitObject != nullptr;
     d.pressPosition = d.position;
     d.delta = {};
     d.eligibleForClick = true;
     d.dragging = false;
     d.useDragThreshold = true;
     d.pointerCurrentRaycast = hit;
-    EnterExit(d, hit);
+    EnterExit(d, hit.Get());
 
     // Pressing anything that is not the selected object's select handler drops the selection.
-    if (GetEventHandler<ISelectHandler>(hit) != selected_.Get()) SetSelectedGameObject(nullptr);
+    if (GetEventHandler<ISelectHandler>(hit.Get()) != selected_.Get()) SetSelectedGameObject(nullptr);
 
-    GameObject* pressed =
-        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(hit);
+    Ref<GameObject> pressed =
+        ExecuteHierarchy<IPointerDownHandler>(hit.Get(), [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(hit.Get());
     const float now = static_cast<float>(Time::unscaledTime());
-    if (pressed && pressed == d.pointerPress.Get() && now - d.clickTime < multiClickTime)
+    if (pressed && pressed == d.pointerPress && now - d.clickTime < multiClickTime)
         ++d.clickCount;
     else
         d.clickCount = 1;
@@ -126,7 +133,7 @@ void EventSystem::Press(Pointer& p, GameObject* hit) {
     d.pointerPress = pressed;
     d.rawPointerPress = hit;
 
-    d.pointerDrag = GetEventHandler<IDragHandler>(hit);
+    d.pointerDrag = GetEventHandler<IDragHandler>(hit.Get());
     if (GameObject* drag = d.pointerDrag.Get())
         Execute<IInitializePotentialDragHandler>(
             drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
@@ -136,38 +143,38 @@ void EventSystem::Move(Pointer& p, GameObject* hit) {
     PointerEventData& d = p.data;
     d.pointerCurrentRaycast = hit;
     EnterExit(d, hit);
-    GameObject* drag = d.pointerDrag.Get();
-    if (!drag) return;
+    if (!d.pointerDrag) return;
     const bool moved = d.delta.x != 0 || d.delta.y != 0;
     bool began = false;
     if (!d.dragging && moved &&
         (!d.useDragThreshold || (d.position - d.pressPosition).Length() >= pixelDragThreshold)) {
-        Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        Execute<IBeginDragHandler>(d.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
         began = true;
     }
     if (!d.dragging) return;
     // Another object took the drag: the press is over and will not click.
-    if (GameObject* press = d.pointerPress.Get(); press && press != drag) {
-        Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    if (d.pointerPress && d.pointerPress != d.pointerDrag) {
+        Execute<IPointerUpHandler>(d.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
         d.eligibleForClick = false;
         d.pointerPress = nullptr;
         d.rawPointerPress = nullptr;
     }
-    if ((moved || began) && (drag = d.pointerDrag.Get()))
-        Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(d); });
+    if ((moved || began) && d.pointerDrag)
+        Execute<IDragHandler>(d.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
-void EventSystem::Release(Pointer& p, GameObject* hit, bool allowClick) {
+void EventSystem::Release(Pointer& p, GameObject* hitObject, bool allowClick) {
     PointerEventData& d = p.data;
-    if (GameObject* press = d.pointerPress.Get()) {
-        Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-        GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(hit);
-        if (allowClick && d.eligibleForClick && press == clickHandler)
-            Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    const Ref<GameObject> hit = hitObject;
+    if (const Ref<GameObject> press = d.pointerPress) {
+        Execute<IPointerUpHandler>(press.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+        if (allowClick && d.eligibleForClick && press &&
+            press.Get() == GetEventHandler<IPointerClickHandler>(hit.Get()))
+            Execute<IPointerClickHandler>(press.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
-    if (GameObject* drag = d.pointerDrag.Get(); drag && d.dragging)
-        Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    if (d.pointerDrag && d.dragging)
+        Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     d.pointerPress = nullptr;
     d.rawPointerPress = nullptr;
     d.pointerDrag = nullptr;

@@ -7,7 +7,7 @@
 //
 // A touch that began on the UI belongs to the UI for its whole life: game code that reads
 // touches asks IsTouchTaken (or IsPointerOverUI for where a finger is now) and leaves such
-// touches alone.
+// touches alone. The touches that held lane keys make are keyboard play and never reach the UI.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

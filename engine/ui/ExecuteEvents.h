@@ -40,12 +40,12 @@ bool Execute(GameObject* object, Fn&& fn) {
 }
 
 /// Calls the handlers of T on the first object from `object` upwards that has one; returns that
-/// object, or null.
+/// object, or null (also when its handlers destroyed it).
 template <class T, class Fn>
 GameObject* ExecuteHierarchy(GameObject* object, Fn&& fn) {
-    GameObject* target = GetEventHandler<T>(object);
-    if (target) Execute<T>(target, fn);
-    return target;
+    Ref<GameObject> target = GetEventHandler<T>(object);
+    if (target) Execute<T>(target.Get(), fn);
+    return target.Get(); // null when a handler destroyed it
 }
 
 } // namespace engine::ui

@@ -36,6 +36,7 @@ public:
 
     /// The component that is this graphic.
     virtual Component& graphicComponent() = 0;
+    /// The component that is this graphic.
     virtual const Component& graphicComponent() const = 0;
     /// Its RectTransform (added when missing; null without an object).
     RectTransform* rectTransform();

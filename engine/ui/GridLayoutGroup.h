@@ -13,7 +13,7 @@ namespace engine::ui {
 
 /// Space kept free inside a rectangle, in canvas units.
 struct RectOffset {
-    float left = 0, right = 0, top = 0, bottom = 0;
+    float left = 0, right = 0, top = 0, bottom = 0; ///< from each edge inwards
     bool operator==(const RectOffset&) const = default;
 };
 
@@ -29,13 +29,13 @@ class GridLayoutGroup : public Component, public ILayoutController {
 public:
     ENGINE_COMPONENT(GridLayoutGroup)
 
-    RectOffset padding;
-    Vec2 cellSize{100, 100};
-    Vec2 spacing{0, 0};
-    GridCorner startCorner = GridCorner::UPPER_LEFT;
-    GridAxis startAxis = GridAxis::HORIZONTAL;
-    TextAnchor childAlignment = TextAnchor::UPPER_LEFT;
-    GridConstraint constraint = GridConstraint::FLEXIBLE;
+    RectOffset padding;                                   ///< kept free inside the rectangle
+    Vec2 cellSize{100, 100};                              ///< every child's size
+    Vec2 spacing{0, 0};                                   ///< between cells
+    GridCorner startCorner = GridCorner::UPPER_LEFT;      ///< where the first cell goes
+    GridAxis startAxis = GridAxis::HORIZONTAL;            ///< rows first or columns first
+    TextAnchor childAlignment = TextAnchor::UPPER_LEFT;   ///< where the block of cells sits
+    GridConstraint constraint = GridConstraint::FLEXIBLE; ///< what fixes the shape
     int constraintCount = 2; ///< columns or rows for the fixed constraints (at least 1)
 
     /// Places the children now (the canvas layout pass also does it every frame).

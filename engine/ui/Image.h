@@ -14,7 +14,7 @@ enum class ImageType { SIMPLE, SLICED, FILLED };
 
 /// Widths of a sliced sprite's fixed edges, in sprite pixels.
 struct ImageBorder {
-    float left = 0, bottom = 0, right = 0, top = 0;
+    float left = 0, bottom = 0, right = 0, top = 0; ///< sprite pixels from each edge
     bool operator==(const ImageBorder&) const = default;
 };
 

@@ -36,6 +36,7 @@ public:
     void SetTextWithoutNotify(std::string value);
     /// The graphic shown while the text is empty, or null.
     Graphic* placeholder() const;
+    /// Sets the graphic shown while the text is empty.
     void SetPlaceholder(Graphic* graphic);
     /// True while keyboard edits go to it.
     bool isFocused() const { return focused_; }

@@ -9,7 +9,7 @@ namespace engine::ui {
 
 /// One pointer's state as its handlers see it.
 struct PointerEventData {
-    int fingerId = -1;
+    int fingerId = -1;    ///< the touch's finger
     Vec2 position{};      ///< screen pixels, origin bottom-left
     Vec2 delta{};         ///< movement since the previous frame
     Vec2 pressPosition{}; ///< where the pointer went down

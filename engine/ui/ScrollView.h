@@ -30,13 +30,13 @@ public:
 
     Ref<RectTransform> content;  ///< what scrolls
     Ref<RectTransform> viewport; ///< what it is seen through (the view's own rectangle when none)
-    bool horizontal = true;
-    bool vertical = true;
-    MovementType movementType = MovementType::ELASTIC;
-    float elasticity = 0.1f;         ///< seconds the spring back takes, roughly
-    bool inertia = true;             ///< keep moving after release
-    float decelerationRate = 0.135f; ///< fraction of the speed left after one second
-    UiEvent<Vec2> onValueChanged;    ///< the normalised position, whenever the content moved
+    bool horizontal = true;      ///< scrolls left and right
+    bool vertical = true;        ///< scrolls up and down
+    MovementType movementType = MovementType::ELASTIC; ///< what happens at the edges
+    float elasticity = 0.1f;                           ///< seconds the spring back takes, roughly
+    bool inertia = true;                               ///< keep moving after release
+    float decelerationRate = 0.135f;                   ///< fraction of the speed left after one second
+    UiEvent<Vec2> onValueChanged; ///< the normalised position, whenever the content moved
 
     /// The normalised position on both axes.
     Vec2 normalizedPosition();

@@ -20,12 +20,12 @@ enum class SelectionState { NORMAL, HIGHLIGHTED, PRESSED, DISABLED };
 
 /// The tints of the states.
 struct ColorBlock {
-    Color normalColor{1, 1, 1, 1};
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    float colorMultiplier = 1; ///< scales the tints (brightening above 1)
-    float fadeDuration = 0.1f; ///< seconds of unscaled time
+    Color normalColor{1, 1, 1, 1};                  ///< at rest
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1}; ///< a pointer is over it
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};     ///< held down
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f}; ///< not interactable
+    float colorMultiplier = 1;                      ///< scales the tints (brightening above 1)
+    float fadeDuration = 0.1f;                      ///< seconds of unscaled time
     bool operator==(const ColorBlock&) const = default;
 };
 
@@ -36,9 +36,9 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
-    bool interactable = true;
-    Transition transition = Transition::COLOR_TINT;
-    ColorBlock colors;
+    bool interactable = true;                       ///< takes input
+    Transition transition = Transition::COLOR_TINT; ///< how the state shows
+    ColorBlock colors;                              ///< the tints of the states
 
     /// The graphic the tint goes to (the first graphic on the object unless set).
     Graphic* targetGraphic() const;

@@ -27,8 +27,12 @@ public:
     bool wholeNumbers = false; ///< values are rounded to integers
     UiEvent<float> onValueChanged;
 
+    /// The value at the start edge.
     float minValue() const { return minValue_; }
+    void SetMinValue(float value) { SetRange(value, maxValue_); }
+    /// The value at the end edge.
     float maxValue() const { return maxValue_; }
+    void SetMaxValue(float value) { SetRange(minValue_, value); }
     /// Sets the range (the value is kept inside it, raising onValueChanged when it moves).
     void SetRange(float min, float max);
     /// The value, within the range.

@@ -103,12 +103,14 @@ const text::TextLayout& Text::LayoutAt(float scale) {
     const Rect r = rt ? rt->rect() : Rect{};
     text::TextStyle style = StyleAt(scale, r.width * scale);
     if (bestFit) style.fontSize = PixelSize(BestFitSize(scale, {r.width * scale, r.height * scale}), scale);
-    // Tint and group alpha apply when drawing, so fades do not lay the text out again.
-    if (!laidOut_ || laidText_ != text_ || !(laidStyle_ == style) || !(laidColor_ == color)) {
-        layout_ = text::LayoutText(text_, style, color);
+    // Laid out opaque: the colour's alpha, the tint and the group alpha apply when drawing, so
+    // fades do not lay the text out again (tag alphas multiply with them all the same).
+    const Color opaque{color.r, color.g, color.b, 1};
+    if (!laidOut_ || laidText_ != text_ || !(laidStyle_ == style) || !(laidColor_ == opaque)) {
+        layout_ = text::LayoutText(text_, style, opaque);
         laidText_ = text_;
         laidStyle_ = style;
-        laidColor_ = color;
+        laidColor_ = opaque;
         laidOut_ = true;
     }
     return layout_;
@@ -141,11 +143,8 @@ void Text::DrawGraphic(const UiDrawContext& context) {
     if (l.glyphs.empty()) return;
     RectTransform* rt = rectTransform();
     const Rect r = rt ? rt->rect() : Rect{};
-    const Color multiply = [&] {
-        Color m = tint();
-        m.a *= context.alpha;
-        return m;
-    }();
+    Color multiply = tint();
+    multiply.a *= color.a * context.alpha;
     if (multiply.a <= 0) return;
     const gfx::Affine2D toScreen = LocalToScreen();
     const Vec2 offset = text::BlockOffset(l, laidStyle_, {r.width * scale, r.height * scale});

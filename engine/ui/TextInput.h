@@ -19,8 +19,8 @@ struct TextEdit {
         SUBMIT,    ///< Return: finish editing
         CANCEL,    ///< Escape or the back key: finish editing
     };
-    Kind kind = Kind::TEXT;
-    std::string text;
+    Kind kind = Kind::TEXT; ///< what the edit does
+    std::string text;       ///< the characters of a TEXT edit
 };
 
 /// The queue of keyboard edits.

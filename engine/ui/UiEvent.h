@@ -23,10 +23,12 @@ template <class... Args>
 class UiEvent {
 public:
     UiEvent() = default;
+    /// Copies the listeners (each copy is a listener of its own).
     UiEvent(const UiEvent& other) : next_(other.next_) {
         for (const auto& e : other.entries_)
             if (!e->removed) entries_.push_back(std::make_shared<Entry>(Entry{e->id, e->fn, false}));
     }
+    /// Replaces the listeners with copies of the other's.
     UiEvent& operator=(const UiEvent& other) {
         if (this != &other) {
             UiEvent copy(other);

@@ -17,8 +17,8 @@ class Canvas;
 
 /// The object a point hits, and its canvas; both null on a miss.
 struct UiHit {
-    GameObject* gameObject = nullptr;
-    Canvas* canvas = nullptr;
+    GameObject* gameObject = nullptr; ///< the object hit
+    Canvas* canvas = nullptr;         ///< its root canvas
 };
 
 /// The topmost UI object under a screen point.

@@ -19,6 +19,7 @@ public:
     /// The system of this run, or null when none was added.
     static UiSystem* Current();
 
+    /// Registers the canvases' render layer.
     UiSystem();
     void OnInput() override;
     void OnRender() override;

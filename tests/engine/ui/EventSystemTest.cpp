@@ -1,8 +1,11 @@
 #include "UiFixture.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+
+#include <array>
 
 using namespace engine;
 using namespace engine::ui;
@@ -10,6 +13,13 @@ using namespace engine::ui;
 namespace {
 
 class EventSystemTest : public uitest::UiTest {};
+
+// Destroys its object at once when pressed.
+class DestroyOnDown : public Component, public IPointerDownHandler {
+public:
+    ENGINE_COMPONENT(DestroyOnDown)
+    void OnPointerDown(PointerEventData&) override { DestroyImmediate(gameObject()); }
+};
 
 TEST_F(EventSystemTest, ClickGoesToTheTopmostButtonOnly) {
     int below = 0, above = 0, back = 0;
@@ -59,6 +69,21 @@ TEST_F(EventSystemTest, TouchesOnTheUiAreTakenFromPlay) {
     EXPECT_EQ(clicks, 0);
     Frames(1);
     EXPECT_FALSE(EventSystem::IsTouchTaken(0));
+
+    // A held lane key touches its lane point, over the button too, but it is a key: the UI
+    // neither takes it nor clicks.
+    std::array<Vec2, input::LANE_COUNT> lanes;
+    lanes.fill(Screen({100, 100}));
+    input::Input::SetLaneTouchPositions(lanes);
+    auto* inputSystem = input::InputSystem::Instance().get();
+    inputSystem->Push(input::InputEvent::Key(input::KeyCode::D, true));
+    Frames(1);
+    ASSERT_EQ(input::Input::touchCount(), 1);
+    EXPECT_FALSE(EventSystem::IsTouchTaken(input::Input::GetTouch(0).fingerId));
+    inputSystem->Push(input::InputEvent::Key(input::KeyCode::D, false));
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
+    input::Input::ClearLaneTouchPositions();
 }
 
 TEST_F(EventSystemTest, MaskedOutPartOfAButtonIsNotClickable) {
@@ -152,6 +177,26 @@ TEST_F(EventSystemTest, DraggingAScrollViewDoesNotClickItsButtons) {
 
     Tap({200, 320}); // the button moved up with the content
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, HandlersMayDestroyWhatTheyTouch) {
+    int clicks = 0;
+    Button* closing = MakeButton(canvas, {0, 0, 200, 200}, &clicks);
+    MakeStretched(closing, "label")->AddComponent<Text>()->SetText("Close");
+    closing->onClick.AddListener([closing] { DestroyImmediate(closing->gameObject()); });
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(GameObject::Find("button"), nullptr);
+
+    auto* vanishing = MakeImage(canvas, {300, 0, 200, 200}, Color::White(), "vanishing");
+    vanishing->gameObject()->AddComponent<DestroyOnDown>();
+    MakeStretched(vanishing, "label")->AddComponent<Text>()->SetText("Gone");
+    Down(0, Screen({400, 100}));
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("vanishing"), nullptr);
+    EXPECT_TRUE(EventSystem::IsTouchTaken(0));
+    Up(0);
+    Frames(2);
 }
 
 } // namespace
