@@ -30,8 +30,6 @@ protected:
                 GameObject::Create(std::string(name) + "Marker");
             });
         controller = GameObject::Create("SceneController")->AddComponent<SongStarter>();
-        // One frame first, so that routines started by the test are stamped in this engine run.
-        Frames(1);
     }
     std::string Active() const {
         Scene* scene = SceneManager::GetActiveScene();
