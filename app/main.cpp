@@ -11,6 +11,7 @@
 #include "engine/store/DataFolder.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneNames.h"
+#include "game/screens/CommandLineSession.h"
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -33,6 +34,9 @@ struct Options {
     std::string logLevel = "info";
     std::string audioOut;
     std::string screenshot;
+    game::SongRunOptions song;
+    std::string resultJson;
+    std::string touches;
 };
 } // namespace
 
@@ -49,7 +53,18 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     app.add_option("--audio-out", opt.audioOut, "Write the whole mix to a WAV file");
     app.add_option("--screenshot", opt.screenshot, "Save the last frame as a PNG file");
+    app.add_option("--song", opt.song.songId, "Play this song (free play) straight away");
+    app.add_option("--difficulty", opt.song.difficulty, "0 easy, 1 normal, 2 hard, 3 hell (with --song)")
+        ->check(CLI::Range(0, 3));
+    app.add_flag("--autoplay", opt.song.autoplay, "Automatic play: every note is hit on the line and scores");
+    app.add_flag("--botplay", opt.song.botplay, "The song plays itself and records no score");
+    app.add_option("--result-json", opt.resultJson, "Write the result record of the song to this file");
+    app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
     CLI11_PARSE(app, argc, argv);
+    opt.song.resultJson = opt.resultJson;
+    opt.song.touches = opt.touches;
+    // A headless song run ends at its result; a window run stays for the player.
+    opt.song.stopOnResult = opt.headless && !opt.song.songId.empty();
 
     engine::debug::LogLevel level;
     engine::debug::ParseLogLevel(opt.logLevel, level);
@@ -86,7 +101,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: cannot write audio to '%s'\n", opt.audioOut.c_str());
         return 2;
     }
-    engine::SceneManager::LoadScene(opt.scene);
+    engine::SceneManager::LoadScene(opt.song.songId.empty() ? opt.scene : std::string(game::SCENE_HOME));
+    if (!game::StartSongSession(opt.song)) {
+        std::fprintf(stderr, "error: cannot start song '%s'\n", opt.song.songId.c_str());
+        eng.Shutdown();
+        return 2;
+    }
 
     long long ran = 0;
     const auto frameBudget = std::chrono::duration<double>(1.0 / 60.0);

@@ -1,5 +1,6 @@
 #include "engine/core/StandardSystems.h"
 
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/net/WebRequestPump.h"
@@ -39,6 +40,7 @@ public:
 
 void InstallStandardSystems() {
     auto& e = Engine::Instance();
+    audio::RegisterAudioClipLoader();
     e.AddSystem(std::make_shared<WebPumpSystem>());
     e.AddSystem(std::make_shared<AudioPumpSystem>());
     e.AddSystem(std::make_shared<PreferenceCommitSystem>());

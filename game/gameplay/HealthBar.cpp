@@ -1,16 +1,57 @@
 #include "game/gameplay/HealthBar.h"
 
 #include "engine/debug/Log.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameConfig.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/Character.h"
+#include "game/presentation/ImageAnimate.h"
 #include "game/songs/MapData.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace game {
+namespace {
+enum class IconKind { NORMAL, WINNING, LOSING };
+
+engine::gfx::Sprite LoadIcon(const std::string& path) {
+    if (path.empty()) return {};
+    auto texture = engine::gfx::TextureCache::Load(path);
+    return texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
+}
+
+/// Shows a character's icon of a kind; a character without it keeps the icon shown now.
+void ShowIcon(engine::ui::Image* icon, ImageAnimate* animate, const Character& who, IconKind kind) {
+    const std::vector<std::string>& animated = kind == IconKind::WINNING  ? who.iconFullAnimated
+                                               : kind == IconKind::LOSING ? who.iconDieAnimated
+                                                                          : who.iconAnimated;
+    const std::string& still = kind == IconKind::WINNING  ? who.iconFull
+                               : kind == IconKind::LOSING ? who.iconDie
+                                                          : who.icon;
+    if (animate) {
+        if (animated.empty()) return;
+        std::vector<engine::gfx::Sprite> frames;
+        for (const auto& path : animated)
+            if (auto sprite = LoadIcon(path)) frames.push_back(sprite);
+        if (!frames.empty()) animate->UpdateSpriteList(std::move(frames));
+        return;
+    }
+    if (!icon) return;
+    if (auto sprite = LoadIcon(still)) icon->sprite = sprite;
+}
+
+void TweenFloat(engine::Object* target, std::function<float()> get, std::function<void(float)> set,
+                float end) {
+    engine::tween::To(std::move(get), std::move(set), end, HealthBar::BAR_TWEEN_TIME).SetTarget(target);
+}
+} // namespace
 
 float HealthBar::Limit(float health, float bound) const {
     const float top = std::max(MAX_HEALTH, 0.0f);
@@ -23,11 +64,23 @@ float HealthBar::HealthShare() const {
 }
 
 void HealthBar::Awake() {
-    if (auto* marker = timeBarTransformPosition.Get()) timeBarPosition = marker->transform()->localPosition();
+    if (auto* marker = timeBarTransformPosition.Get()) {
+        timeBarPosition = marker->transform()->localPosition();
+        timeBarPositionTaken_ = true;
+    }
 }
 
 void HealthBar::Start() {
+    if (!timeBarPositionTaken_) Awake(); // a bar wired after its creation
     healthIncreaseRatio = static_cast<float>(GameConfig::HEALTH_INCREASE_RATIO);
+    for (engine::ui::Image* icon : {myIcon.Get(), opIcon.Get()}) {
+        if (!icon) continue;
+        icon->preserveAspect = true;
+        if (auto* rect = engine::ui::RectTransform::Ensure(icon->gameObject()))
+            rect->SetSizeDelta({100, 100});
+    }
+    if (!myIconAnimate && myIcon) myIconAnimate = myIcon->GetComponent<ImageAnimate>();
+    if (!opIconAnimate && opIcon) opIconAnimate = opIcon->GetComponent<ImageAnimate>();
 }
 
 void HealthBar::Init() {
@@ -114,9 +167,53 @@ void HealthBar::ResetHealthIncreaseRatio() {
     healthIncreaseRatio = static_cast<float>(GameConfig::HEALTH_INCREASE_RATIO);
 }
 
-void HealthBar::ApplyCharacterColors(const Character* /*player*/, const Character* /*opponent*/) {}
+void HealthBar::ApplyCharacterColors(const Character* player, const Character* opponent) {
+    if (player && player->isCustomHealthBarColor && myHealthImage)
+        myHealthImage->color = player->healthBarColor;
+    if (opponent && opponent->isCustomHealthBarColor && opHealthImage)
+        opHealthImage->color = opponent->healthBarColor;
+}
+
+void HealthBar::ShowIcons() {
+    MapData* stage = stage_.Get();
+    if (!stage) return;
+    IconKind mine = IconKind::NORMAL, theirs = IconKind::NORMAL;
+    if (currentHealth <= MAX_HEALTH * 0.25f) {
+        mine = IconKind::LOSING;
+        theirs = IconKind::WINNING;
+    } else if (currentHealth >= MAX_HEALTH * 0.75f) {
+        mine = IconKind::WINNING;
+        theirs = IconKind::LOSING;
+    }
+    if (const Character* player = stage->CurrentMyPlayer())
+        ShowIcon(myIcon.Get(), myIconAnimate.Get(), *player, mine);
+    if (const Character* opponent = stage->CurrentOpPlayer())
+        ShowIcon(opIcon.Get(), opIconAnimate.Get(), *opponent, theirs);
+}
 
 void HealthBar::UpdateBar(bool /*immediate*/) {
+    const float missing = MAX_HEALTH > 0 ? (MAX_HEALTH - currentHealth) / MAX_HEALTH : 1.0f;
+    if (auto* fill = fillImage.Get()) {
+        engine::Ref<engine::ui::Image> f(fill);
+        engine::tween::KillAll(fill);
+        TweenFloat(
+            fill, [f] { return f ? f->fillAmount : 0.0f; },
+            [f](float v) {
+                if (f) f->fillAmount = v;
+            },
+            missing);
+    }
+    if (auto* slider = iconSlider.Get()) {
+        engine::Ref<engine::ui::Slider> s(slider);
+        engine::tween::KillAll(slider);
+        TweenFloat(
+            slider, [s] { return s ? s->normalizedValue() : 0.0f; },
+            [s](float v) {
+                if (s) s->SetNormalizedValue(v);
+            },
+            1.0f - missing);
+    }
+    ShowIcons();
     if (auto* text = txtHealth.Get())
         text->SetText(std::to_string(static_cast<int>(std::trunc(currentHealth))));
     if (auto* stage = stage_.Get()) ApplyCharacterColors(stage->CurrentMyPlayer(), stage->CurrentOpPlayer());

@@ -13,10 +13,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/core/TextLabel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 namespace game {
 
 class Character;
+class ImageAnimate;
 class MapData;
 
 /// Health of the player and its bar.
@@ -26,6 +29,14 @@ public:
 
     /// Current health.
     float currentHealth = 30.0f;
+    /// Filled image whose fill amount shows the missing share of health; may be none.
+    engine::Ref<engine::ui::Image> fillImage;
+    /// Carries the icons; its value is the health share; may be none.
+    engine::Ref<engine::ui::Slider> iconSlider;
+    /// The player's and the opponent's character icons; may be none.
+    engine::Ref<engine::ui::Image> myIcon, opIcon;
+    /// Animated icons; taken from the icon objects when not given.
+    engine::Ref<ImageAnimate> myIconAnimate, opIconAnimate;
     /// Shows trunc(health); may be none.
     engine::Ref<engine::TextLabel> txtHealth;
     /// Raised when a decrease leaves health at 0 or below.
@@ -34,8 +45,12 @@ public:
     engine::Signal<> onUpdateHealthBar;
     /// Maximum health.
     float MAX_HEALTH = 30.0f;
+    /// The two halves of the bar, tinted for characters with their own colour; may be none.
+    engine::Ref<engine::ui::Image> myHealthImage, opHealthImage;
     /// Health gained per hit.
     float healthIncreaseRatio = 1.0f;
+    /// Seconds the fill and the slider take to reach a new value.
+    static constexpr float BAR_TWEEN_TIME = 0.5f;
     /// Marks where the song time bar sits on this bar; may be none.
     engine::Ref<engine::GameObject> timeBarTransformPosition;
     /// Local position of timeBarTransformPosition, taken on creation.
@@ -68,14 +83,20 @@ public:
     void ChangeHealthIncreaseRatio(float ratio) { healthIncreaseRatio = ratio; }
     /// Health gained per hit back to the configured ratio.
     void ResetHealthIncreaseRatio();
-    /// Redraws the bar from health (the flag does not change the drawing).
+    /// Redraws the bar from health: the fill and the slider move there over BAR_TWEEN_TIME, the
+    /// icons show who is winning (at most a quarter: the player is losing; at least three quarters:
+    /// winning), the text shows trunc(health) and the halves take the characters' colours. The flag
+    /// does not change the drawing.
     virtual void UpdateBar(bool immediate);
     /// Health as a share of the maximum (0 when the maximum is 0).
     float HealthShare() const;
     /// Tints the two halves of the bar with the characters' own colours, for those that ask for it.
     void ApplyCharacterColors(const Character* player, const Character* opponent);
 
+    /// Takes the time-bar position.
     void Awake() override;
+    /// Takes the configured health ratio, makes the icons 100 x 100 keeping their aspect and finds
+    /// their animators.
     void Start() override;
 
 protected:
@@ -83,6 +104,10 @@ protected:
     float Limit(float health, float bound = 0.0f) const;
     /// The stage whose characters the icons show (from Reset).
     engine::Ref<MapData> stage_;
+
+private:
+    void ShowIcons();
+    bool timeBarPositionTaken_ = false;
 };
 
 } // namespace game

@@ -32,21 +32,31 @@ public:
     const std::string& GetShortName() const { return shortName_; }
     /// The player's character icon.
     const engine::gfx::Sprite& GetIcon() const { return icon_; }
+    /// Misses.
     int GetMissCount() const { return missCount_; }
     /// Hits (by note count) minus misses.
     int GetHitBalance() const { return hitBalance_; }
+    /// PERFECT judgements.
     int GetPerfectCount() const { return perfectCount_; }
+    /// GOOD judgements.
     int GetGoodCount() const { return goodCount_; }
+    /// COOL judgements.
     int GetCoolCount() const { return coolCount_; }
+    /// BAD judgements.
     int GetBadCount() const { return badCount_; }
+    /// The player's notes, a hold counting as several.
     int GetTotalNotes() const { return totalNotes_; }
+    /// The player's notes, each counting once.
     int GetPlainNoteCount() const { return plainNoteCount_; }
     /// The configured scale over totalNotes (0 for a player without notes).
     float GetNoteScore() const { return noteScore_; }
     /// The configured scale over plainNoteCount, times 0.25 (0 for a player without notes).
     float GetPlainNoteScore() const { return plainNoteScore_; }
+    /// The player's duel score.
     int GetScore() const { return score_; }
+    /// Current run of hits.
     int GetCombo() const { return combo_; }
+    /// Factor on every hit's points.
     float GetScoreRatio() const { return scoreRatio_; }
     /// "miss: .., hit: .., perfect: .., total notes: .., note score: ..".
     std::string ToString() const;

@@ -7,6 +7,7 @@ namespace game {
 
 void ImageAnimate::FindTargets() {
     if (!spriteRenderer_) spriteRenderer_ = GetComponent<engine::gfx::SpriteRenderer>();
+    if (!image_) image_ = GetComponent<engine::ui::Image>();
 }
 
 void ImageAnimate::Start() {
@@ -55,12 +56,13 @@ void ImageAnimate::ShowFrame(int index) {
     if (currentSprites_.empty()) return;
     const auto& frame = currentSprites_[static_cast<std::size_t>(index) % currentSprites_.size()];
     if (auto* renderer = spriteRenderer_.Get()) renderer->sprite = frame;
+    if (auto* image = image_.Get()) image->sprite = frame;
 }
 
 void ImageAnimate::Update() {
     if (!isAnimating_ || currentSprites_.empty() || timeChange <= 0) return;
     FindTargets();
-    if (!spriteRenderer_) return;
+    if (!spriteRenderer_ && !image_) return;
     frameElapsed_ += engine::Time::deltaTime();
     if (frameElapsed_ <= timeChange) return;
     frameElapsed_ -= timeChange;

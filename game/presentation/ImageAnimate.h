@@ -1,11 +1,12 @@
 #pragma once
-// A frame-by-frame sprite animation on the sprite renderer of its own object (and, once UI images
-// exist on the object, on that image too). HUD icons, lane press effects and note effects use it.
+// A frame-by-frame sprite animation on the sprite renderer and the UI image of its own object,
+// whichever it has. HUD icons, lane press effects and note effects use it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 #include <string>
 #include <vector>
@@ -65,6 +66,7 @@ private:
     int frameIndex_ = 0;
     bool isAnimating_ = false;
     engine::Ref<engine::gfx::SpriteRenderer> spriteRenderer_;
+    engine::Ref<engine::ui::Image> image_;
 };
 
 } // namespace game

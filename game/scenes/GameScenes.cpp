@@ -1,9 +1,13 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/scenes/GameResultScene.h"
 #include "game/scenes/HomeScene.h"
+#include "game/scenes/TestCardScene.h"
 
 namespace game {
 void RegisterGameScenes() {
     RegisterHomeScene();
+    RegisterGameResultScene();
+    RegisterTestCardScene();
 }
 } // namespace game

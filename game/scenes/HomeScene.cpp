@@ -2,13 +2,94 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/scenes/SceneNames.h"
+#include "game/screens/HomeController.h"
+#include "game/screens/RunServices.h"
+#include "game/songs/LevelController.h"
+
+#include <string>
 
 namespace game {
+namespace {
+engine::ui::RectTransform* Place(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 size,
+                                 engine::Vec2 offset) {
+    auto* rect = engine::ui::RectTransform::Ensure(go);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::ui::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
+                        engine::Vec2 size, engine::Vec2 offset, int fontSize,
+                        engine::Vec2 anchor = {0.5f, 1.0f}) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    Place(go, anchor, size, offset);
+    auto* label = go->AddComponent<engine::ui::Text>();
+    label->fontSize = fontSize;
+    label->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
+    label->raycastTarget = false;
+    label->SetText(text);
+    return label;
+}
+
+engine::ui::Button* MakeButton(engine::Transform* parent, const std::string& caption, engine::Vec2 size,
+                               engine::Vec2 offset) {
+    engine::GameObject* go = engine::GameObject::Create(caption, parent);
+    Place(go, {0.5f, 1.0f}, size, offset);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    if (auto texture = engine::gfx::TextureCache::Load("sprites/ui/button.png"))
+        image->sprite = engine::gfx::Sprite::FromTexture(texture);
+    auto* button = go->AddComponent<engine::ui::Button>();
+    Label(go->transform(), "Caption", caption, size, {0, 0}, 30, {0.5f, 0.5f});
+    return button;
+}
+
+void BuildHome(engine::Scene&) {
+    LevelController* level = EnsureRunServices();
+    engine::GameObject* root = engine::GameObject::Create("Canvas");
+    root->AddComponent<engine::ui::Canvas>();
+    root->AddComponent<engine::ui::CanvasScaler>();
+    auto* controller = root->AddComponent<HomeController>();
+    engine::Ref<HomeController> home(controller);
+    engine::Transform* t = root->transform();
+
+    Label(t, "Title", "Ostrebay", {600, 120}, {0, -120}, 72);
+    controller->txtDifficulty = Label(t, "Difficulty", "", {600, 60}, {0, -230}, 34);
+    const GameDifficulty choices[] = {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard};
+    const char* names[] = {"Easy", "Normal", "Hard"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = MakeButton(t, names[i], {180, 70}, {static_cast<float>(i - 1) * 200.0f, -300});
+        GameDifficulty d = choices[i];
+        b->onClick.AddListener([home, d] {
+            if (home) home->SetDifficulty(d);
+        });
+    }
+    float y = -420;
+    if (level) {
+        for (const Song& song : level->listSong) {
+            std::string id = song.id;
+            std::string caption = song.songName.empty() ? id : song.songName;
+            auto* b = MakeButton(t, caption, {480, 100}, {0, y});
+            b->onClick.AddListener([home, id] {
+                if (home) home->PlaySong(id);
+            });
+            y -= 130;
+        }
+    }
+    Label(t, "Keys", "Lanes: D F J K or the arrow keys - Esc pauses", {620, 50}, {0, y - 20}, 24);
+}
+} // namespace
 
 void RegisterHomeScene() {
-    engine::SceneManager::Register(SCENE_HOME,
-                                   [](engine::Scene&) { engine::GameObject::Create("HomeController"); });
+    engine::SceneManager::Register(SCENE_HOME, BuildHome);
 }
 
 } // namespace game

@@ -27,6 +27,7 @@ public:
     ENGINE_COMPONENT(SceneController)
 
     // --- Scene names ---
+    // The names under which the scenes are registered, one constant per scene.
     static constexpr const char* SCENE_HOME = game::SCENE_HOME;
     static constexpr const char* SCENE_GAME = game::SCENE_GAME;
     static constexpr const char* SCENE_GAME_LANDSCAPE = game::SCENE_GAME_LANDSCAPE;

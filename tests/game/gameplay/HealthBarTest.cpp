@@ -1,8 +1,12 @@
 #include "game/gameplay/HealthBar.h"
 
 #include "engine/core/TextLabel.h"
+#include "engine/gfx/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/core/GameConfig.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/presentation/Character.h"
 #include "game/songs/MapData.h"
 #include "support/EngineFixture.h"
 
@@ -127,4 +131,43 @@ TEST_F(HealthBarTest, ShrinkingTheMaximumKeepsHealthInsideAndEveryDecreaseAtZero
     bar->Decrease(1);
     bar->Decrease(1, -1);
     EXPECT_EQ(deaths, 3);
+}
+
+TEST_F(HealthBarTest, BarFillSliderAndIconsFollowHealth) {
+    auto* fill = GameObject::Create("fill", bar->transform())->AddComponent<ui::Image>();
+    fill->type = ui::ImageType::FILLED;
+    auto* slider = GameObject::Create("slider", bar->transform())->AddComponent<ui::Slider>();
+    auto* myIcon = GameObject::Create("my icon", bar->transform())->AddComponent<ui::Image>();
+    auto* opIcon = GameObject::Create("op icon", bar->transform())->AddComponent<ui::Image>();
+    bar->fillImage = fill;
+    bar->iconSlider = slider;
+    bar->myIcon = myIcon;
+    bar->opIcon = opIcon;
+    game::MapData* stage = Stage(30);
+    auto character = [&](const char* name, const char* normal, const char* losing) {
+        auto* c = GameObject::Create(name, stage->transform())->AddComponent<game::Character>();
+        c->icon = normal;
+        c->iconDie = losing;
+        return c;
+    };
+    stage->myPlayer = character("bf", "sprites/healthbar/icon_hero.png", "sprites/judgements/miss.png");
+    stage->opPlayer = character("dad", "sprites/healthbar/icon_opponent.png", "sprites/judgements/bad.png");
+    auto shows = [](ui::Image* icon, const char* path) {
+        return icon->sprite.texture && icon->sprite.texture->name().ends_with(path);
+    };
+    Frames(1);
+    bar->Reset(stage);
+    EXPECT_TRUE(shows(myIcon, "icon_hero.png"));
+    EXPECT_TRUE(shows(opIcon, "icon_opponent.png"));
+
+    bar->SetPlayerHealth(7.5f); // a quarter, inclusive: the player is losing
+    EXPECT_TRUE(shows(myIcon, "miss.png"));
+    EXPECT_TRUE(shows(opIcon, "icon_opponent.png")); // its winning icon is its normal one
+    Frames(31);                                      // the bar moves there over half a second
+    EXPECT_NEAR(fill->fillAmount, 0.75f, 1e-4f);
+    EXPECT_NEAR(slider->normalizedValue(), 0.25f, 1e-4f);
+
+    bar->SetPlayerHealth(22.5f); // three quarters, inclusive: the player is winning
+    EXPECT_TRUE(shows(myIcon, "icon_hero.png"));
+    EXPECT_TRUE(shows(opIcon, "bad.png"));
 }

@@ -6,6 +6,8 @@
 #include "support/EngineFixture.h"
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -22,7 +24,10 @@ protected:
         go->SetActive(false);
         return go;
     }
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "ostrebay-touch-effect-pools";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        (std::string("ostrebay-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+         std::to_string(::getpid()));
     void SetUp() override {
         EngineTest::SetUp();
         std::filesystem::remove_all(folder);

@@ -1,6 +1,5 @@
 #include "LevelControllerTestSupport.h"
 #include "engine/core/Objects.h"
-#include "engine/res/Resources.h"
 #include "game/scenes/SceneNames.h"
 
 #include <gtest/gtest.h>
@@ -32,21 +31,18 @@ TEST_F(LevelControllerTest, ALaterCopyHandsOverItsCatalogueAndRemovesItself) {
     EXPECT_NE(first->songData, nullptr) << "the instance had no main catalogue, so it takes the copy's";
 }
 
-TEST_F(LevelControllerTest, CreationLoadsThePackagedAdsCatalogueAndKeepsWhatIsMissing) {
-    const std::filesystem::path root = std::filesystem::path(OSTREBAY_FIXTURES_DIR) / "level";
-    engine::res::Resources::AddRoot(root);
+TEST_F(LevelControllerTest, CreationLoadsThePackagedAdsAndCharacterTestCatalogues) {
     engine::GameObject* go = engine::GameObject::Create("LevelController");
     go->SetActive(false);
     auto* controller = go->AddComponent<LevelController>();
     auto characterTest = Catalogue({{"ct", 0}});
     controller->songDataCharacterTest = characterTest;
     go->SetActive(true);
-    engine::res::Resources::RemoveRoot(root);
 
     ASSERT_NE(controller->songDataAds, nullptr);
-    ASSERT_EQ(controller->songDataAds->listSong.size(), 1u);
-    EXPECT_EQ(controller->songDataAds->listSong[0].id, "ad-song");
-    EXPECT_EQ(controller->songDataCharacterTest, characterTest) << "no packaged one: the scene's stays";
+    EXPECT_TRUE(controller->songDataAds->listSong.empty()) << "the game ships an empty ads catalogue";
+    ASSERT_NE(controller->songDataCharacterTest, nullptr);
+    EXPECT_NE(controller->songDataCharacterTest, characterTest) << "the packaged one replaces the scene's";
 }
 
 TEST_F(LevelControllerTest, CreationAppliesTheConfiguredDifficultyAndRefusesAnOutOfRangeOne) {

@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+namespace engine::ui {
+
+void Button::Press() {
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    Press();
+}
+
+} // namespace engine::ui

@@ -1,0 +1,134 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/gfx/Window.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+namespace {
+std::vector<Ref<Canvas>>& Registered() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+std::uint64_t gNextSequence = 1;
+
+void LayoutNode(GameObject& node, const Rect& parentRect, bool hasParent) {
+    if (!node.activeInHierarchy() || node.IsDestroyRequested()) return;
+    for (ILayoutController* c : node.GetComponents<ILayoutController>())
+        if (dynamic_cast<Component*>(c)->enabled()) c->ApplyLayout();
+    RectTransform* rt = node.GetComponent<RectTransform>();
+    Rect own = parentRect;
+    if (rt) {
+        rt->SyncTransform(parentRect, hasParent);
+        own = rt->rect();
+    }
+    const Transform* t = node.transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (Transform* child = t->GetChild(i)) LayoutNode(*child->gameObject(), own, rt != nullptr);
+}
+} // namespace
+
+RectTransform* Canvas::rectTransform() {
+    return RectTransform::Ensure(gameObject());
+}
+
+bool Canvas::isRootCanvas() const {
+    const Transform* t = transform();
+    for (const Transform* p = t ? t->parent() : nullptr; p; p = p->parent())
+        if (p->gameObject()->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::RootOf(const GameObject* object) {
+    Canvas* found = nullptr;
+    for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+Vec2 Canvas::ScreenSize() {
+    const auto& w = gfx::Window::Instance();
+    return {static_cast<float>(w.width()), static_cast<float>(w.height())};
+}
+
+void Canvas::Awake() {
+    RectTransform::Ensure(gameObject());
+    UiSystem::Ensure();
+    // Sized at once, so that what a scene builds under it lays out against the screen.
+    if (isRootCanvas()) UpdateLayout();
+}
+
+void Canvas::OnEnable() {
+    enableSequence_ = gNextSequence++;
+    auto& all = Registered();
+    std::erase_if(all, [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+    all.push_back(Ref<Canvas>(this));
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(Registered(), [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> out;
+    for (const auto& ref : Registered())
+        if (Canvas* c = ref.Get();
+            c && c->isActiveAndEnabled() && !c->IsDestroyRequested() && c->isRootCanvas())
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->enableSequence_ < b->enableSequence_;
+    });
+    return out;
+}
+
+void Canvas::UpdateLayout() {
+    GameObject* go = gameObject();
+    if (!go) return;
+    RectTransform* rt = rectTransform();
+    const Vec2 screen = ScreenSize();
+    const auto* scaler = GetComponent<CanvasScaler>();
+    float scale = scaler && scaler->enabled() ? scaler->ScaleFor(screen) : 1.0f;
+    if (!(scale > 1e-4f)) scale = 1.0f;
+    scaleFactor_ = scale;
+    Transform* t = transform();
+    t->SetLocalPosition({screen.x / 2, screen.y / 2, t->localPosition().z});
+    t->SetLocalScale({scale, scale, 1});
+    t->SetLocalRotation(0);
+    if (rt->pivot() != Vec2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
+    const Vec2 size = screen / scale;
+    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
+    LayoutNode(*go, Rect{}, false);
+}
+
+void Canvas::Draw() {
+    UiDrawContext context;
+    context.scaleFactor = scaleFactor_;
+    WalkCanvas(*this, [&](GameObject& node, const UiWalkState& state) {
+        if (state.alpha <= 0) return;
+        if (state.clip && (state.clip->width <= 0 || state.clip->height <= 0)) return;
+        context.clip = state.clip;
+        context.alpha = state.alpha;
+        for (Graphic* g : node.GetComponents<Graphic>())
+            if (g->IsDrawn()) g->DrawGraphic(context);
+    });
+}
+
+void Canvas::UpdateAllLayouts() {
+    for (Canvas* c : RootCanvases()) c->UpdateLayout();
+}
+
+void Canvas::DrawAll() {
+    for (Canvas* c : RootCanvases()) c->Draw();
+}
+
+} // namespace engine::ui

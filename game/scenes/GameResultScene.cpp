@@ -1,0 +1,79 @@
+#include "game/scenes/GameResultScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/screens/GameResultSceneController.h"
+
+#include <string>
+
+namespace game {
+namespace {
+engine::ui::RectTransform* Place(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 size,
+                                 engine::Vec2 offset = {}) {
+    auto* rect = engine::ui::RectTransform::Ensure(go);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::ui::Text* Label(engine::Transform* parent, const std::string& name, float y, int size) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    Place(go, {0.5f, 1.0f}, {560, static_cast<float>(size) * 1.5f}, {0, y});
+    auto* text = go->AddComponent<engine::ui::Text>();
+    text->fontSize = size;
+    text->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::gfx::Sprite SpriteAt(const std::string& path) {
+    auto texture = engine::gfx::TextureCache::Load(path);
+    return texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
+}
+
+void BuildGameResult(engine::Scene&) {
+    engine::GameObject* root = engine::GameObject::Create("Canvas");
+    root->AddComponent<engine::ui::Canvas>();
+    root->AddComponent<engine::ui::CanvasScaler>();
+
+    engine::GameObject* panel = engine::GameObject::Create("Panel", root->transform());
+    Place(panel, {0.5f, 0.5f}, {600, 900});
+    auto* background = panel->AddComponent<engine::ui::Image>();
+    background->sprite = SpriteAt("sprites/ui/panel.png");
+    background->type = engine::ui::ImageType::SLICED;
+    background->border = {40, 40, 40, 40};
+
+    auto* controller = root->AddComponent<GameResultSceneController>();
+    engine::Transform* p = panel->transform();
+    controller->txtResult = Label(p, "Result", -90, 72);
+    controller->txtScore = Label(p, "Score", -200, 40);
+    controller->txtAccuracy = Label(p, "Accuracy", -260, 40);
+    controller->txtPerfect = Label(p, "Perfect", -350, 34);
+    controller->txtGood = Label(p, "Good", -400, 34);
+    controller->txtCool = Label(p, "Cool", -450, 34);
+    controller->txtBad = Label(p, "Bad", -500, 34);
+    controller->txtMiss = Label(p, "Miss", -550, 34);
+
+    engine::GameObject* home = engine::GameObject::Create("HomeButton", p);
+    Place(home, {0.5f, 0.0f}, {320, 100}, {0, 110});
+    auto* image = home->AddComponent<engine::ui::Image>();
+    image->sprite = SpriteAt("sprites/ui/button.png");
+    controller->btnHome = home->AddComponent<engine::ui::Button>();
+    auto* caption = Label(home->transform(), "Caption", -50, 40);
+    caption->SetText("Home");
+}
+} // namespace
+
+void RegisterGameResultScene() {
+    engine::SceneManager::Register("GameResult", BuildGameResult);
+}
+
+} // namespace game

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace game {
+/// Registers the result scene ("GameResult").
+void RegisterGameResultScene();
+} // namespace game

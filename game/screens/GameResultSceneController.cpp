@@ -1,0 +1,57 @@
+#include "game/screens/GameResultSceneController.h"
+
+#include "game/core/GameActivityCenter.h"
+#include "game/core/MatchResultActivity.h"
+#include "game/core/SongFinishedActivity.h"
+#include "game/screens/DataTransaction.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+void Write(const engine::Ref<engine::ui::Text>& text, std::string value) {
+    if (auto* t = text.Get()) t->SetText(std::move(value));
+}
+} // namespace
+
+std::string GameResultSceneController::ResultText(const DataTransaction& result) {
+    return result.IsWin() ? "WIN" : "LOSE";
+}
+
+void GameResultSceneController::ShowResult() {
+    const DataTransaction& result = *DataTransaction::Instance();
+    const int score = result.matchRecorder ? result.matchRecorder->Score : 0;
+    Write(txtResult, ResultText(result));
+    Write(txtScore, fmt::format("Score: {}", score));
+    Write(txtAccuracy,
+          fmt::format("Accuracy: {}%", std::trunc(static_cast<double>(result.gameAccuracy) * 100) / 100));
+    Write(txtPerfect, fmt::format("PERFECT: {}", result.perfectCount));
+    Write(txtGood, fmt::format("GOOD: {}", result.goodCount));
+    Write(txtCool, fmt::format("COOL: {}", result.coolCount));
+    Write(txtBad, fmt::format("BAD: {}", result.badCount));
+    Write(txtMiss, fmt::format("MISS: {}", result.missCount));
+    if (!result.matchRecorder) return;
+    if (result.IsWin())
+        GameActivityCenter::Instance()->PushActivity(
+            std::make_shared<SongFinishedActivity>(result.matchRecorder));
+    else
+        GameActivityCenter::Instance()->PushActivity(
+            std::make_shared<MatchResultActivity>(result.matchRecorder));
+}
+
+void GameResultSceneController::OnHomeClick() {
+    LoadScene(SCENE_HOME);
+}
+
+void GameResultSceneController::Start() {
+    if (auto* button = btnHome.Get()) {
+        engine::Ref<GameResultSceneController> self(this);
+        button->onClick.AddListener([self] {
+            if (self) self->OnHomeClick();
+        });
+    }
+    ShowResult();
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The home screen as it stands today: the built-in songs as buttons, a difficulty choice, and a
+// song start through the scene controller. The full home and mode-select screens replace it.
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/screens/SceneController.h"
+#include "game/songs/GameDifficulty.h"
+
+#include <string>
+
+namespace game {
+
+/// Controller of the home scene.
+class HomeController : public SceneController {
+public:
+    /// Shows the chosen difficulty.
+    engine::Ref<engine::ui::Text> txtDifficulty;
+    /// The difficulty the song buttons start.
+    GameDifficulty difficulty = GameDifficulty::normal;
+
+    /// Starts the song with this id in free play at the chosen difficulty.
+    void PlaySong(const std::string& songId);
+    /// Chooses the difficulty of the next song.
+    void SetDifficulty(GameDifficulty value);
+
+    void Start() override;
+};
+
+} // namespace game

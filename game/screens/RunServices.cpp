@@ -1,0 +1,40 @@
+#include "game/screens/RunServices.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/debug/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/res/TextAsset.h"
+#include "game/core/SettingController.h"
+#include "game/songs/LevelController.h"
+#include "game/songs/SongData.h"
+
+namespace game {
+namespace {
+std::shared_ptr<SongData> LoadPackagedSongData() {
+    auto text = engine::res::Resources::Load<engine::res::TextAsset>("SongData");
+    if (!text) {
+        ENGINE_LOG_ERROR("the packaged song catalogue \"SongData\" is missing");
+        return std::make_shared<SongData>();
+    }
+    auto catalogue = SongData::FromJsonText(text->text());
+    if (!catalogue) {
+        ENGINE_LOG_ERROR("the packaged song catalogue \"SongData\" cannot be read");
+        return std::make_shared<SongData>();
+    }
+    return std::make_shared<SongData>(std::move(*catalogue));
+}
+} // namespace
+
+LevelController* EnsureRunServices() {
+    if (LevelController* existing = LevelController::ins()) return existing;
+    // The catalogue must be in place before the controller wakes, as a scene would have set it.
+    engine::GameObject* go = engine::GameObject::Create("LevelController");
+    go->SetActive(false);
+    auto* controller = go->AddComponent<LevelController>();
+    controller->songData = LoadPackagedSongData();
+    go->SetActive(true);
+    SettingController::ApplySetting();
+    return LevelController::ins() ? LevelController::ins() : controller;
+}
+
+} // namespace game

@@ -1,0 +1,77 @@
+#include "game/scenes/GameResultScene.h"
+
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/GameActivityCenter.h"
+#include "game/core/MatchResultActivity.h"
+#include "game/core/SongFinishedActivity.h"
+#include "game/scenes/HomeScene.h"
+#include "game/screens/DataTransaction.h"
+#include "game/screens/GameResultSceneController.h"
+#include "support/EngineFixture.h"
+
+#include <memory>
+
+using namespace engine;
+using game::GameResultSceneController;
+
+namespace {
+class GameResultSceneTest : public testsupport::EngineTest {
+protected:
+    std::shared_ptr<game::MatchRecorder> record = std::make_shared<game::MatchRecorder>();
+    void SetUp() override {
+        EngineTest::SetUp();
+        game::RegisterHomeScene();
+        game::RegisterGameResultScene();
+        auto* hand = game::DataTransaction::Instance();
+        hand->perfectCount = 41;
+        hand->goodCount = 7;
+        hand->coolCount = 3;
+        hand->badCount = 1;
+        hand->missCount = 2;
+        hand->gameAccuracy = 93.756f;
+        record->Score = 12345;
+        hand->matchRecorder = record;
+        hand->gameResult = game::GameResultType::WIN;
+    }
+    GameResultSceneController* Open() {
+        SceneManager::LoadScene("GameResult");
+        Frames(1);
+        return FindObjectOfType<GameResultSceneController>();
+    }
+};
+} // namespace
+
+TEST_F(GameResultSceneTest, ShowsTheHandedOverResultAndAnnouncesTheFinishedSong) {
+    GameResultSceneController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->txtResult->text(), "WIN");
+    EXPECT_EQ(screen->txtScore->text(), "Score: 12345");
+    EXPECT_EQ(screen->txtAccuracy->text(), "Accuracy: 93.75%");
+    EXPECT_EQ(screen->txtPerfect->text(), "PERFECT: 41");
+    EXPECT_EQ(screen->txtGood->text(), "GOOD: 7");
+    EXPECT_EQ(screen->txtCool->text(), "COOL: 3");
+    EXPECT_EQ(screen->txtBad->text(), "BAD: 1");
+    EXPECT_EQ(screen->txtMiss->text(), "MISS: 2");
+
+    const auto& pending = game::GameActivityCenter::Instance()->pendingActivities();
+    ASSERT_EQ(pending.size(), 1u);
+    auto* finished = dynamic_cast<game::SongFinishedActivity*>(pending.front().get());
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EQ(finished->Record, record);
+}
+
+TEST_F(GameResultSceneTest, LostGameShowsLoseAndTheHomeButtonLeads) {
+    game::DataTransaction::Instance()->gameResult = game::GameResultType::LOSE;
+    GameResultSceneController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->txtResult->text(), "LOSE");
+    const auto& pending = game::GameActivityCenter::Instance()->pendingActivities();
+    ASSERT_FALSE(pending.empty());
+    EXPECT_NE(dynamic_cast<game::MatchResultActivity*>(pending.back().get()), nullptr);
+
+    screen->btnHome->Press();
+    Frames(12);
+    ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Home");
+}
