@@ -658,6 +658,7 @@ protected:
     engine::Routine Countdown(float seconds, bool isPause);
     engine::Routine SkipAnimationsCor();
     engine::Routine ResumeAfterRevival();
+    engine::Routine GameOverNextFrame();
     void StartDelayedCountdown(bool isPause);
     void FollowFocusObject();
     void RefreshLaneKeyTouches();

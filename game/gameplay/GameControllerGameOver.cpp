@@ -71,6 +71,13 @@ void GameController::CheckAndShowRevivalPopup() {
     LevelController* level = LevelController::Instance();
     if (level->numRevival < GameConfig::NUMBER_REVIVAL)
         GameLog::Log("revival offered, but this build has no revive screen");
+    // The game ends a frame later, as it would once the player turned the offer down: the miss
+    // that emptied the health is counted first.
+    StartCoroutine(GameOverNextFrame());
+}
+
+engine::Routine GameController::GameOverNextFrame() {
+    co_await engine::NextFrame{};
     gameOver();
 }
 

@@ -108,8 +108,14 @@ void GameController::ApplySpeed(float speed) {
         ENGINE_LOG_WARN("[GameController] scroll speed {} refused; keeping {}", speed, boxSpeed);
         return;
     }
+    const float previousTimeMoving = timeMoving;
     boxSpeed = speed;
     timeMoving = distanceMoving / speed;
+    // Once the song time follows the music it includes the travel time, so it changes with the
+    // speed; the boxes are placed with the new one, else every note would reach the line early
+    // (faster) or late (slower) by the change of travel time.
+    if (MusicController* music = musicController.Get(); music && playTime >= previousTimeMoving)
+        songTime = music->GetCurrentTimePlay() + timeMoving;
     RepositionBoxesToTime();
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/debug/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
@@ -59,6 +60,8 @@ void GameController::HandleTouch() {
         for (std::size_t i = 0; i < touches.size(); ++i) {
             const engine::input::Touch& touch = touches[i];
             const int finger = static_cast<int>(i);
+            // A touch that began on the UI (a button, the pause panel) belongs to the UI.
+            if (engine::ui::EventSystem::IsTouchTaken(touch.fingerId)) continue;
             const engine::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
             const engine::Vec3 containerPoint{world.x, std::fabs(containerY - world.y), 0.0f};
             switch (touch.phase) {

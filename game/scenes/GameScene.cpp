@@ -1,0 +1,329 @@
+// The "Game" scene: one song played in portrait (1080 x 1920). It builds what the game controller
+// works with and wires it the way a scene editor would:
+//   world   camera, stage root, note container, lane spawn points, bottom and top lines, the
+//           receptor row, inactive note, touch-effect and judgement-text templates, the music
+//           controller and player, the stage characters' placeholder art
+//   HUD     score information line, the count before play, health bar, pause screen
+//
+// Lanes sit 1.6 world units apart (one note box); notes spawn just above the top of the view and
+// fall to the receptor row, whose height the controller sets from the player's setting.
+
+#include "game/scenes/GameScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameConfig.h"
+#include "game/gameplay/BoxBase.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/HealthBar.h"
+#include "game/gameplay/TapAreaController.h"
+#include "game/presentation/GameUI.h"
+#include "game/presentation/StageCharacterArt.h"
+#include "game/presentation/TextScoreBonusEffect.h"
+#include "game/presentation/TouchEffect.h"
+#include "game/scenes/SceneNames.h"
+#include "game/screens/PauseScreen.h"
+#include "game/songs/MusicController.h"
+#include "game/songs/MusicPlayer.h"
+
+#include <array>
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr std::array<const char*, 4> LANE_NAMES = {"left", "down", "up", "right"};
+constexpr float LANE_SPACING = 1.6f;
+constexpr float SPAWN_HEIGHT = 6.3f;
+constexpr float LINE_DISTANCE = 7.0f;
+constexpr int RECEPTOR_ORDER = 10;
+constexpr int HOLD_ORDER = 18;
+constexpr int NOTE_ORDER = 20;
+
+float LaneX(int lane) {
+    return (static_cast<float>(lane) - 1.5f) * LANE_SPACING;
+}
+
+engine::gfx::Sprite SpriteAt(const std::string& path, engine::Vec2 pivot = {0.5f, 0.5f},
+                             float pixelsPerUnit = engine::gfx::Sprite::DEFAULT_PIXELS_PER_UNIT) {
+    auto texture = engine::gfx::TextureCache::Load(path);
+    return texture ? engine::gfx::Sprite::FromTexture(texture, pivot, pixelsPerUnit) : engine::gfx::Sprite{};
+}
+
+std::string NotePath(const char* kind, int lane) {
+    return std::string("sprites/notes/") + kind + LANE_NAMES[static_cast<std::size_t>(lane)] + ".png";
+}
+
+engine::gfx::SpriteRenderer* AddSprite(engine::GameObject* go, engine::gfx::Sprite sprite, int order) {
+    auto* renderer = go->AddComponent<engine::gfx::SpriteRenderer>();
+    renderer->sprite = std::move(sprite);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+engine::GameObject* At(const std::string& name, engine::Vec3 position, engine::Transform* parent = nullptr) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(position);
+    return go;
+}
+
+// --- World -------------------------------------------------------------------------------------
+
+engine::gfx::Camera* BuildCamera() {
+    engine::GameObject* go = At("Main Camera", {0, 0, -10});
+    go->tag = "MainCamera";
+    auto* camera = go->AddComponent<engine::gfx::Camera>();
+    // Authored for the portrait reference screen, so that fitting the stage changes nothing there.
+    camera->orthographicSize = GameConfig::CAMERA_DEFAULT_WIDTH / (1080.0f / 1920.0f);
+    camera->backgroundColor = engine::Color(0.07f, 0.06f, 0.12f);
+    return camera;
+}
+
+// The receptor row: one sprite per lane, its states' sprites, and the row's receptor controller.
+engine::GameObject* BuildTapArea(TapAreaController*& controller) {
+    engine::GameObject* row = At("TapArea", {0, GameConfig::LINE_POSITION_Y, 0});
+    controller = row->AddComponent<TapAreaController>();
+    for (int lane = 0; lane < 4; ++lane) {
+        engine::GameObject* receptor =
+            At(std::string("Receptor_") + LANE_NAMES[static_cast<std::size_t>(lane)], {LaneX(lane), 0, 0},
+               row->transform());
+        const std::string base =
+            std::string("sprites/notes/receptor_") + LANE_NAMES[static_cast<std::size_t>(lane)];
+        controller->sNotesLayer1.emplace_back(
+            AddSprite(receptor, SpriteAt(base + "_idle.png"), RECEPTOR_ORDER));
+        controller->idleSprites.push_back(SpriteAt(base + "_idle.png"));
+        controller->pressSprites.push_back(SpriteAt(base + "_press.png"));
+        controller->confirmSprites.push_back(SpriteAt(base + "_confirm.png"));
+    }
+    return row;
+}
+
+// A short note: the box is scaled to BOX_SIZE, so its arrow is drawn one unit wide.
+engine::GameObject* BuildShortNoteTemplate(engine::Transform* holder) {
+    engine::GameObject* go = At("BoxSquare", {}, holder);
+    auto* box = go->AddComponent<BoxBase>();
+    const float unit = 160.0f; // the arrow art is 160 px: one world unit before the box's scale
+    for (int lane = 0; lane < 4; ++lane) {
+        box->iconSpriteList.push_back(SpriteAt(NotePath("note_", lane), {0.5f, 0.5f}, unit));
+        box->iconSpriteListOpponent.push_back(SpriteAt(NotePath("note_", lane), {0.5f, 0.5f}, unit));
+    }
+    box->icon = AddSprite(At("icon", {}, go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
+    return go;
+}
+
+// A hold note: the arrow at full size, the hold line stretched over the hold's height and its end
+// cap kept at its own size at the line's far end.
+engine::GameObject* BuildLongNoteTemplate(engine::Transform* holder) {
+    engine::GameObject* go = At("BoxSquareLong", {}, holder);
+    auto* box = go->AddComponent<BoxBase>();
+    for (int lane = 0; lane < 4; ++lane) {
+        box->iconSpriteList.push_back(SpriteAt(NotePath("note_", lane)));
+        box->iconSpriteListOpponent.push_back(SpriteAt(NotePath("note_", lane)));
+        box->lineSpriteList.push_back(SpriteAt(NotePath("hold_body_", lane), {0.5f, 0.0f}));
+        box->lineSpriteListOpponent.push_back(SpriteAt(NotePath("hold_body_", lane), {0.5f, 0.0f}));
+        box->lineEndSpriteList.push_back(SpriteAt(NotePath("hold_end_", lane), {0.5f, 1.0f}));
+        box->lineEndSpriteListOpponent.push_back(SpriteAt(NotePath("hold_end_", lane), {0.5f, 1.0f}));
+    }
+    box->icon = AddSprite(At("icon", {}, go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
+    engine::GameObject* line = At("line", {}, go->transform());
+    box->lineObj = line;
+    box->line = AddSprite(At("piece", {}, line->transform()), box->lineSpriteList.front(), HOLD_ORDER);
+    engine::GameObject* end = At("end", {0, 1, 0}, line->transform());
+    // The cap's scale flips it upwards; the half turn keeps its rounded side at the far end.
+    end->transform()->SetLocalRotation(180.0f);
+    box->lineEnd = AddSprite(end, box->lineEndSpriteList.front(), HOLD_ORDER);
+    line->SetActive(false);
+    return go;
+}
+
+// --- HUD ---------------------------------------------------------------------------------------
+
+engine::ui::RectTransform* Place(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 size,
+                                 engine::Vec2 offset = {}) {
+    auto* rect = engine::ui::RectTransform::Ensure(go);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::ui::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
+                        engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset, int fontSize) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    Place(go, anchor, size, offset);
+    auto* label = go->AddComponent<engine::ui::Text>();
+    label->fontSize = fontSize;
+    label->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
+    label->raycastTarget = false;
+    label->SetText(text);
+    return label;
+}
+
+engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, engine::gfx::Sprite sprite,
+                           engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset = {}) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    Place(go, anchor, size, offset);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->sprite = std::move(sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
+// The bar is the player's colour under the opponent's, which fills from the left with the share of
+// health that is missing; the icons ride the slider at the meeting point.
+HealthBar* BuildHealthBar(engine::Transform* canvas) {
+    engine::GameObject* go = engine::GameObject::Create("HealthBar", canvas);
+    Place(go, {0.5f, 0.0f}, {520, 34}, {0, 80});
+    auto* bar = go->AddComponent<HealthBar>();
+    Picture(go->transform(), "Frame", SpriteAt("sprites/healthbar/background.png"), {0.5f, 0.5f}, {520, 34});
+    const engine::Vec2 inner{508, 22};
+    bar->myHealthImage =
+        Picture(go->transform(), "PlayerHalf", SpriteAt("sprites/healthbar/fill.png"), {0.5f, 0.5f}, inner);
+    bar->myHealthImage->color = engine::Color(0.35f, 0.85f, 0.4f);
+    auto* fill =
+        Picture(go->transform(), "OpponentHalf", SpriteAt("sprites/healthbar/fill.png"), {0.5f, 0.5f}, inner);
+    fill->color = engine::Color(0.9f, 0.3f, 0.3f);
+    fill->type = engine::ui::ImageType::FILLED;
+    fill->fillMethod = engine::ui::FillMethod::HORIZONTAL;
+    fill->fillAmount = 0.5f;
+    bar->fillImage = fill;
+    bar->opHealthImage = fill;
+
+    engine::GameObject* sliderObject = engine::GameObject::Create("IconSlider", go->transform());
+    Place(sliderObject, {0.5f, 0.5f}, inner);
+    auto* slider = sliderObject->AddComponent<engine::ui::Slider>();
+    slider->interactable = false;
+    slider->direction = engine::ui::SliderDirection::RIGHT_TO_LEFT;
+    engine::GameObject* handle = engine::GameObject::Create("Handle", sliderObject->transform());
+    slider->handleRect = Place(handle, {0.5f, 0.5f}, {0, 0});
+    slider->SetValueWithoutNotify(0.5f);
+    bar->iconSlider = slider;
+    bar->opIcon =
+        Picture(handle->transform(), "OpponentIcon", SpriteAt("sprites/healthbar/icon_opponent.png"),
+                {0.5f, 0.5f}, {100, 100}, {-45, 0});
+    bar->myIcon = Picture(handle->transform(), "PlayerIcon", SpriteAt("sprites/healthbar/icon_hero.png"),
+                          {0.5f, 0.5f}, {100, 100}, {45, 0});
+    bar->txtHealth = Label(go->transform(), "HealthText", "", {0.5f, 0.5f}, {200, 40}, {0, -46}, 24);
+    return bar;
+}
+
+GameUI* BuildHud(engine::Transform* canvas) {
+    engine::GameObject* go = engine::GameObject::Create("GameUI", canvas);
+    Place(go, {0.5f, 0.5f}, {0, 0});
+    auto* ui = go->AddComponent<GameUI>();
+    ui->textInfo = Label(go->transform(), "Info", "", {0.5f, 1.0f}, {620, 110}, {0, -70}, 24);
+    engine::GameObject* count = engine::GameObject::Create("CountDown", go->transform());
+    Place(count, {0.5f, 0.5f}, {0, 0});
+    ui->gStartGameCountDown = count;
+    for (const char* word : {"Go!", "Set", "Ready"}) {
+        engine::ui::Text* text =
+            Label(count->transform(), word, word, {0.5f, 0.5f}, {500, 140}, {0, 120}, 96);
+        text->gameObject()->SetActive(false);
+        ui->listCountDown.emplace_back(text->gameObject());
+    }
+    count->SetActive(false);
+    ui->listStartGame.emplace_back(ui->textInfo->gameObject());
+    return ui;
+}
+
+engine::ui::Button* MenuButton(engine::Transform* parent, const std::string& caption, engine::Vec2 offset) {
+    engine::GameObject* go = engine::GameObject::Create(caption, parent);
+    Place(go, {0.5f, 0.5f}, {320, 100}, offset);
+    go->AddComponent<engine::ui::Image>()->sprite = SpriteAt("sprites/ui/button.png");
+    auto* button = go->AddComponent<engine::ui::Button>();
+    Label(go->transform(), "Caption", caption, {0.5f, 0.5f}, {320, 100}, {}, 36);
+    return button;
+}
+
+void BuildPauseScreen(engine::Transform* canvas) {
+    auto* screen = canvas->gameObject()->AddComponent<PauseScreen>();
+    engine::GameObject* panel = engine::GameObject::Create("PausePanel", canvas);
+    Place(panel, {0.5f, 0.5f}, {520, 520});
+    auto* background = panel->AddComponent<engine::ui::Image>();
+    background->sprite = SpriteAt("sprites/ui/panel.png");
+    background->type = engine::ui::ImageType::SLICED;
+    background->border = {40, 40, 40, 40};
+    Label(panel->transform(), "Title", "Paused", {0.5f, 1.0f}, {400, 90}, {0, -80}, 60);
+    screen->btnResume = MenuButton(panel->transform(), "Resume", {0, 10});
+    screen->btnQuit = MenuButton(panel->transform(), "Quit", {0, -130});
+    screen->panel = panel;
+}
+
+// --- Scene -------------------------------------------------------------------------------------
+
+void BuildGame(engine::Scene&) {
+    engine::gfx::Camera* camera = BuildCamera();
+    engine::GameObject* background = At("Background", {});
+    engine::GameObject* container = At("BoxsContainer", {});
+    engine::GameObject* bottom = At("BottomLine", {0, -LINE_DISTANCE, 0});
+    engine::GameObject* top = At("TopLine", {0, LINE_DISTANCE, 0});
+    TapAreaController* receptors = nullptr;
+    engine::GameObject* tapArea = BuildTapArea(receptors);
+
+    // Templates stay inactive: the pools copy them.
+    engine::GameObject* templates = At("Templates", {});
+    templates->SetActive(false);
+    engine::GameObject* shortNote = BuildShortNoteTemplate(templates->transform());
+    engine::GameObject* longNote = BuildLongNoteTemplate(templates->transform());
+    engine::GameObject* touchEffect = TouchEffect::CreateTemplate(templates->transform());
+    engine::GameObject* judgementText = TextScoreBonusEffect::CreateTemplate(nullptr);
+    judgementText->transform()->SetPosition({0, -1.5f, 0});
+
+    engine::GameObject* musicObject = At("MusicController", {});
+    auto* musicPlayer = musicObject->AddComponent<MusicPlayer>();
+    auto* music = musicObject->AddComponent<MusicController>();
+    music->musicPlayer = musicPlayer;
+
+    At("StageCharacterArt", {})->AddComponent<StageCharacterArt>();
+
+    engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
+    canvasObject->AddComponent<engine::ui::Canvas>();
+    canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    HealthBar* healthBar = BuildHealthBar(canvasObject->transform());
+    GameUI* hud = BuildHud(canvasObject->transform());
+    hud->listStartGame.emplace_back(healthBar->gameObject());
+    hud->tTapArea = tapArea;
+    BuildPauseScreen(canvasObject->transform());
+
+    // The controller is wired before it wakes, as the scene would have it.
+    engine::GameObject* controllerObject = At("GameController", {});
+    controllerObject->SetActive(false);
+    auto* gc = controllerObject->AddComponent<GameController>();
+    gc->mainCamera = camera;
+    gc->background = background;
+    gc->boxsContainer = container;
+    gc->bottom1Transform = bottom;
+    gc->topTransform = top;
+    gc->tTapArea = tapArea;
+    gc->gDefaultTapArea = tapArea;
+    gc->perfectArea = tapArea;
+    gc->tapAreaController = receptors;
+    for (int lane = 0; lane < 4; ++lane)
+        gc->defaulBoxPos.emplace_back(At("LaneSpawn" + std::to_string(lane), {LaneX(lane), SPAWN_HEIGHT, 0}));
+    gc->boxSquarePrefab = shortNote;
+    gc->boxSquareLongPrefab = longNote;
+    gc->touchEffectPrefab = touchEffect;
+    gc->defaultTextScoreBonusEffect = judgementText->GetComponent<TextScoreBonusEffect>();
+    gc->musicController = music;
+    gc->healthBar = healthBar;
+    gc->gameUI = hud;
+    controllerObject->SetActive(true);
+}
+
+} // namespace
+
+void RegisterGameScene() {
+    engine::SceneManager::Register(SCENE_GAME, BuildGame);
+}
+
+} // namespace game

@@ -1,0 +1,60 @@
+#include "game/screens/PauseScreen.h"
+
+#include "engine/input/Input.h"
+#include "game/gameplay/GameController.h"
+
+namespace game {
+
+GameController* PauseScreen::Controller() const {
+    return GameController::THIS.Get();
+}
+
+bool PauseScreen::IsShown() const {
+    return panel && panel->activeSelf();
+}
+
+void PauseScreen::Pause() {
+    GameController* gc = Controller();
+    if (!gc) return;
+    gc->PauseGame();
+    if (gc->gameState == GameState::PAUSE && panel) panel->SetActive(true);
+}
+
+void PauseScreen::Resume() {
+    if (panel) panel->SetActive(false);
+    if (GameController* gc = Controller()) gc->ResumeGame();
+}
+
+void PauseScreen::Quit() {
+    if (panel) panel->SetActive(false);
+    if (GameController* gc = Controller()) gc->GoToHome();
+}
+
+void PauseScreen::Start() {
+    engine::Ref<PauseScreen> self(this);
+    if (auto* resume = btnResume.Get())
+        resume->onClick.AddListener([self] {
+            if (self) self->Resume();
+        });
+    if (auto* quit = btnQuit.Get())
+        quit->onClick.AddListener([self] {
+            if (self) self->Quit();
+        });
+    if (panel) panel->SetActive(false);
+}
+
+void PauseScreen::Update() {
+    using engine::input::Input;
+    using engine::input::KeyCode;
+    const bool toggle = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P);
+    if (!IsShown()) {
+        if (toggle) Pause();
+        return;
+    }
+    if (toggle || Input::GetKeyDown(KeyCode::Return))
+        Resume();
+    else if (Input::GetKeyDown(KeyCode::Q))
+        Quit();
+}
+
+} // namespace game

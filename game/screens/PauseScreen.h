@@ -1,0 +1,45 @@
+#pragma once
+// The pause screen of the game scene, in its first form: Escape or P pauses the running song and
+// shows a panel; Escape, P or Return (or the Resume button) resumes it, Q (or the Quit button)
+// leaves the game for the menus.
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+class GameController;
+
+/// Pause panel and keys of the game scene.
+class PauseScreen : public engine::Component {
+public:
+    ENGINE_COMPONENT(PauseScreen)
+
+    /// The panel shown while paused.
+    engine::Ref<engine::GameObject> panel;
+    /// Resumes the song.
+    engine::Ref<engine::ui::Button> btnResume;
+    /// Leaves the game.
+    engine::Ref<engine::ui::Button> btnQuit;
+
+    /// Pauses the running game and shows the panel; nothing when the game cannot pause.
+    void Pause();
+    /// Hides the panel and resumes the game.
+    void Resume();
+    /// Hides the panel and leaves the game.
+    void Quit();
+    /// True while the panel is up.
+    bool IsShown() const;
+
+    /// Wires the buttons and hides the panel.
+    void Start() override;
+    /// The pause keys.
+    void Update() override;
+
+private:
+    GameController* Controller() const;
+};
+
+} // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+// A headless engine with the real "Game" scene playing a small song written for the test: its
+// chart, its stage and a tone as its audio, in a temporary resource root, with a throw-away
+// preference store and a level controller whose catalogue holds that one song.
+
+#include "engine/core/Math.h"
+#include "game/gameplay/BoxBase.h"
+#include "game/gameplay/GameController.h"
+#include "support/EngineFixture.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game::test {
+
+/// One chart note: time and hold length in milliseconds, lane 0-3, the player's or the opponent's.
+struct FixtureNote {
+    int ms = 0;
+    int lane = 0;
+    int lengthMs = 0;
+    bool player = true;
+};
+
+/// The song a test plays.
+struct FixtureSong {
+    std::vector<FixtureNote> notes;
+    /// Length of the audio in seconds.
+    double seconds = 6.0;
+    int bpm = 120;
+    /// The stage's maximum health (0: the configured default).
+    int stageMaxHealth = 0;
+};
+
+/// Engine, files, preferences and level controller for one game-scene test.
+class GameSceneTest : public testsupport::EngineTest {
+protected:
+    static constexpr const char* SONG_ID = "gc-fixture";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Writes the chart, the stage and the audio of the song.
+    void WriteSong(const FixtureSong& song);
+    /// Starts the song as a song list does: the level controller's StartGame, then the mode's scene.
+    void StartSong(GameDifficulty difficulty = GameDifficulty::normal);
+    /// Steps frames until the predicate holds; false when `maxFrames` pass first.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+    /// Steps until the controller plays (after the count and the load); false when it never does.
+    bool RunUntilPlaying(int maxFrames = 600);
+    /// The running controller, or null.
+    GameController* Controller() const;
+    /// The name of the active scene.
+    std::string ActiveScene() const;
+    /// The active box of the note starting at `seconds`, or null.
+    BoxBase* BoxAt(float seconds) const;
+    /// World y of the perfect line.
+    float LineY() const;
+    /// Screen point of a lane's receptor.
+    engine::Vec2 LaneScreenPoint(int lane) const;
+    /// A touch on a lane's receptor that begins in the next frame and lifts `holdFrames` later.
+    void Tap(int lane, int holdFrames = 1);
+    /// Steps until the box of the note at `seconds`, after the next frame's scroll, lies within
+    /// half a frame's travel of `offset` world units above the line (negative: below), then taps
+    /// its lane so that the touch lands in that frame. False when the box never gets there.
+    bool TapAtOffset(float seconds, float offset);
+
+    std::filesystem::path base_;
+};
+
+} // namespace game::test
