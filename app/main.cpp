@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     opt.song.touches = opt.touches;
     // A headless song run ends at its result; a window run stays for the player.
     opt.song.stopOnResult = opt.headless && !opt.song.songId.empty();
+    // A headless song run that never reaches its result must still end: 30 minutes of game time.
+    if (opt.song.stopOnResult && opt.frames == 0) opt.frames = 60LL * 60 * 30;
 
     engine::debug::LogLevel level;
     engine::debug::ParseLogLevel(opt.logLevel, level);
@@ -116,7 +118,12 @@ int main(int argc, char** argv) {
         ++ran;
         if (!opt.headless) std::this_thread::sleep_until(start + frameBudget);
     }
+    const bool songUnfinished = opt.song.stopOnResult && !game::SongSessionReachedResult();
     eng.Shutdown();
     std::printf("ran %lld frames\n", ran);
+    if (songUnfinished) {
+        std::fprintf(stderr, "error: the song did not reach its result\n");
+        return 1;
+    }
     return 0;
 }

@@ -21,6 +21,7 @@ struct Session {
     SongRunOptions options;
     std::shared_ptr<engine::input::ScriptedInput> script;
     bool touchesStarted = false;
+    bool reachedResult = false;
 };
 Session& S() {
     static Session s;
@@ -35,12 +36,17 @@ void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
         s.script->Play();
     }
     if (name != "GameResult") return;
+    s.reachedResult = true;
     if (!s.options.resultJson.empty() &&
         !engine::store::WriteFileAtomic(s.options.resultJson, LastResultJson()))
         ENGINE_LOG_ERROR("cannot write the result to {}", s.options.resultJson.string());
     if (s.options.stopOnResult) engine::Engine::Instance().RequestStop();
 }
 } // namespace
+
+bool SongSessionReachedResult() {
+    return S().reachedResult;
+}
 
 std::string LastResultJson() {
     DataTransaction* t = DataTransaction::Instance();

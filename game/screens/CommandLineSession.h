@@ -23,6 +23,9 @@ struct SongRunOptions {
 /// options cannot be used (unknown song, unreadable timeline).
 bool StartSongSession(const SongRunOptions& options);
 
+/// True once the session's song reached the result screen.
+bool SongSessionReachedResult();
+
 /// The result record of the last game as JSON text (outcome, judgement counts, misses, score,
 /// accuracy, top percent).
 std::string LastResultJson();
