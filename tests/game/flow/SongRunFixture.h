@@ -1,0 +1,64 @@
+#pragma once
+// Runs the real game headless, from the home scene through a song to the result scene, on a
+// temporary data folder and preference store.
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StandardSystems.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/core/GameConfig.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneNames.h"
+#include "game/screens/CommandLineSession.h"
+#include "game/screens/DataTransaction.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace flowtest {
+
+class SongRunTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("ostrebay-flow-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(engine::store::DataFolder::SetRoot(dir));
+        ASSERT_TRUE(engine::store::PreferenceStore::OpenDefault(dir / "prefs.db"));
+    }
+    void TearDown() override {
+        engine::Engine::Instance().Shutdown();
+        engine::store::PreferenceStore::CloseDefault();
+        game::GameConfig::ResetToDefaults();
+        std::filesystem::remove_all(dir);
+    }
+
+    /// Starts a fresh run on the home scene and the song; plays until the result scene loads or
+    /// `maxFrames` pass. True when the result scene was reached.
+    bool PlaySong(const game::SongRunOptions& options, int maxFrames = 60 * 150,
+                  const std::function<void()>& eachFrame = {}) {
+        engine::Engine::Instance().Shutdown();
+        engine::EngineConfig config;
+        config.seed = 7;
+        engine::Engine::Instance().Init(config);
+        engine::InstallStandardSystems();
+        game::RegisterGameScenes();
+        engine::SceneManager::LoadScene(game::SCENE_HOME);
+        if (!game::StartSongSession(options)) return false;
+        for (int f = 0; f < maxFrames; ++f) {
+            engine::Engine::Instance().Step();
+            if (eachFrame) eachFrame();
+            if (engine::SceneManager::GetSceneByName("GameResult")) return true;
+        }
+        return false;
+    }
+};
+
+} // namespace flowtest
