@@ -141,6 +141,27 @@ void BoxBase::ApplyLaneSprites() {
     SetShown(icon.Get(), isShowNote);
 }
 
+void BoxBase::SetSprite(const engine::gfx::SpriteAtlas& atlas, bool withHolds) {
+    iconSpriteList.clear();
+    if (withHolds) {
+        lineSpriteList.clear();
+        lineEndSpriteList.clear();
+    }
+    for (std::size_t lane = 0; lane < colorList.size(); ++lane) {
+        const std::string& colour = colorList[lane];
+        iconSpriteList.push_back(atlas.Get(colour + "0000"));
+        if (!withHolds) continue;
+        lineSpriteList.push_back(atlas.Get(colour + " hold piece0000"));
+        // The atlases spell lane 0's end cap this way.
+        lineEndSpriteList.push_back(atlas.Get(lane == 0 ? "pruple end hold0000" : colour + " hold end0000"));
+    }
+    if (icon) icon->sprite = iconSpriteList.front();
+    if (withHolds) {
+        if (line) line->sprite = lineSpriteList.front();
+        if (lineEnd) lineEnd->sprite = lineEndSpriteList.front();
+    }
+}
+
 void BoxBase::UpdateNoteSprite(bool asOpponent) {
     const bool own = isOpponent;
     isOpponent = asOpponent;

@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteAtlas.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "game/core/PoolItemComponent.h"
 #include "game/gameplay/BoxBaseData.h"
@@ -141,6 +142,10 @@ public:
     void setScaleBox(float height);
     /// Makes the box a hold of `height`: line stretched, end cap kept at its size.
     void SetScaleBoxForLongNote(float height);
+    /// Fills the player's sprite lists from a note atlas (frames named by lane colour: "purple0000",
+    /// "purple hold piece0000", "pruple end hold0000" for lane 0, colour + " hold end0000" for the
+    /// others), holds too when `withHolds`, and shows entry 0 of each list.
+    void SetSprite(const engine::gfx::SpriteAtlas& atlas, bool withHolds);
     /// Re-applies the lane sprites as if isOpponent were `asOpponent`.
     void UpdateNoteSprite(bool asOpponent);
     /// Clears the touch state.

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/AnalyticsHub.h"
+#include "game/core/AudioManager2.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameLog.h"
 #include "game/gameplay/AutoPlaySkill.h"
@@ -45,8 +46,6 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    if (sceneStarted_) return;
-    sceneStarted_ = true;
     // Asset packs are not held between scenes in this build, so there is nothing to unload.
     if (GameConfig::IS_AUTO_PLAY) {
         // The flag alone asks for automatic play; the notes play themselves through the skill's switch.
@@ -65,6 +64,7 @@ void GameController::Start() {
     }
     initGame(*song, "", 0);
     RefreshScoreInfo();
+    AudioManager2::Instance()->StopBGM();
     AnalyticsHub::Instance().GameEvents().LogProgressionStart(GameModeName(level->gameMode) + "_song_index_" +
                                                               std::to_string(level->currentSongId));
     // No banner area exists in this build, so there is no size change to follow.
@@ -93,7 +93,7 @@ void GameController::LoadConfig() {
 // Start of play
 
 void GameController::StartIntroAfterLoad() {
-    // No menu music runs in this build, so there is none to stop.
+    AudioManager2::Instance()->StopBGM();
     isAnimationDone = true;
     if (introAnimations) {
         for (auto& object : *introAnimations)

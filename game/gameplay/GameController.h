@@ -678,8 +678,6 @@ protected:
 
     /// The running scroll-speed tween.
     engine::tween::TweenHandle speedTween_;
-    /// The scene start step has run (a resumed component does not start twice).
-    bool sceneStarted_ = false;
     /// The health bar's onDie connection.
     engine::SignalConnection dieConnection_ = 0;
     engine::Ref<HealthBar> dieSource_;

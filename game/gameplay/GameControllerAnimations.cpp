@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/debug/Log.h"
 #include "engine/time/Time.h"
+#include "game/core/AudioManager2.h"
 #include "game/core/GameConfig.h"
 #include "game/gameplay/GameController.h"
 #include "game/online/StageVideoPlayer.h"
@@ -63,7 +64,8 @@ engine::Routine GameController::PlayIntroAnimationsCor() {
     onAnimationsFinished = [self] {
         if (self) self->StartIntroAfterLoad();
     };
-    // No menu music runs in this build, so a stage's start music is not played.
+    if (MapData* stage = mapData.Get(); stage && stage->backgroundMusicStart)
+        AudioManager2::Instance()->PlayBGMusicTemp(stage->backgroundMusicStart, true);
     const std::vector<engine::Ref<engine::GameObject>> list = playingAnimations;
     for (const auto& object : list) co_await PlayEndAnimationCor(object);
     animationRoutine = {};
@@ -78,7 +80,9 @@ engine::Routine GameController::StartStageSequence(std::vector<engine::Ref<engin
     if (GameUI* ui = gameUI.Get()) ui->StartAnimation();
     onAnimationsFinished = finished;
     FocusCharacter(nullptr);
-    // No menu music or banner runs in this build.
+    // No banner is shown in this build.
+    if (MapData* stage = mapData.Get(); stage && stage->backgroundMusicEnd)
+        AudioManager2::Instance()->PlayBGMusicTemp(stage->backgroundMusicEnd, true);
     co_await engine::Seconds{GameConfig::ANIMATION_DELAY};
     for (const auto& object : list) co_await PlayEndAnimationCor(object);
     animationRoutine = {};

@@ -8,6 +8,7 @@
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/time/WallClock.h"
+#include "game/core/AudioManager2.h"
 #include "game/core/GameActivityCenter.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameLog.h"
@@ -56,8 +57,11 @@ void GameController::EndSong() {
 }
 
 void GameController::FinishSongFlow() {
-    // No menu music runs in this build, so a stage's instrumental is not played as one.
+    AudioManager2* audio = AudioManager2::Instance();
+    audio->StopBGM();
     isAnimationDone = true;
+    if (MapData* stage = mapData.Get(); stage && stage->musicInst)
+        audio->PlayBGMusicTemp(stage->musicInst, true);
     ScoreMultiplierState::ResetMultipliers();
     // No ads service exists in this build: no banner, and no interstitial before the results.
     WinGame();

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "game/core/AnalyticsHub.h"
+#include "game/core/AudioManager2.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameLog.h"
 #include "game/gameplay/GameController.h"
@@ -51,6 +52,7 @@ void GameController::PlayLoseSequence() {
 }
 
 void GameController::AfterLoseSequence() {
+    AudioManager2::Instance()->StopBGM();
     isAnimationDone = true;
     if (returnHomeAfterSong) {
         LoadScene(SCENE_HOME);
@@ -119,6 +121,8 @@ engine::Routine GameController::ResumeAfterRevival() {
 // Leaving
 
 void GameController::GoToHome() {
+    AudioManager2::Instance()->StopBGM();
+    // No loading screen or banner exists in this build.
     LevelController* level = LevelController::ins();
     std::string target;
     if (level && !level->eventId.empty())

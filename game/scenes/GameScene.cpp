@@ -15,6 +15,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -49,6 +50,8 @@ constexpr float LINE_DISTANCE = 7.0f;
 constexpr int RECEPTOR_ORDER = 10;
 constexpr int HOLD_ORDER = 18;
 constexpr int NOTE_ORDER = 20;
+// Arrows and receptors are drawn a little narrower than a lane, so that neighbours do not touch.
+constexpr float ARROW_PIXELS_PER_UNIT = 125.0f;
 
 float LaneX(int lane) {
     return (static_cast<float>(lane) - 1.5f) * LANE_SPACING;
@@ -108,11 +111,12 @@ engine::GameObject* BuildTapArea(TapAreaController*& controller) {
     return row;
 }
 
-// A short note: the box is scaled to BOX_SIZE, so its arrow is drawn one unit wide.
+// A short note: the box is scaled by BOX_SIZE, so its arrow is drawn at 1 / BOX_SIZE of the size
+// a hold's arrow has.
 engine::GameObject* BuildShortNoteTemplate(engine::Transform* holder) {
     engine::GameObject* go = At("BoxSquare", {}, holder);
     auto* box = go->AddComponent<BoxBase>();
-    const float unit = 160.0f; // the arrow art is 160 px: one world unit before the box's scale
+    const float unit = ARROW_PIXELS_PER_UNIT * GameConfig::BOX_SIZE;
     for (int lane = 0; lane < 4; ++lane) {
         box->iconSpriteList.push_back(SpriteAt(NotePath("note_", lane), {0.5f, 0.5f}, unit));
         box->iconSpriteListOpponent.push_back(SpriteAt(NotePath("note_", lane), {0.5f, 0.5f}, unit));
@@ -127,8 +131,9 @@ engine::GameObject* BuildLongNoteTemplate(engine::Transform* holder) {
     engine::GameObject* go = At("BoxSquareLong", {}, holder);
     auto* box = go->AddComponent<BoxBase>();
     for (int lane = 0; lane < 4; ++lane) {
-        box->iconSpriteList.push_back(SpriteAt(NotePath("note_", lane)));
-        box->iconSpriteListOpponent.push_back(SpriteAt(NotePath("note_", lane)));
+        box->iconSpriteList.push_back(SpriteAt(NotePath("note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
+        box->iconSpriteListOpponent.push_back(
+            SpriteAt(NotePath("note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
         box->lineSpriteList.push_back(SpriteAt(NotePath("hold_body_", lane), {0.5f, 0.0f}));
         box->lineSpriteListOpponent.push_back(SpriteAt(NotePath("hold_body_", lane), {0.5f, 0.0f}));
         box->lineEndSpriteList.push_back(SpriteAt(NotePath("hold_end_", lane), {0.5f, 1.0f}));
@@ -217,13 +222,19 @@ HealthBar* BuildHealthBar(engine::Transform* canvas) {
     return bar;
 }
 
+engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* rect = engine::ui::RectTransform::Ensure(go);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return go;
+}
+
 GameUI* BuildHud(engine::Transform* canvas) {
-    engine::GameObject* go = engine::GameObject::Create("GameUI", canvas);
-    Place(go, {0.5f, 0.5f}, {0, 0});
+    engine::GameObject* go = FullScreen("GameUI", canvas);
     auto* ui = go->AddComponent<GameUI>();
     ui->textInfo = Label(go->transform(), "Info", "", {0.5f, 1.0f}, {620, 110}, {0, -70}, 24);
-    engine::GameObject* count = engine::GameObject::Create("CountDown", go->transform());
-    Place(count, {0.5f, 0.5f}, {0, 0});
+    engine::GameObject* count = FullScreen("CountDown", go->transform());
     ui->gStartGameCountDown = count;
     for (const char* word : {"Go!", "Set", "Ready"}) {
         engine::ui::Text* text =
@@ -277,7 +288,8 @@ void BuildGame(engine::Scene&) {
     engine::GameObject* longNote = BuildLongNoteTemplate(templates->transform());
     engine::GameObject* touchEffect = TouchEffect::CreateTemplate(templates->transform());
     engine::GameObject* judgementText = TextScoreBonusEffect::CreateTemplate(nullptr);
-    judgementText->transform()->SetPosition({0, -1.5f, 0});
+    judgementText->transform()->SetPosition({0, -1.4f, 0});
+    if (auto* label = judgementText->GetComponent<engine::text::TextRenderer>()) label->style.fontSize = 34;
 
     engine::GameObject* musicObject = At("MusicController", {});
     auto* musicPlayer = musicObject->AddComponent<MusicPlayer>();

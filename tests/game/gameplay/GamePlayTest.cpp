@@ -3,6 +3,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/KeyCode.h"
 #include "engine/time/Time.h"
 #include "game/core/GameConfig.h"
 #include "game/screens/DataTransaction.h"
@@ -114,6 +115,37 @@ TEST_F(GamePlayTest, TouchesAreJudgedByTheirDistanceFromTheLineEarlyAndLateAlike
     EXPECT_EQ(gc->missCount, 0);
     // (3 + 0.75 x 2 + 0.5 x 2 + 0.25 x 2) / 9
     EXPECT_FLOAT_EQ(gc->GetAccuracy(), 66.66f);
+}
+
+TEST_F(GamePlayTest, LaneKeysPlayTheirLanesAndEscapePausesTheSong) {
+    using engine::input::KeyCode;
+    FixtureSong song;
+    song.notes = {{1000, 0}, {1500, 1}, {2000, 2}, {2500, 3}};
+    song.seconds = 4.5;
+    WriteSong(song);
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    const KeyCode keys[] = {KeyCode::D, KeyCode::DownArrow, KeyCode::J, KeyCode::RightArrow};
+    for (int lane = 0; lane < 4; ++lane) {
+        const float start = 1.0f + 0.5f * static_cast<float>(lane);
+        SCOPED_TRACE(lane);
+        ASSERT_TRUE(RunUntilOnLine(start));
+        PressKey(keys[lane]);
+        Frames(1);
+        ASSERT_NE(BoxAt(start), nullptr);
+        EXPECT_TRUE(BoxAt(start)->isTouched);
+        EXPECT_EQ(BoxAt(start)->boxState, Judgement::PERFECT);
+    }
+    GameController* gc = Controller();
+    EXPECT_EQ(gc->missCount, 0);
+    EXPECT_EQ(gc->matchRecorder->GetPressedLaneCount(), 4);
+
+    PressKey(KeyCode::Escape);
+    Frames(2);
+    EXPECT_EQ(gc->gameState, GameState::PAUSE);
+    PressKey(KeyCode::Escape);
+    Frames(2);
+    EXPECT_EQ(gc->gameState, GameState::PREPARING);
 }
 
 TEST_F(GamePlayTest, MissesAndWrongTapsCostHealthAndTheComboWhileHitsHeal) {

@@ -190,6 +190,26 @@ void GameSceneTest::Tap(int lane, int holdFrames) {
     script->Play(); // the input system holds the script while it plays
 }
 
+void GameSceneTest::PressKey(engine::input::KeyCode key) {
+    auto script = std::make_shared<engine::input::ScriptedInput>();
+    using When = engine::input::ScriptedInput::When;
+    script->Key(When::Frame(1), key, true);
+    script->Key(When::Frame(2), key, false);
+    script->Play();
+}
+
+bool GameSceneTest::RunUntilOnLine(float seconds) {
+    GameController* gc = Controller();
+    return RunUntil(
+        [&] {
+            BoxBase* box = BoxAt(seconds);
+            if (!box || !gc->isPlaying()) return false;
+            const float step = gc->boxSpeed * engine::Time::deltaTime();
+            return std::fabs(box->transform()->position().y - step - LineY()) <= step * 0.5f + 1e-4f;
+        },
+        900);
+}
+
 bool GameSceneTest::TapAtOffset(float seconds, float offset) {
     GameController* gc = Controller();
     const bool reached = RunUntil(

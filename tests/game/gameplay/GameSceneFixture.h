@@ -4,6 +4,7 @@
 // preference store and a level controller whose catalogue holds that one song.
 
 #include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "support/EngineFixture.h"
@@ -61,10 +62,14 @@ protected:
     engine::Vec2 LaneScreenPoint(int lane) const;
     /// A touch on a lane's receptor that begins in the next frame and lifts `holdFrames` later.
     void Tap(int lane, int holdFrames = 1);
+    /// A key pressed in the next frame and released in the one after.
+    void PressKey(engine::input::KeyCode key);
     /// Steps until the box of the note at `seconds`, after the next frame's scroll, lies within
     /// half a frame's travel of `offset` world units above the line (negative: below), then taps
     /// its lane so that the touch lands in that frame. False when the box never gets there.
     bool TapAtOffset(float seconds, float offset);
+    /// Steps until the box of the note at `seconds` will be on the line in the next frame.
+    bool RunUntilOnLine(float seconds);
 
     std::filesystem::path base_;
 };
