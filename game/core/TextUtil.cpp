@@ -181,10 +181,14 @@ std::optional<std::chrono::system_clock::time_point> TextUtil::ParseDateText(std
         for (size_t i = 0; i < count; ++i) v = v * 10 + (text[at + i] - '0');
         return v;
     };
+    // The clock holds about ±292 years around 1970; a year outside what it can hold is no date
+    // (an old "cleared" value, 01/01/0001, would overflow it).
+    const int year = number(6, 4);
+    if (year < 1900 || year > 2200) return std::nullopt;
     std::tm local{};
     local.tm_mon = number(0, 2) - 1;
     local.tm_mday = number(3, 2);
-    local.tm_year = number(6, 4) - 1900;
+    local.tm_year = year - 1900;
     local.tm_hour = number(11, 2);
     local.tm_min = number(14, 2);
     local.tm_sec = number(17, 2);

@@ -129,8 +129,8 @@ TEST(TextUtilTest, DateTextRoundTrips) {
     EXPECT_EQ(text.substr(0, 3), "11/") << text;
     EXPECT_EQ(TextUtil::ParseDateText(text), time);
 
-    for (const char* bad :
-         {"", "11/14/2023", "2023-11-14 22:13:20", "02/30/2023 10:00:00", "1a/14/2023 22:13:20"})
+    for (const char* bad : {"", "11/14/2023", "2023-11-14 22:13:20", "02/30/2023 10:00:00",
+                            "1a/14/2023 22:13:20", "01/01/0001 00:00:00", "12/31/9999 23:59:59"})
         EXPECT_FALSE(TextUtil::ParseDateText(bad).has_value()) << bad;
 }
 
