@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "game/core/CoroutineFunction.h"
+#include "game/core/GameLog.h"
 #include "game/core/PoolItemComponent.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ void SceneObjectPool::InstantiateIntoPool(engine::GameObject* templ, engine::Tra
 
 engine::Routine SceneObjectPool::PreCache(engine::GameObject* templ, engine::Transform* parent, int count) {
     if (static_cast<int>(freeObjects_.size()) >= count) co_return;
+    GameLog::Log("PreCachedCor name : " + (templ ? templ->name : std::string()) +
+                 " count = " + std::to_string(count));
     Handle t(templ);
     engine::Ref<engine::GameObject> p(parent ? parent->gameObject() : nullptr);
     bool hadParent = parent != nullptr;
@@ -50,6 +53,8 @@ engine::GameObject* SceneObjectPool::GetPooledObject() {
         else if (template_)
             parent = template_->transform()->parent();
         if (!source || !parent) return nullptr;
+        GameLog::Log("getInCache overloaded : " + source->name + " : " +
+                     std::to_string(activeObjects_.size()));
         InstantiateIntoPool(source, parent);
     }
 }
