@@ -25,12 +25,15 @@ RoutineScheduler& RoutineScheduler::Instance() {
 
 bool RoutineScheduler::HostAlive(const Entry& e) const {
     if (e.detached) return true;
-    auto* c = dynamic_cast<Component*>(ObjectRegistry::Get(e.host));
+    // Start checked that the host is a component; a reused slot has another generation.
+    auto* c = static_cast<Component*>(ObjectRegistry::Get(e.host));
     return c && c->gameObject() && c->gameObject()->activeInHierarchy();
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, ObjectHandle host) {
     if (routine.IsDone()) return {};
+    if (!host.IsNone() && !dynamic_cast<Component*>(ObjectRegistry::Get(host)))
+        return {}; // only components host
     std::uint64_t id = nextId_++;
     entries_.push_back(Entry{id, std::move(routine), host, host.IsNone(), false});
     // Runs at once up to its first wait; the scheduler owns it from here.

@@ -9,34 +9,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/SceneBuilding.h"
 #include "game/screens/GameResultSceneController.h"
 
 #include <string>
 
 namespace game {
 namespace {
-engine::ui::RectTransform* Place(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 size,
-                                 engine::Vec2 offset = {}) {
-    auto* rect = engine::ui::RectTransform::Ensure(go);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    return rect;
-}
-
 engine::ui::Text* Label(engine::Transform* parent, const std::string& name, float y, int size) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    Place(go, {0.5f, 1.0f}, {560, static_cast<float>(size) * 1.5f}, {0, y});
-    auto* text = go->AddComponent<engine::ui::Text>();
-    text->fontSize = size;
-    text->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
-    text->raycastTarget = false;
-    return text;
-}
-
-engine::gfx::Sprite SpriteAt(const std::string& path) {
-    auto texture = engine::gfx::TextureCache::Load(path);
-    return texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
+    return MakeLabel(parent, name, "", {0.5f, 1.0f}, {560, static_cast<float>(size) * 1.5f}, {0, y}, size);
 }
 
 void BuildGameResult(engine::Scene&) {
@@ -45,9 +26,9 @@ void BuildGameResult(engine::Scene&) {
     root->AddComponent<engine::ui::CanvasScaler>();
 
     engine::GameObject* panel = engine::GameObject::Create("Panel", root->transform());
-    Place(panel, {0.5f, 0.5f}, {600, 900});
+    PlaceRect(panel, {0.5f, 0.5f}, {600, 900});
     auto* background = panel->AddComponent<engine::ui::Image>();
-    background->sprite = SpriteAt("sprites/ui/panel.png");
+    background->sprite = LoadSprite("sprites/ui/panel.png");
     background->type = engine::ui::ImageType::SLICED;
     background->border = {40, 40, 40, 40};
 
@@ -63,9 +44,9 @@ void BuildGameResult(engine::Scene&) {
     controller->txtMiss = Label(p, "Miss", -550, 34);
 
     engine::GameObject* home = engine::GameObject::Create("HomeButton", p);
-    Place(home, {0.5f, 0.0f}, {320, 100}, {0, 110});
+    PlaceRect(home, {0.5f, 0.0f}, {320, 100}, {0, 110});
     auto* image = home->AddComponent<engine::ui::Image>();
-    image->sprite = SpriteAt("sprites/ui/button.png");
+    image->sprite = LoadSprite("sprites/ui/button.png");
     controller->btnHome = home->AddComponent<engine::ui::Button>();
     auto* caption = Label(home->transform(), "Caption", -50, 40);
     caption->SetText("Home");

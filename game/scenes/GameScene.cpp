@@ -32,6 +32,7 @@
 #include "game/presentation/StageCharacterArt.h"
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
+#include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SceneNames.h"
 #include "game/screens/PauseScreen.h"
 #include "game/songs/MusicController.h"
@@ -55,12 +56,6 @@ constexpr float ARROW_PIXELS_PER_UNIT = 125.0f;
 
 float LaneX(int lane) {
     return (static_cast<float>(lane) - 1.5f) * LANE_SPACING;
-}
-
-engine::gfx::Sprite SpriteAt(const std::string& path, engine::Vec2 pivot = {0.5f, 0.5f},
-                             float pixelsPerUnit = engine::gfx::Sprite::DEFAULT_PIXELS_PER_UNIT) {
-    auto texture = engine::gfx::TextureCache::Load(path);
-    return texture ? engine::gfx::Sprite::FromTexture(texture, pivot, pixelsPerUnit) : engine::gfx::Sprite{};
 }
 
 std::string NotePath(const char* kind, int lane) {
@@ -103,10 +98,10 @@ engine::GameObject* BuildTapArea(TapAreaController*& controller) {
         const std::string base =
             std::string("sprites/notes/receptor_") + LANE_NAMES[static_cast<std::size_t>(lane)];
         controller->sNotesLayer1.emplace_back(
-            AddSprite(receptor, SpriteAt(base + "_idle.png"), RECEPTOR_ORDER));
-        controller->idleSprites.push_back(SpriteAt(base + "_idle.png"));
-        controller->pressSprites.push_back(SpriteAt(base + "_press.png"));
-        controller->confirmSprites.push_back(SpriteAt(base + "_confirm.png"));
+            AddSprite(receptor, LoadSprite(base + "_idle.png"), RECEPTOR_ORDER));
+        controller->idleSprites.push_back(LoadSprite(base + "_idle.png"));
+        controller->pressSprites.push_back(LoadSprite(base + "_press.png"));
+        controller->confirmSprites.push_back(LoadSprite(base + "_confirm.png"));
     }
     return row;
 }
@@ -118,8 +113,8 @@ engine::GameObject* BuildShortNoteTemplate(engine::Transform* holder) {
     auto* box = go->AddComponent<BoxBase>();
     const float unit = ARROW_PIXELS_PER_UNIT * GameConfig::BOX_SIZE;
     for (int lane = 0; lane < 4; ++lane) {
-        box->iconSpriteList.push_back(SpriteAt(NotePath("note_", lane), {0.5f, 0.5f}, unit));
-        box->iconSpriteListOpponent.push_back(SpriteAt(NotePath("note_", lane), {0.5f, 0.5f}, unit));
+        box->iconSpriteList.push_back(LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, unit));
+        box->iconSpriteListOpponent.push_back(LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, unit));
     }
     box->icon = AddSprite(At("icon", {}, go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
     return go;
@@ -131,13 +126,14 @@ engine::GameObject* BuildLongNoteTemplate(engine::Transform* holder) {
     engine::GameObject* go = At("BoxSquareLong", {}, holder);
     auto* box = go->AddComponent<BoxBase>();
     for (int lane = 0; lane < 4; ++lane) {
-        box->iconSpriteList.push_back(SpriteAt(NotePath("note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
+        box->iconSpriteList.push_back(
+            LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
         box->iconSpriteListOpponent.push_back(
-            SpriteAt(NotePath("note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
-        box->lineSpriteList.push_back(SpriteAt(NotePath("hold_body_", lane), {0.5f, 0.0f}));
-        box->lineSpriteListOpponent.push_back(SpriteAt(NotePath("hold_body_", lane), {0.5f, 0.0f}));
-        box->lineEndSpriteList.push_back(SpriteAt(NotePath("hold_end_", lane), {0.5f, 1.0f}));
-        box->lineEndSpriteListOpponent.push_back(SpriteAt(NotePath("hold_end_", lane), {0.5f, 1.0f}));
+            LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
+        box->lineSpriteList.push_back(LoadSprite(NotePath("hold_body_", lane), {0.5f, 0.0f}));
+        box->lineSpriteListOpponent.push_back(LoadSprite(NotePath("hold_body_", lane), {0.5f, 0.0f}));
+        box->lineEndSpriteList.push_back(LoadSprite(NotePath("hold_end_", lane), {0.5f, 1.0f}));
+        box->lineEndSpriteListOpponent.push_back(LoadSprite(NotePath("hold_end_", lane), {0.5f, 1.0f}));
     }
     box->icon = AddSprite(At("icon", {}, go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
     engine::GameObject* line = At("line", {}, go->transform());
@@ -153,31 +149,10 @@ engine::GameObject* BuildLongNoteTemplate(engine::Transform* holder) {
 
 // --- HUD ---------------------------------------------------------------------------------------
 
-engine::ui::RectTransform* Place(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 size,
-                                 engine::Vec2 offset = {}) {
-    auto* rect = engine::ui::RectTransform::Ensure(go);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    return rect;
-}
-
-engine::ui::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
-                        engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset, int fontSize) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    Place(go, anchor, size, offset);
-    auto* label = go->AddComponent<engine::ui::Text>();
-    label->fontSize = fontSize;
-    label->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
-}
-
 engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, engine::gfx::Sprite sprite,
                            engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset = {}) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
-    Place(go, anchor, size, offset);
+    PlaceRect(go, anchor, size, offset);
     auto* image = go->AddComponent<engine::ui::Image>();
     image->sprite = std::move(sprite);
     image->raycastTarget = false;
@@ -188,15 +163,16 @@ engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, e
 // health that is missing; the icons ride the slider at the meeting point.
 HealthBar* BuildHealthBar(engine::Transform* canvas) {
     engine::GameObject* go = engine::GameObject::Create("HealthBar", canvas);
-    Place(go, {0.5f, 0.0f}, {520, 34}, {0, 80});
+    PlaceRect(go, {0.5f, 0.0f}, {520, 34}, {0, 80});
     auto* bar = go->AddComponent<HealthBar>();
-    Picture(go->transform(), "Frame", SpriteAt("sprites/healthbar/background.png"), {0.5f, 0.5f}, {520, 34});
+    Picture(go->transform(), "Frame", LoadSprite("sprites/healthbar/background.png"), {0.5f, 0.5f},
+            {520, 34});
     const engine::Vec2 inner{508, 22};
     bar->myHealthImage =
-        Picture(go->transform(), "PlayerHalf", SpriteAt("sprites/healthbar/fill.png"), {0.5f, 0.5f}, inner);
+        Picture(go->transform(), "PlayerHalf", LoadSprite("sprites/healthbar/fill.png"), {0.5f, 0.5f}, inner);
     bar->myHealthImage->color = engine::Color(0.35f, 0.85f, 0.4f);
-    auto* fill =
-        Picture(go->transform(), "OpponentHalf", SpriteAt("sprites/healthbar/fill.png"), {0.5f, 0.5f}, inner);
+    auto* fill = Picture(go->transform(), "OpponentHalf", LoadSprite("sprites/healthbar/fill.png"),
+                         {0.5f, 0.5f}, inner);
     fill->color = engine::Color(0.9f, 0.3f, 0.3f);
     fill->type = engine::ui::ImageType::FILLED;
     fill->fillMethod = engine::ui::FillMethod::HORIZONTAL;
@@ -205,20 +181,20 @@ HealthBar* BuildHealthBar(engine::Transform* canvas) {
     bar->opHealthImage = fill;
 
     engine::GameObject* sliderObject = engine::GameObject::Create("IconSlider", go->transform());
-    Place(sliderObject, {0.5f, 0.5f}, inner);
+    PlaceRect(sliderObject, {0.5f, 0.5f}, inner);
     auto* slider = sliderObject->AddComponent<engine::ui::Slider>();
     slider->interactable = false;
     slider->direction = engine::ui::SliderDirection::RIGHT_TO_LEFT;
     engine::GameObject* handle = engine::GameObject::Create("Handle", sliderObject->transform());
-    slider->handleRect = Place(handle, {0.5f, 0.5f}, {0, 0});
+    slider->handleRect = PlaceRect(handle, {0.5f, 0.5f}, {0, 0});
     slider->SetValueWithoutNotify(0.5f);
     bar->iconSlider = slider;
     bar->opIcon =
-        Picture(handle->transform(), "OpponentIcon", SpriteAt("sprites/healthbar/icon_opponent.png"),
+        Picture(handle->transform(), "OpponentIcon", LoadSprite("sprites/healthbar/icon_opponent.png"),
                 {0.5f, 0.5f}, {100, 100}, {-45, 0});
-    bar->myIcon = Picture(handle->transform(), "PlayerIcon", SpriteAt("sprites/healthbar/icon_hero.png"),
+    bar->myIcon = Picture(handle->transform(), "PlayerIcon", LoadSprite("sprites/healthbar/icon_hero.png"),
                           {0.5f, 0.5f}, {100, 100}, {45, 0});
-    bar->txtHealth = Label(go->transform(), "HealthText", "", {0.5f, 0.5f}, {200, 40}, {0, -46}, 24);
+    bar->txtHealth = MakeLabel(go->transform(), "HealthText", "", {0.5f, 0.5f}, {200, 40}, {0, -46}, 24);
     return bar;
 }
 
@@ -233,12 +209,12 @@ engine::GameObject* FullScreen(const std::string& name, engine::Transform* paren
 GameUI* BuildHud(engine::Transform* canvas) {
     engine::GameObject* go = FullScreen("GameUI", canvas);
     auto* ui = go->AddComponent<GameUI>();
-    ui->textInfo = Label(go->transform(), "Info", "", {0.5f, 1.0f}, {620, 110}, {0, -70}, 24);
+    ui->textInfo = MakeLabel(go->transform(), "Info", "", {0.5f, 1.0f}, {620, 110}, {0, -70}, 24);
     engine::GameObject* count = FullScreen("CountDown", go->transform());
     ui->gStartGameCountDown = count;
     for (const char* word : {"Go!", "Set", "Ready"}) {
         engine::ui::Text* text =
-            Label(count->transform(), word, word, {0.5f, 0.5f}, {500, 140}, {0, 120}, 96);
+            MakeLabel(count->transform(), word, word, {0.5f, 0.5f}, {500, 140}, {0, 120}, 96);
         text->gameObject()->SetActive(false);
         ui->listCountDown.emplace_back(text->gameObject());
     }
@@ -249,22 +225,22 @@ GameUI* BuildHud(engine::Transform* canvas) {
 
 engine::ui::Button* MenuButton(engine::Transform* parent, const std::string& caption, engine::Vec2 offset) {
     engine::GameObject* go = engine::GameObject::Create(caption, parent);
-    Place(go, {0.5f, 0.5f}, {320, 100}, offset);
-    go->AddComponent<engine::ui::Image>()->sprite = SpriteAt("sprites/ui/button.png");
+    PlaceRect(go, {0.5f, 0.5f}, {320, 100}, offset);
+    go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
-    Label(go->transform(), "Caption", caption, {0.5f, 0.5f}, {320, 100}, {}, 36);
+    MakeLabel(go->transform(), "Caption", caption, {0.5f, 0.5f}, {320, 100}, {}, 36);
     return button;
 }
 
 void BuildPauseScreen(engine::Transform* canvas) {
     auto* screen = canvas->gameObject()->AddComponent<PauseScreen>();
     engine::GameObject* panel = engine::GameObject::Create("PausePanel", canvas);
-    Place(panel, {0.5f, 0.5f}, {520, 520});
+    PlaceRect(panel, {0.5f, 0.5f}, {520, 520});
     auto* background = panel->AddComponent<engine::ui::Image>();
-    background->sprite = SpriteAt("sprites/ui/panel.png");
+    background->sprite = LoadSprite("sprites/ui/panel.png");
     background->type = engine::ui::ImageType::SLICED;
     background->border = {40, 40, 40, 40};
-    Label(panel->transform(), "Title", "Paused", {0.5f, 1.0f}, {400, 90}, {0, -80}, 60);
+    MakeLabel(panel->transform(), "Title", "Paused", {0.5f, 1.0f}, {400, 90}, {0, -80}, 60);
     screen->btnResume = MenuButton(panel->transform(), "Resume", {0, 10});
     screen->btnQuit = MenuButton(panel->transform(), "Quit", {0, -130});
     screen->panel = panel;

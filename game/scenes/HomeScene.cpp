@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SceneNames.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
@@ -18,35 +19,17 @@
 
 namespace game {
 namespace {
-engine::ui::RectTransform* Place(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 size,
-                                 engine::Vec2 offset) {
-    auto* rect = engine::ui::RectTransform::Ensure(go);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    return rect;
-}
-
 engine::ui::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text,
                         engine::Vec2 size, engine::Vec2 offset, int fontSize,
                         engine::Vec2 anchor = {0.5f, 1.0f}) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    Place(go, anchor, size, offset);
-    auto* label = go->AddComponent<engine::ui::Text>();
-    label->fontSize = fontSize;
-    label->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
+    return MakeLabel(parent, name, text, anchor, size, offset, fontSize);
 }
 
 engine::ui::Button* MakeButton(engine::Transform* parent, const std::string& caption, engine::Vec2 size,
                                engine::Vec2 offset) {
     engine::GameObject* go = engine::GameObject::Create(caption, parent);
-    Place(go, {0.5f, 1.0f}, size, offset);
-    auto* image = go->AddComponent<engine::ui::Image>();
-    if (auto texture = engine::gfx::TextureCache::Load("sprites/ui/button.png"))
-        image->sprite = engine::gfx::Sprite::FromTexture(texture);
+    PlaceRect(go, {0.5f, 1.0f}, size, offset);
+    go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
     Label(go->transform(), "Caption", caption, size, {0, 0}, 30, {0.5f, 0.5f});
     return button;

@@ -14,33 +14,21 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/SceneBuilding.h"
 
 #include <array>
 #include <string>
 
 namespace game {
 namespace {
-engine::gfx::Sprite SpriteAt(const std::string& path) {
-    auto texture = engine::gfx::TextureCache::Load(path);
-    return texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
-}
-
 void WorldSprite(const std::string& path, engine::Vec3 at, int order,
                  engine::Color tint = engine::Color::White()) {
     auto* go = engine::GameObject::Create(path);
     go->transform()->SetPosition(at);
     auto* r = go->AddComponent<engine::gfx::SpriteRenderer>();
-    r->sprite = SpriteAt(path);
+    r->sprite = LoadSprite(path);
     r->color = tint;
     r->sortingOrder = order;
-}
-
-engine::ui::RectTransform* Place(engine::GameObject* go, engine::Vec2 size, engine::Vec2 offset) {
-    auto* rect = engine::ui::RectTransform::Ensure(go);
-    rect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(offset);
-    return rect;
 }
 
 void BuildTestCard(engine::Scene&) {
@@ -82,8 +70,8 @@ void BuildTestCard(engine::Scene&) {
     canvasObject->AddComponent<engine::ui::Canvas>();
     canvasObject->AddComponent<engine::ui::CanvasScaler>();
     auto* buttonObject = engine::GameObject::Create("Button", canvasObject->transform());
-    Place(buttonObject, {260, 80}, {-150, 40});
-    buttonObject->AddComponent<engine::ui::Image>()->sprite = SpriteAt("sprites/ui/button.png");
+    PlaceRect(buttonObject, {0.5f, 0.0f}, {260, 80}, {-150, 40});
+    buttonObject->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     buttonObject->AddComponent<engine::ui::Button>();
     auto* caption = engine::GameObject::Create("Caption", buttonObject->transform());
     auto* captionRect = engine::ui::RectTransform::Ensure(caption);
@@ -95,7 +83,7 @@ void BuildTestCard(engine::Scene&) {
     text->SetText("<color=#FFE060>Button</color>");
 
     auto* sliderObject = engine::GameObject::Create("Slider", canvasObject->transform());
-    Place(sliderObject, {240, 24}, {150, 68});
+    PlaceRect(sliderObject, {0.5f, 0.0f}, {240, 24}, {150, 68});
     sliderObject->AddComponent<engine::ui::Image>()->color = engine::Color(0.3f, 0.3f, 0.35f);
     auto* fill = engine::GameObject::Create("Fill", sliderObject->transform());
     auto* fillRect = engine::ui::RectTransform::Ensure(fill);

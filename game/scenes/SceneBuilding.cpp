@@ -1,0 +1,36 @@
+#include "game/scenes/SceneBuilding.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+engine::ui::RectTransform* PlaceRect(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 size,
+                                     engine::Vec2 offset) {
+    auto* rect = engine::ui::RectTransform::Ensure(go);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(offset);
+    return rect;
+}
+
+engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text,
+                            engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset, int fontSize) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    PlaceRect(go, anchor, size, offset);
+    auto* label = go->AddComponent<engine::ui::Text>();
+    label->fontSize = fontSize;
+    label->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
+    label->raycastTarget = false;
+    label->SetText(text);
+    return label;
+}
+
+engine::gfx::Sprite LoadSprite(const std::string& path, engine::Vec2 pivot, float pixelsPerUnit) {
+    auto texture = engine::gfx::TextureCache::Load(path);
+    return texture ? engine::gfx::Sprite::FromTexture(texture, pivot, pixelsPerUnit) : engine::gfx::Sprite{};
+}
+
+} // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// Small building blocks the scene builders share: placing a UI rectangle, a centred label, and a
+// sprite from a packaged texture.
+
+#include "engine/core/Math.h"
+#include "engine/gfx/Sprite.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Transform;
+namespace ui {
+class RectTransform;
+class Text;
+} // namespace ui
+} // namespace engine
+
+namespace game {
+
+/// Gives the object a rect anchored at one point, of `size`, at `offset` from the anchor.
+engine::ui::RectTransform* PlaceRect(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 size,
+                                     engine::Vec2 offset = {});
+/// A centred, non-clickable text under `parent`, placed as PlaceRect does.
+engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text,
+                            engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset, int fontSize);
+/// The whole texture at `path` as a sprite; an empty sprite when it cannot be loaded.
+engine::gfx::Sprite LoadSprite(const std::string& path, engine::Vec2 pivot = {0.5f, 0.5f},
+                               float pixelsPerUnit = engine::gfx::Sprite::DEFAULT_PIXELS_PER_UNIT);
+
+} // namespace game
