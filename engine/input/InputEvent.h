@@ -27,6 +27,9 @@ struct InputEvent {
     bool hasPosition = true;
     KeyCode key = KeyCode::None;
     int button = 0; ///< 0 left, 1 right, 2 middle
+    /// When it happened, in seconds of the run's clock (Time::realtimeSinceStartup's scale);
+    /// negative when the source does not know (the frame's own time stands in).
+    double time = -1;
 
     static InputEvent TouchDown(int finger, Vec2 p) { return {Type::TouchDown, finger, p, true}; }
     static InputEvent TouchMove(int finger, Vec2 p) { return {Type::TouchMove, finger, p, true}; }

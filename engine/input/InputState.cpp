@@ -97,7 +97,7 @@ void InputState::ProcessTouch(const InputEvent& e) {
     switch (e.type) {
     case T::TouchDown:
         if (!t) {
-            touches_.push_back({e.finger, e.position, {}, TouchPhase::Began});
+            touches_.push_back({e.finger, e.position, {}, TouchPhase::Began, e.time});
             return;
         }
         [[fallthrough]]; // a second down of a held finger only moves it
@@ -106,6 +106,7 @@ void InputState::ProcessTouch(const InputEvent& e) {
         if (t->phase != TouchPhase::Began && !(e.position == t->position)) {
             t->deltaPosition = t->deltaPosition + (e.position - t->position);
             t->phase = TouchPhase::Moved;
+            t->time = e.time;
         }
         t->position = e.position;
         return;
@@ -118,6 +119,7 @@ void InputState::ProcessTouch(const InputEvent& e) {
             t->position = e.position;
         }
         t->phase = e.type == T::TouchUp ? TouchPhase::Ended : TouchPhase::Canceled;
+        t->time = e.time;
         return;
     default:
         return;
@@ -135,6 +137,7 @@ void InputState::ProcessKey(const InputEvent& e) {
     }
     if (keys_[i] == down) return; // repeat, or a release of a key never pressed
     keys_[i] = down;
+    keyTimes_[i] = e.time;
     (down ? keysDown_ : keysUp_)[i] = true;
     keysChanged_[i] = true;
 }
@@ -170,18 +173,28 @@ void InputState::CancelEverything() {
 void InputState::UpdateLanes() {
     lanesBefore_ = lanes_;
     lanes_.reset();
+    // A lane's touch takes the time of the key change that made it: the latest press of a key
+    // of that lane, or the release of its last key.
+    std::array<double, LANE_COUNT> laneTimes;
+    laneTimes.fill(-1);
     for (int k = 1; k < KEY_CODE_COUNT; ++k) {
         int lane = laneKeys_.LaneOf(static_cast<KeyCode>(k));
-        if (lane >= 0 && keys_[static_cast<std::size_t>(k)]) lanes_[static_cast<std::size_t>(lane)] = true;
+        if (lane < 0) continue;
+        const auto ki = static_cast<std::size_t>(k);
+        const auto li = static_cast<std::size_t>(lane);
+        if (keys_[ki]) lanes_[li] = true;
+        if (keysDown_[ki] || keysUp_[ki]) laneTimes[li] = std::max(laneTimes[li], keyTimes_[ki]);
     }
     for (int lane = 0; lane < LANE_COUNT; ++lane) {
         const int finger = LANE_FINGER_BASE + lane;
         Touch* t = FindTouch(finger);
         if (GetLaneDown(lane) && lanePositions_ && !t)
-            touches_.push_back(
-                {finger, (*lanePositions_)[static_cast<std::size_t>(lane)], {}, TouchPhase::Began});
-        else if (GetLaneUp(lane) && t && !IsOver(t->phase))
+            touches_.push_back({finger, (*lanePositions_)[static_cast<std::size_t>(lane)], {}, TouchPhase::Began,
+                                laneTimes[static_cast<std::size_t>(lane)]});
+        else if (GetLaneUp(lane) && t && !IsOver(t->phase)) {
             t->phase = TouchPhase::Ended;
+            t->time = laneTimes[static_cast<std::size_t>(lane)];
+        }
     }
 }
 

@@ -88,6 +88,7 @@ private:
 
     std::vector<Touch> touches_;
     std::bitset<KEY_CODE_COUNT> keys_, keysDown_, keysUp_;
+    std::array<double, KEY_CODE_COUNT> keyTimes_{}; // event time of each key's last change
     std::bitset<MOUSE_BUTTON_COUNT> buttons_, buttonsDown_, buttonsUp_;
     Vec2 mousePosition_{};
     std::bitset<LANE_COUNT> lanes_, lanesBefore_;

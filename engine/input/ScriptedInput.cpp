@@ -162,7 +162,10 @@ void ScriptedInput::Pump(InputSystem& system, std::int64_t frame, double clock) 
         const When& w = steps_[i].when;
         const bool due = w.atFrame ? w.frame <= f : w.seconds <= t + TIME_TOLERANCE;
         if (!due) continue;
-        system.Push(steps_[i].event);
+        // A timed event happened at its own moment, which may fall between two frames.
+        InputEvent e = steps_[i].event;
+        if (e.time < 0) e.time = w.atFrame ? clock : startClock_ + w.seconds;
+        system.Push(e);
         delivered_[i] = true;
     }
     while (next_ < steps_.size() && delivered_[next_]) ++next_;

@@ -17,6 +17,9 @@ struct Touch {
     Vec2 position{};      ///< screen pixels, bottom-left origin
     Vec2 deltaPosition{}; ///< movement since the previous frame
     TouchPhase phase = TouchPhase::Canceled;
+    /// Run-clock seconds of the event that gave this frame's phase (Began, Moved, Ended,
+    /// Canceled); for a lane key's touch, the key event's. Negative when the source gave no time.
+    double time = -1;
 };
 
 /// "Began", "Moved", ... (for logs and test messages).
