@@ -90,6 +90,7 @@ Routine RemoteConfigService::FetchRoutine(std::uint64_t generation, std::string 
 void RemoteConfigService::Complete(const std::optional<std::string>& body, const std::string& error) {
     if (body) {
         if (Apply(*body, false)) {
+            ENGINE_LOG_INFO("remote config: {} values loaded", values_.size());
             Keep(*body);
             onLoaded.Emit();
             return;

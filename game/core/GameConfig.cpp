@@ -444,7 +444,7 @@ void GameConfig::ResetToDefaults() {
 }
 
 std::span<const ConfigOverride> GameConfig::DevelopmentOverrides() {
-#ifdef OSTREBAY_DEBUG
+#ifdef OSTREBAY_DEV_OVERRIDES
     static constexpr ConfigOverride kOverrides[] = {{"OBOXT", "2.5"}};
     return kOverrides;
 #else

@@ -526,7 +526,8 @@ public:
 
     /// Puts every field back to its compiled-in default (tests, and a fresh start in one process).
     static void ResetToDefaults();
-    /// Remote keys whose values are fixed in development builds ("OBOXT" = "2.5"); empty in release builds.
+    /// Remote keys whose values are fixed in builds with the developer overrides option ("OBOXT" = "2.5");
+    /// empty otherwise (release and asan).
     static std::span<const ConfigOverride> DevelopmentOverrides();
 };
 

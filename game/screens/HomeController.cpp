@@ -1,6 +1,7 @@
 #include "game/screens/HomeController.h"
 
 #include "engine/debug/Log.h"
+#include "game/core/RemoteConfig.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/GameMode.h"
 #include "game/songs/LevelController.h"
@@ -23,12 +24,32 @@ const char* DifficultyName(GameDifficulty d) {
 } // namespace
 
 void HomeController::Start() {
-    SetDifficulty(difficulty);
+    // The configured default difficulty stands until the player picks one; a remote value that
+    // arrives while the screen is up still moves it.
+    engine::Ref<HomeController> self(this);
+    auto followDefault = [self] {
+        HomeController* home = self.Get();
+        LevelController* level = LevelController::ins();
+        if (home && level && !home->difficultyChosen_) home->ShowDifficulty(level->gameDifficultMode);
+    };
+    ShowDifficulty(difficulty);
+    followDefault();
+    if (RemoteConfig* config = RemoteConfig::ins.Get())
+        configConnection_ = config->onRemoteConfigLoad.Connect(followDefault);
+}
+
+void HomeController::OnDestroy() {
+    if (RemoteConfig* config = RemoteConfig::ins.Get()) config->onRemoteConfigLoad.Disconnect(configConnection_);
+}
+
+void HomeController::ShowDifficulty(GameDifficulty value) {
+    difficulty = value;
+    if (txtDifficulty) txtDifficulty->SetText(std::string("Difficulty: ") + DifficultyName(value));
 }
 
 void HomeController::SetDifficulty(GameDifficulty value) {
-    difficulty = value;
-    if (txtDifficulty) txtDifficulty->SetText(std::string("Difficulty: ") + DifficultyName(value));
+    difficultyChosen_ = true;
+    ShowDifficulty(value);
 }
 
 void HomeController::PlaySong(const std::string& songId) {

@@ -3,6 +3,7 @@
 // song start through the scene controller. The full home and mode-select screens replace it.
 
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Text.h"
 #include "game/screens/SceneController.h"
 #include "game/songs/GameDifficulty.h"
@@ -16,7 +17,7 @@ class HomeController : public SceneController {
 public:
     /// Shows the chosen difficulty.
     engine::Ref<engine::ui::Text> txtDifficulty;
-    /// The difficulty the song buttons start.
+    /// The difficulty the song buttons start: the level controller's default until one is chosen.
     GameDifficulty difficulty = GameDifficulty::normal;
 
     /// Starts the song with this id in free play at the chosen difficulty.
@@ -25,6 +26,12 @@ public:
     void SetDifficulty(GameDifficulty value);
 
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowDifficulty(GameDifficulty value);
+    bool difficultyChosen_ = false;
+    engine::SignalConnection configConnection_ = 0;
 };
 
 } // namespace game

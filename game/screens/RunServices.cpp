@@ -4,6 +4,7 @@
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
+#include "game/core/RemoteConfig.h"
 #include "game/core/SettingController.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongData.h"
@@ -23,10 +24,17 @@ std::shared_ptr<SongData> LoadPackagedSongData() {
     }
     return std::make_shared<SongData>(std::move(*catalogue));
 }
+
+void EnsureRemoteConfig() {
+    if (RemoteConfig::ins) return;
+    // Its creation starts the fetch and loads the values kept by the previous run at once.
+    engine::GameObject::Create("RemoteConfig")->AddComponent<RemoteConfig>();
+}
 } // namespace
 
 LevelController* EnsureRunServices() {
     if (LevelController* existing = LevelController::ins()) return existing;
+    EnsureRemoteConfig();
     // The catalogue must be in place before the controller wakes, as a scene would have set it.
     engine::GameObject* go = engine::GameObject::Create("LevelController");
     go->SetActive(false);

@@ -1,5 +1,6 @@
 #include "game/songs/GamePlayer.h"
 
+#include "engine/services/DeviceInfo.h"
 #include "game/core/GameConfig.h"
 #include "game/core/PlayerDataSections.h"
 #include "game/core/PlayerProfileStore.h"
@@ -9,11 +10,6 @@
 
 namespace game {
 namespace {
-std::string& DeviceId() {
-    static std::string id;
-    return id;
-}
-
 std::optional<GamePlayer>& Current() {
     static std::optional<GamePlayer> player;
     return player;
@@ -37,11 +33,7 @@ void GamePlayer::SetCurrentPlayer(GamePlayer player) {
 }
 
 const std::string& GamePlayer::DeviceUniqueIdentifier() {
-    return DeviceId();
-}
-
-void GamePlayer::SetDeviceUniqueIdentifier(std::string id) {
-    DeviceId() = std::move(id);
+    return engine::services::DeviceInfo::UniqueIdentifier();
 }
 
 std::string GamePlayer::Name() const {
@@ -49,7 +41,8 @@ std::string GamePlayer::Name() const {
 }
 
 bool GamePlayer::IsMainPlayer() const {
-    return playerId == DeviceUniqueIdentifier();
+    // A record without an id (a leaderboard row the server sent without one) is nobody's.
+    return !playerId.empty() && playerId == DeviceUniqueIdentifier();
 }
 
 void to_json(nlohmann::ordered_json& j, const GamePlayer& player) {

@@ -22,11 +22,8 @@ public:
     /// Replaces the current identity.
     static void SetCurrentPlayer(GamePlayer player);
 
-    /// This device's identifier. Until a device-information service provides one, it is whatever was
-    /// set with SetDeviceUniqueIdentifier (empty at start).
+    /// This device's identifier: made once per install and kept in the data folder.
     static const std::string& DeviceUniqueIdentifier();
-    /// Sets this device's identifier.
-    static void SetDeviceUniqueIdentifier(std::string id);
 
     /// For the main player the stored player name now; for anyone else `name`.
     std::string Name() const;
@@ -34,7 +31,7 @@ public:
     void SetName(std::string value) { name = std::move(value); }
     /// The player's device identifier.
     const std::string& PlayerId() const { return playerId; }
-    /// The player's device is this device.
+    /// The player's id is not empty and is this device's.
     bool IsMainPlayer() const;
 
     /// Display name as read at construction or set later.

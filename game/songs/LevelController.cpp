@@ -5,6 +5,7 @@
 #include "engine/res/Resources.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameStatic.h"
+#include "game/core/RemoteConfig.h"
 #include "game/scenes/SceneNames.h"
 
 #include <fmt/format.h>
@@ -57,6 +58,13 @@ void LevelController::Awake() {
     ApplyDefaultDifficulty();
     UnlockFirstWeek();
     ConvertHighScoreOldToNew();
+    if (RemoteConfig* config = RemoteConfig::ins.Get()) {
+        // The configuration outlives this controller only in tests; the Ref keeps a late load safe.
+        engine::Ref<LevelController> self(this);
+        config->onRemoteConfigLoad.Connect([self] {
+            if (LevelController* controller = self.Get()) controller->OnRemoteConfigLoaded();
+        });
+    }
 }
 
 void LevelController::HandOverTo(LevelController& instance) {

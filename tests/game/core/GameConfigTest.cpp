@@ -265,7 +265,7 @@ TEST_F(GameConfigTest, StoreAddressAndDevelopmentOverrides) {
     EXPECT_EQ(GameConfig::GetStoreUrl(), std::string(GameConfig::APP_STORE_ROOT) + "/store/apps/details?id=" +
                                              std::string(GameConfig::APPLICATION_ID));
     auto overrides = GameConfig::DevelopmentOverrides();
-#ifdef OSTREBAY_DEBUG
+#ifdef OSTREBAY_DEV_OVERRIDES
     ASSERT_EQ(overrides.size(), 1u);
     EXPECT_EQ(overrides[0].key, "OBOXT");
     EXPECT_EQ(overrides[0].value, "2.5");

@@ -239,10 +239,10 @@ TEST_F(RemoteConfigTest, MalformedValuesKeepTheCurrentField) {
     EXPECT_EQ(GameConfig::MIN_TIME_CHANGE_FOCUS, 0.75f);
 }
 
-TEST_F(RemoteConfigTest, DevelopmentOverrideWinsOnlyInDebugBuilds) {
+TEST_F(RemoteConfigTest, DevelopmentOverrideWinsOnlyWithTheDeveloperOption) {
     auto probe = Create(ServeAnswer(R"({"OBOXT": "9"})"));
     ASSERT_TRUE(FramesUntil([&] { return probe->component->isLoad; }));
-#ifdef OSTREBAY_DEBUG
+#ifdef OSTREBAY_DEV_OVERRIDES
     EXPECT_EQ(GameConfig::OUT_BOX_RANGE, 2.5f);
 #else
     EXPECT_EQ(GameConfig::OUT_BOX_RANGE, 9.0f);

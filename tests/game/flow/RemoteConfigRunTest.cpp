@@ -1,0 +1,102 @@
+// A real run with a remote configuration file: the start-up fetches it, the values reach the
+// configuration, the level controller rebuilds its song prices, and the default difficulty is the
+// one the home screen shows and the song is played at.
+
+#include "SongRunFixture.h"
+#include "engine/core/Objects.h"
+#include "engine/services/RemoteConfigService.h"
+#include "engine/store/FileIO.h"
+#include "game/core/RemoteConfig.h"
+#include "game/screens/HomeController.h"
+#include "game/songs/LevelController.h"
+
+#include <cstdlib>
+
+namespace {
+using engine::services::RemoteConfigService;
+using flowtest::SongRunTest;
+
+class RemoteConfigRunTest : public SongRunTest {
+protected:
+    void SetUp() override {
+        SongRunTest::SetUp();
+        configFile = dir / "remote.json";
+        // The file is named the way a player's shell names it: through the environment.
+        ::setenv(RemoteConfigService::SOURCE_ENVIRONMENT_VARIABLE, configFile.c_str(), 1);
+        RemoteConfigService::Instance().Reset();
+    }
+    void TearDown() override {
+        ::unsetenv(RemoteConfigService::SOURCE_ENVIRONMENT_VARIABLE);
+        RemoteConfigService::Instance().Reset();
+        SongRunTest::TearDown();
+    }
+
+    // Starts the game on the home scene, as the executable does.
+    void Launch() {
+        engine::Engine::Instance().Shutdown();
+        engine::Engine::Instance().Init(engine::EngineConfig{});
+        engine::InstallStandardSystems();
+        game::RegisterGameScenes();
+        engine::SceneManager::LoadScene(game::SCENE_HOME);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
+    }
+    static std::string ShownDifficulty() {
+        auto* home = engine::FindObjectOfType<game::HomeController>();
+        return home && home->txtDifficulty ? home->txtDifficulty->text() : "";
+    }
+
+    std::filesystem::path configFile;
+};
+
+TEST_F(RemoteConfigRunTest, RemoteValuesChangePricesAndTheDefaultDifficultyOfARealRun) {
+    // Every second song is sold for coins, the first of them at 300, and hard is the default. The
+    // catalogue prices lantern-walk (index 1) itself and leaves paper-kites (index 2) to the rule.
+    ASSERT_TRUE(engine::store::WriteFileAtomic(configFile, R"({"NSBSMUBC": 2, "NCOINUES": 300, "DGDMODE": 2})"));
+    Launch();
+    game::LevelController* level = game::LevelController::ins();
+    ASSERT_NE(level, nullptr);
+    ASSERT_GE(level->listSong.size(), 3u);
+    // Before the answer is in, the compiled-in rules stand (every fifth song for coins).
+    Frames(1);
+    EXPECT_EQ(level->listSong[2].unlockType, game::SongUnlockType::BY_ADS);
+    EXPECT_EQ(ShownDifficulty(), "Difficulty: Normal");
+
+    Frames(2);
+    ASSERT_TRUE(game::RemoteConfig::ins && game::RemoteConfig::ins->isLoad);
+    EXPECT_EQ(level->listSong[1].unlockType, game::SongUnlockType::BY_COIN);
+    EXPECT_EQ(level->listSong[1].numCoinUnlock, 50);
+    EXPECT_EQ(level->listSong[2].unlockType, game::SongUnlockType::BY_COIN);
+    EXPECT_EQ(level->listSong[2].numCoinUnlock, 300);
+    EXPECT_EQ(level->gameDifficultMode, game::GameDifficulty::hard);
+    EXPECT_EQ(ShownDifficulty(), "Difficulty: Hard");
+
+    // A song started from the home screen is played at the remote default.
+    game::GameConfig::IS_AUTO_PLAY = true;
+    engine::FindObjectOfType<game::HomeController>()->PlaySong("tutorial");
+    for (int f = 0; f < 60 * 150 && !engine::SceneManager::GetSceneByName("GameResult"); ++f) Frames(1);
+    auto* result = game::DataTransaction::Instance();
+    ASSERT_TRUE(result->matchRecorder);
+    EXPECT_EQ(result->matchRecorder->Difficulty, game::GameDifficulty::hard);
+
+    // The next launch without the file starts from the values kept by this one.
+    std::filesystem::remove(configFile);
+    RemoteConfigService::Instance().Reset();
+    game::GameConfig::ResetToDefaults();
+    Launch();
+    Frames(3);
+    EXPECT_EQ(game::LevelController::ins()->listSong[2].numCoinUnlock, 300);
+    EXPECT_EQ(ShownDifficulty(), "Difficulty: Hard");
+}
+
+TEST_F(RemoteConfigRunTest, AChoiceMadeBeforeTheAnswerArrivesIsKept) {
+    ASSERT_TRUE(engine::store::WriteFileAtomic(configFile, R"({"DGDMODE": 2})"));
+    Launch();
+    engine::FindObjectOfType<game::HomeController>()->SetDifficulty(game::GameDifficulty::easy);
+    Frames(3);
+    ASSERT_TRUE(game::RemoteConfig::ins->isLoad);
+    EXPECT_EQ(ShownDifficulty(), "Difficulty: Easy");
+}
+
+} // namespace
