@@ -39,7 +39,8 @@ void HomeController::Start() {
 }
 
 void HomeController::OnDestroy() {
-    if (RemoteConfig* config = RemoteConfig::ins.Get()) config->onRemoteConfigLoad.Disconnect(configConnection_);
+    if (RemoteConfig* config = RemoteConfig::ins.Get())
+        config->onRemoteConfigLoad.Disconnect(configConnection_);
 }
 
 void HomeController::ShowDifficulty(GameDifficulty value) {

@@ -41,7 +41,8 @@ TEST_F(DeviceInfoTest, AnInstallKeepsTheIdItMadeOnFirstUse) {
 TEST_F(DeviceInfoTest, ADamagedKeptIdIsReplacedByAValidOne) {
     for (const char* damaged : {"", "not an id", "0123456789ABCDEF0123456789ABCDEF", "0123"}) {
         SCOPED_TRACE(damaged);
-        const std::string install = std::string("damaged-") + std::to_string(std::hash<std::string>{}(damaged));
+        const std::string install =
+            std::string("damaged-") + std::to_string(std::hash<std::string>{}(damaged));
         UseInstall(install);
         ASSERT_TRUE(engine::store::WriteFileAtomic(dir / install / DeviceInfo::DEVICE_ID_FILE_NAME, damaged));
         const std::string id = DeviceInfo::UniqueIdentifier();

@@ -53,7 +53,8 @@ protected:
 TEST_F(RemoteConfigRunTest, RemoteValuesChangePricesAndTheDefaultDifficultyOfARealRun) {
     // Every second song is sold for coins, the first of them at 300, and hard is the default. The
     // catalogue prices lantern-walk (index 1) itself and leaves paper-kites (index 2) to the rule.
-    ASSERT_TRUE(engine::store::WriteFileAtomic(configFile, R"({"NSBSMUBC": 2, "NCOINUES": 300, "DGDMODE": 2})"));
+    ASSERT_TRUE(
+        engine::store::WriteFileAtomic(configFile, R"({"NSBSMUBC": 2, "NCOINUES": 300, "DGDMODE": 2})"));
     Launch();
     game::LevelController* level = game::LevelController::ins();
     ASSERT_NE(level, nullptr);
