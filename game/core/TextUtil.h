@@ -1,7 +1,10 @@
 #pragma once
 // Small text operations of the screens and services: ordinals, condition signs, enum descriptions,
-// record-to-JSON, dates, file names and cache paths for downloaded files.
+// record-to-JSON, dates, file names and cache paths for downloaded files; and the scene-object
+// clean-up the screens share (TextUtilObjects.cpp).
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "game/core/CompareMode.h"
 
 #include <chrono>
@@ -9,6 +12,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class Button;
+}
 
 namespace game {
 
@@ -78,6 +89,37 @@ public:
     /// are removed from every name. Empty text, with the reason logged, when the URL does not parse, when
     /// a name of the URL or the folder is "..", or when the folder cannot be created.
     static std::string EnsureFolderForFile(std::string_view url, std::string_view folder);
+
+    // --- Scene objects ---
+
+    /// Makes `child` a child of `parent` keeping its world position, then sets its local scale to
+    /// (1, 1, 1). Nothing when either is missing.
+    static void AttachWithUnitScale(engine::Transform* child, engine::Transform* parent);
+    /// Destroys every child object of the object at the end of the frame; the object stays.
+    static void DestroyAllChildren(engine::GameObject* object);
+    /// Removes the object's first T component at once.
+    template <class T>
+    static void DestroyComponent(engine::GameObject* object) {
+        if (!object) return;
+        if (T* component = object->GetComponent<T>()) engine::DestroyImmediate(component);
+    }
+    /// Destroys, at the end of the frame, the object of every active and enabled T on the object
+    /// and its active descendants (the object itself too when it carries one).
+    template <class T>
+    static void DestroyChildrenWithComponent(engine::GameObject* object) {
+        if (!object) return;
+        std::vector<engine::GameObject*> owners;
+        for (T* component : object->GetComponentsInChildren<T>(false))
+            if (component->isActiveAndEnabled()) owners.push_back(component->gameObject());
+        DestroyOutermost(owners);
+    }
+    /// Removes every click listener of the button, those bound when its scene was built and those
+    /// added since.
+    static void ClearButtonListeners(engine::ui::Button* button);
+
+private:
+    // Destroys each object of the list whose ancestors are not in it (they take it with them).
+    static void DestroyOutermost(const std::vector<engine::GameObject*>& objects);
 };
 
 } // namespace game
