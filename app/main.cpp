@@ -111,11 +111,11 @@ int main(int argc, char** argv) {
     }
 
     long long ran = 0;
-    const auto frameBudget = std::chrono::duration<double>(1.0 / 60.0);
     while (!gInterrupted && !eng.stopRequested() && (opt.frames == 0 || ran < opt.frames)) {
         auto start = std::chrono::steady_clock::now();
         eng.Step();
         ++ran;
+        const auto frameBudget = std::chrono::duration<double>(eng.FrameBudgetSeconds());
         if (!opt.headless) std::this_thread::sleep_until(start + frameBudget);
     }
     const bool songUnfinished = opt.song.stopOnResult && !game::SongSessionReachedResult();

@@ -87,6 +87,15 @@ std::int64_t Engine::Run(std::int64_t maxFrames) {
     return frames;
 }
 
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : -1;
+}
+
+double Engine::FrameBudgetSeconds() const {
+    constexpr int DEFAULT_FRAME_RATE = 60;
+    return 1.0 / (targetFrameRate_ > 0 ? targetFrameRate_ : DEFAULT_FRAME_RATE);
+}
+
 void Engine::SetApplicationPaused(bool paused) {
     World::Instance().BroadcastPause(paused);
 }

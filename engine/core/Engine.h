@@ -64,6 +64,14 @@ public:
     void RequestStop() { stopRequested_ = true; }
     bool stopRequested() const { return stopRequested_; }
 
+    /// The frame rate a window run aims for; 0 or less leaves it to the engine (60).
+    void SetTargetFrameRate(int framesPerSecond);
+    /// The frame rate set with SetTargetFrameRate (-1 when left to the engine).
+    int targetFrameRate() const { return targetFrameRate_; }
+    /// Seconds one frame of a window run may take at the target frame rate: the loop that steps
+    /// the engine waits out the rest. Headless runs step their virtual clock and ignore it.
+    double FrameBudgetSeconds() const;
+
     /// Sends the application pause (true) or resume (false) to every component.
     void SetApplicationPaused(bool paused);
     /// Ends the run: OnApplicationQuit, every object destroyed, systems shut down.
@@ -89,6 +97,7 @@ private:
     double lastClock_ = 0;
     bool stopRequested_ = false;
     bool inFrame_ = false;
+    int targetFrameRate_ = -1;
     std::vector<std::shared_ptr<EngineSystem>> systems_;
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;

@@ -1,6 +1,7 @@
 #include "engine/gfx/Texture.h"
 
 #include "engine/debug/Log.h"
+#include "engine/gfx/RenderQuality.h"
 #include "engine/gfx/RenderTarget.h"
 
 #include <SDL.h>
@@ -22,6 +23,17 @@ void EnsureImageInit() {
 std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
+SDL_ScaleMode CurrentScaleMode() {
+    switch (RenderQuality::Level()) {
+    case 0:
+        return SDL_ScaleModeNearest;
+    case 1:
+        return SDL_ScaleModeLinear;
+    default:
+        return SDL_ScaleModeBest;
+    }
+}
+
 } // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
@@ -100,6 +112,11 @@ Color Texture::GetPixel(int x, int y) const {
 
 SDL_Texture* Texture::Native(const RenderTarget& target) const {
     std::erase_if(uploads_, [](const auto& u) { return !RenderTarget::IsAlive(u.first); });
+    if (qualityGeneration_ != RenderQuality::Generation()) {
+        qualityGeneration_ = RenderQuality::Generation();
+        for (const auto& upload : uploads_)
+            if (upload.second) SDL_SetTextureScaleMode(upload.second, CurrentScaleMode());
+    }
     for (const auto& [id, native] : uploads_)
         if (id == target.id()) return native;
     SDL_Texture* native = SDL_CreateTextureFromSurface(target.sdl(), surface_);
@@ -110,7 +127,7 @@ SDL_Texture* Texture::Native(const RenderTarget& target) const {
         return nullptr;
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(native, CurrentScaleMode());
     uploads_.emplace_back(target.id(), native);
     return native;
 }

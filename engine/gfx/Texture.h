@@ -47,7 +47,8 @@ public:
     Color GetPixel(int x, int y) const;
     /// The CPU-side pixels (ARGB8888).
     const SDL_Surface* surface() const { return surface_; }
-    /// The upload for a render target (made on first use); null when the upload fails.
+    /// The upload for a render target (made on first use), sampled as the render quality says;
+    /// null when the upload fails.
     SDL_Texture* Native(const RenderTarget& target) const;
 
 private:
@@ -58,6 +59,7 @@ private:
     int width_;
     int height_;
     mutable std::vector<std::pair<std::uint64_t, SDL_Texture*>> uploads_; ///< per render target id
+    mutable std::uint64_t qualityGeneration_ = 0; ///< the render quality its uploads sample with
 };
 
 } // namespace engine::gfx

@@ -1,6 +1,8 @@
 #include "game/core/DisplaySettings.h"
 
+#include "engine/core/Engine.h"
 #include "engine/debug/Log.h"
+#include "engine/gfx/RenderQuality.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,16 +14,12 @@ namespace {
 
 struct State {
     std::vector<DisplayResolution> resolutions = {{1280, 720, 60}, {1920, 1080, 60}};
-    int targetFrameRate = -1;
-    int qualityLevel = 2;
 };
 
 State& TheState() {
     static State state;
     return state;
 }
-
-const std::vector<std::string> kQualityLevelNames = {"Low", "Medium", "High"};
 
 } // namespace
 
@@ -34,26 +32,24 @@ void DisplaySettings::SetSupportedResolutions(std::vector<DisplayResolution> res
 }
 
 int DisplaySettings::TargetFrameRate() {
-    return TheState().targetFrameRate;
+    return engine::Engine::Instance().targetFrameRate();
 }
 
 void DisplaySettings::SetTargetFrameRate(int framesPerSecond) {
-    TheState().targetFrameRate = framesPerSecond;
+    engine::Engine::Instance().SetTargetFrameRate(framesPerSecond);
     ENGINE_LOG_DEBUG("display: target frame rate {}", framesPerSecond);
 }
 
 const std::vector<std::string>& DisplaySettings::QualityLevelNames() {
-    return kQualityLevelNames;
+    return engine::gfx::RenderQuality::LevelNames();
 }
 
 int DisplaySettings::QualityLevel() {
-    return TheState().qualityLevel;
+    return engine::gfx::RenderQuality::Level();
 }
 
 void DisplaySettings::SetQualityLevel(int index) {
-    const int last = static_cast<int>(kQualityLevelNames.size()) - 1;
-    TheState().qualityLevel = std::clamp(index, 0, last);
-    ENGINE_LOG_DEBUG("display: quality level {}", kQualityLevelNames[TheState().qualityLevel]);
+    engine::gfx::RenderQuality::SetLevel(index);
 }
 
 std::string DisplaySettings::SystemLanguage() {
@@ -75,6 +71,8 @@ std::string DisplaySettings::SystemLanguage() {
 
 void DisplaySettings::Reset() {
     TheState() = State{};
+    engine::Engine::Instance().SetTargetFrameRate(-1);
+    engine::gfx::RenderQuality::Reset();
 }
 
 } // namespace game

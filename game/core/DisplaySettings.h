@@ -1,8 +1,9 @@
 #pragma once
 // The platform's display settings as the game sees them: the screen's supported resolutions, the
-// target frame rate, the quality levels and the device's language. On a desktop these are fixed
-// values (a 60 Hz screen, three quality levels) and the language comes from the locale variables
-// (LC_ALL, LC_MESSAGES, LANG); the platform layer or a test may set them.
+// target frame rate, the quality levels and the device's language. The frame rate and the quality
+// level are the engine's own (the window loop's frame budget, the render quality), so setting
+// them takes effect at once. The resolutions are fixed on a desktop (a 60 Hz screen) and the
+// language comes from the locale variables (LC_ALL, LC_MESSAGES, LANG); a test may set them.
 
 #include <string>
 #include <vector>
@@ -29,12 +30,12 @@ public:
     /// Replaces the supported screen modes (platform layer, tests).
     static void SetSupportedResolutions(std::vector<DisplayResolution> resolutions);
 
-    /// The frame rate the game aims for; -1 is the platform's own choice.
+    /// The frame rate the game aims for; -1 is the engine's own choice (60).
     static int TargetFrameRate();
     /// Sets the frame rate the game aims for.
     static void SetTargetFrameRate(int framesPerSecond);
 
-    /// The names of the quality levels, lowest first.
+    /// The names of the engine's quality levels, lowest first.
     static const std::vector<std::string>& QualityLevelNames();
     /// The index of the quality level in use.
     static int QualityLevel();

@@ -1,5 +1,7 @@
 #include "game/core/SettingController.h"
 
+#include "engine/core/Engine.h"
+#include "engine/gfx/RenderQuality.h"
 #include "engine/services/Haptics.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/DisplaySettings.h"
@@ -224,8 +226,9 @@ TEST_F(SettingControllerTest, ApplySettingPushesTheStoredChoicesToThePlatform) {
     SettingController::FPS(30);
     SettingController::ApplySetting();
     EXPECT_FALSE(engine::services::Haptics::IsEnabled());
-    EXPECT_EQ(DisplaySettings::QualityLevel(), 0);
-    EXPECT_EQ(DisplaySettings::TargetFrameRate(), 30);
+    // The engine itself takes them: the window loop's frame budget and the texture sampling.
+    EXPECT_DOUBLE_EQ(engine::Engine::Instance().FrameBudgetSeconds(), 1.0 / 30);
+    EXPECT_EQ(engine::gfx::RenderQuality::Level(), 0);
     EXPECT_EQ(SettingController::CurrentLanguageCode(), "ko");
     SettingController::isVibration(true);
     SettingController::ApplySetting();
