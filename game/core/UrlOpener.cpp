@@ -1,22 +1,17 @@
 #include "game/core/UrlOpener.h"
 
-#include "engine/debug/Log.h"
+#include "engine/services/DesktopOpener.h"
 
 namespace game {
-namespace {
-std::string& LastUrl() {
-    static std::string url;
-    return url;
-}
-} // namespace
 
 void OpenUrl(std::string_view url) {
-    ENGINE_LOG_INFO("open url: {}", url);
-    LastUrl() = std::string(url);
+    engine::services::DesktopOpener::Open(url);
 }
 
 const std::string& LastOpenedUrl() {
-    return LastUrl();
+    static const std::string none;
+    const auto& opened = engine::services::DesktopOpener::Opened();
+    return opened.empty() ? none : opened.back();
 }
 
 } // namespace game

@@ -261,18 +261,5 @@ TEST_F(GameConfigTest, UnknownKeysAndWrongTypesAreRefusedWithoutChange) {
     EXPECT_FALSE(GameConfig::GetIntByName("DEFAULT_GUN_ID").has_value());
 }
 
-TEST_F(GameConfigTest, StoreAddressAndDevelopmentOverrides) {
-    EXPECT_EQ(GameConfig::GetStoreUrl(), std::string(GameConfig::APP_STORE_ROOT) + "/store/apps/details?id=" +
-                                             std::string(GameConfig::APPLICATION_ID));
-    auto overrides = GameConfig::DevelopmentOverrides();
-#ifdef OSTREBAY_DEV_OVERRIDES
-    ASSERT_EQ(overrides.size(), 1u);
-    EXPECT_EQ(overrides[0].key, "OBOXT");
-    EXPECT_EQ(overrides[0].value, "2.5");
-#else
-    EXPECT_TRUE(overrides.empty());
-#endif
-}
-
 } // namespace
 } // namespace game

@@ -1,6 +1,8 @@
 #include "game/core/GameStatic.h"
 
 #include "PlayerDataFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/services/DesktopOpener.h"
 #include "engine/store/FileIO.h"
 #include "game/core/PlayerDataStore.h"
 #include "game/core/UrlOpener.h"
@@ -109,9 +111,26 @@ TEST_F(GameStaticTest, MalformedStoredJsonReadsAsEmpty) {
     EXPECT_FALSE(Prefs().HasKey("log_buy_coin_data"));
 }
 
-TEST_F(GameStaticTest, StorePageIsOpenedThroughTheUrlOpener) {
+TEST_F(GameStaticTest, StorePageGoesToTheDesktopOpenerAsTheAppDetailsAddress) {
+    engine::EngineConfig window;
+    window.headless = false; // a window run hands addresses to the desktop
+    engine::Engine::Instance().Init(window);
+    std::vector<std::string> argv;
+    engine::services::DesktopOpener::SetLauncher([&](const std::vector<std::string>& args) {
+        argv = args;
+        return true;
+    });
     GameStatic::openStore();
-    EXPECT_EQ(game::LastOpenedUrl(), game::GameConfig::GetStoreUrl());
+    engine::services::DesktopOpener::SetLauncher({});
+    engine::Engine::Instance().Shutdown();
+    ASSERT_EQ(argv.size(), 2u);
+    EXPECT_EQ(argv[0], "xdg-open");
+    const std::string& url = argv[1];
+    EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+    EXPECT_NE(url.find("/store/apps/details?id=" + std::string(game::GameConfig::APPLICATION_ID)),
+              std::string::npos)
+        << url;
+    EXPECT_EQ(game::LastOpenedUrl(), url);
 }
 
 } // namespace
