@@ -2,14 +2,14 @@
 // A stage trigger action that sounds a list of clips at once, each on its own pooled effect source.
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "game/core/DoTrigger.h"
 
 #include <vector>
 
 namespace game {
 
 /// Plays its clips as sound effects when triggered.
-class PlaySoundTrigger : public engine::Component {
+class PlaySoundTrigger : public DoTrigger {
 public:
     ENGINE_COMPONENT(PlaySoundTrigger)
 
@@ -17,7 +17,7 @@ public:
     std::vector<engine::audio::AudioClipPtr> listAudioClip;
 
     /// Plays every clip of listAudioClip through the audio manager.
-    virtual void Trigger();
+    void Trigger() override;
 };
 
 } // namespace game

@@ -158,4 +158,9 @@ bool StringUtils::IsValidEmail(std::string_view text) {
     return IsValidLocalPart(text.substr(0, at)) && IsValidDomain(text.substr(at + 1));
 }
 
+std::string StringUtils::FormatClockTime(long long seconds) {
+    if (seconds < 0) seconds = 0;
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
 } // namespace game

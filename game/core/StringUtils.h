@@ -1,6 +1,6 @@
 #pragma once
-// Text helpers shared by screens, song search and forms: number grouping, accent folding for search,
-// and e-mail checking.
+// Text helpers shared by screens, song search and forms: number grouping, clock times, accent
+// folding for search, and e-mail checking.
 
 #include <string>
 #include <string_view>
@@ -16,6 +16,9 @@ public:
     /// digits: 1234567.6 gives "1,234,568", 0 gives "0". Not-a-number gives "NaN", infinities
     /// "Infinity" and "-Infinity".
     static std::string FormatThousands(double number);
+    /// Whole seconds as minutes and seconds, "MM:SS", each at least two digits ("00:00", "03:07",
+    /// "125:00"); a negative count reads as "00:00".
+    static std::string FormatClockTime(long long seconds);
     /// The text with every precomposed accented Vietnamese letter folded to its plain letter, keeping
     /// case ("Đường" gives "Duong"). Letters written with combining marks and every other character,
     /// including bytes that are not valid UTF-8, are left as they are.

@@ -63,6 +63,7 @@
 namespace game {
 
 class BoxBase;
+class MusicTimeBar;
 
 /// The game scene's controller.
 class GameController : public SceneController, public IMusicHost {
@@ -176,7 +177,7 @@ public:
     /// The player's health bar.
     engine::Ref<HealthBar> healthBar;
     /// The song progress bar; replaced by a stage's custom one.
-    engine::Ref<engine::GameObject> timeBar;
+    engine::Ref<MusicTimeBar> timeBar;
     /// In-game HUD.
     engine::Ref<GameUI> gameUI;
     /// The stage of the song (set by the loading sequence).

@@ -14,6 +14,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameLog.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/PlayerHealth2.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/songs/GameMode.h"
 #include "game/songs/LevelController.h"
@@ -96,6 +97,7 @@ void GameController::Revival(bool halfHealth) {
     LevelController::Instance()->numRevival += 1;
     if (HealthBar* bar = healthBar.Get())
         bar->SetPlayerHealth(halfHealth ? bar->MAX_HEALTH * 0.5f : bar->MAX_HEALTH);
+    if (PlayerHealth2* second = PlayerHealth2::ins.Get()) second->RecoverFull();
     if (MusicController* music = musicController.Get())
         music->SetTimePlayMusic(music->GetCurrentTimePlay() - GameConfig::REVIVAL_REWIND_TIME);
     StartCoroutine(ResumeAfterRevival());

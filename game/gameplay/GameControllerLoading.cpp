@@ -11,14 +11,18 @@
 #include "engine/debug/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/AnalyticsHub.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameLog.h"
 #include "game/core/SettingController.h"
 #include "game/core/TextTranslator.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/HealthBar.h"
+#include "game/gameplay/MusicTimeBar.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/CharacterType.h"
+#include "game/presentation/GameUI.h"
 #include "game/screens/Toast.h"
 #include "game/songs/GameDifficulty.h"
 #include "game/songs/LevelController.h"
@@ -327,7 +331,38 @@ void GameController::LoadCustomCharacterHealthBar(Character* player, Character* 
 }
 
 void GameController::ApplyCustomTimeBar() {
-    // The HUD has no song time bar in this build, so a stage's custom one has nothing to replace.
+    // Show animations are not part of this build: the bars are placed by their anchored and world
+    // positions alone.
+    GameUI* ui = gameUI.Get();
+    auto timeBarEntry = [ui]() -> engine::Ref<engine::GameObject>* {
+        if (!ui) return nullptr;
+        for (auto& entry : ui->listStartGame)
+            if (entry && entry->GetComponentInChildren<MusicTimeBar>(true)) return &entry;
+        return nullptr;
+    };
+    MapData* stage = mapData.Get();
+    MusicTimeBar* old = timeBar.Get();
+    if (stage && stage->timeBarCustom && old) {
+        engine::GameObject* custom =
+            engine::Instantiate(stage->timeBarCustom.Get(), old->transform()->parent());
+        auto* from = engine::ui::RectTransform::Ensure(old->gameObject());
+        auto* to = engine::ui::RectTransform::Ensure(custom);
+        to->SetAnchors(from->anchorMin(), from->anchorMax());
+        custom->transform()->SetLocalScale(old->transform()->localScale());
+        to->SetAnchoredPosition(from->anchoredPosition());
+        custom->transform()->SetSiblingIndex(old->transform()->GetSiblingIndex());
+        custom->SetActive(false);
+        if (auto* entry = timeBarEntry()) *entry = custom;
+        engine::Destroy(old->gameObject());
+        timeBar.Reset();
+    }
+    HealthBar* bar = healthBar.Get();
+    if (bar && bar->timeBarTransformPosition)
+        if (auto* entry = timeBarEntry()) {
+            engine::GameObject* shown = entry->Get();
+            shown->SetActive(false);
+            shown->transform()->SetPosition(bar->transform()->localPosition() + bar->timeBarPosition);
+        }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,7 +3,8 @@
 //   world   camera, stage root, note container, lane spawn points, bottom and top lines, the
 //           receptor row, inactive note, touch-effect and judgement-text templates, the music
 //           controller and player, the stage characters' placeholder art
-//   HUD     score information line, the count before play, health bar, pause screen
+//   HUD     score information line, the song's time bar, the count before play, health bar,
+//           pause screen
 //
 // Lanes sit 1.6 world units apart (one note box); notes spawn just above the top of the view and
 // fall to the receptor row, whose height the controller sets from the player's setting.
@@ -27,6 +28,7 @@
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/HealthBar.h"
+#include "game/gameplay/MusicTimeBar.h"
 #include "game/gameplay/TapAreaController.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/StageCharacterArt.h"
@@ -198,6 +200,30 @@ HealthBar* BuildHealthBar(engine::Transform* canvas) {
     return bar;
 }
 
+// A slim bar under the information line that fills as the song plays, the time left beside it.
+MusicTimeBar* BuildTimeBar(engine::Transform* canvas) {
+    engine::GameObject* go = engine::GameObject::Create("TimeBar", canvas);
+    PlaceRect(go, {0.5f, 1.0f}, {440, 18}, {-40, -140});
+    auto* bar = go->AddComponent<MusicTimeBar>();
+    engine::GameObject* track = engine::GameObject::Create("Track", go->transform());
+    PlaceRect(track, {0.5f, 0.5f}, {440, 18});
+    auto* slider = track->AddComponent<engine::ui::Slider>();
+    slider->interactable = false;
+    Picture(track->transform(), "Frame", LoadSprite("sprites/healthbar/background.png"), {0.5f, 0.5f},
+            {440, 18});
+    engine::GameObject* fill = engine::GameObject::Create("Fill", track->transform());
+    slider->fillRect = engine::ui::RectTransform::Ensure(fill);
+    slider->fillRect->SetSizeDelta({0, -6});
+    auto* fillImage = fill->AddComponent<engine::ui::Image>();
+    fillImage->sprite = LoadSprite("sprites/healthbar/fill.png");
+    fillImage->color = engine::Color(0.55f, 0.75f, 1.0f);
+    fillImage->raycastTarget = false;
+    bar->sliderTime = slider;
+    bar->txtTimeLeft = MakeLabel(go->transform(), "TimeLeft", "00:00", {1.0f, 0.5f}, {110, 40}, {70, 0}, 26);
+    bar->txtTime = MakeLabel(go->transform(), "Time", "", {0.0f, 0.5f}, {110, 40}, {-70, 0}, 22);
+    return bar;
+}
+
 engine::GameObject* FullScreen(const std::string& name, engine::Transform* parent) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     auto* rect = engine::ui::RectTransform::Ensure(go);
@@ -280,6 +306,8 @@ void BuildGame(engine::Scene&) {
     HealthBar* healthBar = BuildHealthBar(canvasObject->transform());
     GameUI* hud = BuildHud(canvasObject->transform());
     hud->listStartGame.emplace_back(healthBar->gameObject());
+    MusicTimeBar* timeBar = BuildTimeBar(canvasObject->transform());
+    hud->listStartGame.emplace_back(timeBar->gameObject());
     hud->tTapArea = tapArea;
     BuildPauseScreen(canvasObject->transform());
 
@@ -304,6 +332,7 @@ void BuildGame(engine::Scene&) {
     gc->defaultTextScoreBonusEffect = judgementText->GetComponent<TextScoreBonusEffect>();
     gc->musicController = music;
     gc->healthBar = healthBar;
+    gc->timeBar = timeBar;
     gc->gameUI = hud;
     controllerObject->SetActive(true);
 }

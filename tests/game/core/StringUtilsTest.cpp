@@ -27,6 +27,16 @@ TEST(StringUtilsTest, FormatThousandsGroupsAndRounds) {
         EXPECT_EQ(StringUtils::FormatThousands(row.number), row.expected) << row.number;
 }
 
+TEST(StringUtilsTest, FormatClockTimeShowsMinutesAndSeconds) {
+    const struct {
+        long long seconds;
+        const char* expected;
+    } rows[] = {{0, "00:00"},   {7, "00:07"},     {59, "00:59"}, {60, "01:00"},
+                {187, "03:07"}, {7500, "125:00"}, {-3, "00:00"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(StringUtils::FormatClockTime(row.seconds), row.expected) << row.seconds;
+}
+
 TEST(StringUtilsTest, StripVietnameseAccentsFoldsPrecomposedLetters) {
     const struct {
         const char* text;

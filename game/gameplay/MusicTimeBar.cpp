@@ -1,0 +1,71 @@
+#include "game/gameplay/MusicTimeBar.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/core/SettingController.h"
+#include "game/core/StringUtils.h"
+#include "game/gameplay/GameController.h"
+#include "game/songs/MusicController.h"
+#include "game/songs/MusicPlayer.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace game {
+
+namespace {
+// The music controller of the game being played, when its song has an instrumental clip.
+MusicController* PlayingMusic() {
+    GameController* game = GameController::THIS.Get();
+    if (!game || !game->isPlaying()) return nullptr;
+    MusicController* music = game->musicController.Get();
+    MusicPlayer* player = music ? music->musicPlayer.Get() : nullptr;
+    return player && player->GetLength() > 0 ? music : nullptr;
+}
+
+void Show(engine::Component* piece, bool shown) {
+    if (piece) piece->gameObject()->SetActive(shown);
+}
+} // namespace
+
+void MusicTimeBar::Start() {
+    if (engine::ui::Slider* slider = sliderTime.Get()) slider->SetValueWithoutNotify(0.0f);
+    if (engine::TextLabel* left = txtTimeLeft.Get()) left->SetText("00:00");
+    Show(txtTime.Get(), false);
+    Show(buttonSkipTime.Get(), false);
+    if (engine::ui::Button* button = buttonSkipTime.Get()) {
+        engine::Ref<MusicTimeBar> self(this);
+        button->onClick.AddListener([self] {
+            if (MusicTimeBar* bar = self.Get()) bar->OnBtnSkipTimeClick();
+        });
+    }
+    if (!SettingController::IsShowSongLengthStatus()) {
+        Show(sliderTime.Get(), false);
+        Show(txtTimeLeft.Get(), false);
+    }
+}
+
+void MusicTimeBar::Update() {
+    MusicController* music = PlayingMusic();
+    if (!music) return;
+    const float start = music->currentSong.startTime;
+    const float end =
+        music->currentSong.endTime > 0 ? music->currentSong.endTime : music->musicPlayer->GetLength();
+    const float total = end - start;
+    const float t = music->GetCurrentTimePlay() - start;
+    if (engine::TextLabel* left = txtTimeLeft.Get())
+        left->SetText(StringUtils::FormatClockTime(static_cast<long long>(std::ceil(total - t))));
+    if (engine::TextLabel* played = txtTime.Get())
+        played->SetText(fmt::format("{:.1f}", std::trunc(t * 10.0f) / 10.0f));
+    if (engine::ui::Slider* slider = sliderTime.Get())
+        slider->SetValueWithoutNotify(total > 0 ? t / total : 0.0f);
+}
+
+void MusicTimeBar::OnBtnSkipTimeClick() {
+    if (GameController* game = GameController::THIS.Get())
+        if (MusicController* music = game->musicController.Get())
+            music->SetTimePlayMusic(music->GetCurrentTimePlay() + timeSkip);
+}
+
+} // namespace game
