@@ -16,9 +16,11 @@
 //   - Song lists (LevelControllerSongLists.cpp)
 //   - Weeks, week graph and unlocks (LevelControllerWeeks.cpp)
 //   - Scores (LevelControllerScores.cpp)
+//   - Stage preload (LevelControllerMapPreload.cpp)
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
 #include "game/songs/CatalogueRecords.h"
 #include "game/songs/GameDifficulty.h"
@@ -31,6 +33,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine::res {
+class Template;
+}
 
 namespace game {
 
@@ -105,6 +111,14 @@ public:
     /// Set by the running game controller to reload its scene; empty while no game runs. The level
     /// changes (ChangeLevel, ChangeLevelId, ChangeWeek, NextLevel) call it.
     static inline std::function<void()> reloadRunningGame;
+    /// Set by the banner service to the number of week banners it holds (extra pages after the last
+    /// story week); empty, counting none, while there is no such service.
+    static inline std::function<int()> weekBannerCount;
+    /// Set by the week-selection screen: true while it is present and active. The stage preload
+    /// plays a week's music only then.
+    static inline std::function<bool()> isWeekSelectionActive;
+    /// The running stage-preload routine.
+    engine::RoutineHandle mapPreloadRoutine;
 
     // --- Creation and configuration ---
 
@@ -241,6 +255,8 @@ public:
     std::vector<Song> GetWeekSong(std::string_view weekId, GameMode mode) const;
     /// The week of the last song of listSong, capped by GameConfig::MAX_WEEK_IN_GAME; 0 for none.
     int GetMaxWeekLocal() const;
+    /// GetMaxWeekLocal() plus the week banners shown as pages after the last week.
+    int GetMaxWeek() const;
     /// The banner page currentWeek stands on: currentWeek - GetMaxWeekLocal().
     int GetWeekBannerIndex() const;
     /// The singer of the first song of each week below GetMaxWeekLocal() that has songs.
@@ -306,8 +322,18 @@ public:
     /// One-time move of story week scores from week-number keys to week-id keys.
     void ConvertHighScoreOldToNew();
 
+    // --- Stage preload ---
+
+    /// Makes sure the stage of the first song of currentWeek is loaded (kept in MapPreload), then
+    /// calls back true; false when it cannot be loaded. A week without songs calls back true at
+    /// once. With isPlayBgMusic the stage's instrumental plays as menu music while the week
+    /// selection is up. A preload for another week replaces the running one.
+    void LoadMapData(bool isPlayBgMusic, std::function<void(bool)> callback);
+
 private:
     void HandOverTo(LevelController& instance);
+    engine::Routine PreloadMapRoutine(Song song, bool isPlayBgMusic, std::function<void(bool)> callback);
+    static void PlayPreloadedMusic();
     int IndexOfSongId(std::string_view id) const;
     const WeekInfo* FindWeek(int week) const;
     const WeekRelationship* RelationshipOf(int week) const;
@@ -316,6 +342,7 @@ private:
     const Song* FindCatalogueSong(std::string_view id) const;
 
     static inline engine::Ref<LevelController> instance_;
+    std::shared_ptr<engine::res::Template> mapPreloadTemplate_; // keeps MapPreload's stage alive
 };
 
 } // namespace game

@@ -102,6 +102,11 @@ int LevelController::GetMaxWeekLocal() const {
     return std::min(listSong.back().week, GameConfig::MAX_WEEK_IN_GAME);
 }
 
+int LevelController::GetMaxWeek() const {
+    const int banners = weekBannerCount ? std::max(weekBannerCount(), 0) : 0;
+    return GetMaxWeekLocal() + banners;
+}
+
 int LevelController::GetWeekBannerIndex() const {
     return currentWeek - GetMaxWeekLocal();
 }

@@ -64,6 +64,8 @@ protected:
     }
     void TearDown() override {
         LevelController::reloadRunningGame = nullptr;
+        LevelController::weekBannerCount = nullptr;
+        LevelController::isWeekSelectionActive = nullptr;
         EngineTest::TearDown();
         engine::store::PreferenceStore::CloseDefault();
         GameConfig::ResetToDefaults();

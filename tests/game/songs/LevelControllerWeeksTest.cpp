@@ -130,5 +130,17 @@ TEST_F(LevelControllerTest, WeekNamesLeaveOutTheLastWeek) {
     EXPECT_EQ(controller->GetMaxWeekLocal(), 1);
 }
 
+TEST_F(LevelControllerTest, WeekBannersAddPagesAfterTheLastWeek) {
+    LevelController* controller = Create(ThreeWeeks());
+    EXPECT_EQ(controller->GetMaxWeek(), 2) << "no banner service: no banner pages";
+    int banners = 3;
+    LevelController::weekBannerCount = [&] { return banners; };
+    EXPECT_EQ(controller->GetMaxWeek(), 5);
+    GameConfig::MAX_WEEK_IN_GAME = 1;
+    EXPECT_EQ(controller->GetMaxWeek(), 4);
+    banners = -2;
+    EXPECT_EQ(controller->GetMaxWeek(), 1);
+}
+
 } // namespace
 } // namespace game::test
