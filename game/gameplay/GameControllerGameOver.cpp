@@ -66,6 +66,8 @@ void GameController::ShowGameOverScreen() {
     GameLog::Log("GameOver");
     gameState = GameState::GAME_OVER;
     FocusCharacter(nullptr);
+    // The game-over screen covers the stage: its lyric displays go.
+    if (MapData* stage = mapData.Get()) stage->DisableAllInGameTextAnimation();
     GameUI* ui = gameUI.Get();
     if (!ui || !ui->ShowGameOverScreen()) CheckAndShowRevivalPopup();
 }

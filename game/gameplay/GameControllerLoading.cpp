@@ -267,8 +267,8 @@ void GameController::OnMapDownloadFailed(const Song& song) {
 // ---------------------------------------------------------------------------------------------
 // Characters
 
-Character* GameController::StageCharacter(int role) const {
-    MapData* stage = mapData.Get();
+namespace {
+Character* StageCharacterOf(MapData* stage, int role) {
     if (!stage) return nullptr;
     switch (static_cast<CharacterType>(role)) {
     case CharacterType::Hero:
@@ -280,12 +280,24 @@ Character* GameController::StageCharacter(int role) const {
     }
     return nullptr;
 }
+} // namespace
 
-engine::Routine GameController::LoadCharacterSkinCor(int role, engine::Ref<MapData> /*replacedStage*/) {
+Character* GameController::StageCharacter(int role) const {
+    return StageCharacterOf(mapData.Get(), role);
+}
+
+engine::Routine GameController::LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage) {
     Character* c = StageCharacter(role);
     if (!c) co_return;
-    // Character skins are not part of this build: the stage keeps its own characters, and a
-    // replaced stage's look cannot be carried over without them.
+    // Character skins are not part of this build, so no custom skin is ever in use: a stage that
+    // stands in for the song's own (a custom map) takes the song stage's characters' look.
+    if (MapData::IsValidCharacterFormat(*c))
+        if (MapData* replaced = replacedStage.Get())
+            if (Character* own = StageCharacterOf(replaced, role);
+                own && MapData::IsValidCharacterFormat(*own)) {
+                MapData::ChangeCharacterInfo(*c, *own, static_cast<CharacterType>(role));
+                engine::DestroyImmediate(own->gameObject());
+            }
     c->gameObject()->SetActive(true);
 }
 

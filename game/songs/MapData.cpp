@@ -3,7 +3,8 @@
 //   Queries           GetMyPlayer, GetOpPlayer, GetPartnerPlayer, GetPlayer, GetPlayers
 //   Swaps             SwapCharacter (sides), SwapCharacter (two characters)
 //   Changes           ChangeMyPlayerInMap, ChangeOpPlayerInMap, ChangePartnerInMap,
-//                     IsValidCharacterFormat
+//                     IsValidCharacterFormat, ChangeCharacterInfo (MapDataCharacterInfo.cpp)
+//   Lyrics            DisableAllInGameTextAnimation (MapDataCharacterInfo.cpp)
 //   Chart and audio   GetNoteDataTexts, GetVoiceDataText, GetChartNoteMapping, LoadStageClip
 //   Lifecycle         ResolveStageData, Awake, Start, RegisterComponentTypes, LoadTemplate
 //   Data              describe
@@ -14,6 +15,7 @@
 #include "engine/res/Resources.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameLog.h"
+#include "game/presentation/TextAnimation.h"
 #include "game/songs/ChartSources.h"
 #include "game/songs/SongAudioFiles.h"
 
@@ -322,6 +324,8 @@ void MapData::ResetVideoPlayerPositionToDefault() {
 void MapData::RegisterComponentTypes() {
     engine::res::Resources::RegisterComponentType<MapData>("MapData");
     engine::res::Resources::RegisterComponentType<Character>("Character");
+    engine::res::Resources::RegisterComponentType<TextAnimation>(
+        "TextAnimation", [](TextAnimation&, const engine::res::Json&) {});
 }
 
 std::shared_ptr<engine::res::Template> MapData::LoadTemplate(std::string_view songId) {

@@ -183,6 +183,15 @@ public:
     bool ChangePartnerInMap(engine::GameObject* object, BPMTick* beatTicker);
     /// True when the character's sprite object exists and is its direct child; logs otherwise.
     static bool IsValidCharacterFormat(const Character& character);
+    /// Gives `target` the look and settings of `source` while `target` keeps its place on its
+    /// stage: sprite name and animations, scale by the selection ratio, every public field, the
+    /// foot marker's offset and the facing of `direction`. `source` is left next to `target`
+    /// under the same parent; the caller removes it.
+    static void ChangeCharacterInfo(Character& target, Character& source, CharacterType direction);
+
+    // Lyrics --------------------------------------------------------------------------------------
+    /// Switches off every active lyric display (TextAnimation) on the stage and its children.
+    void DisableAllInGameTextAnimation();
 
     // Chart and audio access ----------------------------------------------------------------------
     /// The chart texts by difficulty as the chart loader takes them (absent entries empty).

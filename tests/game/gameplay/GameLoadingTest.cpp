@@ -1,9 +1,11 @@
 // The loading sequence in the real "Game" scene: which stage is taken (a preload, a custom choice),
-// and a chart without a usable tempo.
+// the characters a custom stage shows, and a chart without a usable tempo.
 
 #include "GameSceneFixture.h"
 #include "engine/core/Objects.h"
+#include "engine/store/FileIO.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/songs/LevelController.h"
 #include "game/songs/MapPreload.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,60 @@ TEST_F(GameLoadingTest, ACustomStageOfAnUnknownSongFallsBackToTheSongsOwnAndIsFo
     EXPECT_FALSE(Controller()->isUseCustomMap);
     EXPECT_EQ(Controller()->mapData->gameObject()->name.rfind(SONG_ID, 0), 0u);
     EXPECT_FALSE(prefs.HasKey("MAP-InUseCharacter"));
+    EXPECT_TRUE(RunUntilPlaying());
+}
+
+TEST_F(GameLoadingTest, TheWeekSelectionsPreloadIsTheStageTheGameStartsWith) {
+    WriteSong(OneNote());
+    LevelController* level = LevelController::Instance();
+    bool ready = false;
+    level->LoadMapData(false, [&](bool loaded) { ready = loaded; });
+    ASSERT_TRUE(RunUntil([&] { return ready; }, 240));
+    ASSERT_EQ(MapPreload::mapPreloadId, SONG_ID);
+    engine::GameObject* preloaded = MapPreload::mapPreload.Get();
+    ASSERT_NE(preloaded, nullptr);
+    preloaded->name = "week selection preload"; // marks what the game copies
+    StartSong();
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Controller()->mapData->gameObject()->name.rfind("week selection preload", 0), 0u);
+    EXPECT_TRUE(RunUntilPlaying());
+}
+
+TEST_F(GameLoadingTest, ACustomStageShowsTheSongStagesCharactersInItsOwnPlaces) {
+    WriteSong(OneNote());
+    // A stage of another song, its hero farther right and drawn at half the selection scale.
+    ASSERT_TRUE(engine::store::WriteFileAtomic(
+        base_ / "packaged" / "maps" / "other-stage.json",
+        R"({"name":"other-stage","components":[{"type":"MapData",)"
+        R"("characters":{"myPlayer":"hero","opPlayer":"rival"},"noteDatas":["Level/gc-fixture"]}],)"
+        R"("children":[{"name":"rival","position":{"x":-2,"y":0,"z":0},"components":[{"type":"Character"}],)"
+        R"("children":[{"name":"sprite"}]},)"
+        R"({"name":"hero","position":{"x":3,"y":-1,"z":0},)"
+        R"("components":[{"type":"Character","characterSelectionScale":2,"icon":"sprites/healthbar/icon_opponent.png"}],)"
+        R"("children":[{"name":"sprite"}]}]})"));
+    LevelController* level = LevelController::Instance();
+    Song other;
+    other.id = "other-stage";
+    level->songData->listSong.push_back(other);
+    level->PrepareListSong();
+    engine::store::PreferenceStore::Default().SetString("MAP-InUseCharacter", "other-stage");
+    StartSong();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Controller()->isUseCustomMap);
+    MapData* stage = Controller()->mapData.Get();
+    EXPECT_EQ(stage->gameObject()->name.rfind("other-stage", 0), 0u);
+    Character* hero = stage->myPlayer.Get();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->icon, "sprites/healthbar/icon_hero.png") << "the song stage's hero look";
+    EXPECT_EQ(hero->tag, "fixture");
+    EXPECT_TRUE(hero->isHeroPrefab);
+    EXPECT_NEAR(hero->GetFootPosition().x, stage->transform()->position().x + 3.0f, 1e-4f)
+        << "in its own place";
+    EXPECT_NEAR(hero->GetFootPosition().y, stage->transform()->position().y - 1.0f, 1e-4f);
+    // Scaled by the selection ratio (1 / 2) and turned, as the two arts face opposite ways.
+    EXPECT_FLOAT_EQ(hero->transform()->localScale().x, -0.5f);
+    EXPECT_FLOAT_EQ(hero->transform()->localScale().y, 0.5f);
+    EXPECT_TRUE(hero->gameObject()->activeSelf());
     EXPECT_TRUE(RunUntilPlaying());
 }
 

@@ -115,8 +115,11 @@ void GameSceneTest::WriteSong(const FixtureSong& song) {
         R"("musicInst":"gc-fixture_Inst","musicVoice":"gc-fixture_Voices",)"
         R"("noteDatas":["Level/gc-fixture-easy","Level/gc-fixture","Level/gc-fixture-hard"],"maxHealth":)" +
         std::to_string(song.stageMaxHealth) +
-        R"(}],"children":[{"name":"rival","position":{"x":-1.2,"y":-0.6,"z":0},"components":[{"type":"Character"}]},)"
-        R"({"name":"hero","position":{"x":1.2,"y":-0.6,"z":0},"components":[{"type":"Character","isHeroPrefab":true}]}]})";
+        R"(}],"children":[{"name":"rival","position":{"x":-1.2,"y":-0.6,"z":0},"components":[{"type":"Character"}],)"
+        R"("children":[{"name":"sprite"}]},)"
+        R"({"name":"hero","position":{"x":1.2,"y":-0.6,"z":0},)"
+        R"("components":[{"type":"Character","isHeroPrefab":true,"icon":"sprites/healthbar/icon_hero.png","tag":"fixture"}],)"
+        R"("children":[{"name":"sprite"}]}]})";
     WriteText(root / "maps" / (std::string(SONG_ID) + ".json"), stage);
     WriteTone(root / "MusicData" / (std::string(SONG_ID) + "_Inst.wav"), song.seconds);
     WriteTone(root / "MusicData" / (std::string(SONG_ID) + "_Voices.wav"), song.seconds);

@@ -2,6 +2,8 @@
 
 #include "StageTestFiles.h"
 #include "engine/core/Objects.h"
+#include "engine/core/TextLabel.h"
+#include "game/presentation/TextAnimation.h"
 #include "game/songs/SongAudioFiles.h"
 #include "support/EngineFixture.h"
 
@@ -184,6 +186,65 @@ TEST_F(MapDataTest, TwoCharactersTradePlacesFacingTheirNewSide) {
     EXPECT_EQ(dad.transform()->localScale(), engine::Vec3(-2, 2, 0));
     EXPECT_EQ(bf.GetSortingOrder(), 5);
     EXPECT_EQ(dad.GetSortingOrder(), 1);
+}
+
+TEST_F(MapDataTest, ACharacterTakesAnothersLookAndKeepsItsFootWhereItWas) {
+    MapData* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    Character& target = *stage->myPlayer; // hero art, selection scale 1
+    target.transform()->SetPosition({5, 0, 0});
+    engine::GameObject* targetFoot = GameObject::Create("foot", target.transform());
+    targetFoot->transform()->SetLocalPosition({0, -1, 0});
+    target.footTranform = targetFoot;
+    GameObject::Create("sprite", target.transform());
+
+    GameObject* elsewhere = GameObject::Create("other stage");
+    GameObject* sourceObject = GameObject::Create("skin", elsewhere->transform());
+    auto* source = sourceObject->AddComponent<Character>();
+    source->characterSelectionScale = 2;
+    source->icon = "skin-icon";
+    source->tags = {"skin"};
+    GameObject::Create("skin sprite", sourceObject->transform())->name = "sprite-skin";
+    engine::GameObject* sourceFoot = GameObject::Create("foot", sourceObject->transform());
+    sourceFoot->transform()->SetLocalPosition({0, -0.25f, 0});
+    source->footTranform = sourceFoot;
+
+    const engine::Vec3 footBefore = target.GetFootPosition();
+    MapData::ChangeCharacterInfo(target, *source, CharacterType::Hero);
+
+    EXPECT_EQ(target.icon, "skin-icon");
+    EXPECT_EQ(target.tags, std::vector<std::string>{"skin"});
+    EXPECT_FALSE(target.isHeroPrefab) << "the source's facing came with its fields";
+    EXPECT_TRUE(target.isSwapCharacter) << "a non-hero art plays the hero side mirrored";
+    // Scale by the selection ratio 2, mirrored as the arts faced opposite ways.
+    EXPECT_EQ(target.transform()->localScale(), engine::Vec3(-2, 2, 0));
+    EXPECT_EQ(target.transform()->parent(), stage->transform());
+    EXPECT_EQ(source->transform()->parent(), stage->transform()) << "left beside it for the caller";
+    // Its own foot marker, at the source's offset, and the foot on the ground where it was.
+    ASSERT_EQ(target.footTranform.Get(), targetFoot);
+    EXPECT_EQ(targetFoot->transform()->parent(), target.transform());
+    EXPECT_EQ(targetFoot->transform()->localPosition(), engine::Vec3(0, -0.25f, 0));
+    const engine::Vec3 footAfter = target.GetFootPosition();
+    EXPECT_NEAR(footAfter.x, footBefore.x, 1e-4f);
+    EXPECT_NEAR(footAfter.y, footBefore.y, 1e-4f);
+}
+
+TEST_F(MapDataTest, LyricDisplaysAreSwitchedOffTogether) {
+    MapData* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    auto* shown = GameObject::Create("lyric", stage->transform())->AddComponent<TextAnimation>();
+    GameObject* group = GameObject::Create("captions", stage->transform());
+    auto* nested = GameObject::Create("caption", group->transform())->AddComponent<TextAnimation>();
+    auto* label = nested->gameObject()->AddComponent<engine::TextLabel>();
+    nested->gameObject()->SetActive(false);
+    nested->Play("la la");
+    EXPECT_TRUE(nested->gameObject()->activeSelf());
+    EXPECT_EQ(label->text(), "la la");
+
+    stage->DisableAllInGameTextAnimation();
+    EXPECT_FALSE(shown->gameObject()->activeSelf());
+    EXPECT_FALSE(nested->gameObject()->activeSelf());
+    EXPECT_TRUE(group->activeSelf()) << "only the displays go";
 }
 
 TEST_F(MapDataTest, BuiltInStagesNameWhatTheGameShips) {
