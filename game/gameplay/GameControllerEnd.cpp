@@ -5,10 +5,12 @@
 //                 PushSongFinishedActivity
 
 #include "engine/core/Objects.h"
+#include "engine/core/Random.h"
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/time/WallClock.h"
 #include "game/core/AudioManager2.h"
+#include "game/core/GachaMasterCollection.h"
 #include "game/core/GameActivityCenter.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameLog.h"
@@ -16,10 +18,13 @@
 #include "game/core/OutputDevice.h"
 #include "game/core/PlayerDataStore.h"
 #include "game/core/SongFinishedActivity.h"
+#include "game/gameplay/FirstSongDialog.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/screens/DataTransaction.h"
 #include "game/songs/LevelController.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -36,16 +41,18 @@ void GameController::EndSong() {
     GameLog::Log("Song end. Start bonus time");
 
     MapData* stage = mapData.Get();
-    // The first-play win dialogue belongs to the new-player flow, which is not part of this build.
-    if (stage && GameConfig::ADJUST_LATENCY_ENABLE > 0 && !PlayerDataStore::IsLatencyDialogShown() &&
-        OutputDevice::IsWireless() && songID != Song::TutorialId &&
-        level->CanShowRecommendAdjustLatencyAudioDialog())
+    if (stage && TakeFirstSongDialog("maps/TutorialWinDialogCanvas", stage->listEndAnimation)) {
+        returnHomeAfterSong = true;
+    } else if (stage && GameConfig::ADJUST_LATENCY_ENABLE > 0 && !PlayerDataStore::IsLatencyDialogShown() &&
+               OutputDevice::IsWireless() && songID != Song::TutorialId &&
+               level->CanShowRecommendAdjustLatencyAudioDialog()) {
         if (auto dialog =
                 engine::res::Resources::Load<engine::res::Template>("maps/TutorialAdjustLatencyAudioCanvas"))
             if (engine::GameObject* object = dialog->Instantiate(stage->transform())) {
                 stage->listEndAnimation.emplace_back(object);
                 PlayerDataStore::SetLatencyDialogShown(1);
             }
+    }
 
     if (!stage || stage->listEndAnimation.empty()) {
         FinishSongFlow();
@@ -127,8 +134,23 @@ int GameController::ComputeCoinBonus(GameResultType result) {
     return bonus;
 }
 
-void GameController::RollGachaRewards(GameResultType /*result*/) {
-    // The gacha table and the reward list of the hand-over are not part of this build.
+void GameController::RollGachaRewards(GameResultType result) {
+    DataTransaction* hand = DataTransaction::Instance();
+    hand->listGachaItemRewards.clear();
+    LevelController* level = LevelController::ins();
+    // The first song of the list never grants gacha items.
+    if (result != GameResultType::WIN || GameConfig::GACHA_SYSTEM_ENABLE < 1 || !level ||
+        level->currentSongId < 1)
+        return;
+    auto table = GachaMasterCollection::LoadPackaged();
+    if (!table) return;
+    // Counts from 1 to MAX_GACHA_ITEM_ROLL - 1; a configured bound below 2 still grants one.
+    const int upper = std::max(GameConfig::MAX_GACHA_ITEM_ROLL, 2);
+    for (const GachaMaster& gacha : table->GetAvailableGachaMasters(engine::WallClock::Now())) {
+        const int count = engine::Random::Global().Range(1, upper);
+        PlayerDataStore::AddGachaItemCount(gacha.itemRequireId, count);
+        hand->listGachaItemRewards.push_back({gacha.itemRequireId, count});
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "game/core/AudioManager2.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameLog.h"
+#include "game/gameplay/FirstSongDialog.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerHealth2.h"
 #include "game/gameplay/ScoreMultiplierState.h"
@@ -41,8 +42,9 @@ void GameController::PreGameOver() {
 
 void GameController::PlayLoseSequence() {
     if (HealthBar* bar = healthBar.Get()) bar->UpdateBar(false);
-    // The first-play lose dialogue belongs to the new-player flow, which is not part of this build.
     MapData* stage = mapData.Get();
+    if (stage && TakeFirstSongDialog("maps/TutorialLoseDialogCanvas", stage->listLoseAnimation))
+        returnHomeAfterSong = true;
     if (!stage || stage->listLoseAnimation.empty()) {
         AfterLoseSequence();
         return;

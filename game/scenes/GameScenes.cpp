@@ -4,6 +4,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/TestCardScene.h"
+#include "game/scenes/TutorialDialogs.h"
 
 namespace game {
 void RegisterGameScenes() {
@@ -11,5 +12,6 @@ void RegisterGameScenes() {
     RegisterGameScene();
     RegisterGameResultScene();
     RegisterTestCardScene();
+    RegisterTutorialDialogs();
 }
 } // namespace game

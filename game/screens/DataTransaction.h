@@ -3,11 +3,13 @@
 // controller fills it just before it loads the result scene; the result screens read it. It
 // survives scene loads as a run-long singleton.
 
+#include "game/core/GachaMasterCollection.h"
 #include "game/core/Singleton.h"
 #include "game/gameplay/GameResultType.h"
 #include "game/gameplay/MatchRecorder.h"
 
 #include <memory>
+#include <vector>
 
 namespace game {
 
@@ -38,6 +40,8 @@ public:
     int coinBonus = 0;
     /// The character's coin multiplier applied to coinBonus.
     int xCoinTimes = 1;
+    /// Gacha items won in the game.
+    std::vector<GachaItemData> listGachaItemRewards;
 
     /// The game was won.
     bool IsWin() const { return gameResult == GameResultType::WIN; }

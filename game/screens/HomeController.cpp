@@ -2,6 +2,7 @@
 
 #include "engine/debug/Log.h"
 #include "game/core/RemoteConfig.h"
+#include "game/screens/FirstSongFlow.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/GameMode.h"
 #include "game/songs/LevelController.h"
@@ -36,6 +37,7 @@ void HomeController::Start() {
     followDefault();
     if (RemoteConfig* config = RemoteConfig::ins.Get())
         configConnection_ = config->onRemoteConfigLoad.Connect(followDefault);
+    RunFirstSongFlow(*this);
 }
 
 void HomeController::OnDestroy() {

@@ -6,6 +6,7 @@
 #include "engine/core/Objects.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/store/FileIO.h"
+#include "game/core/PlayerDataStore.h"
 #include "game/core/RemoteConfig.h"
 #include "game/screens/HomeController.h"
 #include "game/songs/LevelController.h"
@@ -24,9 +25,11 @@ protected:
         // The file is named the way a player's shell names it: through the environment.
         ::setenv(RemoteConfigService::SOURCE_ENVIRONMENT_VARIABLE, configFile.c_str(), 1);
         RemoteConfigService::Instance().Reset();
+        game::PlayerDataStore::IsFirstPassAfterLaunch = true; // as in a new process
     }
     void TearDown() override {
         ::unsetenv(RemoteConfigService::SOURCE_ENVIRONMENT_VARIABLE);
+        game::PlayerDataStore::IsFirstSongFlow = false;
         RemoteConfigService::Instance().Reset();
         SongRunTest::TearDown();
     }
@@ -41,6 +44,10 @@ protected:
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
+    }
+    static std::string ActiveScene() {
+        engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        return scene ? scene->name() : "";
     }
     static std::string ShownDifficulty() {
         auto* home = engine::FindObjectOfType<game::HomeController>();
@@ -98,6 +105,30 @@ TEST_F(RemoteConfigRunTest, AChoiceMadeBeforeTheAnswerArrivesIsKept) {
     Frames(3);
     ASSERT_TRUE(game::RemoteConfig::ins->isLoad);
     EXPECT_EQ(ShownDifficulty(), "Difficulty: Easy");
+}
+
+TEST_F(RemoteConfigRunTest, ANewPlayerIsSentIntoTheConfiguredFirstSongAndBackHome) {
+    // The first song's id comes with the live values, a few frames after the home screen is up.
+    ASSERT_TRUE(engine::store::WriteFileAtomic(configFile, R"({"TUTOSID": "lantern-walk"})"));
+    game::GameConfig::IS_AUTO_PLAY = true;
+    Launch();
+    bool played = false;
+    for (int f = 0; f < 60 * 200 && !(played && ActiveScene() == "Home"); ++f) {
+        Frames(1);
+        played = played || ActiveScene() == "Game";
+        ASSERT_NE(ActiveScene(), "GameResult") << "the first song shows no results";
+    }
+    ASSERT_TRUE(played);
+    EXPECT_EQ(ActiveScene(), "Home");
+    EXPECT_EQ(game::LevelController::ins()->GetCurrentSong()->id, "lantern-walk");
+    EXPECT_FALSE(game::PlayerDataStore::IsFirstSongFlow);
+
+    // The next launch stays at home.
+    game::PlayerDataStore::IsFirstPassAfterLaunch = true;
+    Launch();
+    Frames(60);
+    EXPECT_EQ(ActiveScene(), "Home");
+    EXPECT_EQ(game::PlayerDataStore::GetPlayGameCount(), 2);
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "game/scenes/TutorialDialogs.h"
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/res/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/TextTranslator.h"
+#include "game/scenes/SceneBuilding.h"
+
+#include <memory>
+#include <string>
+
+namespace game {
+
+namespace {
+
+// Seconds a dialog stays up as an end animation.
+constexpr float DIALOG_SECONDS = 3.0f;
+
+std::shared_ptr<const engine::anim::AnimatorController> ShowFor(float seconds) {
+    auto controller = std::make_shared<engine::anim::AnimatorController>("TutorialDialog");
+    controller->AddState("Show", std::make_shared<engine::anim::AnimationClip>("Show", seconds));
+    return controller;
+}
+
+engine::GameObject* BuildDialog(engine::Transform* holder, const std::string& name, const std::string& title,
+                                const std::string& body) {
+    engine::GameObject* root = engine::GameObject::Create(name, holder);
+    root->AddComponent<engine::ui::Canvas>()->sortingOrder = 10;
+    root->AddComponent<engine::ui::CanvasScaler>();
+    root->AddComponent<engine::anim::Animator>()->SetController(ShowFor(DIALOG_SECONDS));
+    engine::GameObject* panel = engine::GameObject::Create("Panel", root->transform());
+    PlaceRect(panel, {0.5f, 0.5f}, {760, 420});
+    auto* background = panel->AddComponent<engine::ui::Image>();
+    background->sprite = LoadSprite("sprites/ui/panel.png");
+    background->type = engine::ui::ImageType::SLICED;
+    background->border = {40, 40, 40, 40};
+    MakeLabel(panel->transform(), "Title", title, {0.5f, 1.0f}, {680, 100}, {0, -90}, 56);
+    MakeLabel(panel->transform(), "Text", body, {0.5f, 0.5f}, {680, 180}, {0, -40}, 34);
+    return root;
+}
+
+std::string Text(const char* id, const char* english) {
+    return TextTranslator::Instance()->GetCurrentLanguageText(id, english);
+}
+
+} // namespace
+
+void RegisterTutorialDialogs() {
+    engine::res::Resources::RegisterTemplate("maps/TutorialWinDialogCanvas", [](engine::Transform* holder) {
+        return BuildDialog(
+            holder, "TutorialWinDialogCanvas", Text("tutorial_win_title", "Well done!"),
+            Text("tutorial_win_text", "You cleared your first song.\nMore songs wait at home."));
+    });
+    engine::res::Resources::RegisterTemplate("maps/TutorialLoseDialogCanvas", [](engine::Transform* holder) {
+        return BuildDialog(
+            holder, "TutorialLoseDialogCanvas", Text("tutorial_lose_title", "So close!"),
+            Text("tutorial_lose_text", "Hit the arrows as they reach the line.\nTry again from home."));
+    });
+}
+
+} // namespace game
