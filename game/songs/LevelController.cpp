@@ -74,8 +74,14 @@ void LevelController::HandOverTo(LevelController& instance) {
 }
 
 void LevelController::OnRemoteConfigLoaded() {
+    // Live values can arrive after a song was started (a first launch that goes straight into a
+    // song): that song stays current and keeps the difficulty it was started with.
+    const Song* current = gameStarted_ ? GetCurrentSong() : nullptr;
+    const std::string currentId = current ? current->id : std::string();
     PrepareListSong();
-    ApplyDefaultDifficulty();
+    if (!currentId.empty())
+        if (const int index = IndexOfSongId(currentId); index >= 0) currentSongId = index;
+    if (!gameStarted_) ApplyDefaultDifficulty();
 }
 
 void LevelController::ApplyDefaultDifficulty() {
@@ -105,6 +111,7 @@ void LevelController::StartGame(GameMode mode, std::string levelId, bool isTryWe
 }
 
 void LevelController::PrepareStartGame(GameMode mode, const std::string& levelId, bool isTryWeek_) {
+    gameStarted_ = true;
     isTryWeek = isTryWeek_;
     numRevival = 0;
     SetGameMode(mode);

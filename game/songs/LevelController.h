@@ -126,7 +126,8 @@ public:
     static LevelController* ins();
     /// Becomes the instance and builds the lists, or hands the catalogues to the instance and goes.
     void Awake() override;
-    /// What a loaded remote configuration changes here: the lists and the default difficulty.
+    /// What a loaded remote configuration changes here: the lists, and the default difficulty until
+    /// a song has been started (a song already started stays current at its difficulty).
     void OnRemoteConfigLoaded();
     /// gameDifficultMode = GameConfig::DEFAULT_GAME_DIFFICULTY (normal when that is out of range).
     void ApplyDefaultDifficulty();
@@ -343,6 +344,7 @@ private:
 
     static inline engine::Ref<LevelController> instance_;
     std::shared_ptr<engine::res::Template> mapPreloadTemplate_; // keeps MapPreload's stage alive
+    bool gameStarted_ = false;                                  // a song was started in this run
 };
 
 } // namespace game

@@ -98,6 +98,33 @@ TEST_F(RemoteConfigRunTest, RemoteValuesChangePricesAndTheDefaultDifficultyOfARe
     EXPECT_EQ(ShownDifficulty(), "Difficulty: Hard");
 }
 
+TEST_F(RemoteConfigRunTest, ASongStartedBeforeTheAnswerArrivesKeepsItsSongAndDifficulty) {
+    Launch(); // no answer yet: the file is not there
+    auto* home = engine::FindObjectOfType<game::HomeController>();
+    home->SetDifficulty(game::GameDifficulty::easy);
+    home->PlaySong("tutorial");
+    for (int f = 0; f < 600 && ActiveScene() != "Game"; ++f) Frames(1);
+    ASSERT_EQ(ActiveScene(), "Game");
+
+    // A late answer reorders the weeks (week 1 before week 0) and makes hard the default.
+    ASSERT_TRUE(engine::store::WriteFileAtomic(configFile, R"({"SDWEEKSRT": "21", "DGDMODE": 2})"));
+    RemoteConfigService::Instance().Fetch();
+    Frames(3);
+    game::LevelController* level = game::LevelController::ins();
+    ASSERT_TRUE(game::RemoteConfig::ins->isLoad);
+    EXPECT_EQ(level->listSong.front().id, "lantern-walk") << "the lists were rebuilt";
+    ASSERT_NE(level->GetCurrentSong(), nullptr);
+    EXPECT_EQ(level->GetCurrentSong()->id, "tutorial");
+    EXPECT_EQ(level->gameDifficultMode, game::GameDifficulty::easy);
+
+    game::GameConfig::IS_AUTO_PLAY = true;
+    for (int f = 0; f < 60 * 150 && ActiveScene() != "GameResult"; ++f) Frames(1);
+    auto* result = game::DataTransaction::Instance();
+    ASSERT_TRUE(result->matchRecorder);
+    EXPECT_EQ(result->matchRecorder->SongId, "tutorial");
+    EXPECT_EQ(result->matchRecorder->Difficulty, game::GameDifficulty::easy);
+}
+
 TEST_F(RemoteConfigRunTest, AChoiceMadeBeforeTheAnswerArrivesIsKept) {
     ASSERT_TRUE(engine::store::WriteFileAtomic(configFile, R"({"DGDMODE": 2})"));
     Launch();
