@@ -1,9 +1,15 @@
 // GameController: frame loop, song time and scrolling
-//   Frame      Update (frame step), LateUpdate, FollowFocusObject, MoveBoxContainer
+//   Frame      Update (frame step), AdvancePlayClock, ScheduleMusicStart, FollowTravelTime, LateUpdate,
+//              FollowFocusObject, MoveBoxContainer
 //   Speed      resetSpeed, GetStartSpeed, MeasureMoveDistance, RefreshMoveTime, GetSpeedRate,
 //              ChangeSpeed, ChangeScrollSpeed, AddScrollSpeed, changeGameSpeed
 //   Placement  RepositionBoxesToTime, GetTimingOffset
-//   Seeking    SkipTime, SeekToTime
+//   Seeking    SkipTime, SeekToTime, MovePlayClock
+//
+// The notes' clock is playTime: while the music runs it is the song clock plus the travel time,
+// read afresh each frame; in the lead-in before the music it counts frame time up to the moment
+// the music was scheduled to start. The container stands at boxSpeed x playTime below the origin,
+// so every box is (T + D - music time) x boxSpeed above the perfect line.
 
 #include "engine/debug/Log.h"
 #include "engine/time/Time.h"
@@ -122,9 +128,20 @@ float GameController::GetStartSpeed() const {
     MusicController* music = musicController.Get();
     const float offsetSpeed = music && music->levelData ? music->levelData->offsetSpeed : 0.0f;
     const Song* song = level ? level->GetCurrentSong() : nullptr;
-    const float multiple = song ? song->GetSpeedMultiple(difficulty) : 1.0f;
-    const float speed =
-        (baseBoxSpeed + offsetSpeed) * multiple * ScoreMultiplierState::GetBoostScoreMultiplier();
+    float multiple = song ? song->GetSpeedMultiple(difficulty) : 1.0f;
+    if (!(multiple > 0)) {
+        ENGINE_LOG_WARN("[GameController] speed multiple {} of '{}' is not above 0; using 1", multiple,
+                        song ? song->id : std::string());
+        multiple = 1.0f;
+    }
+    float speed = (baseBoxSpeed + offsetSpeed) * multiple * ScoreMultiplierState::GetBoostScoreMultiplier();
+    if (!(speed > 0)) {
+        // A chart's speed offset can still cancel the base speed; notes that never move end the
+        // song as a win.
+        ENGINE_LOG_WARN("[GameController] start speed {} is not above 0; the notes scroll at the base speed",
+                        speed);
+        speed = baseBoxSpeed * ScoreMultiplierState::GetBoostScoreMultiplier();
+    }
     if (MapData* stage = mapData.Get()) {
         const MapConfig config =
             stage->mapDataConfigV2.GetCurrentDifficultyConfig(static_cast<int>(difficulty));

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct FixtureSong {
     int bpm = 120;
     /// The stage's maximum health (0: the configured default).
     int stageMaxHealth = 0;
+    /// The chart header's speed factor; none leaves it out of the header.
+    std::optional<float> speed = 1.0f;
 };
 
 /// Engine, files, preferences and level controller for one game-scene test.
