@@ -38,6 +38,8 @@ public:
     int coinBonus = 0;
     /// The character's coin multiplier applied to coinBonus.
     int xCoinTimes = 1;
+    /// The game played itself (bot play): its judgements were shown but nothing was scored.
+    bool isBotPlay = false;
 
     /// The game was won.
     bool IsWin() const { return gameResult == GameResultType::WIN; }

@@ -48,6 +48,7 @@ TEST_F(GamePlayTest, AutomaticAndBotPlayHitEveryNoteOnTheLineAndReachTheResult) 
         EXPECT_EQ(result->goodCount + result->coolCount + result->badCount + result->missCount, 0);
         ASSERT_NE(result->matchRecorder, nullptr);
         EXPECT_EQ(result->matchRecorder->Score, c.score);
+        EXPECT_EQ(result->isBotPlay, c.botPlay);
         EXPECT_EQ(result->matchRecorder->SongId, SONG_ID);
         EXPECT_FLOAT_EQ(result->gameAccuracy, 100.0f);
         EXPECT_EQ(result->topPercent, 1);

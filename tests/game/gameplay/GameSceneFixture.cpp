@@ -96,6 +96,8 @@ void GameSceneTest::TearDown() {
 }
 
 void GameSceneTest::WriteSong(const FixtureSong& song) {
+    // A song written before may still be cached under the same paths.
+    engine::res::Resources::Clear();
     std::string player, opponent;
     for (const FixtureNote& n : song.notes) {
         std::string& list = n.player ? player : opponent;

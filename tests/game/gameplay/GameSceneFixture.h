@@ -45,7 +45,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Writes the chart, the stage and the audio of the song.
+    /// Writes the chart, the stage and the audio of the song (replacing one written before).
     void WriteSong(const FixtureSong& song);
     /// Starts the song as a song list does: the level controller's StartGame, then the mode's scene.
     void StartSong(GameDifficulty difficulty = GameDifficulty::normal);
