@@ -686,6 +686,8 @@ protected:
     void FollowTravelTime();
     /// Moves the notes' clock (and the container) with a jump of the music.
     void MovePlayClock(float seconds);
+    /// Where judgement texts live: an object that keeps still on screen.
+    engine::Transform* JudgementTextParent();
     void AfterLoseSequence();
     void OnMapDownloadFailed(const Song& song);
     void RefreshScoreInfo();

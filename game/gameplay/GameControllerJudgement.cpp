@@ -163,6 +163,11 @@ void GameController::OnUpdateAccuracy() {
 
 TextScoreBonusEffect* GameController::SpawnScoreTextEffect() {
     if (!textTouchEffPool) return nullptr;
+    // One judgement at a time: quick hits would print over each other into an unreadable block.
+    const std::vector<SceneObjectPool::Handle> shown = textTouchEffPool->activeObjects();
+    for (const auto& handle : shown)
+        if (engine::GameObject* other = handle.Get())
+            if (auto* effect = other->GetComponent<TextScoreBonusEffect>()) effect->Hide();
     engine::GameObject* object = textTouchEffPool->GetPooledObject();
     if (!object) {
         // The prewarm may not have made a text yet: make the first one now.
@@ -170,12 +175,18 @@ TextScoreBonusEffect* GameController::SpawnScoreTextEffect() {
         engine::GameObject* templ = stage ? stage->textScoreBonusEffect.Get() : nullptr;
         if (!templ && defaultTextScoreBonusEffect) templ = defaultTextScoreBonusEffect->gameObject();
         if (!templ) return nullptr;
-        textTouchEffPool->InstantiateIntoPool(templ, stage ? stage->transform() : transform());
+        textTouchEffPool->InstantiateIntoPool(templ, JudgementTextParent());
         object = textTouchEffPool->GetPooledObject();
         if (!object) return nullptr;
     }
     object->transform()->SetPosition(scoreTextPosition);
     return object->GetComponent<TextScoreBonusEffect>();
+}
+
+engine::Transform* GameController::JudgementTextParent() {
+    // The controller stands still; the stage moves and zooms with the camera focus, and would carry
+    // the texts off the screen's edge.
+    return transform();
 }
 
 void GameController::TruePressButton(bool isOpponent) {

@@ -275,7 +275,7 @@ void GameController::InitBoxPools() {
                 boxSquareLongPool->PreCache(boxSquareLongPrefab.Get(), container, countFor("", 1, travel)));
     }
     if (stage && stage->textScoreBonusEffect)
-        StartCoroutine(textTouchEffPool->PreCache(stage->textScoreBonusEffect.Get(), stage->transform(),
+        StartCoroutine(textTouchEffPool->PreCache(stage->textScoreBonusEffect.Get(), JudgementTextParent(),
                                                   countFor("", -1, 1.0f)));
 
     if (!stage || !stage->noteMappingData || !container) return;
