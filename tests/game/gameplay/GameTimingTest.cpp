@@ -60,7 +60,7 @@ TEST_F(GameTimingTest, BoxesFollowTheMusicClockFromTheLeadInOnThroughJumpsOfTheC
     FixtureSong song;
     // The first notes spawn before the music starts, in the lead-in.
     for (int i = 0; i < 16; ++i) song.notes.push_back({100 + 300 * i, i % 4, 0, i % 3 != 0});
-    song.seconds = 6.5;
+    song.seconds = 7.0;
     WriteSong(song);
     StartSong();
     ASSERT_TRUE(RunUntilPlaying());
@@ -86,6 +86,13 @@ TEST_F(GameTimingTest, BoxesFollowTheMusicClockFromTheLeadInOnThroughJumpsOfTheC
         {"the clock is set back 40 ms",
          [music] { music->SetTimePlayMusic(music->GetCurrentTimePlay() - 0.04f); }},
         {"the speed doubles", [gc] { gc->ChangeScrollSpeed(2.0f, 0); }},
+        {"half a second of pause, then the count back into play",
+         [this, gc] {
+             gc->PauseGame();
+             Frames(30);
+             gc->ResumeGame();
+             ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 300));
+         }},
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE(jump.name);
