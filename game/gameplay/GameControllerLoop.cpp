@@ -293,6 +293,7 @@ void GameController::SkipTime(float seconds) {
     music->SetTimePlayMusic(newTime);
     for (SceneObjectPool* pool : BoxPools()) pool->ReturnAll();
     MovePlayClock(seconds);
+    // A note sounds D after its chart time: those that sound after the new time are still to come.
     music->SkipNoteToTime(newTime - music->GetNoteDueOffset());
     // The chart's timed triggers are not part of this build, so there is nothing to replay.
 }
@@ -317,8 +318,7 @@ void GameController::SeekToTime(float newTime) {
 void GameController::MovePlayClock(float seconds) {
     // The notes' clock moves as far as the music. While the music runs it stays the song clock
     // plus the travel time; before the start (a practice range skipped to at load) the lead-in
-    // still lies ahead, so the first notes meet the line on their music. Notes whose sound lies
-    // after the new time (chart time within the timing delay before it) are still to come.
+    // still lies ahead, so the first notes meet the line on their music.
     playTime += seconds;
     songTime = playTime;
     MoveBoxContainer();

@@ -112,6 +112,9 @@ TEST_F(GameTimingTest, APracticeRangePlaysItsFirstNotesWithTheirMusic) {
     GameConfig::IS_AUTO_PLAY = true;
     StartSong();
     LevelController::Instance()->startTimeCustom = 2;
+    // The lead-in is one travel time long: it starts at the range's start.
+    ASSERT_TRUE(RunUntilPlaying());
+    EXPECT_NEAR(Controller()->playTime, 2.0f + engine::Time::deltaTime(), 1e-4f);
     std::set<float> spawned;
     std::vector<std::pair<float, float>> hits; // note time, music time of the hit
     bool connected = false;
