@@ -2,10 +2,13 @@
 //
 //   songgen --chart assets/Level/<id>.json --id <id> --out <resources>/MusicData
 //
-// writes <id>_Inst.ogg and <id>_Voices.ogg. The chart is read with the game's own chart loader,
-// so the music lands where the game puts the notes.
+// writes <id>_Inst.ogg and <id>_Voices.ogg. The chart is read with the game's own chart loader and
+// the music is made in the game's time model: a note of chart time T reaches the perfect line when
+// the music is at T + D, D being the game's timing delay, so the note sounds at T + D and the beat
+// grid runs D late with it. A tap on the sound then lands on the line.
 
 #include "devtools/songgen/InstrumentalTrack.h"
+#include "devtools/songgen/MusicTime.h"
 #include "devtools/songgen/OggStreamSerial.h"
 #include "devtools/songgen/OggVorbisWriter.h"
 #include "devtools/songgen/TempoMap.h"
@@ -14,6 +17,7 @@
 #include "engine/store/FileIO.h"
 #include "game/songs/ChartSources.h"
 #include "game/songs/LevelData.h"
+#include "game/songs/MusicController.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -51,17 +55,18 @@ int main(int argc, char** argv) {
     }
     game::LevelData chart;
     if (!chart.Init(id, *text)) return 1;
-    const std::vector<game::BoxBaseData>& notes = chart.boxesOriginal;
-    if (notes.empty()) {
+    if (chart.boxesOriginal.empty()) {
         ENGINE_LOG_ERROR("{} has no notes to make music from", chartPath);
         return 1;
     }
+    const double delay = songgen::BuiltInTimingDelay();
+    const std::vector<game::BoxBaseData> notes = songgen::DelayedNotes(chart.boxesOriginal, delay);
 
     // The two tracks share nothing but the notes, so they are made side by side.
     const std::filesystem::path folder(outFolder);
     bool voicesOk = false;
     std::thread voices([&] { voicesOk = WriteTrack(folder, id + "_Voices", songgen::RenderVoices(notes)); });
-    const songgen::TempoMap tempo = songgen::TempoMap::FromChart(chart);
+    const songgen::TempoMap tempo = songgen::TempoMap::FromChart(chart).Delayed(delay);
     bool instOk = WriteTrack(folder, id + "_Inst", songgen::RenderInstrumental(notes, tempo));
     voices.join();
     return instOk && voicesOk ? 0 : 1;

@@ -26,6 +26,12 @@ TempoMap TempoMap::FromChart(const game::LevelData& chart) {
     return map;
 }
 
+TempoMap TempoMap::Delayed(double seconds) const {
+    TempoMap map = *this;
+    for (TempoChange& change : map.changes_) change.time += seconds;
+    return map;
+}
+
 std::vector<double> TempoMap::BeatTimes(double until) const {
     std::vector<double> beats;
     for (std::size_t i = 0; i < changes_.size(); ++i) {

@@ -26,6 +26,8 @@ public:
     /// A map with one tempo from 0 on.
     explicit TempoMap(double bpm);
 
+    /// The same tempo with every time `seconds` later: the grid starts at `seconds`.
+    TempoMap Delayed(double seconds) const;
     /// Start time of every beat before `until`. A change restarts the grid at its own time.
     std::vector<double> BeatTimes(double until) const;
     /// The tempo changes, the opening tempo first.

@@ -219,6 +219,15 @@ double AudioEngine::DspTime() const {
     return static_cast<double>(DspFrames()) / OUTPUT_RATE;
 }
 
+double AudioEngine::DspTimeNow() const {
+    if (!Interpolates()) return DspTime();
+    // Any voice slot carries the block's clock reading; slot 0 always exists.
+    const VoiceSnapshot s = ReadVoice(0);
+    const double elapsed = static_cast<double>(std::max<std::int64_t>(0, NowNs() - s.stampNs)) * 1e-9;
+    const double block = static_cast<double>(s.blockFrames) / OUTPUT_RATE;
+    return static_cast<double>(s.dspFrames) / OUTPUT_RATE + std::min(elapsed, block);
+}
+
 void AudioEngine::DrainCapture() {
     for (;;) {
         const std::size_t n = renderer_.TakeCaptured(captureBuffer_.data(), captureBuffer_.size());

@@ -91,6 +91,10 @@ public:
     void Update();
     /// The DSP clock: seconds of audio rendered.
     double DspTime() const;
+    /// The DSP clock as of this moment: pumped, exactly DspTime(); with a device, interpolated from
+    /// the last block by the clock, never more than one block ahead. The base for PlayScheduled
+    /// times that must fall a given time from now.
+    double DspTimeNow() const;
     /// Frames of audio rendered.
     std::int64_t DspFrames() const { return renderer_.DspFrames(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/core/StringUtils.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -61,14 +62,9 @@ void NumberRunning::Update() {
 
 std::string NumberRunning::Format(double value) const {
     if (!isDotFormat) return fmt::format("{}", value);
-    long long whole = std::llround(value);
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return whole < 0 ? "-" + out : out;
+    // Grouped as every other number of the game, at any size: a whole-number conversion breaks
+    // at 2^63.
+    return StringUtils::FormatThousands(value);
 }
 
 } // namespace game

@@ -372,6 +372,18 @@ void BoxBase::touchEnd() {
     if (lineObj) lineObj->SetActive(false);
 }
 
+void BoxBase::TouchOnLine(float containerY) {
+    engine::Ref<GameController> gc = gameController;
+    // The box reached the line somewhere within this frame: it is hit at that moment, as a touch
+    // is at its event's time.
+    const float speed = gc ? gc->boxSpeed : 0.0f;
+    const float past =
+        speed > 0 && !isNoteDownToUp ? (PerfectLineY() - transform()->position().y) / speed : 0.0f;
+    if (gc) gc->SetTouchRewind(past);
+    touchedBox(0.0f, containerY);
+    if (gc) gc->SetTouchRewind(0.0f);
+}
+
 void BoxBase::HandleMissNote() {
     if (GameController* gc = gameController.Get()) gc->HandleMissNote(*this);
 }
@@ -454,7 +466,7 @@ void BoxBase::Update() {
     auto playPlayerNote = [&] {
         if (isOpponent) return;
         if (atLine && !isTouched)
-            touchedBox(0.0f, containerY);
+            TouchOnLine(containerY);
         else if (isTouched && IsLongNote())
             longTouchedBox(heldDistance());
     };

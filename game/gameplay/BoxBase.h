@@ -195,6 +195,8 @@ private:
     void ApplyLaneSprites();
     void ApplyTintAndOrder();
     void HandleMissedNote();
+    /// Automatic and bot play's first touch, at the moment within the frame the box met the line.
+    void TouchOnLine(float containerY);
     void endMoving();
     bool FarEndPassedLine() const;
     float PerfectLineY() const;

@@ -137,15 +137,12 @@ engine::Routine GameController::Countdown(float seconds, bool isPause) {
     // A pause taken while the load finished must not be overridden by the start of play.
     if (gameState == GameState::PAUSE) co_return;
     gameState = GameState::PLAYING;
-    if (isPause) {
-        if (leadInRemaining > 0) co_await engine::Seconds{leadInRemaining};
-    } else {
-        leadInRemaining = timeMoving;
-        currentTimeMusic = static_cast<float>(timeWaitBeforStart);
-        co_await engine::Seconds{timeMoving};
-    }
+    if (!isPause) currentTimeMusic = static_cast<float>(timeWaitBeforStart);
+    // The music is started by the audio clock, not by this routine: a wait in frames would start it
+    // on a frame boundary, up to a frame away from the moment the notes of the lead-in expect it.
+    ScheduleMusicStart();
+    if (leadInRemaining > 0) co_await engine::Seconds{leadInRemaining};
     if (gameState == GameState::PAUSE) co_return;
-    if (MusicController* music = musicController.Get()) music->PlayMusic();
     ResumeStageMedia();
     countdownRoutine = {};
 }

@@ -50,6 +50,7 @@
 #include "game/songs/MusicController.h"
 #include "game/songs/Song.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -521,7 +522,7 @@ public:
     virtual void PlayLoseSequence();
     /// Records a lost match and announces it.
     virtual void SubmitMatchRecord();
-    /// Moves the container by boxSpeed x frame time.
+    /// Places the container at boxSpeed x playTime below the origin (plus any UpdateBoxPosition shift).
     virtual void MoveBoxContainer();
     /// The box is at least `margin` below the perfect line.
     virtual bool IsBoxOverLine(const BoxBase& box, float margin) const;
@@ -628,6 +629,17 @@ public:
     void RemoveObjectPreventTouchUp(engine::GameObject* object);
     /// Any untouched player box already past the touch area.
     bool HasPassedUntouchedBox() const;
+    /// Song seconds between the moment of the touch being handled and this frame; the hit tests
+    /// and the judgement take the boxes back by it. 0 outside a touch.
+    float TouchRewind() const { return touchRewind_; }
+    /// Sets TouchRewind for a touch that happened `songSeconds` ago (automatic play's hit on the
+    /// line within the frame); set it back to 0 afterwards.
+    void SetTouchRewind(float songSeconds) { touchRewind_ = std::max(0.0f, songSeconds); }
+    /// World height of a box at the moment of the touch being handled.
+    float BoxYAtTouch(const BoxBase& box) const;
+    /// Music time of the moment of the touch being handled, on the clock the boxes stand at
+    /// (playTime - timeMoving where the container was placed, taken back by TouchRewind).
+    float TouchMusicTime() const { return placedPlayTime_ - timeMoving - touchRewind_; }
 
     // --- End, record, game over ---
     /// The music has finished.
@@ -665,6 +677,18 @@ protected:
     void RefreshLaneKeyTouches();
     void ApplySpeed(float speed);
     void StartSpeedTween(float target, float duration);
+    /// The notes' clock for this frame: the song clock plus the travel time while the music runs,
+    /// frame time up to the music's start before it (the lead-in).
+    void AdvancePlayClock(float dt);
+    /// Schedules the music to start, to the output frame, when the lead-in's playTime reaches the
+    /// song clock plus the travel time; sets leadInRemaining.
+    void ScheduleMusicStart();
+    /// After a change of the travel time: the clock follows it, or a waiting start moves.
+    void FollowTravelTime();
+    /// Moves the notes' clock (and the container) with a jump of the music.
+    void MovePlayClock(float seconds);
+    /// Where judgement texts live: an object that keeps still on screen.
+    engine::Transform* JudgementTextParent();
     void AfterLoseSequence();
     void OnMapDownloadFailed(const Song& song);
     void RefreshScoreInfo();
@@ -679,6 +703,12 @@ protected:
 
     /// The running scroll-speed tween.
     engine::tween::TweenHandle speedTween_;
+    /// Offset of the container from its place on the clock (UpdateBoxPosition).
+    float containerShift_ = 0.0f;
+    /// See TouchRewind.
+    float touchRewind_ = 0.0f;
+    /// playTime at the container's last placement: the time the boxes' heights show.
+    float placedPlayTime_ = 0.0f;
     /// The health bar's onDie connection.
     engine::SignalConnection dieConnection_ = 0;
     engine::Ref<HealthBar> dieSource_;

@@ -103,6 +103,8 @@ void GameController::FillResultData(GameResultType result) {
     hand->topPercent = GetTopPercent();
     hand->matchRecorder = matchRecorder;
     hand->gameResult = result;
+    LevelController* level = LevelController::ins();
+    hand->isBotPlay = level && level->isBotPlay;
     AwardSongCoinBonus(result);
 }
 

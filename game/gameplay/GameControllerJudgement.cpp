@@ -4,6 +4,7 @@
 //   Figures    GetAccuracy, GetPerfectPercent, GetTopPercent, OnUpdateAccuracy
 //   Presses    SpawnScoreTextEffect, TruePressButton, HandleEndTouchSuccessNote
 
+#include "engine/debug/Log.h"
 #include "game/core/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
@@ -11,15 +12,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace game {
 
 namespace {
 
-// Percent with two decimals, cut (never rounded up).
-float TruncatedPercent(float share) {
-    return std::trunc(share * 10000.0f) / 100.0f;
+// A share as a percent in hundredths, cut: done in integers, since 39 / 100 in floats lands a
+// hair below 0.39 and would lose a hundredth.
+std::int64_t HundredthsOfPercent(std::int64_t part, std::int64_t whole) {
+    return part * 10000 / whole;
+}
+
+// Accuracy in hundredths of a percent: PERFECT counts 4 quarters, GOOD 3, COOL 2, BAD 1, a miss 0.
+std::int64_t AccuracyHundredths(int perfect, int good, int cool, int bad, int miss) {
+    const std::int64_t n = std::int64_t{perfect} + good + cool + bad + miss;
+    if (n == 0) return 10000;
+    const std::int64_t quarters =
+        4 * std::int64_t{perfect} + 3 * std::int64_t{good} + 2 * std::int64_t{cool} + bad;
+    return HundredthsOfPercent(quarters, 4 * n);
 }
 
 } // namespace
@@ -34,7 +46,7 @@ float GameController::GetJudgementWindow() const {
 
 Judgement GameController::JudgeBox(const BoxBase& box) const {
     engine::Transform* line = GetPerfectArea(box.isNoteDownToUp);
-    const float d = box.transform()->position().y - (line ? line->position().y : 0.0f);
+    const float d = BoxYAtTouch(box) - (line ? line->position().y : 0.0f);
     const float w = GetJudgementWindow();
     const float distance = std::fabs(d);
     if (distance <= 0.5f * w) return Judgement::PERFECT;
@@ -50,13 +62,14 @@ Judgement GameController::PlayBoxTouchedEffectText(BoxBase& box) {
     matchRecorder->GoodCount = goodCount;
     matchRecorder->PerfectCount = perfectCount;
     TextScoreBonusEffect* effect = SpawnScoreTextEffect();
-    // How early (negative) or late the touch was, in milliseconds; the stage's data offset is not
-    // part of it.
-    MusicController* music = musicController.Get();
-    const float musicTime = music ? music->GetCurrentTimePlay() : 0.0f;
-    const float offset = musicTime - (box.noteStartTime + GameConfig::MUSIC_TIME_OFFSET +
-                                      GameConfig::DEFAULT_TIME_OFFSET + noteTimeDelay / 1000.0f);
-    const std::string offsetText = fmt::format("{}ms", std::trunc(offset * 100000.0f) / 100.0f);
+    // How early (negative) or late the touch was, in milliseconds, at the touch's own moment; the
+    // stage's data offset is not part of it.
+    const float musicTime = TouchMusicTime();
+    const float offset = musicTime - (box.noteStartTime + MusicController::TimingDelay(noteTimeDelay, 0.0f));
+    // Adding 0 turns the -0 of a cut small lateness into 0.
+    const std::string offsetText = fmt::format("{}ms", std::trunc(offset * 100000.0f) / 100.0f + 0.0f);
+    ENGINE_LOG_DEBUG("[GameController] {} note {:.6f} s lane {} hit at music {:.6f} s ({})",
+                     JudgementName(rating), box.noteStartTime, box.lane, musicTime, offsetText);
     ++textEffectOrder;
     if (effect) effect->PlayEffectByState(rating, std::to_string(combo), offsetText, textEffectOrder);
     return rating;
@@ -121,24 +134,23 @@ void GameController::updateScore(int value) {
 // Figures
 
 float GameController::GetAccuracy() const {
-    const int n = perfectCount + goodCount + coolCount + badCount + missCount;
-    if (n == 0) return 100.0f;
-    const float weighted = static_cast<float>(perfectCount) + 0.75f * static_cast<float>(goodCount) +
-                           0.5f * static_cast<float>(coolCount) + 0.25f * static_cast<float>(badCount);
-    return TruncatedPercent(weighted / static_cast<float>(n));
+    return static_cast<float>(AccuracyHundredths(perfectCount, goodCount, coolCount, badCount, missCount)) /
+           100.0f;
 }
 
 float GameController::GetPerfectPercent() const {
-    if (playerBoxPassCount == 0) return 0.0f;
-    return TruncatedPercent(static_cast<float>(perfectCount) / static_cast<float>(playerBoxPassCount));
+    if (playerBoxPassCount <= 0) return 0.0f;
+    return static_cast<float>(HundredthsOfPercent(perfectCount, playerBoxPassCount)) / 100.0f;
 }
 
 int GameController::GetTopPercent() const {
-    const float accuracy = GetAccuracy();
-    const float perfectShare = GetPerfectPercent() * 0.5f;
-    int top = static_cast<int>(std::trunc(200.0f - 2.0f * accuracy - perfectShare));
-    top = std::min(top, 99);
-    return top < 2 ? 1 : top;
+    // 200 - 2 x accuracy - perfect share / 2, cut, with both figures in hundredths: the whole sum
+    // is in two-hundredths, and integer division cuts toward zero as the figure does.
+    const std::int64_t accuracy = AccuracyHundredths(perfectCount, goodCount, coolCount, badCount, missCount);
+    const std::int64_t perfect =
+        playerBoxPassCount > 0 ? HundredthsOfPercent(perfectCount, playerBoxPassCount) : 0;
+    const std::int64_t top = std::min<std::int64_t>((40000 - 4 * accuracy - perfect) / 200, 99);
+    return top < 2 ? 1 : static_cast<int>(top);
 }
 
 void GameController::OnUpdateAccuracy() {
@@ -151,6 +163,11 @@ void GameController::OnUpdateAccuracy() {
 
 TextScoreBonusEffect* GameController::SpawnScoreTextEffect() {
     if (!textTouchEffPool) return nullptr;
+    // One judgement at a time: quick hits would print over each other into an unreadable block.
+    const std::vector<SceneObjectPool::Handle> shown = textTouchEffPool->activeObjects();
+    for (const auto& handle : shown)
+        if (engine::GameObject* other = handle.Get())
+            if (auto* effect = other->GetComponent<TextScoreBonusEffect>()) effect->Hide();
     engine::GameObject* object = textTouchEffPool->GetPooledObject();
     if (!object) {
         // The prewarm may not have made a text yet: make the first one now.
@@ -158,12 +175,18 @@ TextScoreBonusEffect* GameController::SpawnScoreTextEffect() {
         engine::GameObject* templ = stage ? stage->textScoreBonusEffect.Get() : nullptr;
         if (!templ && defaultTextScoreBonusEffect) templ = defaultTextScoreBonusEffect->gameObject();
         if (!templ) return nullptr;
-        textTouchEffPool->InstantiateIntoPool(templ, stage ? stage->transform() : transform());
+        textTouchEffPool->InstantiateIntoPool(templ, JudgementTextParent());
         object = textTouchEffPool->GetPooledObject();
         if (!object) return nullptr;
     }
     object->transform()->SetPosition(scoreTextPosition);
     return object->GetComponent<TextScoreBonusEffect>();
+}
+
+engine::Transform* GameController::JudgementTextParent() {
+    // The controller stands still; the stage moves and zooms with the camera focus, and would carry
+    // the texts off the screen's edge.
+    return transform();
 }
 
 void GameController::TruePressButton(bool isOpponent) {

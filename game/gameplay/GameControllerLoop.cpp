@@ -1,9 +1,15 @@
 // GameController: frame loop, song time and scrolling
-//   Frame      Update (frame step), LateUpdate, FollowFocusObject, MoveBoxContainer
+//   Frame      Update (frame step), AdvancePlayClock, ScheduleMusicStart, FollowTravelTime, LateUpdate,
+//              FollowFocusObject, MoveBoxContainer
 //   Speed      resetSpeed, GetStartSpeed, MeasureMoveDistance, RefreshMoveTime, GetSpeedRate,
 //              ChangeSpeed, ChangeScrollSpeed, AddScrollSpeed, changeGameSpeed
 //   Placement  RepositionBoxesToTime, GetTimingOffset
-//   Seeking    SkipTime, SeekToTime
+//   Seeking    SkipTime, SeekToTime, MovePlayClock
+//
+// The notes' clock is playTime: while the music runs it is the song clock plus the travel time,
+// read afresh each frame; in the lead-in before the music it counts frame time up to the moment
+// the music was scheduled to start. The container stands at boxSpeed x playTime below the origin,
+// so every box is (T + D - music time) x boxSpeed above the perfect line.
 
 #include "engine/debug/Log.h"
 #include "engine/time/Time.h"
@@ -32,12 +38,10 @@ void GameController::Update() {
         currentTimeMusic += dt;
         focusElapsed += dt;
         if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
-            playTime += dt;
-            MusicController* music = musicController.Get();
-            songTime = playTime < timeMoving || !music ? playTime : music->GetCurrentTimePlay() + timeMoving;
+            AdvancePlayClock(dt);
             GenerateNotes();
             MoveBoxContainer();
-            if (music && music->CheckEndSong()) EndSong();
+            if (MusicController* music = musicController.Get(); music && music->CheckEndSong()) EndSong();
         }
         if (focusElapsed > focusInterval)
             if (MapData* stage = mapData.Get()) {
@@ -49,6 +53,37 @@ void GameController::Update() {
         return;
     }
     if (canTouchedNote) HandleTouch();
+}
+
+void GameController::AdvancePlayClock(float dt) {
+    MusicController* music = musicController.Get();
+    if (!music)
+        playTime += dt;
+    else if (music->IsClockRunning())
+        // Read afresh every frame, never summed: a long frame (cut to the longest frame time) or a
+        // correction of the clock cannot leave the notes off their audio time.
+        playTime = music->GetCurrentTimePlay() + timeMoving;
+    else
+        // The lead-in counts frame time up to the moment the music is due to start.
+        playTime = std::min(playTime + dt, music->GetCurrentTimePlay() + timeMoving);
+    songTime = playTime;
+}
+
+void GameController::ScheduleMusicStart() {
+    MusicController* music = musicController.Get();
+    if (!music) return;
+    leadInRemaining = std::max(0.0f, music->GetCurrentTimePlay() + timeMoving - playTime);
+    const float scale = engine::Time::timeScale();
+    music->PlayMusicScheduled(scale > 0 ? leadInRemaining / scale : leadInRemaining);
+}
+
+void GameController::FollowTravelTime() {
+    MusicController* music = musicController.Get();
+    if (!music) return;
+    if (music->IsClockRunning())
+        playTime = songTime = music->GetCurrentTimePlay() + timeMoving;
+    else if (gameState == GameState::PLAYING)
+        ScheduleMusicStart();
 }
 
 void GameController::LateUpdate() {
@@ -75,11 +110,13 @@ void GameController::FollowFocusObject() {
 }
 
 void GameController::MoveBoxContainer() {
+    // Placed from the clock rather than stepped by the frame time, so that it cannot drift from it.
     engine::GameObject* container = boxsContainer.Get();
     if (!container) return;
     engine::Vec3 p = container->transform()->localPosition();
-    p.y -= boxSpeed * engine::Time::deltaTime();
+    p.y = -boxSpeed * playTime + containerShift_;
     container->transform()->SetLocalPosition(p);
+    placedPlayTime_ = playTime;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -91,9 +128,20 @@ float GameController::GetStartSpeed() const {
     MusicController* music = musicController.Get();
     const float offsetSpeed = music && music->levelData ? music->levelData->offsetSpeed : 0.0f;
     const Song* song = level ? level->GetCurrentSong() : nullptr;
-    const float multiple = song ? song->GetSpeedMultiple(difficulty) : 1.0f;
-    const float speed =
-        (baseBoxSpeed + offsetSpeed) * multiple * ScoreMultiplierState::GetBoostScoreMultiplier();
+    float multiple = song ? song->GetSpeedMultiple(difficulty) : 1.0f;
+    if (!(multiple > 0)) {
+        ENGINE_LOG_WARN("[GameController] speed multiple {} of '{}' is not above 0; using 1", multiple,
+                        song ? song->id : std::string());
+        multiple = 1.0f;
+    }
+    float speed = (baseBoxSpeed + offsetSpeed) * multiple * ScoreMultiplierState::GetBoostScoreMultiplier();
+    if (!(speed > 0)) {
+        // A chart's speed offset can still cancel the base speed; notes that never move end the
+        // song as a win.
+        ENGINE_LOG_WARN("[GameController] start speed {} is not above 0; the notes scroll at the base speed",
+                        speed);
+        speed = baseBoxSpeed * ScoreMultiplierState::GetBoostScoreMultiplier();
+    }
     if (MapData* stage = mapData.Get()) {
         const MapConfig config =
             stage->mapDataConfigV2.GetCurrentDifficultyConfig(static_cast<int>(difficulty));
@@ -108,14 +156,12 @@ void GameController::ApplySpeed(float speed) {
         ENGINE_LOG_WARN("[GameController] scroll speed {} refused; keeping {}", speed, boxSpeed);
         return;
     }
-    const float previousTimeMoving = timeMoving;
     boxSpeed = speed;
     timeMoving = distanceMoving / speed;
-    // Once the song time follows the music it includes the travel time, so it changes with the
-    // speed; the boxes are placed with the new one, else every note would reach the line early
-    // (faster) or late (slower) by the change of travel time.
-    if (MusicController* music = musicController.Get(); music && playTime >= previousTimeMoving)
-        songTime = music->GetCurrentTimePlay() + timeMoving;
+    // The clock of the notes includes the travel time, so it changes with the speed; the boxes are
+    // placed with the new one, else every note would reach the line early (faster) or late (slower)
+    // by the change of travel time.
+    FollowTravelTime();
     RepositionBoxesToTime();
 }
 
@@ -169,7 +215,15 @@ void GameController::MeasureMoveDistance() {
 
 void GameController::RefreshMoveTime() {
     MeasureMoveDistance();
-    if (boxSpeed > 0) timeMoving = distanceMoving / boxSpeed;
+    if (!(boxSpeed > 0)) return;
+    const float previous = timeMoving;
+    timeMoving = distanceMoving / boxSpeed;
+    if (timeMoving == previous) return;
+    // The new travel time carries the line's move now, so a shift that kept the notes still
+    // relative to the moving line is no longer wanted.
+    containerShift_ = 0.0f;
+    FollowTravelTime();
+    MoveBoxContainer();
 }
 
 float GameController::GetSpeedRate() const {
@@ -180,8 +234,11 @@ bool GameController::changeGameSpeed(float factor) {
     if (!(factor > 0) || factor == gameSpeed) return false;
     engine::Time::SetTimeScale(factor);
     gameSpeed = factor;
-    if (MusicController* music = musicController.Get())
+    if (MusicController* music = musicController.Get()) {
         if (MusicPlayer* player = music->musicPlayer.Get()) player->ChangePlaybackSpeed(factor);
+        // A start still waiting is due after the rest of the lead-in at the new pace.
+        if (gameState == GameState::PLAYING && !music->IsClockRunning()) ScheduleMusicStart();
+    }
     return true;
 }
 
@@ -198,9 +255,8 @@ int GameController::GetScoreBonusByGameSpeed() const {
 
 float GameController::GetTimingOffset() const {
     MapData* stage = mapData.Get();
-    const float dataOffset = stage ? stage->DataOffsetTime() : 0.0f;
-    return GameConfig::DEFAULT_TIME_OFFSET + (playTime - songTime + GameConfig::MUSIC_TIME_OFFSET) +
-           (noteTimeDelay + dataOffset) / 1000.0f;
+    return MusicController::TimingDelay(noteTimeDelay, stage ? stage->DataOffsetTime() : 0.0f) + playTime -
+           songTime;
 }
 
 void GameController::PlaceBox(BoxBase& box, float offset) const {
@@ -214,11 +270,8 @@ void GameController::PlaceBox(BoxBase& box, float offset) const {
 }
 
 void GameController::RepositionBoxesToTime() {
-    if (engine::GameObject* container = boxsContainer.Get()) {
-        engine::Vec3 p = container->transform()->localPosition();
-        p.y = -boxSpeed * playTime;
-        container->transform()->SetLocalPosition(p);
-    }
+    containerShift_ = 0.0f;
+    MoveBoxContainer();
     const float offset = GetTimingOffset();
     for (SceneObjectPool* pool : BoxPools())
         for (const auto& handle : pool->activeObjects())
@@ -239,14 +292,9 @@ void GameController::SkipTime(float seconds) {
     const float newTime = music->GetCurrentTimePlay() + seconds;
     music->SetTimePlayMusic(newTime);
     for (SceneObjectPool* pool : BoxPools()) pool->ReturnAll();
-    const float shift = timeMoving + seconds;
-    if (engine::GameObject* container = boxsContainer.Get()) {
-        engine::Vec3 p = container->transform()->localPosition();
-        p.y += (isNoteDownToUp ? 1.0f : -1.0f) * boxSpeed * shift;
-        container->transform()->SetLocalPosition(p);
-    }
-    playTime += shift;
-    music->SkipNoteToTime(newTime);
+    MovePlayClock(seconds);
+    // A note sounds D after its chart time: those that sound after the new time are still to come.
+    music->SkipNoteToTime(newTime - music->GetNoteDueOffset());
     // The chart's timed triggers are not part of this build, so there is nothing to replay.
 }
 
@@ -263,15 +311,17 @@ void GameController::SeekToTime(float newTime) {
     laneLastNoteLength.fill(-10.0f);
     lastNoteTimeByTag.clear();
     laneLastBox.fill({});
-    const float shift = old - newTime + timeMoving;
-    if (engine::GameObject* container = boxsContainer.Get()) {
-        engine::Vec3 p = container->transform()->localPosition();
-        p.y += (isNoteDownToUp ? 1.0f : -1.0f) * boxSpeed * shift;
-        container->transform()->SetLocalPosition(p);
-    }
-    playTime += shift;
-    songTime = playTime < timeMoving ? playTime : music->GetCurrentTimePlay() + timeMoving;
-    music->DebugSeekNoteToTime(newTime);
+    MovePlayClock(music->GetCurrentTimePlay() - old);
+    music->DebugSeekNoteToTime(newTime - music->GetNoteDueOffset());
+}
+
+void GameController::MovePlayClock(float seconds) {
+    // The notes' clock moves as far as the music. While the music runs it stays the song clock
+    // plus the travel time; before the start (a practice range skipped to at load) the lead-in
+    // still lies ahead, so the first notes meet the line on their music.
+    playTime += seconds;
+    songTime = playTime;
+    MoveBoxContainer();
 }
 
 } // namespace game

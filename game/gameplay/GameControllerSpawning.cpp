@@ -35,9 +35,7 @@ engine::GameObject* MappedTemplate(const MapData* stage, int noteId, const std::
 // The timing delay D: seconds between a note's chart time and the music time at which it reaches
 // the perfect line.
 float TimingDelay(float noteTimeDelay, const MapData* stage) {
-    const float dataOffset = stage ? stage->DataOffsetTime() : 0.0f;
-    return GameConfig::DEFAULT_TIME_OFFSET + GameConfig::MUSIC_TIME_OFFSET +
-           (noteTimeDelay + dataOffset) / 1000.0f;
+    return MusicController::TimingDelay(noteTimeDelay, stage ? stage->DataOffsetTime() : 0.0f);
 }
 
 int LaneOf(int noteId) {
@@ -92,16 +90,21 @@ void GameController::GenerateNotes() {
             } else {
                 drop = start - lastPlayerNoteTime < minTimeBetweenTwoNote;
             }
+            // The lane's recorded start, not its box's: a pooled box that has left the screen may
+            // already serve another note, perhaps one of this very chord in another lane.
+            const float laneStart = laneLastNoteStart[laneIndex];
             BoxBase* previous = laneLastBox[laneIndex].Get();
-            if (previous && previous->noteStartTime == start) drop = true;
+            if (previous && laneStart == start) drop = true;
             if (drop) {
                 ++nextNoteIndex;
                 continue;
             }
-            // A hold that starts inside the lane's previous hold cuts that one short.
-            if (previous && start < laneLastNoteStart[laneIndex] + laneLastNoteLength[laneIndex] &&
-                previous->IsLongNote() && isLong)
-                previous->SetScaleBoxForLongNote((start - previous->noteStartTime) * boxSpeed);
+            // A hold that starts inside the lane's previous hold cuts that one short, while its box
+            // still carries that hold.
+            if (previous && previous->noteStartTime == laneStart && previous->lane == lane &&
+                previous->gameObject()->activeInHierarchy() &&
+                start < laneStart + laneLastNoteLength[laneIndex] && previous->IsLongNote() && isLong)
+                previous->SetScaleBoxForLongNote((start - laneStart) * boxSpeed);
             lastPlayerNoteTime = start;
             lastOpNoteEndTime = start + length;
             show = true;
@@ -272,7 +275,7 @@ void GameController::InitBoxPools() {
                 boxSquareLongPool->PreCache(boxSquareLongPrefab.Get(), container, countFor("", 1, travel)));
     }
     if (stage && stage->textScoreBonusEffect)
-        StartCoroutine(textTouchEffPool->PreCache(stage->textScoreBonusEffect.Get(), stage->transform(),
+        StartCoroutine(textTouchEffPool->PreCache(stage->textScoreBonusEffect.Get(), JudgementTextParent(),
                                                   countFor("", -1, 1.0f)));
 
     if (!stage || !stage->noteMappingData || !container) return;

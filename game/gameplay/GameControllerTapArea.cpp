@@ -87,11 +87,10 @@ void GameController::OnScreenSizeChange(float oldSize, float newSize) {
 }
 
 void GameController::UpdateBoxPosition(float delta) {
-    if (engine::GameObject* container = boxsContainer.Get()) {
-        engine::Vec3 p = container->transform()->localPosition();
-        p.y += delta;
-        container->transform()->SetLocalPosition(p);
-    }
+    // Kept apart from the clock's placement, which sets the container afresh every frame; the
+    // shift lasts until the travel time takes the new line height over (RefreshMoveTime).
+    containerShift_ += delta;
+    MoveBoxContainer();
 }
 
 void GameController::OnBannerSizeChanged() {

@@ -8,9 +8,13 @@
 //
 // The engine maps the mouse to touch 0 and held lane keys to touches at the receptors, so one
 // touch path serves phones and desktops alike.
+//
+// A touch is judged where the boxes were at its event's own time, which may lie anywhere in the
+// frame (or before it, after a long one): the boxes are taken back by the song time since then.
 
 #include "engine/debug/Log.h"
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
@@ -24,19 +28,29 @@ namespace game {
 
 namespace {
 
+// An event older than this is taken as this old: the run's clock never leaves a touch waiting
+// longer, so an older time comes from elsewhere.
+constexpr double MAX_TOUCH_AGE = 1.0;
+
+// Song seconds from a touch's event to this frame (0 when the event has no time).
+float RewindOf(const engine::input::Touch& touch) {
+    if (touch.time < 0) return 0.0f;
+    const double age = std::clamp(engine::Time::realtimeSinceStartup() - touch.time, 0.0, MAX_TOUCH_AGE);
+    return static_cast<float>(age) * engine::Time::timeScale();
+}
+
 bool Contains(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* object) {
     return std::any_of(list.begin(), list.end(), [object](const auto& r) { return r.Get() == object; });
 }
 
-// The loose hit test: wider lanes and a band of OUT_BOX_RANGE windows around the box.
-bool IsBoxNearPoint(engine::Vec3 point, const BoxBase& box, bool isLong, float window) {
-    const engine::Vec3 at = box.transform()->position();
+// The loose hit test: wider lanes and a band of OUT_BOX_RANGE windows around the box, at box height y.
+bool IsBoxNearPoint(engine::Vec3 point, const BoxBase& box, float y, bool isLong, float window) {
     const float halfBox = GameConfig::BOX_SIZE * 0.5f;
     const float range = GameConfig::OUT_BOX_RANGE * window;
     if (std::fabs(point.x - box.transform()->localPosition().x) > GameController::LANE_HALF_WIDTH_LOOSE)
         return false;
-    if (point.y < at.y - range) return false;
-    if (point.y > at.y + (isLong ? 0.0f : range) + std::max(halfBox, box.sizeY - halfBox)) return false;
+    if (point.y < y - range) return false;
+    if (point.y > y + (isLong ? 0.0f : range) + std::max(halfBox, box.sizeY - halfBox)) return false;
     return !box.isOpponent && !box.isTouched;
 }
 
@@ -63,6 +77,7 @@ void GameController::HandleTouch() {
             // A touch that began on the UI (a button, the pause panel) belongs to the UI.
             if (engine::ui::EventSystem::IsTouchTaken(touch.fingerId)) continue;
             const engine::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
+            touchRewind_ = RewindOf(touch);
             const engine::Vec3 containerPoint{world.x, std::fabs(containerY - world.y), 0.0f};
             switch (touch.phase) {
             case engine::input::TouchPhase::Began: {
@@ -96,6 +111,7 @@ void GameController::HandleTouch() {
                     ReleaseHeldBox(box, finger);
                 break;
             }
+            touchRewind_ = 0.0f;
             if (gameState != GameState::PLAYING && gameState != GameState::PAUSE_TUTORIAL) return;
         }
         // A finger that left a held box, or slid off its column, ends that box's touch.
@@ -132,7 +148,8 @@ std::vector<BoxBase*> GameController::FindBoxesAtTouch(engine::Vec3 point, bool 
                 engine::GameObject* object = handle.Get();
                 BoxBase* box = object ? object->GetComponent<BoxBase>() : nullptr;
                 if (!box || !object->activeInHierarchy()) continue;
-                if (loose ? !box->isMustTouchExactly && IsBoxNearPoint(test, *box, isLong, window)
+                if (loose ? !box->isMustTouchExactly &&
+                                IsBoxNearPoint(test, *box, BoxYAtTouch(*box), isLong, window)
                           : IsBoxAtPoint(test, *box, isLong, holding))
                     result.push_back(box);
             }
@@ -156,7 +173,7 @@ std::vector<BoxBase*> GameController::FindBoxesAtTouch(engine::Vec3 point, bool 
 }
 
 bool GameController::IsBoxAtPoint(engine::Vec3 point, const BoxBase& box, bool isLong, bool holding) const {
-    const float y = box.transform()->position().y;
+    const float y = BoxYAtTouch(box);
     const float halfBox = GameConfig::BOX_SIZE * 0.5f;
     if (std::fabs(point.x - box.transform()->localPosition().x) > LANE_HALF_WIDTH) return false;
     if (point.y < y - halfBox) return false;
@@ -194,7 +211,7 @@ void GameController::TouchBox(BoxBase& box, bool /*flag*/, engine::Vec3 containe
     if (!box.isOpponent) {
         engine::Transform* line = GetPerfectArea(box.isNoteDownToUp);
         const float lineY = line ? line->position().y : 0.0f;
-        box.touchedBox(lineY - box.transform()->position().y, containerPoint.y);
+        box.touchedBox(lineY - BoxYAtTouch(box), containerPoint.y);
     }
     lastTouchedBoxObject = object;
 }
@@ -203,7 +220,7 @@ void GameController::UpdateLongBoxHold(BoxBase& box, int /*touchIndex*/, engine:
     if (!box.canTouchLong) return;
     engine::Transform* line = GetPerfectArea(box.isNoteDownToUp);
     const float lineY = line ? line->position().y : 0.0f;
-    const float y = box.transform()->position().y;
+    const float y = BoxYAtTouch(box);
     box.longTouchedBox(box.isNoteDownToUp ? y - lineY : lineY - y);
 }
 
@@ -213,6 +230,11 @@ void GameController::ReleaseHeldBox(BoxBase* box, int /*touchIndex*/) {
     box->touchEnd();
     lastTouchedBoxObject.Reset();
     std::erase_if(heldBoxes, [object](const auto& r) { return r.Get() == object; });
+}
+
+float GameController::BoxYAtTouch(const BoxBase& box) const {
+    // The container carries every box down by boxSpeed per second of song time.
+    return box.transform()->position().y + boxSpeed * touchRewind_;
 }
 
 void GameController::OnTouchedBox(BoxBase* box) {

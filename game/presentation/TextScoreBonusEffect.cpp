@@ -76,8 +76,13 @@ void TextScoreBonusEffect::PlayEffectByState(Judgement state, const std::string&
     });
 }
 
+void TextScoreBonusEffect::Hide() {
+    engine::tween::KillAll(gameObject());
+    Finish();
+}
+
 void TextScoreBonusEffect::Finish() {
-    transform()->SetLocalPosition(restPosition_);
+    if (hasRest_) transform()->SetLocalPosition(restPosition_);
     gameObject()->SetActive(false);
     if (pool) pool->ReturnToPool(gameObject());
 }

@@ -36,6 +36,8 @@ public:
                                  bool showRating = true, bool showCombo = true);
     /// The colour of a rating.
     engine::Color ColorOf(Judgement state) const;
+    /// Ends the popup at once (a newer one takes its place): back to its rest and to its pool.
+    void Hide();
 
     /// An inactive default popup under `parent`, coloured per rating.
     static engine::GameObject* CreateTemplate(engine::Transform* parent);

@@ -6,7 +6,7 @@
 //   HUD     score information line, the song's time bar, the count before play, health bar,
 //           pause screen
 //
-// Lanes sit 1.6 world units apart (one note box); notes spawn just above the top of the view and
+// Lanes sit 1.6 world units apart (one note box); notes appear just below the HUD's info line and
 // fall to the receptor row, whose height the controller sets from the player's setting.
 
 #include "game/scenes/GameScene.h"
@@ -48,8 +48,17 @@ namespace {
 
 constexpr std::array<const char*, 4> LANE_NAMES = {"left", "down", "up", "right"};
 constexpr float LANE_SPACING = 1.6f;
-constexpr float SPAWN_HEIGHT = 6.3f;
 constexpr float LINE_DISTANCE = 7.0f;
+// The HUD's info line at the top of the screen, in the canvas's reference pixels.
+constexpr engine::Vec2 INFO_SIZE{620, 110};
+constexpr float INFO_CENTRE_BELOW_TOP = 70;
+// Notes appear whole just below it, this far apart (world units).
+constexpr float INFO_GAP = 0.05f;
+// Icons ride the health bar's slider this far either side of it; the bar leaves room for them at
+// both ends, so that they stay on screen at full and at no health.
+constexpr float HEALTH_ICON_SIZE = 100;
+constexpr float HEALTH_ICON_OFFSET = 45;
+constexpr float HEALTH_BAR_MARGIN = 10;
 constexpr int RECEPTOR_ORDER = 10;
 constexpr int HOLD_ORDER = 18;
 constexpr int NOTE_ORDER = 20;
@@ -58,6 +67,18 @@ constexpr float ARROW_PIXELS_PER_UNIT = 125.0f;
 
 float LaneX(int lane) {
     return (static_cast<float>(lane) - 1.5f) * LANE_SPACING;
+}
+
+// Height of the lane spawn points: a note's top edge there lies just below the info line. The
+// canvas and the camera are both fitted to the screen's width (the canvas's reference width is the
+// camera's two widths), so the line's depth below the top edge converts at that ratio.
+float SpawnHeight() {
+    constexpr float NOTE_ART_PIXELS = 160; // the arrow images, drawn at ARROW_PIXELS_PER_UNIT
+    const float top = GameConfig::CAMERA_DEFAULT_WIDTH / (1080.0f / 1920.0f);
+    const float unitsPerPixel =
+        2.0f * GameConfig::CAMERA_DEFAULT_WIDTH / engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION.x;
+    const float infoBottom = top - (INFO_CENTRE_BELOW_TOP + INFO_SIZE.y * 0.5f) * unitsPerPixel;
+    return infoBottom - INFO_GAP - 0.5f * NOTE_ART_PIXELS / ARROW_PIXELS_PER_UNIT;
 }
 
 std::string NotePath(const char* kind, int lane) {
@@ -164,12 +185,15 @@ engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, e
 // The bar is the player's colour under the opponent's, which fills from the left with the share of
 // health that is missing; the icons ride the slider at the meeting point.
 HealthBar* BuildHealthBar(engine::Transform* canvas) {
+    const float iconReach = HEALTH_ICON_OFFSET + HEALTH_ICON_SIZE * 0.5f;
+    const engine::Vec2 inner{engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION.x -
+                                 2.0f * (iconReach + HEALTH_BAR_MARGIN),
+                             22};
+    const engine::Vec2 frame{inner.x + 12, 34};
     engine::GameObject* go = engine::GameObject::Create("HealthBar", canvas);
-    PlaceRect(go, {0.5f, 0.0f}, {520, 34}, {0, 80});
+    PlaceRect(go, {0.5f, 0.0f}, frame, {0, 80});
     auto* bar = go->AddComponent<HealthBar>();
-    Picture(go->transform(), "Frame", LoadSprite("sprites/healthbar/background.png"), {0.5f, 0.5f},
-            {520, 34});
-    const engine::Vec2 inner{508, 22};
+    Picture(go->transform(), "Frame", LoadSprite("sprites/healthbar/background.png"), {0.5f, 0.5f}, frame);
     bar->myHealthImage =
         Picture(go->transform(), "PlayerHalf", LoadSprite("sprites/healthbar/fill.png"), {0.5f, 0.5f}, inner);
     bar->myHealthImage->color = engine::Color(0.35f, 0.85f, 0.4f);
@@ -191,11 +215,12 @@ HealthBar* BuildHealthBar(engine::Transform* canvas) {
     slider->handleRect = PlaceRect(handle, {0.5f, 0.5f}, {0, 0});
     slider->SetValueWithoutNotify(0.5f);
     bar->iconSlider = slider;
+    const engine::Vec2 icon{HEALTH_ICON_SIZE, HEALTH_ICON_SIZE};
     bar->opIcon =
         Picture(handle->transform(), "OpponentIcon", LoadSprite("sprites/healthbar/icon_opponent.png"),
-                {0.5f, 0.5f}, {100, 100}, {-45, 0});
+                {0.5f, 0.5f}, icon, {-HEALTH_ICON_OFFSET, 0});
     bar->myIcon = Picture(handle->transform(), "PlayerIcon", LoadSprite("sprites/healthbar/icon_hero.png"),
-                          {0.5f, 0.5f}, {100, 100}, {45, 0});
+                          {0.5f, 0.5f}, icon, {HEALTH_ICON_OFFSET, 0});
     bar->txtHealth = MakeLabel(go->transform(), "HealthText", "", {0.5f, 0.5f}, {200, 40}, {0, -46}, 24);
     return bar;
 }
@@ -235,7 +260,8 @@ engine::GameObject* FullScreen(const std::string& name, engine::Transform* paren
 GameUI* BuildHud(engine::Transform* canvas) {
     engine::GameObject* go = FullScreen("GameUI", canvas);
     auto* ui = go->AddComponent<GameUI>();
-    ui->textInfo = MakeLabel(go->transform(), "Info", "", {0.5f, 1.0f}, {620, 110}, {0, -70}, 24);
+    ui->textInfo =
+        MakeLabel(go->transform(), "Info", "", {0.5f, 1.0f}, INFO_SIZE, {0, -INFO_CENTRE_BELOW_TOP}, 24);
     engine::GameObject* count = FullScreen("CountDown", go->transform());
     ui->gStartGameCountDown = count;
     for (const char* word : {"Go!", "Set", "Ready"}) {
@@ -325,7 +351,8 @@ void BuildGame(engine::Scene&) {
     gc->perfectArea = tapArea;
     gc->tapAreaController = receptors;
     for (int lane = 0; lane < 4; ++lane)
-        gc->defaulBoxPos.emplace_back(At("LaneSpawn" + std::to_string(lane), {LaneX(lane), SPAWN_HEIGHT, 0}));
+        gc->defaulBoxPos.emplace_back(
+            At("LaneSpawn" + std::to_string(lane), {LaneX(lane), SpawnHeight(), 0}));
     gc->boxSquarePrefab = shortNote;
     gc->boxSquareLongPrefab = longNote;
     gc->touchEffectPrefab = touchEffect;

@@ -61,6 +61,7 @@ std::string LastResultJson() {
     j["accuracy"] = t->gameAccuracy;
     j["topPercent"] = t->topPercent;
     j["songId"] = t->matchRecorder ? t->matchRecorder->SongId : "";
+    j["botPlay"] = t->isBotPlay;
     return j.dump(2) + "\n";
 }
 

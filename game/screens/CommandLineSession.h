@@ -27,7 +27,7 @@ bool StartSongSession(const SongRunOptions& options);
 bool SongSessionReachedResult();
 
 /// The result record of the last game as JSON text (outcome, judgement counts, misses, score,
-/// accuracy, top percent).
+/// accuracy, top percent, whether the game played itself).
 std::string LastResultJson();
 
 } // namespace game

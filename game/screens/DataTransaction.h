@@ -42,6 +42,8 @@ public:
     int xCoinTimes = 1;
     /// Gacha items won in the game.
     std::vector<GachaItemData> listGachaItemRewards;
+    /// The game played itself (bot play): its judgements were shown but nothing was scored.
+    bool isBotPlay = false;
 
     /// The game was won.
     bool IsWin() const { return gameResult == GameResultType::WIN; }

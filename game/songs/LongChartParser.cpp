@@ -93,6 +93,13 @@ std::optional<ParsedChart> ParseLongChart(std::string_view text, float baseBoxSp
 
     chart.minLength = 0;
     chart.bpm = TruncateToInt32(level.bpm);
+    // The header's speed is a factor on the base speed; without one (or with none above 0) the
+    // notes would never move.
+    if (!(level.speed > 0)) {
+        ENGINE_LOG_WARN("chart header speed {} is missing or not above 0; the notes scroll at the base speed",
+                        level.speed);
+        level.speed = 1.0f;
+    }
     chart.offsetSpeed = ClampToFloat((static_cast<double>(level.speed) - 1.0) * baseBoxSpeed);
 
     const json* sections = song != nullptr ? ChartMember(*song, "notes") : nullptr;

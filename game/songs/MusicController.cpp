@@ -227,6 +227,15 @@ void MusicController::PlayMusic() {
     if (MusicPlayer* player = musicPlayer.Get()) player->Play();
 }
 
+void MusicController::PlayMusicScheduled(double delay) {
+    if (MusicPlayer* player = musicPlayer.Get()) player->PlayScheduled(delay);
+}
+
+bool MusicController::IsClockRunning() const {
+    MusicPlayer* player = musicPlayer.Get();
+    return player && player->IsClockRunning();
+}
+
 void MusicController::PauseMusic() {
     if (MusicPlayer* player = musicPlayer.Get()) player->Pause();
 }
@@ -239,9 +248,12 @@ void MusicController::ChangeBPM(int newBpm) {
 
 float MusicController::GetNoteDueOffset() const {
     MapData* stage = Stage();
-    const float dataOffset = stage ? stage->DataOffsetTime() : 0.0f;
+    return TimingDelay(context.noteDelayMs, stage ? stage->DataOffsetTime() : 0.0f);
+}
+
+float MusicController::TimingDelay(float noteDelayMs, float dataOffsetMs) {
     return GameConfig::DEFAULT_TIME_OFFSET + GameConfig::MUSIC_TIME_OFFSET +
-           (context.noteDelayMs + dataOffset) / 1000.0f;
+           (noteDelayMs + dataOffsetMs) / 1000.0f;
 }
 
 // ---------------------------------------------------------------------------------------------

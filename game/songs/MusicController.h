@@ -88,6 +88,11 @@ public:
     virtual void SetTimePlayMusic(float seconds);
     /// Plays the music.
     virtual void PlayMusic();
+    /// Plays the music so that the song clock leaves its present time `delay` seconds from now,
+    /// to the output frame (at once when `delay` is not above 0).
+    virtual void PlayMusicScheduled(double delay);
+    /// True while the song clock advances (the music plays and has left its start position).
+    virtual bool IsClockRunning() const;
     /// Pauses the music.
     virtual void PauseMusic();
     /// The audio is loaded and play may begin.
@@ -107,6 +112,10 @@ public:
     /// Seconds between a note's chart time and the music time at which it reaches the line: the
     /// configured offsets plus (note delay + stage data offset) / 1000.
     float GetNoteDueOffset() const;
+    /// The timing delay D for a note delay and a stage data offset (both ms): DEFAULT_TIME_OFFSET
+    /// + MUSIC_TIME_OFFSET + (note delay + data offset) / 1000 seconds. The built-in songs' music is
+    /// made with it, so that a note sounds when it reaches the line.
+    static float TimingDelay(float noteDelayMs, float dataOffsetMs);
 
     // Notes -----------------------------------------------------------------------------------------
     /// The next note when it is due (start_time <= t): marked handed out, the cursor advances.

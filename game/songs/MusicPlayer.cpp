@@ -11,6 +11,15 @@
 
 namespace game {
 
+namespace {
+
+// A source position as the song clock shows it: float seconds, never below 0.
+float ClockReading(double seconds) {
+    return static_cast<float>(std::max(seconds, 0.0));
+}
+
+} // namespace
+
 MusicPlayer::MusicPlayer(const MusicPlayer& other) : engine::Component(other) {}
 
 MusicPlayer::~MusicPlayer() = default;
@@ -126,8 +135,34 @@ void MusicPlayer::OnSongLoadComplete() {
 void MusicPlayer::Play() {
     if (!instSource || !instSource->Clip()) return;
     ForgetCachedTime();
+    // Play restarts a playing source from 0 and resumes or starts any other where it stands.
+    clockStart_ = instSource->IsPlaying() ? 0.0f : ClockReading(instSource->Time());
     instSource->Play();
     if (HasVocal() && voiceSource) voiceSource->Play();
+}
+
+void MusicPlayer::PlayScheduled(double delay) {
+    if (!instSource || !instSource->Clip() || IsClockRunning()) return;
+    if (!(delay > 0)) {
+        // A start still waiting would be restarted from 0 by Play: hold it first.
+        if (instSource->IsPlaying()) Pause();
+        Play();
+        return;
+    }
+    // A waiting start is moved from where it waits, not from 0.
+    if (instSource->IsPlaying()) Pause();
+    ForgetCachedTime();
+    clockStart_ = ClockReading(instSource->Time());
+    auto& audio = engine::audio::AudioService::Get();
+    // The clock reads the output less its latency, so the first frame must be rendered that much
+    // earlier to be heard on time. Both tracks share the frame, so they stay together to the sample.
+    const double at = audio.DspTimeNow() + delay - audio.OutputLatency();
+    instSource->PlayScheduled(at);
+    if (HasVocal() && voiceSource) voiceSource->PlayScheduled(at);
+}
+
+bool MusicPlayer::IsClockRunning() const {
+    return instSource && instSource->Clip() && instSource->IsPlaying() && GetTime() > clockStart_;
 }
 
 void MusicPlayer::Pause() {
@@ -138,6 +173,8 @@ void MusicPlayer::Pause() {
 }
 
 void MusicPlayer::ChangeTime(float seconds) {
+    // Music that runs goes on running from the new time; music that waits or stands starts there.
+    clockStart_ = IsClockRunning() ? -1.0f : ClockReading(seconds);
     ForgetCachedTime();
     if (instSource && instSource->Clip()) instSource->SetTime(seconds);
     if (HasVocal() && voiceSource && voiceSource->Clip()) voiceSource->SetTime(seconds);
@@ -149,7 +186,7 @@ float MusicPlayer::GetTime() const {
     if (cachedFrame_ != frame) {
         double t = instSource->Time();
         if (instSource->IsPlaying()) t -= engine::audio::AudioService::Get().OutputLatency();
-        cachedTime_ = static_cast<float>(std::max(t, 0.0));
+        cachedTime_ = ClockReading(t);
         cachedFrame_ = frame;
     }
     return cachedTime_;

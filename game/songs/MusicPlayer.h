@@ -72,6 +72,13 @@ public:
     virtual void LoadSongAudio(const Song& song, const MapData* mapData);
     /// Plays the instrumental source and, with vocals, the vocal one.
     virtual void Play();
+    /// Plays both sources from the same output frame, chosen so that the song clock (GetTime)
+    /// leaves its present position `delay` seconds of real time from now; at once when `delay` is
+    /// not above 0. A start still waiting is moved; music already running is left alone.
+    virtual void PlayScheduled(double delay);
+    /// True while the song clock advances: the music plays and has left the position it started
+    /// from. A scheduled start that has not come yet, or audio not yet heard, does not count.
+    virtual bool IsClockRunning() const;
 
     /// The instrumental source.
     engine::audio::AudioSource* GetAudioSource() const { return instSource.get(); }
@@ -94,6 +101,8 @@ private:
 
     std::uint64_t load_ = 0;
     bool errorReported_ = false;
+    // The song clock runs once it has passed this reading (where the last start began).
+    float clockStart_ = 0.0f;
     mutable std::int64_t cachedFrame_ = -1;
     mutable float cachedTime_ = 0.0f;
 };

@@ -72,6 +72,36 @@ TEST(AudioMixTest, ClickPlayedAtOneSecondStartsAtFrame48000OfTheRecording) {
     }
 }
 
+// From a device callback the main thread runs between blocks: "now" on the DSP clock lies inside
+// the block being played, and a start scheduled from it must land on the frame it names.
+TEST(AudioMixTest, AStartScheduledFromTheDspClockOfNowLandsOnItsFrameFromACallback) {
+    std::int64_t nowNs = 0;
+    AudioEngine engine;
+    engine.SetCallbackDriven([&nowNs] { return nowNs; });
+    AudioSource source(engine);
+    source.SetClip(test::ClickClip(4800));
+    for (int block = 0; block < 3; ++block) {
+        nowNs = block * 10'000'000;
+        RenderFrames(engine, 480);
+    }
+    // 4 ms after the third block: three blocks and 4 ms of the DSP clock.
+    nowNs += 4'000'000;
+    EXPECT_NEAR(engine.DspTimeNow(), 0.034, 1e-9);
+    // Never more than one block ahead of what has been rendered.
+    nowNs += 50'000'000;
+    EXPECT_NEAR(engine.DspTimeNow(), 0.04, 1e-9);
+    nowNs -= 50'000'000;
+    source.PlayScheduled(engine.DspTimeNow() + 0.1);
+    std::vector<float> heard;
+    for (int block = 3; block < 30; ++block) {
+        const std::vector<float> out = RenderFrames(engine, 480);
+        heard.insert(heard.end(), out.begin(), out.end());
+    }
+    // Recorded from frame 1440 on: the click at 0.134 s is frame 6432.
+    EXPECT_EQ(FirstSound(heard) + 1440, 6432);
+    engine.SetCallbackDriven({});
+}
+
 TEST(AudioMixTest, GroupLevelsInDecibelsScaleTheMix) {
     struct Case {
         const char* name;

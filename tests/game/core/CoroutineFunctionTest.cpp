@@ -71,6 +71,10 @@ TEST_F(CounterTest, FormatsWithPrefixSuffixAndGrouping) {
     EXPECT_EQ(label->text(), "$1,234,567 pts");
     EXPECT_EQ(counter->Format(999), "999");
     EXPECT_EQ(counter->Format(-1000), "-1,000");
+    // From 2^63 on a whole-number conversion has no room left.
+    EXPECT_EQ(counter->Format(9223372036854775808.0), "9,223,372,036,854,775,808");
+    EXPECT_EQ(counter->Format(-1e19), "-10,000,000,000,000,000,000");
+    EXPECT_EQ(counter->Format(-0.4), "0");
 }
 
 TEST_F(CounterTest, PlayAfterTimeWaitsGameTimeAndEachCallRunsItsOwnDelay) {

@@ -2,10 +2,14 @@
 // the result scene, and a scripted game that must repeat exactly.
 
 #include "SongRunFixture.h"
+#include "engine/store/FileIO.h"
 #include "game/core/PlayerDataStore.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/HealthBar.h"
+#include "game/songs/GameDifficulty.h"
+#include "game/songs/LevelData.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -28,6 +32,20 @@ TEST_F(SongRunTest, AutomaticPlayOfTheTutorialReachesTheResultAndSavesTheScore) 
               result->matchRecorder->Score);
 }
 
+// The player's notes of a built-in chart: the ones the game must judge. (The built-in charts have
+// no rows of three notes on easy and normal, which the player's row thinning would cut to two.)
+int PlayerNotes(const std::string& song, int difficulty) {
+    const std::string name =
+        song + std::string(game::DifficultyText(static_cast<game::GameDifficulty>(difficulty)));
+    const auto text =
+        engine::store::ReadTextFile(std::string(OSTREBAY_ASSETS_DIR) + "/Level/" + name + ".json");
+    game::LevelData chart;
+    if (!text || !chart.Init(name, *text)) return -1;
+    return static_cast<int>(
+        std::count_if(chart.boxesOriginal.begin(), chart.boxesOriginal.end(),
+                      [](const game::BoxBaseData& n) { return n.mustHitSection && n.note_id >= 0; }));
+}
+
 TEST_F(SongRunTest, EveryBuiltInSongAndDifficultyWinsWithFullAccuracyInAutomaticPlay) {
     for (const char* song : {"tutorial", "lantern-walk", "paper-kites"}) {
         for (int difficulty = 0; difficulty <= 2; ++difficulty) {
@@ -41,6 +59,10 @@ TEST_F(SongRunTest, EveryBuiltInSongAndDifficultyWinsWithFullAccuracyInAutomatic
             EXPECT_TRUE(result->IsWin());
             EXPECT_FLOAT_EQ(result->gameAccuracy, 100.0f);
             EXPECT_EQ(result->missCount, 0);
+            // Every note of the player is judged: none is lost on the way (a chord, a pool).
+            const int judged = result->perfectCount + result->goodCount + result->coolCount +
+                               result->badCount + result->missCount;
+            EXPECT_EQ(judged, PlayerNotes(song, difficulty));
         }
     }
 }

@@ -95,12 +95,13 @@ TEST_F(GameControllerPartsTest, AccuracyAndTopPercentFigures) {
         float accuracy;
         int top;
     } const cases[] = {
-        {0, 0, 0, 0, 0, 0, 100.0f, 1},   // nothing judged
-        {1, 0, 0, 0, 1, 2, 50.0f, 75},   // 200 - 100 - 25
-        {0, 1, 0, 0, 0, 1, 75.0f, 50},   //
-        {0, 1, 2, 0, 0, 3, 58.33f, 83},  // 58.333 cut, not rounded
-        {10, 0, 0, 0, 0, 10, 100.0f, 1}, // below 2 gives 1
-        {0, 0, 0, 1, 9, 10, 2.5f, 99},   // at most 99
+        {0, 0, 0, 0, 0, 0, 100.0f, 1},    // nothing judged
+        {1, 0, 0, 0, 1, 2, 50.0f, 75},    // 200 - 100 - 25
+        {0, 1, 0, 0, 0, 1, 75.0f, 50},    //
+        {0, 1, 2, 0, 0, 3, 58.33f, 83},   // 58.333 cut, not rounded
+        {10, 0, 0, 0, 0, 10, 100.0f, 1},  // below 2 gives 1
+        {0, 0, 0, 1, 9, 10, 2.5f, 99},    // at most 99
+        {0, 13, 0, 0, 12, 25, 39.0f, 99}, // 39 / 100 exactly: floats would make it 38.99
     };
     for (const Case& c : cases) {
         gc->perfectCount = c.perfect;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace game::test {
 namespace {
@@ -47,12 +48,39 @@ TEST_F(GamePlayTest, AutomaticAndBotPlayHitEveryNoteOnTheLineAndReachTheResult) 
         EXPECT_EQ(result->goodCount + result->coolCount + result->badCount + result->missCount, 0);
         ASSERT_NE(result->matchRecorder, nullptr);
         EXPECT_EQ(result->matchRecorder->Score, c.score);
+        EXPECT_EQ(result->isBotPlay, c.botPlay);
         EXPECT_EQ(result->matchRecorder->SongId, SONG_ID);
         EXPECT_FLOAT_EQ(result->gameAccuracy, 100.0f);
         EXPECT_EQ(result->topPercent, 1);
         // Leaving the game scene ends automatic play.
         EXPECT_FALSE(GameConfig::IS_AUTO_PLAY);
         LevelController::Instance()->isBotPlay = false;
+    }
+}
+
+TEST_F(GamePlayTest, ASongWithoutAUsableSpeedScrollsAtTheBaseSpeedAndIsPlayed) {
+    struct Case {
+        const char* name;
+        std::optional<float> headerSpeed;
+        float speedMultiple;
+    } const cases[] = {
+        {"a chart header without speed", std::nullopt, 1.0f},
+        {"a speed multiple of 0 in the catalogue", 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureSong song = TenTaps();
+        song.speed = c.headerSpeed;
+        WriteSong(song);
+        GameConfig::IS_AUTO_PLAY = true;
+        StartSong();
+        LevelController* level = LevelController::Instance();
+        level->listSong[static_cast<std::size_t>(level->currentSongId)].speedMultiple = c.speedMultiple;
+        ASSERT_TRUE(RunUntilPlaying());
+        EXPECT_FLOAT_EQ(Controller()->boxSpeed, 6.25f);
+        ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 1200)) << ActiveScene();
+        // Notes that never move would end the song as a win without a single judgement.
+        EXPECT_EQ(DataTransaction::Instance()->perfectCount, 10);
     }
 }
 

@@ -96,16 +96,18 @@ void GameSceneTest::TearDown() {
 }
 
 void GameSceneTest::WriteSong(const FixtureSong& song) {
+    // A song written before may still be cached under the same paths.
+    engine::res::Resources::Clear();
     std::string player, opponent;
     for (const FixtureNote& n : song.notes) {
         std::string& list = n.player ? player : opponent;
         list += (list.empty() ? "" : ",") + ("[" + std::to_string(n.ms) + "," + std::to_string(n.lane) + "," +
                                              std::to_string(n.lengthMs) + "]");
     }
-    const std::string chart =
-        R"({"song":{"song":"Fixture","bpm":)" + std::to_string(song.bpm) +
-        R"(,"speed":1,"needsVoices":true,"notes":[{"mustHitSection":true,"sectionNotes":[)" + player +
-        R"(]},{"mustHitSection":false,"sectionNotes":[)" + opponent + "]}]}}";
+    const std::string chart = R"({"song":{"song":"Fixture","bpm":)" + std::to_string(song.bpm) +
+                              (song.speed ? ",\"speed\":" + std::to_string(*song.speed) : std::string()) +
+                              R"(,"needsVoices":true,"notes":[{"mustHitSection":true,"sectionNotes":[)" +
+                              player + R"(]},{"mustHitSection":false,"sectionNotes":[)" + opponent + "]}]}}";
     const std::filesystem::path root = base_ / "packaged";
     for (const char* suffix : {"-easy", "", "-hard"})
         WriteText(root / "Level" / (std::string(SONG_ID) + suffix + ".json"), chart);

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct FixtureSong {
     int bpm = 120;
     /// The stage's maximum health (0: the configured default).
     int stageMaxHealth = 0;
+    /// The chart header's speed factor; none leaves it out of the header.
+    std::optional<float> speed = 1.0f;
 };
 
 /// Engine, files, preferences and level controller for one game-scene test.
@@ -42,7 +45,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Writes the chart, the stage and the audio of the song.
+    /// Writes the chart, the stage and the audio of the song (replacing one written before).
     void WriteSong(const FixtureSong& song);
     /// Starts the song as a song list does: the level controller's StartGame, then the mode's scene.
     void StartSong(GameDifficulty difficulty = GameDifficulty::normal);

@@ -1,9 +1,11 @@
 // The songs that ship with the game: their charts must load as playable duets, and the music the
-// build makes from them must sound where the notes are.
+// build makes from them must sound where the notes are: a note of chart time T reaches the line
+// when the music is at T + D, so that is where it must sound.
 
 #include "engine/store/FileIO.h"
 #include "game/songs/LevelData.h"
 #include "game/songs/LongChartParser.h"
+#include "game/songs/MusicController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,16 +148,23 @@ TEST(BuiltInMusic, TracksCoverTheChartAndSoundOnItsTimes) {
             EXPECT_GE(track->Seconds(), LastNoteEnd(chart) + 1.9);
         }
 
-        // The voices are silent until the first note and sound from its time on.
-        const double first = chart.boxesOriginal.front().start_time;
-        EXPECT_LT(voices.Rms(first - 0.15, first - 0.03), 0.05 * voices.Rms(first + 0.01, first + 0.1));
+        // The music runs D behind the chart: the delay of a player who has not calibrated.
+        const double delay = MusicController::TimingDelay(0.0f, 0.0f);
+        EXPECT_NEAR(delay, 0.225, 1e-6);
+
+        // The voices are silent until the first note's music time and sound from it on, to a few
+        // milliseconds.
+        const double first = chart.boxesOriginal.front().start_time + delay;
+        EXPECT_LT(voices.Rms(first - 0.1, first - 0.004), 0.05 * voices.Rms(first + 0.002, first + 0.03));
+        // The drums start with the music's first beat, D into the track.
+        EXPECT_LT(inst.Rms(0.0, delay - 0.004), 0.02 * inst.Rms(delay, delay + 0.03));
 
         // The drums hit on the beats of the new tempo, not of the old one: just before each of the
         // first beats after the change the track is quiet, on the beat it is loud.
         ASSERT_EQ(chart.listBPMChanged.size(), 1u);
         const BPMInfo& change = chart.listBPMChanged[0];
         for (int k = 1; k <= 4; ++k) {
-            const double beat = change.endTime + k * 60.0 / change.toBpm;
+            const double beat = change.endTime + delay + k * 60.0 / change.toBpm;
             EXPECT_GT(inst.Rms(beat, beat + 0.04), 4.0 * inst.Rms(beat - 0.06, beat - 0.02))
                 << "beat at " << beat;
         }

@@ -46,28 +46,28 @@ INSTANTIATE_TEST_SUITE_P(BothForms, ChartFormTable, ::testing::Values(
         100},
     FormCase{"long_partner_section_only_for_values_below_4",
         R"({"song":{"notes":[{"partnerSection":true,"sectionNotes":[[0,6,0],[0,2,0]]}]}})",
-        {Box(0, 6, 0, "", false, false, -1, 6), Box(0, 2, 0, "", false, true, -1, 2)}, 0, -6.25f},
+        {Box(0, 6, 0, "", false, false, -1, 6), Box(0, 2, 0, "", false, true, -1, 2)}, 0},
     FormCase{"long_tempo_of_an_empty_section_goes_to_the_next_first_note",
         R"({"song":{"bpm":120,"notes":[{"changeBPM":true,"bpm":150,"sectionNotes":[]},
             {"sectionNotes":[[1000,0,0],[1100,1,0]]}]}})",
-        {Box(1.0f, 0, 0, "", false, false, 150, 0), Box(1.1f, 1, 0, "", false, false, -1, 1)}, 120, -6.25f},
+        {Box(1.0f, 0, 0, "", false, false, 150, 0), Box(1.1f, 1, 0, "", false, false, -1, 1)}, 120},
     FormCase{"long_second_tempo_in_a_row_replaces_the_first",
         R"({"song":{"notes":[{"changeBPM":true,"bpm":150,"sectionNotes":[]},
             {"changeBPM":true,"bpm":180.9,"sectionNotes":[[1000,0,0],[2000,0,0]]}]}})",
-        {Box(1.0f, 0, 0, "", false, false, 180, 0), Box(2.0f, 0, 0, "", false, false, -1, 0)}, 0, -6.25f},
+        {Box(1.0f, 0, 0, "", false, false, 180, 0), Box(2.0f, 0, 0, "", false, false, -1, 0)}, 0},
     FormCase{"long_numbers_as_text_and_a_number_tag",
         R"({"song":{"bpm":"128","notes":[{"sectionNotes":[["2000","3.9",0,12],[2500,1,0,null]]}]}})",
-        {Box(2.0f, 3, 0, "12", false, false, -1, 3), Box(2.5f, 1, 0, "null", false, false, -1, 1)}, 128, -6.25f},
+        {Box(2.0f, 3, 0, "12", false, false, -1, 3), Box(2.5f, 1, 0, "null", false, false, -1, 1)}, 128},
     FormCase{"long_unreadable_values_read_as_0",
         R"({"song":{"bpm":true,"notes":[{"mustHitSection":"yes","sectionNotes":[["abc",{},null,"t","x"],[1,2]]}]}})",
-        {Box(0, 0, 0, "t", false, false, -1, 0), Box(0.001f, 2, 0, "", false, false, -1, 2)}, 0, -6.25f},
+        {Box(0, 0, 0, "t", false, false, -1, 0), Box(0.001f, 2, 0, "", false, false, -1, 2)}, 0},
     FormCase{"long_event_entries_are_kept",
         R"({"song":{"notes":[{"sectionNotes":[[500,-1,0,"Hey!"]]}]}})",
-        {Box(0.5f, -1, 0, "Hey!", false, false, -1, -1)}, 0, -6.25f},
+        {Box(0.5f, -1, 0, "Hey!", false, false, -1, -1)}, 0},
     FormCase{"long_out_of_range_numbers_are_clamped",
         R"({"song":{"notes":[{"sectionNotes":[[1e300,1e20,-1e300,0,-99999999999],["1e999",0,0]]}]}})",
         {Box(0, 0, 0, "", false, false, -1, 0), Box(FLT_MAX, INT_MAX, -FLT_MAX, "0", false, false, -1, INT_MIN)},
-        0, -6.25f},
+        0},
     FormCase{"compact_short_keys",
         R"({"bpm":140,"speed_offset":0.5,"c1":3,"g1":[{"o1":[[{"h1":2,"f1":true,"b1":1.5,"n1":0.25,
             "q1":"up","bpm":160,"midi":62}]]}]})",
@@ -169,11 +169,26 @@ TEST(ChartForms, DeeplyNestedTextLoadsWithoutExhaustingTheStack) {
     EXPECT_EQ(chart.boxes.size(), 1u);
 }
 
-TEST(ChartForms, SpeedFactorIsScaledByTheGivenBaseSpeed) {
-    LevelData chart;
-    chart.options.baseBoxSpeed = 8.0f;
-    ASSERT_TRUE(chart.Init("speed", R"({"song":{"speed":1.25,"notes":[{"sectionNotes":[]}]}})"));
-    EXPECT_FLOAT_EQ(chart.offsetSpeed, 2.0f);
+TEST(ChartForms, SpeedFactorIsScaledByTheGivenBaseSpeedAndAMissingOneIsTheBase) {
+    struct Case {
+        const char* header; // members of "song" before "notes"
+        float offsetSpeed;
+    } const cases[] = {
+        {R"("speed":1.25,)", 2.0f},
+        // Without a usable factor the notes would stand still: the base speed instead.
+        {"", 0.0f},
+        {R"("speed":0,)", 0.0f},
+        {R"("speed":-2,)", 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        LevelData chart;
+        chart.options.baseBoxSpeed = 8.0f;
+        ASSERT_TRUE(chart.Init("speed", std::string(R"({"song":{)") + c.header +
+                                            R"("notes":[{"sectionNotes":[]}]}})"));
+        EXPECT_FLOAT_EQ(chart.offsetSpeed, c.offsetSpeed);
+        EXPECT_GT(chart.options.baseBoxSpeed + chart.offsetSpeed, 0.0f);
+    }
 }
 
 } // namespace

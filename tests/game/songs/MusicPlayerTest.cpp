@@ -98,5 +98,32 @@ TEST_F(MusicPlayerTest, CustomClipReportsAtOnceWithoutVocalsOnThePlayersCopyOnly
     EXPECT_TRUE(song.hasVocal);
 }
 
+TEST_F(MusicPlayerTest, AScheduledStartThatIsMovedStartsWhereTheMusicWaitsAndBothTracksTogether) {
+    TempStageFolders::WriteTone(folders.Packaged(), "duet_Inst", 3.0);
+    TempStageFolders::WriteTone(folders.Packaged(), "duet_Voices", 3.0);
+    song.hasVocal = true;
+    player->LoadSongAudio(song, static_cast<const MapData*>(nullptr));
+    Frames(3);
+    ASSERT_EQ(loaded, 1);
+    player->ChangeTime(1.0f);
+    player->PlayScheduled(0.5);
+    Frames(12); // 0.2 s: still waiting
+    EXPECT_FALSE(player->IsClockRunning());
+    // Moved: now due half a second from here, still from 1 s into the song.
+    player->PlayScheduled(0.5);
+    Frames(29);
+    EXPECT_FALSE(player->IsClockRunning());
+    EXPECT_FLOAT_EQ(player->GetTime(), 1.0f);
+    Frames(3); // 32 frames = 0.5333 s after the move
+    EXPECT_TRUE(player->IsClockRunning());
+    EXPECT_NEAR(player->GetTime(), 1.0f + (32.0f / 60.0f - 0.5f), 1e-4f);
+    EXPECT_EQ(player->voiceSource->TimeSamples(), player->instSource->TimeSamples());
+    // A start asked for while the music runs changes nothing.
+    const float before = player->GetTime();
+    player->PlayScheduled(0.5);
+    Frames(1);
+    EXPECT_NEAR(player->GetTime(), before + 1.0f / 60.0f, 1e-4f);
+}
+
 } // namespace
 } // namespace game
