@@ -45,21 +45,20 @@ struct Options {
 };
 
 // The headless demo's progress: one line rewritten in place on a terminal, else a line per tenth
-// of the song.
+// of the song; then the result.
 class DemoProgress {
 public:
     void Update() {
         const auto p = game::SongSessionProgress();
         if (!p) return;
+        last_ = *p;
         const int percent = std::clamp(static_cast<int>(p->seconds / p->length * 100), 0, 100);
         if (percent == shown_ || (!tty_ && percent / 10 == shown_ / 10)) return;
-        shown_ = percent;
-        const int at = static_cast<int>(p->seconds), of = static_cast<int>(p->length);
-        std::printf("%s%-24s %3d%%  %d:%02d / %d:%02d%s", tty_ ? "\r" : "", p->songName.c_str(), percent,
-                    at / 60, at % 60, of / 60, of % 60, tty_ ? "" : "\n");
-        std::fflush(stdout);
+        Show(percent, p->seconds);
     }
+    /// The song reached its result.
     void Finish() {
+        if (last_) Show(100, last_->length);
         if (tty_ && shown_ >= 0) std::printf("\n");
         const auto j = nlohmann::json::parse(game::LastResultJson(), nullptr, false);
         if (j.is_discarded()) return;
@@ -71,8 +70,17 @@ public:
     }
 
 private:
+    void Show(int percent, float seconds) {
+        shown_ = percent;
+        const int at = static_cast<int>(seconds), of = static_cast<int>(last_->length);
+        std::printf("%s%-24s %3d%%  %d:%02d / %d:%02d%s", tty_ ? "\r" : "", last_->songName.c_str(), percent,
+                    at / 60, at % 60, of / 60, of % 60, tty_ ? "" : "\n");
+        std::fflush(stdout);
+    }
+
     bool tty_ = ::isatty(STDOUT_FILENO) != 0;
     int shown_ = -1;
+    std::optional<game::SongProgress> last_;
 };
 } // namespace
 
@@ -95,7 +103,8 @@ int main(int argc, char** argv) {
         ->needs(songOption);
     app.add_flag("--autoplay", opt.song.autoplay, "Automatic play: every note is hit on the line and scores");
     app.add_flag("--botplay", opt.song.botplay, "The song plays itself and records no score");
-    app.add_option("--result-json", opt.resultJson, "Write the result record of the song to this file");
+    app.add_option("--result-json", opt.resultJson,
+                   "Write the result record of each song played to this file");
     app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
     CLI11_PARSE(app, argc, argv);
     opt.song.resultJson = opt.resultJson;

@@ -10,10 +10,17 @@
 #include "engine/input/InputState.h"
 #include "engine/input/SdlEventTime.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <SDL.h>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -105,6 +112,39 @@ TEST_F(WindowEventsTest, MouseAndKeysFromTheQueueReachInputWithTheirOwnTime) {
         EXPECT_GE(t->time, frameBefore) << "not before the previous frame";
         EXPECT_LT(t->time, now - 0.03) << "when it was pushed, not when the frame read it";
     }
+}
+
+TEST_F(WindowEventsTest, AClickFocusesATextFieldAndTypedTextGoesIntoIt) {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    canvas->AddComponent<ui::CanvasScaler>();
+    auto* box = GameObject::Create("Name", canvas->transform());
+    auto* rect = box->AddComponent<ui::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    box->AddComponent<ui::Image>();
+    auto* field = box->AddComponent<ui::InputField>();
+    field->textComponent = GameObject::Create("Text", box->transform())->AddComponent<ui::Text>();
+    Engine::Instance().Step();
+
+    SDL_Event click{};
+    click.button.windowID = SDL_GetWindowID(gfx::Window::Instance().sdlWindow());
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 135;
+    click.button.y = 240;
+    click.type = SDL_MOUSEBUTTONDOWN;
+    Push(click);
+    click.type = SDL_MOUSEBUTTONUP;
+    Push(click);
+    Engine::Instance().Step();
+    Engine::Instance().Step();
+    ASSERT_TRUE(field->isFocused());
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "Ost\xC3\xA9");
+    Push(text);
+    Engine::Instance().Step();
+    EXPECT_EQ(field->text(), "Ost\xC3\xA9");
 }
 
 TEST_F(WindowEventsTest, HeadlessRunsLeaveEventTimesUnknown) {
