@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the release preset and starts the game (headless when there is no display).
+# Builds the release preset and starts the game (headless when there is no display, where it
+# plays a demo song unless told otherwise).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh

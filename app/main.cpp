@@ -5,19 +5,24 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StandardSystems.h"
 #include "engine/debug/Log.h"
+#include "engine/gfx/EventPump.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalyticsSink.h"
 #include "engine/store/DataFolder.h"
+#include "game/core/StringUtils.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneNames.h"
 #include "game/screens/CommandLineSession.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <thread>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 volatile std::sig_atomic_t gInterrupted = 0;
@@ -38,6 +43,45 @@ struct Options {
     std::string resultJson;
     std::string touches;
 };
+
+// The headless demo's progress: one line rewritten in place on a terminal, else a line per tenth
+// of the song; then the result.
+class DemoProgress {
+public:
+    void Update() {
+        const auto p = game::SongSessionProgress();
+        if (!p) return;
+        last_ = *p;
+        const int percent = std::clamp(static_cast<int>(p->seconds / p->length * 100), 0, 100);
+        if (percent == shown_ || (!tty_ && percent / 10 == shown_ / 10)) return;
+        Show(percent, p->seconds);
+    }
+    /// The song reached its result.
+    void Finish() {
+        if (last_) Show(100, last_->length);
+        if (tty_ && shown_ >= 0) std::printf("\n");
+        const auto j = nlohmann::json::parse(game::LastResultJson(), nullptr, false);
+        if (j.is_discarded()) return;
+        std::printf("%s  score %s  accuracy %.2f%%  PERFECT %d  GOOD %d  COOL %d  BAD %d  MISS %d\n",
+                    j.value("result", "").c_str(),
+                    game::StringUtils::FormatThousands(j.value("score", 0.0)).c_str(),
+                    j.value("accuracy", 0.0), j.value("perfect", 0), j.value("good", 0), j.value("cool", 0),
+                    j.value("bad", 0), j.value("miss", 0));
+    }
+
+private:
+    void Show(int percent, float seconds) {
+        shown_ = percent;
+        const int at = static_cast<int>(seconds), of = static_cast<int>(last_->length);
+        std::printf("%s%-24s %3d%%  %d:%02d / %d:%02d%s", tty_ ? "\r" : "", last_->songName.c_str(), percent,
+                    at / 60, at % 60, of / 60, of % 60, tty_ ? "" : "\n");
+        std::fflush(stdout);
+    }
+
+    bool tty_ = ::isatty(STDOUT_FILENO) != 0;
+    int shown_ = -1;
+    std::optional<game::SongProgress> last_;
+};
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,23 +92,35 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", opt.dataDir, "Folder for saved progress (default $XDG_DATA_HOME/ostrebay)");
     app.add_option("--seed", opt.seed, "Seed of the random generator");
-    app.add_option("--scene", opt.scene, "First scene to load");
+    auto* sceneOption = app.add_option("--scene", opt.scene, "First scene to load");
     app.add_option("--log-level", opt.logLevel, "trace, debug, info, warn, error or off")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
     app.add_option("--audio-out", opt.audioOut, "Write the whole mix to a WAV file");
     app.add_option("--screenshot", opt.screenshot, "Save the last frame as a PNG file");
-    app.add_option("--song", opt.song.songId, "Play this song (free play) straight away");
+    auto* songOption = app.add_option("--song", opt.song.songId, "Play this song (free play) straight away");
     app.add_option("--difficulty", opt.song.difficulty, "0 easy, 1 normal, 2 hard, 3 hell (with --song)")
-        ->check(CLI::Range(0, 3));
+        ->check(CLI::Range(0, 3))
+        ->needs(songOption);
     app.add_flag("--autoplay", opt.song.autoplay, "Automatic play: every note is hit on the line and scores");
     app.add_flag("--botplay", opt.song.botplay, "The song plays itself and records no score");
-    app.add_option("--result-json", opt.resultJson, "Write the result record of the song to this file");
+    app.add_option("--result-json", opt.resultJson,
+                   "Write the result record of each song played to this file");
     app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
     CLI11_PARSE(app, argc, argv);
     opt.song.resultJson = opt.resultJson;
     opt.song.touches = opt.touches;
+    // A headless run with nothing to end it would spin unseen: without a song it plays a demo.
+    if (opt.headless && opt.frames == 0 && opt.song.songId.empty()) {
+        if (sceneOption->count() > 0) {
+            std::fprintf(stderr,
+                         "error: a headless run of scene '%s' never ends by itself: give --frames N\n",
+                         opt.scene.c_str());
+            return 2;
+        }
+        opt.song.demo = true;
+    }
     // A headless song run ends at its result; a window run stays for the player.
-    opt.song.stopOnResult = opt.headless && !opt.song.songId.empty();
+    opt.song.stopOnResult = opt.headless && (!opt.song.songId.empty() || opt.song.demo);
     // A headless song run that never reaches its result must still end: 30 minutes of game time.
     if (opt.song.stopOnResult && opt.frames == 0) opt.frames = 60LL * 60 * 30;
 
@@ -103,11 +159,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: cannot write audio to '%s'\n", opt.audioOut.c_str());
         return 2;
     }
-    engine::SceneManager::LoadScene(opt.song.songId.empty() ? opt.scene : std::string(game::SCENE_HOME));
-    if (!game::StartSongSession(opt.song)) {
-        std::fprintf(stderr, "error: cannot start song '%s'\n", opt.song.songId.c_str());
+    const bool viaHome = !opt.song.songId.empty() || opt.song.demo;
+    engine::SceneManager::LoadScene(viaHome ? std::string(game::SCENE_HOME) : opt.scene);
+    std::string problem;
+    if (!game::StartSongSession(opt.song, &problem)) {
         eng.Shutdown();
+        for (std::size_t at = 0; at <= problem.size();) {
+            const std::size_t end = std::min(problem.find('\n', at), problem.size());
+            std::fprintf(stderr, "error: %s\n", problem.substr(at, end - at).c_str());
+            at = end + 1;
+        }
         return 2;
+    }
+    std::optional<DemoProgress> demo;
+    if (opt.song.demo) {
+        std::printf(
+            "Headless demo: a built-in song in automatic play (--song ID or --frames N for other runs)\n");
+        demo.emplace();
     }
 
     long long ran = 0;
@@ -115,10 +183,13 @@ int main(int argc, char** argv) {
         auto start = std::chrono::steady_clock::now();
         eng.Step();
         ++ran;
-        const auto frameBudget = std::chrono::duration<double>(eng.FrameBudgetSeconds());
-        if (!opt.headless) std::this_thread::sleep_until(start + frameBudget);
+        if (demo) demo->Update();
+        const auto frameBudget = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(eng.FrameBudgetSeconds()));
+        if (!opt.headless) engine::gfx::EventPump::WaitUntil(start + frameBudget);
     }
     const bool songUnfinished = opt.song.stopOnResult && !game::SongSessionReachedResult();
+    if (demo && !songUnfinished) demo->Finish();
     eng.Shutdown();
     std::printf("ran %lld frames\n", ran);
     if (songUnfinished) {

@@ -5,8 +5,38 @@
 #include "engine/debug/Log.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace engine::audio {
+
+namespace {
+// ALSA writes every failed step of its configuration straight to stderr: on a machine without a
+// sound card that is a screen of lines before SDL gives up. While SDL looks for a device, ALSA's
+// error handler is a silent one (the library is the one SDL loads; if it is not installed there
+// is nothing to quiet), and the one line that matters is ours.
+class QuietAlsa {
+public:
+    QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) {
+        if (library_)
+            setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&Silent);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr); // back to ALSA's own
+        if (library_) dlclose(library_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+    void* library_;
+    SetHandler setHandler_ = nullptr;
+};
+} // namespace
 
 AudioDevice::~AudioDevice() {
     Close();
@@ -14,9 +44,10 @@ AudioDevice::~AudioDevice() {
 
 bool AudioDevice::Open(AudioRenderer& renderer, int bufferFrames) {
     if (IsOpen()) return true;
+    QuietAlsa quiet;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            ENGINE_LOG_WARN("Audio: no audio system ({}); running headless", SDL_GetError());
+            ENGINE_LOG_WARN("Audio: no audio system ({}); playing without sound", SDL_GetError());
             return false;
         }
         initialisedSubsystem_ = true;
@@ -34,7 +65,7 @@ bool AudioDevice::Open(AudioRenderer& renderer, int bufferFrames) {
     // mixer always renders 48 kHz float stereo.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        ENGINE_LOG_WARN("Audio: no output device ({}); running headless", SDL_GetError());
+        ENGINE_LOG_WARN("Audio: no output device ({}); playing without sound", SDL_GetError());
         if (initialisedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         initialisedSubsystem_ = false;
         renderer_ = nullptr;

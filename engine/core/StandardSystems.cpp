@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/net/WebRequestPump.h"
 #include "engine/store/PreferenceStore.h"
 
@@ -44,6 +45,8 @@ void InstallStandardSystems() {
     e.AddSystem(std::make_shared<WebPumpSystem>());
     e.AddSystem(std::make_shared<AudioPumpSystem>());
     e.AddSystem(std::make_shared<PreferenceCommitSystem>());
+    // Input takes its snapshot every frame, whether or not anything has read it yet.
+    input::InputSystem::Instance();
 }
 
 } // namespace engine

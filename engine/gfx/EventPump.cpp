@@ -1,6 +1,12 @@
 #include "engine/gfx/EventPump.h"
 
+#include "engine/gfx/Window.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlEventTime.h"
+#include "engine/time/Time.h"
+
 #include <SDL.h>
+#include <thread>
 
 namespace engine::gfx {
 
@@ -24,19 +30,55 @@ void EventPump::Inject(const SDL_Event& event) {
     injected_.push_back(event);
 }
 
-void EventPump::OnPumps() {
-    frame_.clear();
-    std::vector<SDL_Event> injected;
-    injected.swap(injected_);
-    for (const auto& e : injected) Deliver(e);
-    // Without a video subsystem (headless) there is no queue to read.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) Deliver(e);
+void EventPump::WaitUntil(std::chrono::steady_clock::time_point deadline) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        std::this_thread::sleep_until(deadline);
+        return;
+    }
+    for (;;) {
+        SDL_PumpEvents();
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return;
+        std::this_thread::sleep_until(std::min(deadline, now + std::chrono::milliseconds(1)));
+    }
 }
 
-void EventPump::Deliver(const SDL_Event& event) {
+void EventPump::OnPumps() {
+    frame_.clear();
+    FollowScreenSize();
+    const double clockNow = Time::realtimeSinceStartup();
+    std::vector<SDL_Event> injected;
+    injected.swap(injected_);
+    for (const auto& e : injected) Deliver(e, clockNow);
+    // Without a video subsystem (headless) there is no queue to read.
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Deliver(e, clockNow);
+    }
+    previousClock_ = clockNow;
+}
+
+// With a renderer logical size SDL reports the mouse in logical pixels and fingers as fractions
+// of the logical screen, so input maps them over the logical size alone.
+void EventPump::FollowScreenSize() {
+    const Window& window = Window::Instance();
+    if (!window.isOpen()) return;
+    const Vec2 logical{static_cast<float>(window.width()), static_cast<float>(window.height())};
+    auto* input = input::InputSystem::Instance().get();
+    if (input->screenMapping().logicalSize == logical) return;
+    input::ScreenMapping mapping;
+    mapping.logicalSize = mapping.windowSize = mapping.viewportSize = logical;
+    input->SetScreenMapping(mapping);
+}
+
+void EventPump::Deliver(const SDL_Event& event, double clockNow) {
+    // The SDL stamp counts wall milliseconds, which only a real-clock run shares; a zero stamp is
+    // an event made by hand.
+    double time = -1;
+    if (!Engine::Instance().headless() && event.common.timestamp != 0)
+        time = input::SdlEventTime(event.common.timestamp, SDL_GetTicks64(), clockNow, previousClock_);
     frame_.push_back(event);
+    input::InputSystem::Feed(event, time);
     onEvent.Emit(event);
     if (event.type == SDL_QUIT) {
         onQuit.Emit();

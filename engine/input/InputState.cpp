@@ -80,7 +80,7 @@ void InputState::Process(const InputEvent& e) {
         mousePosition_ = e.position;
         break;
     case T::CancelAll:
-        CancelEverything();
+        CancelEverything(e.time);
         break;
     }
 }
@@ -158,16 +158,20 @@ void InputState::ProcessButton(const InputEvent& e) {
     buttonsChanged_[i] = true;
 }
 
-void InputState::CancelEverything() {
+void InputState::CancelEverything(double time) {
+    auto at = [time](InputEvent e) {
+        e.time = time;
+        return e;
+    };
     std::vector<int> fingers;
     for (const Touch& t : touches_) fingers.push_back(t.fingerId);
-    for (int f : fingers) ProcessTouch(InputEvent::TouchCancel(f));
+    for (int f : fingers) ProcessTouch(at(InputEvent::TouchCancel(f)));
     for (int k = 1; k < KEY_CODE_COUNT; ++k)
         if (keys_[static_cast<std::size_t>(k)] || keysDeferred_[static_cast<std::size_t>(k)])
-            ProcessKey(InputEvent::Key(static_cast<KeyCode>(k), false));
+            ProcessKey(at(InputEvent::Key(static_cast<KeyCode>(k), false)));
     for (int b = 0; b < MOUSE_BUTTON_COUNT; ++b)
         if (buttons_[static_cast<std::size_t>(b)] || buttonsDeferred_[static_cast<std::size_t>(b)])
-            ProcessButton(InputEvent::Mouse(b, false, mousePosition_));
+            ProcessButton(at(InputEvent::Mouse(b, false, mousePosition_)));
 }
 
 void InputState::UpdateLanes() {
@@ -189,7 +193,10 @@ void InputState::UpdateLanes() {
         const int finger = LANE_FINGER_BASE + lane;
         Touch* t = FindTouch(finger);
         if (GetLaneDown(lane) && lanePositions_ && !t)
-            touches_.push_back({finger, (*lanePositions_)[static_cast<std::size_t>(lane)], {}, TouchPhase::Began,
+            touches_.push_back({finger,
+                                (*lanePositions_)[static_cast<std::size_t>(lane)],
+                                {},
+                                TouchPhase::Began,
                                 laneTimes[static_cast<std::size_t>(lane)]});
         else if (GetLaneUp(lane) && t && !IsOver(t->phase)) {
             t->phase = TouchPhase::Ended;

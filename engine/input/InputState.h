@@ -75,7 +75,7 @@ private:
     void ProcessTouch(const InputEvent& event);
     void ProcessKey(const InputEvent& event);
     void ProcessButton(const InputEvent& event);
-    void CancelEverything();
+    void CancelEverything(double time);
     void UpdateLanes();
     Touch* FindTouch(int finger);
 

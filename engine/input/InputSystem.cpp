@@ -89,8 +89,8 @@ InputSystem* InputSystem::Current() {
     return Installed().lock().get();
 }
 
-void InputSystem::Feed(const SDL_Event& event) {
-    Instance()->FeedEvent(event);
+void InputSystem::Feed(const SDL_Event& event, double time) {
+    Instance()->FeedEvent(event, time);
 }
 
 void InputSystem::SetScreenMapping(const ScreenMapping& mapping) {
@@ -112,7 +112,12 @@ void InputSystem::ReleaseFinger(int finger) {
     std::erase(usedFingers_, finger);
 }
 
-void InputSystem::FeedEvent(const SDL_Event& e) {
+void InputSystem::FeedEvent(const SDL_Event& e, double time) {
+    // Every event made from this one happened when it did.
+    auto push = [&](InputEvent event) {
+        event.time = time;
+        Push(event);
+    };
     switch (e.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -124,14 +129,14 @@ void InputSystem::FeedEvent(const SDL_Event& e) {
             {e.tfinger.x * mapping_.windowSize.x, e.tfinger.y * mapping_.windowSize.y});
         auto it = sdlFingers_.find(key);
         if (e.type == SDL_FINGERDOWN) {
-            if (it != sdlFingers_.end()) return Push(InputEvent::TouchMove(it->second, p));
+            if (it != sdlFingers_.end()) return push(InputEvent::TouchMove(it->second, p));
             int id = AllocateFinger();
             sdlFingers_[key] = id;
-            return Push(InputEvent::TouchDown(id, p));
+            return push(InputEvent::TouchDown(id, p));
         }
         if (it == sdlFingers_.end()) return;
-        if (e.type == SDL_FINGERMOTION) return Push(InputEvent::TouchMove(it->second, p));
-        Push(InputEvent::TouchUp(it->second, p));
+        if (e.type == SDL_FINGERMOTION) return push(InputEvent::TouchMove(it->second, p));
+        push(InputEvent::TouchUp(it->second, p));
         ReleaseFinger(it->second);
         sdlFingers_.erase(it);
         return;
@@ -144,13 +149,13 @@ void InputSystem::FeedEvent(const SDL_Event& e) {
         const Vec2 p =
             mapping_.WindowToScreen({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        Push(InputEvent::Mouse(button, down, p));
+        push(InputEvent::Mouse(button, down, p));
         if (button != 0) return;
         if (down && !mouseFinger_) {
             mouseFinger_ = AllocateFinger();
-            Push(InputEvent::TouchDown(*mouseFinger_, p));
+            push(InputEvent::TouchDown(*mouseFinger_, p));
         } else if (!down && mouseFinger_) {
-            Push(InputEvent::TouchUp(*mouseFinger_, p));
+            push(InputEvent::TouchUp(*mouseFinger_, p));
             ReleaseFinger(*mouseFinger_);
             mouseFinger_.reset();
         }
@@ -160,20 +165,20 @@ void InputSystem::FeedEvent(const SDL_Event& e) {
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
         const Vec2 p =
             mapping_.WindowToScreen({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-        Push(InputEvent::MouseMove(p));
-        if (mouseFinger_) Push(InputEvent::TouchMove(*mouseFinger_, p));
+        push(InputEvent::MouseMove(p));
+        if (mouseFinger_) push(InputEvent::TouchMove(*mouseFinger_, p));
         return;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (e.key.repeat) return;
         KeyCode key = FromScancode(e.key.keysym.scancode);
-        if (key != KeyCode::None) Push(InputEvent::Key(key, e.type == SDL_KEYDOWN));
+        if (key != KeyCode::None) push(InputEvent::Key(key, e.type == SDL_KEYDOWN));
         return;
     }
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            Push(InputEvent::CancelAll());
+            push(InputEvent::CancelAll());
             sdlFingers_.clear();
             mouseFinger_.reset();
             usedFingers_.clear();

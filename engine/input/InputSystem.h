@@ -32,8 +32,10 @@ public:
     static std::shared_ptr<InputSystem> Instance();
     /// The system of this run if there is one, else null (readers need not create it).
     static InputSystem* Current();
-    /// Takes one SDL event (the window module calls this for every event it polls).
-    static void Feed(const SDL_Event& event);
+    /// Takes one SDL event (the window's event pump calls this for every event it reads). `time`
+    /// is when it happened on the run's clock (SdlEventTime); negative when unknown, and the
+    /// frame's time stands in.
+    static void Feed(const SDL_Event& event, double time = -1);
 
     /// Queues a raw event (screen pixels) for the next snapshot.
     void Push(const InputEvent& event) { state_.Push(event); }
@@ -56,7 +58,7 @@ public:
     int Order() const override { return -100; }
 
 private:
-    void FeedEvent(const SDL_Event& event);
+    void FeedEvent(const SDL_Event& event, double time);
     int AllocateFinger();
     void ReleaseFinger(int finger);
 

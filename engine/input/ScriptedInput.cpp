@@ -97,7 +97,8 @@ ScriptedInput& ScriptedInput::Add(When when, const InputEvent& event, int line) 
     return *this;
 }
 
-std::shared_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string_view sourceName) {
+std::shared_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::string_view sourceName,
+                                                    bool warn) {
     auto script = std::make_shared<ScriptedInput>();
     int lineNumber = 0;
     std::size_t start = 0;
@@ -112,7 +113,7 @@ std::shared_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
         if (tokens.empty()) continue;
         Step step;
         if (auto error = ParseLine(tokens, step)) {
-            ENGINE_LOG_WARN("{} line {}: {}; line skipped", sourceName, lineNumber, *error);
+            if (warn) ENGINE_LOG_WARN("{} line {}: {}; line skipped", sourceName, lineNumber, *error);
             script->errors_.push_back({lineNumber, std::move(*error)});
             continue;
         }
@@ -121,13 +122,13 @@ std::shared_ptr<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::
     return script;
 }
 
-std::shared_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::path& file) {
+std::shared_ptr<ScriptedInput> ScriptedInput::LoadFile(const std::filesystem::path& file, bool warn) {
     auto text = store::ReadTextFile(file);
     if (!text) {
         ENGINE_LOG_WARN("input script {} cannot be read", file.string());
         return nullptr;
     }
-    return Parse(*text, file.string());
+    return Parse(*text, file.string(), warn);
 }
 
 void ScriptedInput::Play() {

@@ -10,7 +10,8 @@
 //   f=120 up 0                  finger 0 lifts where it was, in frame 120 (or "up 0 x y")
 //   f=121 cancel 1
 //   t=2.0 key D down            key names as KeyCodeFromName reads them
-// Malformed lines are reported with their line number and skipped.
+// Malformed lines are kept in errors() with their line number and skipped (with a warning, unless
+// the caller reports them itself).
 
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
@@ -65,11 +66,11 @@ public:
     ScriptedInput& Cancel(When when, int finger) { return Add(when, InputEvent::TouchCancel(finger)); }
     ScriptedInput& Key(When when, KeyCode key, bool down) { return Add(when, InputEvent::Key(key, down)); }
 
-    /// Reads the text form; skipped lines are in errors() and logged as warnings.
-    static std::shared_ptr<ScriptedInput> Parse(std::string_view text,
-                                                std::string_view sourceName = "input script");
+    /// Reads the text form; skipped lines are in errors() and, when `warn`, logged as warnings.
+    static std::shared_ptr<ScriptedInput>
+    Parse(std::string_view text, std::string_view sourceName = "input script", bool warn = true);
     /// Reads the text form from a file; null (with a warning) when it cannot be read.
-    static std::shared_ptr<ScriptedInput> LoadFile(const std::filesystem::path& file);
+    static std::shared_ptr<ScriptedInput> LoadFile(const std::filesystem::path& file, bool warn = true);
 
     /// The scheduled events in the order added.
     const std::vector<Step>& steps() const { return steps_; }

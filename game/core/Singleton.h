@@ -35,13 +35,13 @@ public:
             instance_ = created;
             static_cast<Singleton<T>*>(created)->OnInstanceCreated();
             engine::DontDestroyOnLoad(go);
-            ENGINE_LOG_INFO("[Singleton] An instance of {} is needed in the scene, so '{}' was created with "
-                            "DontDestroyOnLoad.",
-                            SimpleTypeName<T>(), go->name);
+            ENGINE_LOG_DEBUG("[Singleton] An instance of {} is needed in the scene, so '{}' was created with "
+                             "DontDestroyOnLoad.",
+                             SimpleTypeName<T>(), go->name);
         } else {
             instance_ = found.front();
-            ENGINE_LOG_INFO("[Singleton] Using instance already created: {}",
-                            found.front()->gameObject()->name);
+            ENGINE_LOG_DEBUG("[Singleton] Using instance already created: {}",
+                             found.front()->gameObject()->name);
             engine::DontDestroyOnLoad(found.front()->gameObject());
         }
         return instance_.Get();

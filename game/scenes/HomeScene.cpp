@@ -46,14 +46,16 @@ void BuildHome(engine::Scene&) {
 
     Label(t, "Title", "Ostrebay", {600, 120}, {0, -120}, 72);
     controller->txtDifficulty = Label(t, "Difficulty", "", {600, 60}, {0, -230}, 34);
-    const GameDifficulty choices[] = {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard};
-    const char* names[] = {"Easy", "Normal", "Hard"};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = MakeButton(t, names[i], {180, 70}, {static_cast<float>(i - 1) * 200.0f, -300});
+    const GameDifficulty choices[] = {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard,
+                                      GameDifficulty::hell};
+    const char* names[] = {"Easy", "Normal", "Hard", "Hell"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = MakeButton(t, names[i], {140, 70}, {(static_cast<float>(i) - 1.5f) * 150.0f, -300});
         GameDifficulty d = choices[i];
         b->onClick.AddListener([home, d] {
             if (home) home->SetDifficulty(d);
         });
+        controller->btnDifficulty[static_cast<std::size_t>(i)] = b;
     }
     float y = -420;
     if (level) {

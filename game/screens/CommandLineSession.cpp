@@ -7,11 +7,14 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/store/FileIO.h"
 #include "game/core/GameConfig.h"
+#include "game/gameplay/GameController.h"
 #include "game/screens/DataTransaction.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/LevelController.h"
+#include "game/songs/MusicController.h"
 
+#include <fmt/format.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -40,12 +43,55 @@ void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
     if (!s.options.resultJson.empty() &&
         !engine::store::WriteFileAtomic(s.options.resultJson, LastResultJson()))
         ENGINE_LOG_ERROR("cannot write the result to {}", s.options.resultJson.string());
-    if (s.options.stopOnResult) engine::Engine::Instance().RequestStop();
+    // The scene has only just loaded: stopping in the next frame lets it start and be drawn.
+    if (s.options.stopOnResult)
+        engine::Engine::Instance().Post([] { engine::Engine::Instance().RequestStop(); });
+}
+
+// To the caller when it asked (the command line prints it), else to the log.
+void Fail(std::string* error, const std::string& text) {
+    if (!error) {
+        ENGINE_LOG_ERROR("{}", text);
+        return;
+    }
+    if (!error->empty()) *error += '\n';
+    *error += text;
+}
+
+std::string SongIds(const LevelController& level) {
+    std::string ids;
+    for (const Song& song : level.listSong) ids += (ids.empty() ? "" : ", ") + song.id;
+    return ids;
+}
+
+// The timeline, or null with every bad line reported: a run must not play half a script.
+std::shared_ptr<engine::input::ScriptedInput> LoadTouches(const std::filesystem::path& file,
+                                                          std::string* error) {
+    auto script = engine::input::ScriptedInput::LoadFile(file, false);
+    if (!script) {
+        Fail(error, fmt::format("cannot read the touch timeline {}", file.string()));
+        return nullptr;
+    }
+    for (const auto& bad : script->errors())
+        Fail(error, fmt::format("{} line {}: {}", file.string(), bad.line, bad.message));
+    return script->errors().empty() ? script : nullptr;
 }
 } // namespace
 
 bool SongSessionReachedResult() {
     return S().reachedResult;
+}
+
+std::optional<SongProgress> SongSessionProgress() {
+    GameController* gc = GameController::THIS.Get();
+    MusicController* music = gc ? gc->musicController.Get() : nullptr;
+    if (!music || music->GetTotalTimePlay() <= 0) return std::nullopt;
+    SongProgress p;
+    LevelController* level = LevelController::ins();
+    if (const Song* song = level ? level->GetSong(S().options.songId) : nullptr) p.songName = song->songName;
+    p.seconds = music->GetCurrentTimePlay();
+    p.length = music->GetTotalTimePlay();
+    return p;
 }
 
 std::string LastResultJson() {
@@ -65,38 +111,46 @@ std::string LastResultJson() {
     return j.dump(2) + "\n";
 }
 
-bool StartSongSession(const SongRunOptions& options) {
+bool StartSongSession(const SongRunOptions& options, std::string* error) {
     auto& s = S();
     s = Session{};
     s.options = options;
-    if (options.songId.empty()) return true;
+    if (options.songId.empty() && !options.demo) {
+        // A window run that starts from the menus still writes the result of each song played.
+        if (!options.resultJson.empty()) engine::SceneManager::sceneLoaded().Connect(OnSceneLoaded);
+        return true;
+    }
     if (options.difficulty < 0 || options.difficulty > 3) {
-        ENGINE_LOG_ERROR("difficulty {} is not 0 (easy) to 3 (hell)", options.difficulty);
+        Fail(error, fmt::format("difficulty {} is not 0 (easy) to 3 (hell)", options.difficulty));
         return false;
     }
     LevelController* level = EnsureRunServices();
-    if (!level || !level->GetSong(options.songId)) {
-        ENGINE_LOG_ERROR("no song '{}' in the catalogue", options.songId);
+    if (!level || level->listSong.empty()) {
+        Fail(error, "the song catalogue is empty");
+        return false;
+    }
+    if (s.options.songId.empty()) {
+        s.options.songId = level->listSong.front().id;
+        s.options.autoplay = true;
+    }
+    if (!level->GetSong(s.options.songId)) {
+        Fail(error, fmt::format("unknown song '{}'; the songs are: {}", s.options.songId, SongIds(*level)));
         return false;
     }
     if (!options.touches.empty()) {
-        s.script = engine::input::ScriptedInput::LoadFile(options.touches);
-        if (!s.script) {
-            ENGINE_LOG_ERROR("cannot read the touch timeline {}", options.touches.string());
-            return false;
-        }
+        s.script = LoadTouches(options.touches, error);
+        if (!s.script) return false;
     }
-    GameConfig::IS_AUTO_PLAY = options.autoplay;
-    level->isBotPlay = options.botplay;
-    engine::SceneManager::sceneLoaded().Connect(OnSceneLoaded);
-
     auto* home = engine::FindObjectOfType<HomeController>();
     if (!home) {
-        ENGINE_LOG_ERROR("a song can be started from the home scene only");
+        Fail(error, "a song can be started from the home scene only");
         return false;
     }
-    home->SetDifficulty(static_cast<GameDifficulty>(options.difficulty));
-    home->PlaySong(options.songId);
+    GameConfig::IS_AUTO_PLAY = s.options.autoplay;
+    level->isBotPlay = s.options.botplay;
+    engine::SceneManager::sceneLoaded().Connect(OnSceneLoaded);
+    home->SetDifficulty(static_cast<GameDifficulty>(s.options.difficulty));
+    home->PlaySong(s.options.songId);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/GameActivityCenter.h"
 #include "game/core/MatchResultActivity.h"
 #include "game/core/SongFinishedActivity.h"
+#include "game/core/StringUtils.h"
 #include "game/screens/DataTransaction.h"
 
 #include <cmath>
@@ -19,11 +20,16 @@ std::string GameResultSceneController::ResultText(const DataTransaction& result)
     return result.IsWin() ? "WIN" : "LOSE";
 }
 
+engine::Color GameResultSceneController::ResultColor(const DataTransaction& result) {
+    return result.IsWin() ? engine::Color{0.45f, 0.95f, 0.5f} : engine::Color{1.0f, 0.4f, 0.4f};
+}
+
 void GameResultSceneController::ShowResult() {
     const DataTransaction& result = *DataTransaction::Instance();
     const int score = result.matchRecorder ? result.matchRecorder->Score : 0;
     Write(txtResult, ResultText(result));
-    Write(txtScore, fmt::format("Score: {}", score));
+    if (auto* t = txtResult.Get()) t->color = ResultColor(result);
+    Write(txtScore, "Score: " + StringUtils::FormatThousands(score));
     Write(txtAccuracy,
           fmt::format("Accuracy: {}%", std::trunc(static_cast<double>(result.gameAccuracy) * 100) / 100));
     Write(txtPerfect, fmt::format("PERFECT: {}", result.perfectCount));

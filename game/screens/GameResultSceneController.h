@@ -1,7 +1,7 @@
 #pragma once
-// The result screen: shows how the last game went from the result hand-over (outcome, score,
-// accuracy and the judgement counts), announces the finished game on the activity bus, and leads
-// back home.
+// The result screen: shows how the last game went from the result hand-over (the outcome in its
+// colour, the score with grouped digits, accuracy and the judgement counts), announces the
+// finished game on the activity bus, and leads back home.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -19,7 +19,7 @@ class GameResultSceneController : public SceneController {
 public:
     ENGINE_COMPONENT(GameResultSceneController)
 
-    /// "WIN" or "LOSE".
+    /// "WIN" (green) or "LOSE" (red).
     engine::Ref<engine::ui::Text> txtResult;
     /// The game's score.
     engine::Ref<engine::ui::Text> txtScore;
@@ -32,6 +32,8 @@ public:
 
     /// The outcome's word: "WIN" for a win, "LOSE" otherwise.
     static std::string ResultText(const DataTransaction& result);
+    /// The outcome's colour: green for a win, red otherwise.
+    static engine::Color ResultColor(const DataTransaction& result);
     /// Writes the hand-over's figures into the texts and pushes the finished game to the activity
     /// bus: a won game as a finished song, any other as a match result.
     void ShowResult();

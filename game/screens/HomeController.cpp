@@ -9,6 +9,9 @@
 
 namespace game {
 namespace {
+constexpr engine::Color SELECTED_TINT{1, 1, 1, 1};
+constexpr engine::Color UNSELECTED_TINT{0.45f, 0.45f, 0.5f, 1};
+
 const char* DifficultyName(GameDifficulty d) {
     switch (d) {
     case GameDifficulty::easy:
@@ -48,6 +51,9 @@ void HomeController::OnDestroy() {
 void HomeController::ShowDifficulty(GameDifficulty value) {
     difficulty = value;
     if (txtDifficulty) txtDifficulty->SetText(std::string("Difficulty: ") + DifficultyName(value));
+    for (std::size_t i = 0; i < btnDifficulty.size(); ++i)
+        if (engine::ui::Button* b = btnDifficulty[i].Get())
+            b->colors.normalColor = i == static_cast<std::size_t>(value) ? SELECTED_TINT : UNSELECTED_TINT;
 }
 
 void HomeController::SetDifficulty(GameDifficulty value) {

@@ -1,5 +1,6 @@
 #include "game/screens/PauseScreen.h"
 
+#include "engine/debug/Log.h"
 #include "engine/input/Input.h"
 #include "game/gameplay/GameController.h"
 
@@ -17,12 +18,15 @@ void PauseScreen::Pause() {
     GameController* gc = Controller();
     if (!gc) return;
     gc->PauseGame();
-    if (gc->gameState == GameState::PAUSE && panel) panel->SetActive(true);
+    if (gc->gameState != GameState::PAUSE) return;
+    if (panel) panel->SetActive(true);
+    ENGINE_LOG_DEBUG("pause: game paused");
 }
 
 void PauseScreen::Resume() {
     if (panel) panel->SetActive(false);
     if (GameController* gc = Controller()) gc->ResumeGame();
+    ENGINE_LOG_DEBUG("pause: game resumed");
 }
 
 void PauseScreen::Quit() {

@@ -161,7 +161,7 @@ void Song::SetSwapCharacterUnlocked() const {
 }
 
 void Song::DumpToLog() const {
-    ENGINE_LOG_INFO(
+    ENGINE_LOG_DEBUG(
         "id :: {} - fileID :: {} - songName :: {} - singer :: {} - unlock :: {} - isOnline :: {} - "
         "hasSongData :: {}",
         id, fileId, songName, singer, TrueFalse(unlock), TrueFalse(IsOnline), TrueFalse(hasSongData));

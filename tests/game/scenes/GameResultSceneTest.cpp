@@ -46,7 +46,7 @@ TEST_F(GameResultSceneTest, ShowsTheHandedOverResultAndAnnouncesTheFinishedSong)
     GameResultSceneController* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->txtResult->text(), "WIN");
-    EXPECT_EQ(screen->txtScore->text(), "Score: 12345");
+    EXPECT_EQ(screen->txtScore->text(), "Score: 12,345") << "digits grouped by thousands";
     EXPECT_EQ(screen->txtAccuracy->text(), "Accuracy: 93.75%");
     EXPECT_EQ(screen->txtPerfect->text(), "PERFECT: 41");
     EXPECT_EQ(screen->txtGood->text(), "GOOD: 7");
@@ -62,10 +62,15 @@ TEST_F(GameResultSceneTest, ShowsTheHandedOverResultAndAnnouncesTheFinishedSong)
 }
 
 TEST_F(GameResultSceneTest, LostGameShowsLoseAndTheHomeButtonLeads) {
+    const Color winColour = Open()->txtResult->color;
     game::DataTransaction::Instance()->gameResult = game::GameResultType::LOSE;
+    SceneManager::LoadScene("Home");
+    Frames(1);
     GameResultSceneController* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->txtResult->text(), "LOSE");
+    EXPECT_NE(screen->txtResult->color, winColour) << "WIN and LOSE are told apart by colour too";
+    EXPECT_GT(screen->txtResult->color.r, screen->txtResult->color.g) << "a loss shows red";
     const auto& pending = game::GameActivityCenter::Instance()->pendingActivities();
     ASSERT_FALSE(pending.empty());
     EXPECT_NE(dynamic_cast<game::MatchResultActivity*>(pending.back().get()), nullptr);
