@@ -2,6 +2,7 @@
 
 #include "engine/debug/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/res/BoundedJson.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FileIO.h"
@@ -103,12 +104,20 @@ void RemoteConfigService::Complete(const std::optional<std::string>& body, const
     if (!ready_) LoadKeptCopy();
 }
 
-bool RemoteConfigService::Apply(std::string_view text, bool fromCache) {
-    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-    if (answer.is_discarded() || !answer.is_object()) return false;
-    values_.clear();
+std::optional<RemoteConfigService::Values> RemoteConfigService::ParseValues(std::string_view text,
+                                                                            std::string_view source) {
+    nlohmann::json answer = res::ParseBoundedJson(text, source);
+    if (answer.is_discarded() || !answer.is_object()) return std::nullopt;
+    Values values;
     for (const auto& [key, value] : answer.items())
-        if (!value.is_null()) values_.emplace(key, ValueText(value));
+        if (!value.is_null()) values.emplace(key, ValueText(value));
+    return values;
+}
+
+bool RemoteConfigService::Apply(std::string_view text, bool fromCache) {
+    auto values = ParseValues(text, fromCache ? "remote config (kept copy)" : "remote config");
+    if (!values) return false;
+    values_ = std::move(*values);
     ready_ = true;
     fromCache_ = fromCache;
     return true;

@@ -29,8 +29,15 @@ public:
     /// File in the data folder that keeps the last good answer.
     static constexpr std::string_view CACHE_FILE_NAME = "remote_config.json";
 
+    /// Values by key, as GetValue gives them.
+    using Values = std::map<std::string, std::string, std::less<>>;
+
     /// The service.
     static RemoteConfigService& Instance();
+
+    /// Reads an answer or the kept copy: a JSON object whose members that are not null become
+    /// values. Empty (and logged) when the text is no JSON object or nests too deep.
+    static std::optional<Values> ParseValues(std::string_view text, std::string_view source);
 
     /// Names the source: an "http://" or "https://" address, or a file path; empty for none.
     /// Takes effect at the next Fetch.
@@ -70,7 +77,7 @@ private:
     void Keep(std::string_view text);
 
     std::string source_;
-    std::map<std::string, std::string, std::less<>> values_;
+    Values values_;
     bool ready_ = false;
     bool fromCache_ = false;
     std::uint64_t generation_ = 0;
