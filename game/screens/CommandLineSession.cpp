@@ -22,6 +22,7 @@ struct Session {
     std::shared_ptr<engine::input::ScriptedInput> script;
     bool touchesStarted = false;
     bool reachedResult = false;
+    std::string outputError;
 };
 Session& S() {
     static Session s;
@@ -37,15 +38,20 @@ void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
     }
     if (name != "GameResult") return;
     s.reachedResult = true;
+    std::string why;
     if (!s.options.resultJson.empty() &&
-        !engine::store::WriteFileAtomic(s.options.resultJson, LastResultJson()))
-        ENGINE_LOG_ERROR("cannot write the result to {}", s.options.resultJson.string());
+        !engine::store::WriteFileAtomic(s.options.resultJson, LastResultJson(), &why))
+        s.outputError = "cannot write '" + s.options.resultJson.string() + "': " + why;
     if (s.options.stopOnResult) engine::Engine::Instance().RequestStop();
 }
 } // namespace
 
 bool SongSessionReachedResult() {
     return S().reachedResult;
+}
+
+const std::string& SongSessionOutputError() {
+    return S().outputError;
 }
 
 std::string LastResultJson() {

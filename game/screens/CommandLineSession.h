@@ -26,6 +26,9 @@ bool StartSongSession(const SongRunOptions& options);
 /// True once the session's song reached the result screen.
 bool SongSessionReachedResult();
 
+/// Why the result record could not be written ("cannot write 'x.json': ..."), empty otherwise.
+const std::string& SongSessionOutputError();
+
 /// The result record of the last game as JSON text (outcome, judgement counts, misses, score,
 /// accuracy, top percent).
 std::string LastResultJson();
