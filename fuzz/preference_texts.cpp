@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::GameStatic::getLogBuyCoinData();
     game::GameStatic::getListSongsExtra();
     game::GameStatic::getListLastSongsUnlock();
-    BannerReader{}.LoadBanners();
+    BannerReader reader;
+    reader.LoadBanners();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
 #include "game/core/GameConfig.h"
+#include "game/core/SaturatingAdd.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
@@ -91,7 +92,11 @@ float GameController::GetStartSpeed() const {
     MusicController* music = musicController.Get();
     const float offsetSpeed = music && music->levelData ? music->levelData->offsetSpeed : 0.0f;
     const Song* song = level ? level->GetCurrentSong() : nullptr;
-    const float multiple = song ? song->GetSpeedMultiple(difficulty) : 1.0f;
+    // Catalogues are held to this range when read; a song made in code is held here too.
+    float multiple = song ? song->GetSpeedMultiple(difficulty) : 1.0f;
+    multiple = std::isnan(multiple)
+                   ? 1.0f
+                   : std::clamp(multiple, Song::MIN_SPEED_MULTIPLE, Song::MAX_SPEED_MULTIPLE);
     const float speed =
         (baseBoxSpeed + offsetSpeed) * multiple * ScoreMultiplierState::GetBoostScoreMultiplier();
     if (MapData* stage = mapData.Get()) {
@@ -104,7 +109,7 @@ float GameController::GetStartSpeed() const {
 
 void GameController::ApplySpeed(float speed) {
     // A speed of zero or below would stop the notes for good and make the travel time infinite.
-    if (!(speed > 0)) {
+    if (!(speed > 0) || !std::isfinite(speed)) {
         ENGINE_LOG_WARN("[GameController] scroll speed {} refused; keeping {}", speed, boxSpeed);
         return;
     }
@@ -186,7 +191,7 @@ bool GameController::changeGameSpeed(float factor) {
 }
 
 int GameController::GetScoreBonusBySpeed() const {
-    return static_cast<int>(std::floor(std::max(0.0f, boxSpeed - baseBoxSpeed)));
+    return SaturatingInt32(std::floor(std::max(0.0, static_cast<double>(boxSpeed) - baseBoxSpeed)));
 }
 
 int GameController::GetScoreBonusByGameSpeed() const {
