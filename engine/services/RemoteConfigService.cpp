@@ -46,7 +46,12 @@ RemoteConfigService& RemoteConfigService::Instance() {
     return service;
 }
 
-RemoteConfigService::RemoteConfigService() : source_(SourceFromEnvironment()) {}
+RemoteConfigService::RemoteConfigService()
+    : source_(SourceFromEnvironment()), limits_(net::LimitsFor(net::RequestKind::RemoteConfig)) {}
+
+void RemoteConfigService::SetLimits(const net::RequestLimits& limits) {
+    limits_ = limits;
+}
 
 void RemoteConfigService::SetSource(std::string source) {
     source_ = std::move(source);
@@ -71,6 +76,8 @@ Routine RemoteConfigService::FetchRoutine(std::uint64_t generation, std::string 
     std::string error;
     if (IsHttpSource(source)) {
         auto request = net::WebRequest::Get(source);
+        // Past the deadline or the cap the fetch fails like any other, and the kept copy is used.
+        request->SetLimits(limits_);
         request->Send();
         // A named awaiter: GCC 12 destroys a lambda temporary inside a co_await expression twice.
         Until requestDone{[request] { return request->isDone(); }};
@@ -164,6 +171,7 @@ void RemoteConfigService::Reset() {
     ready_ = false;
     fromCache_ = false;
     source_ = SourceFromEnvironment();
+    limits_ = net::LimitsFor(net::RequestKind::RemoteConfig);
 }
 
 } // namespace engine::services

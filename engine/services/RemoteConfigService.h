@@ -10,6 +10,7 @@
 // values. Main thread only.
 
 #include "engine/core/Signal.h"
+#include "engine/net/RequestLimits.h"
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
@@ -45,6 +46,10 @@ public:
     /// The source in use (from SetSource, else from the environment).
     const std::string& Source() const { return source_; }
 
+    /// Replaces the deadline and size cap of HTTP fetches (LimitsFor(RequestKind::RemoteConfig) by
+    /// default; Reset restores it). Takes effect at the next Fetch.
+    void SetLimits(const net::RequestLimits& limits);
+
     /// Starts fetching from the source, unless a fetch is already running. Without a source it
     /// only logs, and the service stays as it is.
     void Fetch();
@@ -77,6 +82,7 @@ private:
     void Keep(std::string_view text);
 
     std::string source_;
+    net::RequestLimits limits_;
     Values values_;
     bool ready_ = false;
     bool fromCache_ = false;

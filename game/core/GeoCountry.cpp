@@ -62,6 +62,7 @@ engine::Routine GeoCountry::GetCurrentGeoCountry(Callback callback) {
     while (!base.empty() && base.back() == '/') base.pop_back();
 
     auto request = engine::net::WebRequest::Get(base + "/json");
+    request->SetLimits(engine::net::LimitsFor(engine::net::RequestKind::Backend));
     request->Send();
     // A named awaiter: GCC 12 destroys a lambda temporary inside a co_await expression twice.
     engine::Until requestDone{[request] { return request->isDone(); }};
