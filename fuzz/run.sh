@@ -17,7 +17,8 @@ while [ $# -gt 0 ]; do
     *) echo "usage: fuzz/run.sh [--seconds N | --runs N] [--jobs N] [--only TARGET]" >&2; exit 2 ;;
   esac
 done
-build=build/fuzz
+root=$(pwd)
+build="$root/build/fuzz"
 
 # Seeds per target: files (globs) that hold the format.
 declare -A SEEDS=(
@@ -53,11 +54,17 @@ for target in "${!SEEDS[@]}"; do
   [ "$jobs" -gt 1 ] && args+=(-jobs="$jobs" -workers="$jobs")
   log="$build/findings/$target.log"
   echo "fuzz: $target"
-  if ! (cd "$build/findings" && "../../../$exe" "${args[@]}" "../../../$corpus") >"$log" 2>&1; then
+  # Jobs write fuzz-<n>.log into the working folder: the findings folder, read below.
+  if ! (cd "$build/findings" && "$exe" "${args[@]}" "$corpus") >"$log" 2>&1; then
     echo "fuzz: $target FAILED, see $log and $findings/" >&2
     failed=1
   fi
-  grep -h "stat::number_of_executed_units" "$log" "$build/findings"/fuzz-*.log 2>/dev/null | awk -v t="$target" '{n+=$2} END {print "fuzz: " t " executions: " n+0}'
+  # One process reports in its own log; with jobs, each job in its fuzz-<n>.log.
+  stats=("$log")
+  [ "$jobs" -gt 1 ] && stats=("$build/findings"/fuzz-*.log)
+  cat "${stats[@]}" 2>/dev/null | grep "stat::number_of_executed_units" |
+    awk -v t="$target" '{n+=$2} END {print "fuzz: " t " executions: " n+0}' || true
+  cat "$build/findings"/fuzz-*.log >>"$log" 2>/dev/null || true
   rm -f "$build/findings"/fuzz-*.log
 done
 exit $failed

@@ -2,12 +2,15 @@
 // then instantiated into a scene as the game scene does.
 #include "FuzzInput.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/StandardSystems.h"
 #include "engine/core/World.h"
 #include "engine/res/BoundedJson.h"
 #include "engine/res/Template.h"
 #include "game/songs/MapData.h"
+
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
@@ -17,6 +20,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::InstallStandardSystems();
     engine::World::Instance().CreateScene("Fuzz");
     game::MapData::RegisterComponentTypes();
+    // The engine is shut down as the game's main does, before the statics it uses go away; one
+    // object made first brings the object registry's static into being ahead of the handler.
+    engine::DestroyImmediate(engine::GameObject::Create("warm-up"));
+    std::atexit([] { engine::Engine::Instance().Shutdown(); });
     return 0;
 }
 
