@@ -35,7 +35,7 @@ declare -A SEEDS=(
   [backend_answers]="tests/fixtures/online/*.json"
 )
 
-failed=0
+failed=0 passedCount=0 failedCount=0
 for target in "${!SEEDS[@]}"; do
   [ -n "$only" ] && [ "$only" != "$target" ] && continue
   exe="$build/fuzz/fuzz_$target"
@@ -58,6 +58,9 @@ for target in "${!SEEDS[@]}"; do
   if ! (cd "$build/findings" && "$exe" "${args[@]}" "$corpus") >"$log" 2>&1; then
     echo "fuzz: $target FAILED, see $log and $findings/" >&2
     failed=1
+    failedCount=$((failedCount + 1))
+  else
+    passedCount=$((passedCount + 1))
   fi
   # One process reports in its own log; with jobs, each job in its fuzz-<n>.log.
   stats=("$log")
@@ -67,4 +70,5 @@ for target in "${!SEEDS[@]}"; do
   cat "$build/findings"/fuzz-*.log >>"$log" 2>/dev/null || true
   rm -f "$build/findings"/fuzz-*.log
 done
+echo "fuzz: $passedCount passed, $failedCount failed"
 exit $failed
