@@ -122,4 +122,19 @@ TEST_F(CommandLineTest, OutputsKeepSpecialFilesAndFailuresEndTheRunNonZero) {
     EXPECT_EQ(fs::symlink_status(dir / "fifo").type(), fs::file_type::fifo);
 }
 
+// A run killed between writing a temporary file and renaming it leaves the file behind; with the
+// folder locked, the next start knows nobody else is writing and clears them.
+TEST_F(CommandLineTest, AStartClearsTheTemporaryFilesAKilledRunLeft) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data / "bundles");
+    const std::vector<std::string> stale = {"remote_config.json.tmp", "result.json.Xy12Ab.tmp",
+                                            "bundles/songs.zip.a1B2c3.part"};
+    const std::vector<std::string> kept = {"notes.part", "bundles/songs.zip"};
+    for (const auto& name : stale) std::ofstream(data / name) << "x";
+    for (const auto& name : kept) std::ofstream(data / name) << "x";
+    ASSERT_EQ(RunGame({"--frames", "1", "--data-dir", data.string()}).status, 0);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(data / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(data / name)) << name;
+}
+
 } // namespace
