@@ -6,11 +6,13 @@
 #include "engine/core/StandardSystems.h"
 #include "engine/debug/Log.h"
 #include "engine/gfx/EventPump.h"
+#include "engine/gfx/Capture.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalyticsSink.h"
 #include "engine/store/DataFolder.h"
 #include "game/core/StringUtils.h"
+#include "engine/store/FileIO.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneNames.h"
 #include "game/screens/CommandLineSession.h"
@@ -128,10 +130,19 @@ int main(int argc, char** argv) {
     engine::debug::ParseLogLevel(opt.logLevel, level);
     engine::debug::SetLogLevel(level);
 
-    if (!engine::store::DataFolder::SetRoot(opt.dataDir.empty() ? engine::store::DataFolder::DefaultRoot()
-                                                                : std::filesystem::path(opt.dataDir))) {
-        std::fprintf(stderr, "error: cannot use data folder '%s'\n", opt.dataDir.c_str());
+    const std::filesystem::path dataDir =
+        opt.dataDir.empty() ? engine::store::DataFolder::DefaultRoot() : std::filesystem::path(opt.dataDir);
+    if (std::string problem;
+        engine::store::DataFolder::Claim(dataDir, problem) != engine::store::DataFolder::ClaimResult::Ok) {
+        std::fprintf(stderr, "error: cannot use data folder '%s': %s\n", dataDir.c_str(), problem.c_str());
         return 2;
+    }
+    for (const std::string* output : {&opt.resultJson, &opt.screenshot, &opt.audioOut}) {
+        const std::string problem = output->empty() ? "" : engine::store::OutputPathProblem(*output);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "error: cannot write '%s': %s\n", output->c_str(), problem.c_str());
+            return 2;
+        }
     }
 
     game::RegisterGameScenes();
@@ -156,7 +167,7 @@ int main(int argc, char** argv) {
     engine::services::Analytics::AddSink(std::make_shared<engine::services::JsonLinesAnalyticsSink>());
     if (!opt.headless) engine::audio::AudioService::OpenDevice();
     if (!opt.audioOut.empty() && !engine::audio::AudioService::CaptureTo(opt.audioOut)) {
-        std::fprintf(stderr, "error: cannot write audio to '%s'\n", opt.audioOut.c_str());
+        std::fprintf(stderr, "error: %s\n", engine::audio::AudioService::CaptureError().c_str());
         return 2;
     }
     const bool viaHome = !opt.song.songId.empty() || opt.song.demo;
@@ -188,10 +199,21 @@ int main(int argc, char** argv) {
             std::chrono::duration<double>(eng.FrameBudgetSeconds()));
         if (!opt.headless) engine::gfx::EventPump::WaitUntil(start + frameBudget);
     }
+    // A stop asked for after the frame was drawn (a song run at its result) still owes the picture.
+    if (engine::gfx::Capture::WantsFinalFrame()) eng.Step();
     const bool songUnfinished = opt.song.stopOnResult && !game::SongSessionReachedResult();
     if (demo && !songUnfinished) demo->Finish();
     eng.Shutdown();
     std::printf("ran %lld frames\n", ran);
+    bool outputFailed = false;
+    for (const std::string& failure :
+         {game::SongSessionOutputError(), engine::gfx::Capture::ShutdownSaveError(),
+          engine::audio::AudioService::CaptureError()}) {
+        if (failure.empty()) continue;
+        std::fprintf(stderr, "error: %s\n", failure.c_str());
+        outputFailed = true;
+    }
+    if (outputFailed) return 1;
     if (songUnfinished) {
         std::fprintf(stderr, "error: the song did not reach its result\n");
         return 1;

@@ -8,7 +8,7 @@ PACKAGES=(
   libzip-dev libspdlog-dev libfmt-dev libcli11-dev libaubio-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps python3
+  xvfb xdotool x11-apps python3 clang libclang-rt-14-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum
 )
 missing=()

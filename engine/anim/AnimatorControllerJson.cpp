@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorControllerJson.h"
 
 #include "engine/debug/Log.h"
+#include "engine/res/BoundedJson.h"
 #include "engine/store/FileIO.h"
 
 #include <algorithm>
@@ -347,7 +348,7 @@ void Reader::ReadTransitions(const json& root, AnimatorController& out) const {
 std::shared_ptr<AnimatorController> ParseAnimatorController(std::string_view jsonText,
                                                             const SpriteResolver& resolveSprite) {
     auto controller = std::make_shared<AnimatorController>();
-    const json root = json::parse(jsonText, nullptr, false);
+    const json root = res::ParseBoundedJson(jsonText, "animator controller");
     if (root.is_discarded() || !root.is_object()) {
         ENGINE_LOG_ERROR("animator controller: the text is not a JSON object; an empty controller is used");
         return controller;

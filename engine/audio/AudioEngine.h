@@ -105,6 +105,8 @@ public:
     bool StopCapture();
     /// True while capturing.
     bool IsCapturing() const { return writer_.IsOpen(); }
+    /// Why the last capture could not be started or completed (empty when it could).
+    const std::string& CaptureError() const { return writer_.error(); }
 
     /// Whether the output is a wireless (Bluetooth) device: the override when set, else the
     /// environment variable WIRELESS_ENVIRONMENT == "1", else false.

@@ -8,6 +8,14 @@ std::unique_ptr<AudioEngine>& Slot() {
     static std::unique_ptr<AudioEngine> engine;
     return engine;
 }
+std::string& LastCaptureError() {
+    static std::string error;
+    return error;
+}
+std::filesystem::path& CapturePath() {
+    static std::filesystem::path path;
+    return path;
+}
 } // namespace
 
 AudioEngine& AudioService::Get() {
@@ -25,11 +33,21 @@ bool AudioService::OpenDevice() {
 }
 
 bool AudioService::CaptureTo(const std::filesystem::path& wavFile) {
-    return Get().StartCapture(wavFile);
+    LastCaptureError().clear();
+    CapturePath() = wavFile;
+    if (Get().StartCapture(wavFile)) return true;
+    LastCaptureError() = "cannot write '" + wavFile.string() + "': " + Get().CaptureError();
+    return false;
 }
 
 void AudioService::Shutdown() {
+    if (auto& e = Slot(); e && e->IsCapturing() && !e->StopCapture())
+        LastCaptureError() = "cannot write '" + CapturePath().string() + "': " + e->CaptureError();
     Slot().reset();
+}
+
+const std::string& AudioService::CaptureError() {
+    return LastCaptureError();
 }
 
 } // namespace engine::audio

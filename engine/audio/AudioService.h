@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace engine::audio {
 
@@ -22,6 +23,9 @@ public:
     static bool CaptureTo(const std::filesystem::path& wavFile);
     /// Destroys the engine (finishing any capture); the next Get makes a fresh one.
     static void Shutdown();
+    /// Why the last capture was not written in full ("cannot write 'x.wav': ..."), empty when it
+    /// was or none was made. Kept past Shutdown, for the run's exit status.
+    static const std::string& CaptureError();
 };
 
 } // namespace engine::audio

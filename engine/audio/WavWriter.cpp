@@ -13,17 +13,21 @@ WavWriter::~WavWriter() {
 
 bool WavWriter::Open(const std::filesystem::path& path, WavSampleFormat format, int rate, int channels) {
     Close();
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    error_.clear();
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
     info.format = SF_FORMAT_WAV | (format == WavSampleFormat::PCM16 ? SF_FORMAT_PCM_16 : SF_FORMAT_FLOAT);
-    partPath_ = path;
-    partPath_ += ".part";
-    file_ = sf_open(partPath_.c_str(), SFM_WRITE, &info);
+    if (!output_.Begin(path)) {
+        error_ = output_.error();
+        ENGINE_LOG_ERROR("Audio capture: cannot create {} ({})", path.string(), error_);
+        return false;
+    }
+    file_ = sf_open(output_.TempPath().c_str(), SFM_WRITE, &info);
     if (file_ == nullptr) {
-        ENGINE_LOG_ERROR("Audio capture: cannot create {} ({})", path.string(), sf_strerror(nullptr));
+        error_ = sf_strerror(nullptr);
+        ENGINE_LOG_ERROR("Audio capture: cannot create {} ({})", path.string(), error_);
+        output_.Discard();
         return false;
     }
     if (format == WavSampleFormat::PCM16) sf_command(file_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
@@ -41,6 +45,7 @@ void WavWriter::Write(const float* interleaved, std::int64_t frames) {
         ENGINE_LOG_ERROR("Audio capture: write to {} failed ({}); the recording stops here", path_.string(),
                          sf_strerror(file_));
         failed_ = true;
+        error_ = std::string("write failed: ") + sf_strerror(file_);
     }
 }
 
@@ -49,15 +54,18 @@ bool WavWriter::Close() {
     sf_write_sync(file_);
     const bool closed = sf_close(file_) == 0;
     file_ = nullptr;
-    std::error_code ec;
-    std::filesystem::rename(partPath_, path_, ec);
-    if (!closed || ec) {
-        ENGINE_LOG_ERROR("Audio capture: could not complete {} ({})", path_.string(),
-                         ec ? ec.message() : "close failed");
+    if (!closed || failed_) {
+        if (error_.empty()) error_ = "close failed";
+        output_.Discard();
+    } else if (!output_.Commit()) {
+        error_ = output_.error();
+    }
+    if (!error_.empty()) {
+        ENGINE_LOG_ERROR("Audio capture: could not complete {} ({})", path_.string(), error_);
         return false;
     }
     ENGINE_LOG_INFO("Audio capture: {} frames written to {}", frames_, path_.string());
-    return !failed_;
+    return true;
 }
 
 } // namespace engine::audio

@@ -1,9 +1,13 @@
 #pragma once
-// Records rendered audio to a WAV file (the --audio-out capture). The file is written beside
-// its final name and moved into place when closed, so a reader never sees half a recording.
+// Records rendered audio to a WAV file (the --audio-out capture). The file is written under a
+// temporary name and put in place when closed (store::OutputFile: renamed over a regular file,
+// copied through to a device or FIFO), so a reader never sees half a recording.
+
+#include "engine/store/FileIO.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 struct sf_private_tag;
 
@@ -35,11 +39,14 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     /// Frames written since Open.
     std::int64_t FramesWritten() const { return frames_; }
+    /// Why the last Open or Close failed (empty when it did not).
+    const std::string& error() const { return error_; }
 
 private:
     sf_private_tag* file_ = nullptr;
     std::filesystem::path path_;
-    std::filesystem::path partPath_;
+    store::OutputFile output_;
+    std::string error_;
     std::int64_t frames_ = 0;
     bool failed_ = false;
 };

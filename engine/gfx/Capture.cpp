@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/debug/Log.h"
 #include "engine/gfx/RenderTarget.h"
+#include "engine/store/FileIO.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,13 +25,22 @@ CaptureState& State() {
     static CaptureState state;
     return state;
 }
+std::string& ShutdownError() {
+    static std::string error;
+    return error;
+}
 } // namespace
 
 void Capture::SaveNextFrame(const std::string& path) {
     State().nextFramePath = path;
 }
 
+const std::string& Capture::ShutdownSaveError() {
+    return ShutdownError();
+}
+
 void Capture::SaveLastFrameOnShutdown(const std::string& path, std::int64_t lastFrame) {
+    ShutdownError().clear();
     State().shutdownPath = path;
     State().lastFrame = lastFrame;
 }
@@ -44,6 +54,10 @@ bool Capture::Wanted() {
     if (s.continuous || !s.nextFramePath.empty()) return true;
     if (s.shutdownPath.empty()) return false;
     return s.lastFrame <= 0 || Time::frameCount() >= s.lastFrame || Engine::Instance().stopRequested();
+}
+
+bool Capture::WantsFinalFrame() {
+    return !State().shutdownPath.empty() && !HasFrame();
 }
 
 bool Capture::HasFrame() {
@@ -65,22 +79,20 @@ Color Capture::GetPixel(int x, int y) {
     return Color::FromBytes(r, g, b, a);
 }
 
-bool Capture::SavePng(const SDL_Surface* surface, const std::string& path) {
+bool Capture::SavePng(const SDL_Surface* surface, const std::string& path, std::string* reason) {
     if (!surface || path.empty()) return false;
-    std::filesystem::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    if (IMG_SavePNG(const_cast<SDL_Surface*>(surface), temp.string().c_str()) != 0) {
-        ENGINE_LOG_ERROR("gfx: cannot write '{}': {}", path, IMG_GetError());
-        std::filesystem::remove(temp, ec);
-        return false;
+    store::OutputFile out;
+    std::string why;
+    if (!out.Begin(path)) {
+        why = out.error();
+    } else if (IMG_SavePNG(const_cast<SDL_Surface*>(surface), out.TempPath().string().c_str()) != 0) {
+        why = IMG_GetError();
+    } else if (!out.Commit()) {
+        why = out.error();
     }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        ENGINE_LOG_ERROR("gfx: cannot write '{}': {}", path, ec.message());
-        std::filesystem::remove(temp, ec);
+    if (!why.empty()) {
+        ENGINE_LOG_ERROR("gfx: cannot write '{}': {}", path, why);
+        if (reason) *reason = std::move(why);
         return false;
     }
     ENGINE_LOG_INFO("gfx: frame written to '{}'", path);
@@ -112,10 +124,14 @@ void Capture::FrameDrawn() {
 void Capture::Shutdown() {
     auto& s = State();
     if (!s.shutdownPath.empty()) {
-        if (HasFrame())
-            SavePng(LastFrame(), s.shutdownPath);
-        else
+        std::string why;
+        if (!HasFrame()) {
+            why = "no frame was drawn";
             ENGINE_LOG_WARN("gfx: no frame was drawn, '{}' not written", s.shutdownPath);
+        } else {
+            SavePng(LastFrame(), s.shutdownPath, &why);
+        }
+        if (!why.empty()) ShutdownError() = "cannot write '" + s.shutdownPath + "': " + why;
     }
     s = CaptureState{};
 }

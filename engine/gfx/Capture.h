@@ -28,6 +28,9 @@ public:
     static void SetContinuous(bool on);
     /// True when the coming frame is to be drawn off-screen.
     static bool Wanted();
+    /// True when a shutdown capture was asked for and no frame has been drawn for it yet (the run
+    /// stopped in the middle of a frame, after its drawing).
+    static bool WantsFinalFrame();
 
     /// True once a frame has been drawn off-screen.
     static bool HasFrame();
@@ -36,8 +39,11 @@ public:
     static Color GetPixel(int x, int y);
     /// The last frame drawn off-screen, or null.
     static const SDL_Surface* LastFrame();
-    /// Writes a surface as a PNG (through a temporary file and a rename); false (logged) on failure.
-    static bool SavePng(const SDL_Surface* surface, const std::string& path);
+    /// Writes a surface as a PNG (as store::WriteFileAtomic places files); false (logged) on failure.
+    static bool SavePng(const SDL_Surface* surface, const std::string& path, std::string* reason = nullptr);
+    /// Why the shutdown capture was not written (empty when it was, or none was asked for). Kept
+    /// past Shutdown, for the run's exit status.
+    static const std::string& ShutdownSaveError();
 
     /// Renderer only: the off-screen target for the coming frame, sized to the screen.
     static RenderTarget* PrepareTarget(int width, int height);

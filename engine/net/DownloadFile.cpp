@@ -1,6 +1,7 @@
 #include "engine/net/DownloadFile.h"
 
 #include "engine/debug/Log.h"
+#include "engine/store/FileIO.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -70,6 +71,8 @@ bool DownloadFile::Commit() {
         return false;
     }
     temp_.clear();
+    // The rename is on disk only once the folder is: a power loss would otherwise undo it.
+    store::SyncFolder(target_.has_parent_path() ? target_.parent_path() : fs::path("."));
     return true;
 }
 

@@ -117,6 +117,29 @@ void WebRequest::SetTimeout(double seconds) {
     timeout_ = seconds;
 }
 
+void WebRequest::SetDeadline(double seconds) {
+    if (!CanConfigure("SetDeadline")) return;
+    if (!(seconds > 0.0) || !std::isfinite(seconds)) {
+        ENGINE_LOG_WARN("web: refused deadline {} s for {}", seconds, url_);
+        return;
+    }
+    deadline_ = seconds;
+}
+
+void WebRequest::SetMaxBodyBytes(std::uint64_t bytes) {
+    if (!CanConfigure("SetMaxBodyBytes")) return;
+    if (bytes == 0) {
+        ENGINE_LOG_WARN("web: refused a body cap of 0 bytes for {}", url_);
+        return;
+    }
+    maxBodyBytes_ = bytes;
+}
+
+void WebRequest::SetLimits(const RequestLimits& limits) {
+    SetDeadline(limits.deadlineSeconds);
+    SetMaxBodyBytes(limits.maxBodyBytes);
+}
+
 void WebRequest::SetDownloadPath(std::filesystem::path path) {
     if (!CanConfigure("SetDownloadPath")) return;
     downloadPath_ = std::move(path);
@@ -189,6 +212,11 @@ bool WebRequest::PrepareHandle() {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000.0)));
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(std::ceil(timeout))));
+    if (deadline_)
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(*deadline_ * 1000.0)));
+    // An announced length past the cap fails before any byte; OnBodyData counts the rest.
+    if (maxBodyBytes_)
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(*maxBodyBytes_));
 
     switch (method_) {
     case Method::Get:
@@ -231,6 +259,10 @@ bool WebRequest::PrepareHandle() {
 std::size_t WebRequest::OnBodyData(char* data, std::size_t size, std::size_t count, void* self) {
     auto* request = static_cast<WebRequest*>(self);
     std::size_t bytes = size * count;
+    if (request->maxBodyBytes_ && request->downloadedBytes_ + bytes > *request->maxBodyBytes_) {
+        request->bodyTooLarge_ = true;
+        return 0; // curl aborts the transfer
+    }
     long status = 0;
     curl_easy_getinfo(Easy(request->easy_), CURLINFO_RESPONSE_CODE, &status);
     if (request->downloadFile_.IsOpen() && status < 400) {
@@ -278,6 +310,11 @@ void WebRequest::Finish(int curlCode) {
         } else {
             FinishWith(WebRequestResult::Success, "");
         }
+    } else if (bodyTooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+        body_.clear();
+        body_.shrink_to_fit();
+        FinishWith(WebRequestResult::DataProcessingError,
+                   "Answer larger than the limit of " + std::to_string(maxBodyBytes_.value_or(0)) + " bytes");
     } else if (downloadWriteFailed_) {
         FinishWith(WebRequestResult::DataProcessingError, "Cannot write download file");
     } else if (IsDataError(code)) {

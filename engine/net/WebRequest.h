@@ -10,6 +10,7 @@
 
 #include "engine/net/DownloadFile.h"
 #include "engine/net/HttpHeaders.h"
+#include "engine/net/RequestLimits.h"
 #include "engine/net/WebRequestResult.h"
 
 #include <cstdint>
@@ -71,6 +72,14 @@ public:
     /// longer, or when no byte moves for that long (whole seconds, rounded up). Values that are not
     /// positive are refused and logged.
     void SetTimeout(double seconds);
+    /// Sets a total deadline: the request fails when it has not ended this long after Send, however
+    /// steadily bytes arrive. None by default. Values that are not positive are refused and logged.
+    void SetDeadline(double seconds);
+    /// Caps the body: the transfer is aborted (DataProcessingError) as soon as the announced length
+    /// or the bytes received pass it. None by default; 0 is refused and logged.
+    void SetMaxBodyBytes(std::uint64_t bytes);
+    /// Both, as a request kind's limits (LimitsFor).
+    void SetLimits(const RequestLimits& limits);
     /// Writes the body into this file instead of memory. The bytes go to a temporary file beside it
     /// that replaces the file only on Success, so a failed download leaves no file and no partial
     /// data. The path is used as given: callers resolve it inside the data folder. An error answer's
@@ -137,6 +146,9 @@ private:
     std::string contentType_;
     bool hasBody_ = false;
     std::optional<double> timeout_;
+    std::optional<double> deadline_;
+    std::optional<std::uint64_t> maxBodyBytes_;
+    bool bodyTooLarge_ = false;
     std::filesystem::path downloadPath_;
     DownloadFile downloadFile_;
     bool downloadWriteFailed_ = false;

@@ -1,6 +1,7 @@
 #include "engine/res/Resources.h"
 
 #include "engine/debug/Log.h"
+#include "engine/res/BoundedJson.h"
 #include "engine/res/ResourcePath.h"
 #include "engine/res/ResourceSystem.h"
 #include "engine/store/FileIO.h"
@@ -58,7 +59,7 @@ State& S() {
 std::shared_ptr<void> LoadTemplateFile(const fs::path& file, const std::string& resourcePath) {
     auto text = store::ReadTextFile(file);
     if (!text) return nullptr;
-    Json j = Json::parse(*text, nullptr, false);
+    Json j = ParseBoundedJson(*text, file.string());
     if (j.is_discarded()) {
         ENGINE_LOG_WARN("Resources: {} is not valid JSON", file.string());
         return nullptr;
@@ -117,7 +118,7 @@ std::optional<Json> Resources::ReadJsonFile(const fs::path& file) {
         ENGINE_LOG_WARN("Resources: cannot read {}", file.string());
         return std::nullopt;
     }
-    Json j = Json::parse(*text, nullptr, false);
+    Json j = ParseBoundedJson(*text, file.string());
     if (j.is_discarded()) {
         ENGINE_LOG_WARN("Resources: {} is not valid JSON", file.string());
         return std::nullopt;

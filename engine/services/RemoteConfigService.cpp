@@ -2,6 +2,7 @@
 
 #include "engine/debug/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/res/BoundedJson.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FileIO.h"
@@ -45,7 +46,12 @@ RemoteConfigService& RemoteConfigService::Instance() {
     return service;
 }
 
-RemoteConfigService::RemoteConfigService() : source_(SourceFromEnvironment()) {}
+RemoteConfigService::RemoteConfigService()
+    : source_(SourceFromEnvironment()), limits_(net::LimitsFor(net::RequestKind::RemoteConfig)) {}
+
+void RemoteConfigService::SetLimits(const net::RequestLimits& limits) {
+    limits_ = limits;
+}
 
 void RemoteConfigService::SetSource(std::string source) {
     source_ = std::move(source);
@@ -70,6 +76,8 @@ Routine RemoteConfigService::FetchRoutine(std::uint64_t generation, std::string 
     std::string error;
     if (IsHttpSource(source)) {
         auto request = net::WebRequest::Get(source);
+        // Past the deadline or the cap the fetch fails like any other, and the kept copy is used.
+        request->SetLimits(limits_);
         request->Send();
         // A named awaiter: GCC 12 destroys a lambda temporary inside a co_await expression twice.
         Until requestDone{[request] { return request->isDone(); }};
@@ -104,12 +112,20 @@ void RemoteConfigService::Complete(const std::optional<std::string>& body, const
     if (!ready_) LoadKeptCopy();
 }
 
-bool RemoteConfigService::Apply(std::string_view text, bool fromCache) {
-    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-    if (answer.is_discarded() || !answer.is_object()) return false;
-    values_.clear();
+std::optional<RemoteConfigService::Values> RemoteConfigService::ParseValues(std::string_view text,
+                                                                            std::string_view source) {
+    nlohmann::json answer = res::ParseBoundedJson(text, source);
+    if (answer.is_discarded() || !answer.is_object()) return std::nullopt;
+    Values values;
     for (const auto& [key, value] : answer.items())
-        if (!value.is_null()) values_.emplace(key, ValueText(value));
+        if (!value.is_null()) values.emplace(key, ValueText(value));
+    return values;
+}
+
+bool RemoteConfigService::Apply(std::string_view text, bool fromCache) {
+    auto values = ParseValues(text, fromCache ? "remote config (kept copy)" : "remote config");
+    if (!values) return false;
+    values_ = std::move(*values);
     ready_ = true;
     fromCache_ = fromCache;
     return true;
@@ -156,6 +172,7 @@ void RemoteConfigService::Reset() {
     ready_ = false;
     fromCache_ = false;
     source_ = SourceFromEnvironment();
+    limits_ = net::LimitsFor(net::RequestKind::RemoteConfig);
 }
 
 } // namespace engine::services

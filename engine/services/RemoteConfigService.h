@@ -10,6 +10,7 @@
 // values. Main thread only.
 
 #include "engine/core/Signal.h"
+#include "engine/net/RequestLimits.h"
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
@@ -29,14 +30,25 @@ public:
     /// File in the data folder that keeps the last good answer.
     static constexpr std::string_view CACHE_FILE_NAME = "remote_config.json";
 
+    /// Values by key, as GetValue gives them.
+    using Values = std::map<std::string, std::string, std::less<>>;
+
     /// The service.
     static RemoteConfigService& Instance();
+
+    /// Reads an answer or the kept copy: a JSON object whose members that are not null become
+    /// values. Empty (and logged) when the text is no JSON object or nests too deep.
+    static std::optional<Values> ParseValues(std::string_view text, std::string_view source);
 
     /// Names the source: an "http://" or "https://" address, or a file path; empty for none.
     /// Takes effect at the next Fetch.
     void SetSource(std::string source);
     /// The source in use (from SetSource, else from the environment).
     const std::string& Source() const { return source_; }
+
+    /// Replaces the deadline and size cap of HTTP fetches (LimitsFor(RequestKind::RemoteConfig) by
+    /// default; Reset restores it). Takes effect at the next Fetch.
+    void SetLimits(const net::RequestLimits& limits);
 
     /// Starts fetching from the source, unless a fetch is already running. Without a source it
     /// only logs, and the service stays as it is.
@@ -70,7 +82,8 @@ private:
     void Keep(std::string_view text);
 
     std::string source_;
-    std::map<std::string, std::string, std::less<>> values_;
+    net::RequestLimits limits_;
+    Values values_;
     bool ready_ = false;
     bool fromCache_ = false;
     std::uint64_t generation_ = 0;

@@ -1,6 +1,7 @@
 #include "game/core/AdsBannerStore.h"
 
 #include "engine/debug/Log.h"
+#include "engine/res/BoundedJson.h"
 #include "game/core/TextUtil.h"
 
 #include <nlohmann/json.hpp>
@@ -29,7 +30,7 @@ void AdsBannerStore::SaveBanners(const CloudAdsBannerCollection& collection) {
 CloudAdsBannerCollection AdsBannerStore::LoadBanners() const {
     const std::string text = GetValue<std::string>(kCacheKey, {});
     if (text.empty()) return CloudAdsBannerCollection::ExpiredPlaceholder();
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions*/ false);
+    const nlohmann::json json = engine::res::ParseBoundedJson(text, "cached banner list");
     if (!json.is_object()) {
         ENGINE_LOG_WARN("cached banner list cannot be read; a new one will be fetched");
         return CloudAdsBannerCollection::ExpiredPlaceholder();

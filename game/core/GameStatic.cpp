@@ -1,6 +1,7 @@
 #include "game/core/GameStatic.h"
 
 #include "engine/debug/Log.h"
+#include "engine/res/BoundedJson.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/GameConfig.h"
@@ -176,7 +177,7 @@ void GameStatic::setSingerName(std::string_view id, std::string_view name) {
 std::optional<nlohmann::json> GameStatic::getSongInfo(std::string_view id) {
     const std::string text = Prefs().GetString(Key("song_info_", id));
     if (text.empty()) return std::nullopt;
-    nlohmann::json info = nlohmann::json::parse(text, nullptr, /*allow_exceptions*/ false);
+    nlohmann::json info = engine::res::ParseBoundedJson(text, "stored song info");
     if (!info.is_object()) {
         ENGINE_LOG_WARN("stored song info of {} is not a JSON object; ignored", id);
         return std::nullopt;
@@ -262,7 +263,7 @@ void GameStatic::setLastSongsUnlock(std::string_view id) {
 nlohmann::ordered_json GameStatic::getLogBuyCoinData() {
     const std::string text = Prefs().GetString(kBuyCoinLogKey);
     if (text.empty()) return nlohmann::ordered_json::array();
-    nlohmann::ordered_json log = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions*/ false);
+    nlohmann::ordered_json log = engine::res::ParseBoundedOrderedJson(text, "stored coin-purchase log");
     if (!log.is_array()) {
         ENGINE_LOG_WARN("stored coin-purchase log is not a JSON array; read as empty");
         return nlohmann::ordered_json::array();

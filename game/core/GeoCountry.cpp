@@ -2,6 +2,7 @@
 
 #include "engine/debug/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/res/BoundedJson.h"
 #include "game/core/GameConfig.h"
 
 #include <cstdlib>
@@ -25,7 +26,7 @@ struct Answer {
 };
 
 Answer ReadAnswer(const std::string& body) {
-    const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+    const nlohmann::json json = engine::res::ParseBoundedJson(body, "country lookup");
     if (json.is_discarded() || !json.is_object()) {
         ENGINE_LOG_WARN("country lookup: the answer is not a JSON object");
         return {};
@@ -61,6 +62,7 @@ engine::Routine GeoCountry::GetCurrentGeoCountry(Callback callback) {
     while (!base.empty() && base.back() == '/') base.pop_back();
 
     auto request = engine::net::WebRequest::Get(base + "/json");
+    request->SetLimits(engine::net::LimitsFor(engine::net::RequestKind::Backend));
     request->Send();
     // A named awaiter: GCC 12 destroys a lambda temporary inside a co_await expression twice.
     engine::Until requestDone{[request] { return request->isDone(); }};

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/debug/Log.h"
+#include "engine/res/BoundedJson.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/ConfigValueParse.h"
@@ -39,7 +40,7 @@ std::optional<std::string> MultiConfigMember(const std::string& multi, std::stri
     if (!cache.parsed || cache.text != multi) {
         cache.parsed = true;
         cache.text = multi;
-        nlohmann::json parsed = nlohmann::json::parse(multi, nullptr, false);
+        nlohmann::json parsed = engine::res::ParseBoundedJson(multi, "remote config multi_config");
         if (parsed.is_discarded() || !parsed.is_object()) {
             cache.object.reset();
             ENGINE_LOG_WARN("remote config: \"{}\" is not a JSON object; it overrides nothing",

@@ -1,6 +1,7 @@
 #include "game/core/TextTranslator.h"
 
 #include "engine/debug/Log.h"
+#include "engine/res/BoundedJson.h"
 #include "game/core/GameConfig.h"
 #include "game/core/PackagedText.h"
 #include "game/core/SettingController.h"
@@ -29,7 +30,7 @@ void TextTranslator::OnInstanceCreated() {
 }
 
 void TextTranslator::LoadTable(std::string_view text) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json parsed = engine::res::ParseBoundedJson(text, "translator");
     if (parsed.is_discarded() || !parsed.is_object()) {
         ENGINE_LOG_WARN("translator: the \"{}\" table is not a JSON object; texts stay in English",
                         TABLE_RESOURCE_NAME);

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/TextureCache.h"
 #include "game/core/GameConfig.h"
+#include "game/core/SaturatingAdd.h"
 #include "game/core/SceneObjectPool.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/GameController.h"
@@ -217,7 +218,7 @@ float BoxBase::getTopAnchorLocal() const {
 
 int BoxBase::TotalTouchedNotes() const {
     if (!IsLongNote()) return 1;
-    return static_cast<int>(std::ceil(holdDistance / GameConfig::BOX_SIZE));
+    return SaturatingInt32(std::ceil(static_cast<double>(holdDistance) / GameConfig::BOX_SIZE));
 }
 
 int BoxBase::calculateLength(float distance) {
@@ -230,10 +231,12 @@ int BoxBase::calculateScore() const {
     const int bonus = gc ? gc->GetScoreTouchedBonus(boxState) : 0;
     LevelController* level = LevelController::ins();
     const int difficulty = level ? static_cast<int>(level->gameDifficultMode) : 1;
+    // In 64 bits and held to int32: a hold's length grows with the scroll speed.
     if (IsLongNote())
-        return static_cast<int>(std::ceil(holdDistance / GameConfig::BOX_SIZE)) + bonus + difficulty;
-    return static_cast<int>(std::trunc(ScoreMultiplierState::GetBoostScoreMultiplier() *
-                                       static_cast<float>(bonus + difficulty + 1)));
+        return SaturatingInt32(std::ceil(static_cast<double>(holdDistance) / GameConfig::BOX_SIZE) +
+                               static_cast<double>(bonus) + difficulty);
+    return SaturatingInt32(std::trunc(static_cast<double>(ScoreMultiplierState::GetBoostScoreMultiplier()) *
+                                      (static_cast<double>(bonus) + difficulty + 1)));
 }
 
 float BoxBase::PerfectLineY() const {

@@ -6,6 +6,7 @@
 
 #include "engine/debug/Log.h"
 #include "game/core/GameConfig.h"
+#include "game/core/SaturatingAdd.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/songs/LevelController.h"
@@ -119,7 +120,7 @@ int GameController::GetScoreTouchedBonus(Judgement rating) const {
 
 void GameController::AddScore(int points) {
     // The lucky-item manager is not part of this build, so no score boost applies.
-    updateScore(score + points);
+    updateScore(SaturatingAdd(score, points));
 }
 
 void GameController::updateScore(int value) {

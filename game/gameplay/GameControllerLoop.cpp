@@ -17,6 +17,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
 #include "game/core/GameConfig.h"
+#include "game/core/SaturatingAdd.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
@@ -134,6 +135,8 @@ float GameController::GetStartSpeed() const {
                         song ? song->id : std::string());
         multiple = 1.0f;
     }
+    // Catalogues are held to this range when read; a song made in code is held here too.
+    multiple = std::clamp(multiple, Song::MIN_SPEED_MULTIPLE, Song::MAX_SPEED_MULTIPLE);
     float speed = (baseBoxSpeed + offsetSpeed) * multiple * ScoreMultiplierState::GetBoostScoreMultiplier();
     if (!(speed > 0)) {
         // A chart's speed offset can still cancel the base speed; notes that never move end the
@@ -152,7 +155,7 @@ float GameController::GetStartSpeed() const {
 
 void GameController::ApplySpeed(float speed) {
     // A speed of zero or below would stop the notes for good and make the travel time infinite.
-    if (!(speed > 0)) {
+    if (!(speed > 0) || !std::isfinite(speed)) {
         ENGINE_LOG_WARN("[GameController] scroll speed {} refused; keeping {}", speed, boxSpeed);
         return;
     }
@@ -243,7 +246,7 @@ bool GameController::changeGameSpeed(float factor) {
 }
 
 int GameController::GetScoreBonusBySpeed() const {
-    return static_cast<int>(std::floor(std::max(0.0f, boxSpeed - baseBoxSpeed)));
+    return SaturatingInt32(std::floor(std::max(0.0, static_cast<double>(boxSpeed) - baseBoxSpeed)));
 }
 
 int GameController::GetScoreBonusByGameSpeed() const {

@@ -25,6 +25,7 @@ struct Session {
     std::shared_ptr<engine::input::ScriptedInput> script;
     bool touchesStarted = false;
     bool reachedResult = false;
+    std::string outputError;
 };
 Session& S() {
     static Session s;
@@ -40,9 +41,10 @@ void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
     }
     if (name != "GameResult") return;
     s.reachedResult = true;
+    std::string why;
     if (!s.options.resultJson.empty() &&
-        !engine::store::WriteFileAtomic(s.options.resultJson, LastResultJson()))
-        ENGINE_LOG_ERROR("cannot write the result to {}", s.options.resultJson.string());
+        !engine::store::WriteFileAtomic(s.options.resultJson, LastResultJson(), &why))
+        s.outputError = "cannot write '" + s.options.resultJson.string() + "': " + why;
     // The scene has only just loaded: stopping in the next frame lets it start and be drawn.
     if (s.options.stopOnResult)
         engine::Engine::Instance().Post([] { engine::Engine::Instance().RequestStop(); });
@@ -92,6 +94,10 @@ std::optional<SongProgress> SongSessionProgress() {
     p.seconds = music->GetCurrentTimePlay();
     p.length = music->GetTotalTimePlay();
     return p;
+}
+
+const std::string& SongSessionOutputError() {
+    return S().outputError;
 }
 
 std::string LastResultJson() {

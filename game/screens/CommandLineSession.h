@@ -40,6 +40,9 @@ struct SongProgress {
 /// The progress of the song in play; empty outside the game scene or before its music loaded.
 std::optional<SongProgress> SongSessionProgress();
 
+/// Why the result record could not be written ("cannot write 'x.json': ..."), empty otherwise.
+const std::string& SongSessionOutputError();
+
 /// The result record of the last game as JSON text (outcome, judgement counts, misses, score,
 /// accuracy, top percent, whether the game played itself).
 std::string LastResultJson();

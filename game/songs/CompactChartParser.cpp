@@ -1,6 +1,7 @@
 #include "game/songs/CompactChartParser.h"
 
 #include "engine/debug/Log.h"
+#include "engine/res/BoundedJson.h"
 #include "game/songs/ChartValueReader.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ void ExpandCompactChartKeys(json& value) {
 }
 
 std::optional<ParsedChart> ParseCompactChart(std::string_view text) {
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
+    json root = engine::res::ParseBoundedJson(text, "chart (compact form)");
     if (root.is_discarded() || !root.is_object()) {
         ENGINE_LOG_ERROR("chart text is not a JSON object (compact form)");
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "game/songs/LongChartParser.h"
 
 #include "engine/debug/Log.h"
+#include "engine/res/BoundedJson.h"
 #include "game/songs/ChartValueReader.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ bool IsLongChartText(std::string_view text) {
 
 std::optional<ParsedChart> ParseLongChart(std::string_view text, float baseBoxSpeed) {
     ENGINE_LOG_DEBUG("Loading data v2...");
-    json root = json::parse(text.begin(), text.end(), nullptr, false);
+    json root = engine::res::ParseBoundedJson(text, "chart (long form)");
     if (root.is_discarded() || !root.is_object()) {
         ENGINE_LOG_ERROR("chart text is not a JSON object (long form)");
         return std::nullopt;

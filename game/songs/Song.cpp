@@ -9,12 +9,25 @@
 #include "game/core/StringUtils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
 engine::store::PreferenceStore& Prefs() {
     return engine::store::PreferenceStore::Default();
+}
+
+// Holds a multiplier read from a catalogue to the stated range (a number too large for a float
+// reads as infinity and so gets the top; 1 when it is no number at all).
+void ClampSpeedMultiple(float& multiple, std::string_view field, std::string_view context) {
+    const float held = std::isnan(multiple)
+                           ? 1.0f
+                           : std::clamp(multiple, Song::MIN_SPEED_MULTIPLE, Song::MAX_SPEED_MULTIPLE);
+    if (held == multiple) return;
+    ENGINE_LOG_WARN("{}: {} {} is outside {} to {}; {} used", context, field, multiple,
+                    Song::MIN_SPEED_MULTIPLE, Song::MAX_SPEED_MULTIPLE, held);
+    multiple = held;
 }
 
 std::string NoteUpKey(GameMode mode, std::string_view id) {
@@ -225,6 +238,10 @@ void from_json(const nlohmann::json& j, Song& s) {
     ReadJsonField(j, "speedMultiple", s.speedMultiple, context);
     ReadJsonField(j, "speedMultipleHard", s.speedMultipleHard, context);
     ReadJsonField(j, "speedMultipleHell", s.speedMultipleHell, context);
+    ClampSpeedMultiple(s.speedMultipleEasy, "speedMultipleEasy", context);
+    ClampSpeedMultiple(s.speedMultiple, "speedMultiple", context);
+    ClampSpeedMultiple(s.speedMultipleHard, "speedMultipleHard", context);
+    ClampSpeedMultiple(s.speedMultipleHell, "speedMultipleHell", context);
     ReadJsonField(j, "hasVocal", s.hasVocal, context);
     ReadJsonField(j, "week", s.week, context);
     ReadJsonField(j, "weekId", s.weekId, context);

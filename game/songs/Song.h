@@ -35,6 +35,12 @@ struct Song {
     std::string id;
     /// Audio file id; id when empty.
     std::string fileId;
+    /// Range a catalogue's scroll-speed multipliers are held to: notes faster than this cannot be
+    /// read, and a runaway value would only inflate the hold scores that grow with the speed.
+    static constexpr float MIN_SPEED_MULTIPLE = 0.25f;
+    /// Upper end of that range.
+    static constexpr float MAX_SPEED_MULTIPLE = 4.0f;
+
     /// Scroll-speed multiplier on easy.
     float speedMultipleEasy = 1.0f;
     /// Scroll-speed multiplier on normal.

@@ -1,6 +1,7 @@
 #include "game/songs/SongData.h"
 
 #include "engine/debug/Log.h"
+#include "engine/res/BoundedJson.h"
 #include "engine/store/DataFolder.h"
 #include "game/core/GameConfig.h"
 #include "game/core/JsonFields.h"
@@ -108,7 +109,7 @@ std::optional<SongData> SongData::FromJson(const nlohmann::json& json) {
 }
 
 std::optional<SongData> SongData::FromJsonText(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions*/ false);
+    const nlohmann::json json = engine::res::ParseBoundedJson(text, "song data");
     if (json.is_discarded()) {
         ENGINE_LOG_ERROR("song data is not valid JSON");
         return std::nullopt;

@@ -57,6 +57,22 @@ Response Response::Slow(std::chrono::milliseconds delay, std::string body) {
     return r;
 }
 
+Response Response::Drip(std::string body, std::chrono::milliseconds pause) {
+    Response r;
+    r.body = std::move(body);
+    r.chunkSize = 1;
+    r.chunkDelay = pause;
+    return r;
+}
+
+Response Response::Oversize(std::size_t bytes, bool declareLength) {
+    Response r;
+    r.streamBytes = bytes;
+    r.declareLength = declareLength;
+    r.contentType = "application/json";
+    return r;
+}
+
 std::string ReceivedRequest::Header(std::string_view name) const {
     auto it = headers.find(name);
     return it == headers.end() ? std::string() : it->second;
@@ -102,7 +118,29 @@ struct HttpTestServer::Impl {
         out.status = response.status;
         for (const auto& [name, value] : response.headers) out.set_header(name, value);
 
-        if (response.truncateAt) {
+        if (response.streamBytes > 0) {
+            auto piece = std::make_shared<std::string>(std::size_t{64} * 1024, ' ');
+            const std::size_t total = response.streamBytes;
+            const auto until = std::chrono::steady_clock::now() + kMaxWait;
+            auto sent = std::make_shared<std::size_t>(0);
+            auto provide = [piece, total, until, sent](std::size_t, httplib::DataSink& sink) {
+                if (*sent >= total || std::chrono::steady_clock::now() > until) {
+                    if (sink.done) sink.done();
+                    return *sent >= total;
+                }
+                const std::size_t n = std::min(piece->size(), total - *sent);
+                *sent += n;
+                return sink.write(piece->data(), n);
+            };
+            if (response.declareLength)
+                out.set_content_provider(total, response.contentType,
+                                         [provide](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                             (void)offset;
+                                             return provide(0, sink);
+                                         });
+            else
+                out.set_chunked_content_provider(response.contentType, provide);
+        } else if (response.truncateAt) {
             auto body = std::make_shared<std::string>(std::move(response.body));
             std::size_t sent = *response.truncateAt;
             // Returning false after the first bytes makes httplib drop the connection mid-body.

@@ -298,3 +298,46 @@ TEST(WebRequestDeathTest, ExitWithTransfersInFlightIsClean) {
 }
 
 } // namespace
+
+namespace {
+// Each kind of request has a total deadline and a size cap checked while the body arrives: a
+// server dripping a byte at a time kept a fetch open past 100 s, and an 800 MB answer was taken
+// whole into memory.
+TEST(WebRequest, DeadlineAndSizeCapEndTransfersThatWouldNot) {
+    HttpTestServer server;
+    constexpr std::uint64_t cap = 1 << 20;
+    struct Row {
+        const char* name;
+        Response response;
+        WebRequestResult result;
+    };
+    const Row rows[] = {
+        {"within", Response::Json(std::string(cap, ' ')), WebRequestResult::Success},
+        {"announced-too-large", Response::Oversize(800ull << 20, true),
+         WebRequestResult::DataProcessingError},
+        {"streamed-too-large", Response::Oversize(800ull << 20, false),
+         WebRequestResult::DataProcessingError},
+        {"drip", Response::Drip(std::string(40, 'x'), 200ms), WebRequestResult::ConnectionError},
+    };
+    for (const Row& row : rows) server.Route(std::string("/") + row.name, row.response);
+    for (const Row& row : rows) {
+        auto request = WebRequest::Get(server.Url(std::string("/") + row.name));
+        request->SetMaxBodyBytes(cap);
+        request->SetDeadline(1.0);
+        const auto start = std::chrono::steady_clock::now();
+        request->Send();
+        ASSERT_TRUE(test::PumpUntilDone(*request)) << row.name;
+        EXPECT_EQ(request->result(), row.result) << row.name << ": " << request->error();
+        EXPECT_LE(request->downloadedBytes(), cap) << row.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << row.name;
+        if (row.result == WebRequestResult::DataProcessingError) {
+            EXPECT_NE(request->error().find("limit"), std::string::npos) << request->error();
+            EXPECT_TRUE(request->text().empty()) << "a refused body is not kept";
+        }
+    }
+    const auto limits = engine::net::LimitsFor(engine::net::RequestKind::Catalogue);
+    EXPECT_EQ(limits.maxBodyBytes, 16u << 20);
+    EXPECT_EQ(engine::net::BundleLimits(5000).maxBodyBytes, 5000u);
+    EXPECT_EQ(engine::net::BundleLimits(0).maxBodyBytes, 512u << 20);
+}
+} // namespace

@@ -140,6 +140,11 @@ TEST_F(RemoteConfigServiceTest, EveryFaultModeFallsBackToTheKeptCopyOrStaysNotRe
         {"not-an-object", Response::Json(R"(["K", "fresh"])"), false},
         {"empty", Response::Empty(), false},
         {"truncated", Response::Truncated(R"({"K": "fresh", "pad": "xxxxxxxxxxxxxxxx"})", 10), false},
+        // Valid, but past the 1 MB cap of remote configuration.
+        {"oversize", Response::Json(R"({"K": "fresh", "pad": ")" + std::string(2 << 20, 'x') + R"("})"),
+         false},
+        // A byte every 125 ms: never idle, but past the deadline set below.
+        {"drip", Response::Drip(R"({"K": "fresh", "pad": "xxxxxxxxxxxxxxxxxxxx"})", 200ms), false},
     };
     for (const Case& c : cases) server.Route(std::string("/") + c.name, c.response);
     const std::string dead = DeadUrl();
@@ -147,6 +152,8 @@ TEST_F(RemoteConfigServiceTest, EveryFaultModeFallsBackToTheKeptCopyOrStaysNotRe
     const std::string kept = R"({"K": "kept"})";
     auto run = [&](const std::string& url, bool withKeptCopy, bool fresh) {
         service().Reset();
+        service().SetLimits(
+            {1.5, engine::net::LimitsFor(engine::net::RequestKind::RemoteConfig).maxBodyBytes});
         loads_ = 0;
         fs::remove(KeptCopy());
         if (withKeptCopy) {

@@ -62,6 +62,22 @@ TEST_F(CounterTest, ZeroDurationAndEqualEndsFinishOnTheFirstFrameWithOneCallback
     }
 }
 
+// Paused, the frame time is zero: the step would be a division by zero, so the run ends on its
+// first frame like a zero duration.
+TEST_F(CounterTest, AZeroFrameTimeFinishesTheRunOnItsFirstFrame) {
+    Time::SetTimeScale(0);
+    Frames(1);
+    ASSERT_EQ(Time::deltaTime(), 0.0f);
+    int calls = 0;
+    counter->startRun(0, 1000, 1.0f, [&] { ++calls; });
+    EXPECT_EQ(counter->stepPerFrame(), 0);
+    Frames(1);
+    EXPECT_FALSE(counter->isRunning());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(label->text(), "1000");
+    Time::SetTimeScale(1);
+}
+
 TEST_F(CounterTest, FormatsWithPrefixSuffixAndGrouping) {
     counter->isDotFormat = true;
     counter->setPrefix("$");

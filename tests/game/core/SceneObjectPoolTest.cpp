@@ -96,3 +96,19 @@ TEST_F(PoolTest, ReturnsKeepOrderAndSkipDestroyedCopies) {
     EXPECT_FALSE(gone);
     EXPECT_TRUE(pool.freeObjects().empty());
 }
+
+// A return scheduled by a pool that is gone by then finds nothing to return to, and touches
+// neither the pool nor the object.
+TEST_F(PoolTest, ADelayedReturnAfterThePoolIsGoneDoesNothing) {
+    Ref<GameObject> handedOut;
+    {
+        SceneObjectPool pool;
+        pool.InstantiateIntoPool(templ, parent->transform());
+        handedOut = pool.GetPooledObject();
+        ASSERT_TRUE(handedOut);
+        pool.ReturnAfterDelay(handedOut.Get(), 0.25f);
+    }
+    Frames(30);
+    ASSERT_TRUE(handedOut);
+    EXPECT_TRUE(handedOut->activeSelf()) << "nothing returned it";
+}

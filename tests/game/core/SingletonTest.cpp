@@ -1,6 +1,11 @@
 #include "game/core/Singleton.h"
 
+#include "engine/res/LogCapture.h"
 #include "support/EngineFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -11,6 +16,9 @@ struct Service : game::Singleton<Service> {
 };
 struct OwnHandler : game::Singleton<OwnHandler> {
     void Awake() override {} // does not record itself
+};
+struct Twin : game::Singleton<Twin> {
+    void Awake() override {}
 };
 struct Manager : game::SingletonComponent<Manager> {
     bool setUpRan = false;
@@ -65,4 +73,37 @@ TEST_F(SingletonTest, SingletonComponentCopyRemovesItselfAndStopsItsSetUp) {
     EXPECT_EQ(second->GetComponent<Manager>(), nullptr);
     EXPECT_NE(Ref<GameObject>(second), nullptr) << "the copy's object stays";
     EXPECT_EQ(Manager::Instance(), m1);
+}
+
+// The three things the lookup says, word for word.
+TEST_F(SingletonTest, EachWayToTheInstanceLogsItsText) {
+    struct Row {
+        const char* way;
+        std::function<void()> arrange;
+        std::function<void()> lookUp;
+        std::string text;
+    };
+    const std::vector<Row> rows = {
+        {"created", [] {}, [] { Service::Instance(); },
+         "[Singleton] An instance of Service is needed in the scene, so '(singleton) Service' was created "
+         "with "
+         "DontDestroyOnLoad."},
+        {"placed", [] { GameObject::Create("placed")->AddComponent<OwnHandler>(); },
+         [] { OwnHandler::Instance(); }, "[Singleton] Using instance already created: placed"},
+        {"two placed",
+         [] {
+             GameObject::Create("a")->AddComponent<Twin>();
+             GameObject::Create("b")->AddComponent<Twin>();
+         },
+         [] { Twin::Instance(); },
+         "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
+         "the "
+         "scene might fix it."},
+    };
+    for (const Row& row : rows) {
+        row.arrange();
+        restest::LogCapture log;
+        row.lookUp();
+        EXPECT_TRUE(log.Contains(row.text)) << row.way;
+    }
 }

@@ -1,4 +1,5 @@
 #include "ChartTestSupport.h"
+#include "engine/res/BoundedJson.h"
 #include "game/songs/LevelData.h"
 
 #include <cfloat>
@@ -155,18 +156,25 @@ TEST(ChartForms, TextsThatAreNotChartsAreRefusedAndLeaveTheChartEmpty) {
     }
 }
 
-TEST(ChartForms, DeeplyNestedTextLoadsWithoutExhaustingTheStack) {
-    const std::size_t depth = 200000;
-    std::string text = R"({"g1":[{"o1":[[{"h1":1,"b1":1}]]}],"x":)" + std::string(depth, '[') +
-                       std::string(depth, ']') + "}";
+// Nesting is counted before any tree is built: a chart within the bound loads, a deeper one is
+// refused as a whole (the tree's copies and printing recurse once per level).
+TEST(ChartForms, DeeplyNestedTextIsRefusedAtTheBound) {
+    const auto compact = [](std::size_t depth) {
+        return R"({"g1":[{"o1":[[{"h1":1,"b1":1}]]}],"x":)" + std::string(depth, '[') +
+               std::string(depth, ']') + "}";
+    };
+    const auto longForm = [](std::size_t depth) {
+        return R"({"song":{"notes":[{"sectionNotes":[[0,1,0,)" + std::string(depth, '[') +
+               std::string(depth, ']') + "]]}]}}";
+    };
+    const std::size_t max = engine::res::MAX_JSON_DEPTH;
     LevelData chart;
-    ASSERT_TRUE(chart.Init("deep", text));
+    ASSERT_TRUE(chart.Init("compact within the bound", compact(max - 1)));
     EXPECT_EQ(chart.boxes.size(), 1u);
-
-    std::string deepTag = R"({"song":{"notes":[{"sectionNotes":[[0,1,0,)" + std::string(depth, '[') +
-                          std::string(depth, ']') + "]]}]}}";
-    ASSERT_TRUE(chart.Init("deep tag", deepTag));
+    ASSERT_TRUE(chart.Init("long within the bound", longForm(max - 6)));
     EXPECT_EQ(chart.boxes.size(), 1u);
+    EXPECT_FALSE(chart.Init("compact too deep", compact(200000)));
+    EXPECT_FALSE(chart.Init("long too deep", longForm(200000)));
 }
 
 TEST(ChartForms, SpeedFactorIsScaledByTheGivenBaseSpeedAndAMissingOneIsTheBase) {
