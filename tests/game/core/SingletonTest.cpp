@@ -100,10 +100,15 @@ TEST_F(SingletonTest, EachWayToTheInstanceLogsItsText) {
          "the "
          "scene might fix it."},
     };
+    // The first two are developer notices, written at debug level.
+    auto& logger = engine::debug::Logger();
+    const auto levelBefore = logger.level();
+    logger.set_level(spdlog::level::debug);
     for (const Row& row : rows) {
         row.arrange();
         restest::LogCapture log;
         row.lookUp();
         EXPECT_TRUE(log.Contains(row.text)) << row.way;
     }
+    logger.set_level(levelBefore);
 }
