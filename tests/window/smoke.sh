@@ -93,6 +93,13 @@ until [ -s "$out/display" ]; do
 done
 export DISPLAY=":$(head -n1 "$out/display")"
 
+# A sanitizer build checks leaks at exit. Mesa's GL driver, which SDL unloads before that report,
+# leaves allocations that no stack can name, so such a build draws with SDL's software renderer
+# (Xvfb has no graphics hardware either way); libdbus's are suppressed (lsan.supp).
+if ldd "$exe" | grep -q libasan; then
+  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+  export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+fi
 "$exe" --data-dir "$out/data" --result-json "$result" --log-level debug >"$log" 2>&1 &
 game_pid=$!
 wait_log "scene 'Home' loaded" 60
