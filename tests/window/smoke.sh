@@ -109,7 +109,7 @@ until [ -n "$window" ]; do
   budget
   [ -n "$window" ] || sleep 0.1
 done
-xdotool windowfocus --sync "$window"
+timeout 10 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
 sleep 0.5
 
 # Home: Easy, then the tutorial (the first song button).
@@ -118,7 +118,7 @@ sleep 0.5
 shot home
 click 0.5 0.37
 wait_log "scene 'Game' loaded" 45
-sleep 3
+sleep 1
 shot play
 
 python3 "$here/lane_player.py" "$window" "$log" 70 "$out/pause.xwd" | tee "$out/player.txt" ||
@@ -137,6 +137,8 @@ click 0.5 0.8
 wait_log "scene 'Home' loaded" 20 2
 
 kill -TERM "$game_pid"
+for _ in $(seq 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within 20 s of SIGTERM"
 status=0
 wait "$game_pid" || status=$?
 game_pid=""
