@@ -93,6 +93,13 @@ until [ -s "$out/display" ]; do
 done
 export DISPLAY=":$(head -n1 "$out/display")"
 
+# A sanitizer build checks leaks at exit. Mesa's GL driver, which SDL unloads before that report,
+# leaves allocations that no stack can name, so such a build draws with SDL's software renderer
+# (Xvfb has no graphics hardware either way); libdbus's are suppressed (lsan.supp).
+if ldd "$exe" | grep -q libasan; then
+  export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+  export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+fi
 "$exe" --data-dir "$out/data" --result-json "$result" --log-level debug >"$log" 2>&1 &
 game_pid=$!
 wait_log "scene 'Home' loaded" 60
@@ -102,7 +109,7 @@ until [ -n "$window" ]; do
   budget
   [ -n "$window" ] || sleep 0.1
 done
-xdotool windowfocus --sync "$window"
+timeout 10 xdotool windowfocus --sync "$window" || fail "cannot focus the window"
 sleep 0.5
 
 # Home: Easy, then the tutorial (the first song button).
@@ -111,7 +118,7 @@ sleep 0.5
 shot home
 click 0.5 0.37
 wait_log "scene 'Game' loaded" 45
-sleep 3
+sleep 1
 shot play
 
 python3 "$here/lane_player.py" "$window" "$log" 70 "$out/pause.xwd" | tee "$out/player.txt" ||
@@ -130,6 +137,8 @@ click 0.5 0.8
 wait_log "scene 'Home' loaded" 20 2
 
 kill -TERM "$game_pid"
+for _ in $(seq 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within 20 s of SIGTERM"
 status=0
 wait "$game_pid" || status=$?
 game_pid=""

@@ -114,6 +114,21 @@ TEST_F(WindowEventsTest, MouseAndKeysFromTheQueueReachInputWithTheirOwnTime) {
     }
 }
 
+TEST_F(WindowEventsTest, ClicksFollowTheScreenWhenItTurns) {
+    gfx::Window::Instance().SetOrientation(gfx::ScreenOrientation::LANDSCAPE_LEFT); // 1920 x 1080
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.windowID = SDL_GetWindowID(gfx::Window::Instance().sdlWindow());
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 60; // the 480x270 window shows the 1920x1080 screen: x4
+    click.button.y = 30;
+    Push(click);
+    Engine::Instance().Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 240, 1);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 1080 - 120, 1);
+}
+
 TEST_F(WindowEventsTest, AClickFocusesATextFieldAndTypedTextGoesIntoIt) {
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<ui::Canvas>();
