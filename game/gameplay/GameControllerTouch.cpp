@@ -280,7 +280,7 @@ bool GameController::HasPassedUntouchedBox() const {
             engine::GameObject* object = handle.Get();
             BoxBase* box = object ? object->GetComponent<BoxBase>() : nullptr;
             if (!box || box->isOpponent || box->isTouched || !IsBoxPassTouchArea(*box)) continue;
-            ENGINE_LOG_INFO("have box miss press {}", object->name);
+            ENGINE_LOG_DEBUG("have box miss press {}", object->name);
             return true;
         }
     return false;

@@ -14,6 +14,7 @@
 #include "game/songs/LevelController.h"
 #include "game/songs/MusicController.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -110,7 +111,8 @@ std::string LastResultJson() {
     j["bad"] = t->badCount;
     j["miss"] = t->missCount;
     j["score"] = t->matchRecorder ? t->matchRecorder->Score : 0;
-    j["accuracy"] = t->gameAccuracy;
+    // Accuracy is kept in hundredths; written as such, not as the float's nearest binary value.
+    j["accuracy"] = std::round(static_cast<double>(t->gameAccuracy) * 100.0) / 100.0;
     j["topPercent"] = t->topPercent;
     j["songId"] = t->matchRecorder ? t->matchRecorder->SongId : "";
     j["botPlay"] = t->isBotPlay;
