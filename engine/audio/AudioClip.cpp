@@ -5,6 +5,7 @@
 #include "engine/debug/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <sndfile.h>
 #include <string_view>
@@ -60,15 +61,20 @@ sf_count_t MemoryTell(void* user) {
     return static_cast<MemoryFile*>(user)->offset;
 }
 
+// Checks the header's format; closes the file and logs when it is unusable.
+bool UsableFormat(SNDFILE* file, const SF_INFO& info, std::string_view origin) {
+    if (info.channels > 0 && info.channels <= MAX_FILE_CHANNELS && info.samplerate >= MIN_FILE_RATE &&
+        info.samplerate <= MAX_FILE_RATE)
+        return true;
+    ENGINE_LOG_ERROR("Audio clip {}: unusable format ({} channels, {} Hz)", origin, info.channels,
+                     info.samplerate);
+    sf_close(file);
+    return false;
+}
+
 // Reads every frame of an open file; libsndfile normalises integer formats to [-1, 1].
 AudioClipPtr DecodeOpened(SNDFILE* file, const SF_INFO& info, std::string name, std::string_view origin) {
-    if (info.channels <= 0 || info.channels > MAX_FILE_CHANNELS || info.samplerate < MIN_FILE_RATE ||
-        info.samplerate > MAX_FILE_RATE) {
-        ENGINE_LOG_ERROR("Audio clip {}: unusable format ({} channels, {} Hz)", origin, info.channels,
-                         info.samplerate);
-        sf_close(file);
-        return nullptr;
-    }
+    if (!UsableFormat(file, info, origin)) return nullptr;
     // The frame count in a header is only a claim; the limit holds for what is actually decoded.
     const std::int64_t maxFrames = MAX_CLIP_FRAMES * info.samplerate / OUTPUT_RATE + 1;
     std::vector<float> samples;
@@ -106,6 +112,9 @@ AudioClip::AudioClip(std::string name, std::vector<float> data, int channels)
     : name_(std::move(name)), data_(std::move(data)), channels_(channels),
       frames_(static_cast<std::int64_t>(data_.size()) / channels) {}
 
+AudioClip::AudioClip(std::string name, std::int64_t frames, int channels)
+    : name_(std::move(name)), channels_(channels), frames_(frames) {}
+
 double AudioClip::Length() const {
     return static_cast<double>(frames_) / OUTPUT_RATE;
 }
@@ -122,6 +131,32 @@ AudioClipPtr AudioClip::LoadFile(const std::filesystem::path& path) {
         return nullptr;
     }
     return DecodeOpened(file, info, path.stem().string(), path.string());
+}
+
+AudioClipPtr AudioClip::ReadLength(const std::filesystem::path& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    if (file == nullptr) {
+        ENGINE_LOG_ERROR("Audio clip {}: cannot open ({})", path.string(), sf_strerror(nullptr));
+        return nullptr;
+    }
+    if (!UsableFormat(file, info, path.string())) return nullptr;
+    // A stream without a length in its header has to be decoded to be measured.
+    const std::int64_t maxFrames = MAX_CLIP_FRAMES * info.samplerate / OUTPUT_RATE + 1;
+    if (info.frames <= 0 || info.frames > maxFrames || info.seekable == 0)
+        return DecodeOpened(file, info, path.stem().string(), path.string());
+    sf_close(file);
+    // The same count FromSamples ends with: the front pair of many channels, resampled to the
+    // output rate.
+    const int channels = std::min(info.channels, 2);
+    std::int64_t frames = info.frames;
+    if (info.samplerate != OUTPUT_RATE)
+        frames = std::llround(static_cast<double>(frames) * OUTPUT_RATE / info.samplerate);
+    if (frames <= 0 || frames > MAX_CLIP_FRAMES) {
+        ENGINE_LOG_ERROR("Audio clip {}: no audio frames or longer than the mixer accepts", path.string());
+        return nullptr;
+    }
+    return AudioClipPtr(new AudioClip(path.stem().string(), frames, channels));
 }
 
 AudioClipPtr AudioClip::LoadMemory(const void* bytes, std::size_t size, std::string name) {

@@ -3,6 +3,11 @@
 // libsndfile and resampled to the mixer's rate, so mixing never converts rates and a clip's
 // frame count is its length at the output rate. Clips are shared: sources and the audio
 // callback hold them through AudioClipPtr and the data is freed with the last holder.
+//
+// A clip can also be read as length only (ReadLength): the header gives the frame count the
+// decoded clip would have, and no samples are held. Such a clip plays, seeks and ends exactly like
+// the decoded one but sounds silent; runs that nobody hears (headless, no capture) use it for
+// music, which is most of what a song costs to load.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +29,10 @@ public:
     /// error in the log) when the file is missing, unreadable, not audio, empty or longer than
     /// MAX_CLIP_FRAMES. Packaged resources are given here by the file path they resolve to.
     static AudioClipPtr LoadFile(const std::filesystem::path& path);
+    /// Reads only the header of a file: a clip of the length, channels and name the decoded file
+    /// would have, without samples. Decodes the file instead when its header gives no length.
+    /// Null (logged) where LoadFile fails on the header.
+    static AudioClipPtr ReadLength(const std::filesystem::path& path);
     /// Decodes an encoded file held in memory (a downloaded body, a bundle entry). Null on failure.
     static AudioClipPtr LoadMemory(const void* bytes, std::size_t size, std::string name);
     /// Makes a clip from interleaved float samples at `frequency` (resampled when it differs from
@@ -42,11 +51,14 @@ public:
     int Channels() const { return channels_; }
     /// Frames per second of the data; always OUTPUT_RATE once loaded.
     int Frequency() const;
-    /// The interleaved samples, Samples() × Channels() floats.
-    const float* Data() const { return data_.data(); }
+    /// The interleaved samples, Samples() × Channels() floats; null for a length-only clip.
+    const float* Data() const { return data_.empty() ? nullptr : data_.data(); }
+    /// False for a clip read as length only.
+    bool HasSamples() const { return !data_.empty(); }
 
 private:
     AudioClip(std::string name, std::vector<float> data, int channels);
+    AudioClip(std::string name, std::int64_t frames, int channels);
 
     std::string name_;
     std::vector<float> data_;

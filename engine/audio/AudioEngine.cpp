@@ -187,11 +187,14 @@ void AudioEngine::PumpFrames(std::int64_t frames) {
         ENGINE_LOG_WARN("Audio: PumpFrames ignored while a device renders");
         return;
     }
+    // Output nobody hears or records is not mixed; voices still advance exactly.
+    renderer_.SetMixing(IsCapturing());
     while (frames > 0) {
         const int n = static_cast<int>(std::min<std::int64_t>(frames, PUMP_CHUNK_FRAMES));
         Render(scratch_.data(), n);
         frames -= n;
     }
+    renderer_.SetMixing(true);
 }
 
 void AudioEngine::PumpSeconds(double seconds) {

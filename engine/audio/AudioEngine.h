@@ -74,6 +74,9 @@ public:
     void SetCallbackDriven(std::function<std::int64_t()> clockNs);
     /// True when a device or another thread renders.
     bool IsCallbackDriven() const { return static_cast<bool>(clock_); }
+    /// True when what is rendered can be heard or recorded: a device or another thread renders,
+    /// or a capture runs. Pumped runs without a capture neither mix nor need music samples.
+    bool IsAudible() const { return IsCallbackDriven() || IsCapturing(); }
     /// Estimated output latency in seconds (device buffer / rate); 0 without a device.
     double OutputLatency() const;
 
@@ -81,7 +84,8 @@ public:
     /// the device callback, by a thread declared with SetCallbackDriven, or on the main thread
     /// when pumped.
     void Render(float* interleavedStereo, int frames);
-    /// Pumped only: renders exactly `frames` frames now (output discarded, captured if capturing).
+    /// Pumped only: renders exactly `frames` frames now (output discarded, captured if capturing;
+    /// without a capture voices only advance).
     void PumpFrames(std::int64_t frames);
     /// Pumped only: renders the frames of `seconds` more audio time, carrying the fraction of a
     /// frame to the next call, so that 60 calls of 1/60 s render exactly 48000 frames.

@@ -149,6 +149,7 @@ void AudioRenderer::Apply(const AudioCommand& c) {
 }
 
 void AudioRenderer::MixVoices(float* out, int frames) {
+    const bool mixing = mixing_.load(std::memory_order_acquire);
     const std::int64_t blockEnd = dspFrames_ + frames;
     for (Voice& v : voices_) {
         if (v.clip == nullptr) continue;
@@ -164,7 +165,8 @@ void AudioRenderer::MixVoices(float* out, int frames) {
         const bool endsHere = v.endFrame >= 0 && v.endFrame < blockEnd;
         if (endsHere)
             stop = static_cast<int>(std::clamp<std::int64_t>(v.endFrame - dspFrames_, begin, frames));
-        const float gain = v.mute ? 0.0f : v.volume * groupGains_[static_cast<std::size_t>(v.group)];
+        const float gain =
+            v.mute || !mixing ? 0.0f : v.volume * groupGains_[static_cast<std::size_t>(v.group)];
         const int wanted = stop - begin;
         const int produced = MixClip(*v.clip, v.cursor, v.step, v.loop, gain, out + 2 * begin, wanted);
         if (produced < wanted || endsHere || (!v.loop && AtClipEnd(*v.clip, v.cursor))) StopVoice(v);
@@ -172,12 +174,14 @@ void AudioRenderer::MixVoices(float* out, int frames) {
 }
 
 void AudioRenderer::MixOneShots(float* out, int frames) {
+    const bool mixing = mixing_.load(std::memory_order_acquire);
     for (OneShot& shot : oneShots_) {
         if (shot.clip == nullptr) continue;
         Voice& v = voices_[static_cast<std::size_t>(shot.voice)];
         if (v.state == VoiceState::PAUSED) continue;
-        const float gain =
-            v.mute ? 0.0f : shot.volumeScale * v.volume * groupGains_[static_cast<std::size_t>(v.group)];
+        const float gain = v.mute || !mixing
+                               ? 0.0f
+                               : shot.volumeScale * v.volume * groupGains_[static_cast<std::size_t>(v.group)];
         const int produced = MixClip(*shot.clip, shot.cursor, v.step, false, gain, out, frames);
         if (produced < frames || AtClipEnd(*shot.clip, shot.cursor)) {
             Return(shot.clip);

@@ -64,6 +64,9 @@ public:
 
     /// Clock read when a block is published, in nanoseconds; set before rendering starts.
     void SetClock(std::function<std::int64_t()> clockNs) { clock_ = std::move(clockNs); }
+    /// Turns mixing on or off. Off, voices and one-shots advance, end and report as usual but add
+    /// nothing: for pumped runs whose output nobody hears or records.
+    void SetMixing(bool on) { mixing_.store(on, std::memory_order_release); }
     /// Turns copying of every rendered frame into the capture queue on or off.
     void SetCapture(bool on) { captureOn_.store(on, std::memory_order_release); }
     /// Main thread: takes up to `max` captured samples (interleaved); returns how many.
@@ -138,6 +141,7 @@ private:
     std::atomic<int> publishedBlock_{0};
     std::atomic<std::uint64_t> blocksRendered_{0};
     std::atomic<bool> captureOn_{false};
+    std::atomic<bool> mixing_{true};
     std::atomic<std::uint64_t> droppedOneShots_{0};
     std::atomic<std::uint64_t> droppedCapture_{0};
 };

@@ -40,6 +40,10 @@ bool AudioService::CaptureTo(const std::filesystem::path& wavFile) {
     return false;
 }
 
+AudioClipPtr AudioService::LoadMusic(const std::filesystem::path& file) {
+    return Get().IsAudible() ? AudioClip::LoadFile(file) : AudioClip::ReadLength(file);
+}
+
 void AudioService::Shutdown() {
     if (auto& e = Slot(); e && e->IsCapturing() && !e->StopCapture())
         LastCaptureError() = "cannot write '" + CapturePath().string() + "': " + e->CaptureError();

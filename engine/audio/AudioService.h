@@ -2,6 +2,7 @@
 // The run's audio engine, reachable from game code. Headless runs pump it by exactly each frame's
 // time; window runs open the output device once and let its callback render.
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEngine.h"
 
 #include <filesystem>
@@ -21,6 +22,10 @@ public:
     static bool OpenDevice();
     /// Records the whole mix to a WAV file from now on.
     static bool CaptureTo(const std::filesystem::path& wavFile);
+    /// Loads a music file for this run: decoded when the run can be heard or recorded (a device or
+    /// a capture), else read as length only, so that nothing is decoded that nobody hears while
+    /// positions, seeks and ends stay those of the decoded clip. Null (logged) on failure.
+    static AudioClipPtr LoadMusic(const std::filesystem::path& file);
     /// Destroys the engine (finishing any capture); the next Get makes a fresh one.
     static void Shutdown();
     /// Why the last capture was not written in full ("cannot write 'x.wav': ..."), empty when it

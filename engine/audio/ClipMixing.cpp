@@ -69,7 +69,7 @@ int MixClip(const AudioClip& clip, ClipCursor& cursor, std::int64_t step, bool l
             const std::int64_t untilEnd = (end - cursor.position + step - 1) / step;
             n = static_cast<int>(std::min<std::int64_t>(n, untilEnd));
         }
-        if (gain != 0.0f) {
+        if (gain != 0.0f && data != nullptr) {
             float* o = out + 2 * done;
             if (step == POSITION_ONE && (cursor.position & POSITION_FRACTION_MASK) == 0) {
                 AddFrames(data, channels, PositionToFrames(cursor.position), gain, o, n);

@@ -18,8 +18,8 @@ struct ClipCursor {
 
 /// Adds `frames` output frames of `clip` × `gain` into `out` (interleaved stereo), starting at the
 /// cursor and advancing it by `step` per frame (wrapping when `loop`). A mono clip goes to both
-/// sides. A gain of 0 advances without touching `out`. Returns the frames produced: fewer than
-/// `frames` means the clip ended. A looping cursor is left inside the clip.
+/// sides. A gain of 0, or a clip without samples, advances without touching `out`. Returns the frames
+/// produced: fewer than `frames` means the clip ended. A looping cursor is left inside the clip.
 int MixClip(const AudioClip& clip, ClipCursor& cursor, std::int64_t step, bool loop, float gain, float* out,
             int frames);
 /// True when the cursor has reached the end of the clip (a clip that does not loop is finished).

@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 
 namespace engine::gfx {
 
@@ -34,10 +36,58 @@ SDL_ScaleMode CurrentScaleMode() {
     }
 }
 
+// Width and height from a PNG's IHDR chunk; false when the file does not start like a PNG.
+bool ReadPngSize(const std::filesystem::path& path, int& width, int& height) {
+    static constexpr unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (std::memcmp(head, SIGNATURE, sizeof SIGNATURE) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return false;
+    auto be32 = [](const unsigned char* b) {
+        return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
+    };
+    const std::uint32_t w = be32(head + 16), h = be32(head + 20);
+    // Bounds as SDL's own surfaces have them; anything else is left to the full decoder to refuse.
+    if (w == 0 || h == 0 || w > (1u << 24) || h > (1u << 24)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+SDL_Surface* DecodeFile(const std::string& path) {
+    EnsureImageInit();
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        ENGINE_LOG_ERROR("gfx: cannot read image '{}': {}", path, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) ENGINE_LOG_ERROR("gfx: cannot convert image '{}': {}", path, SDL_GetError());
+    return converted;
+}
+
 } // namespace
 
 Texture::Texture(SDL_Surface* surface, std::string name)
     : surface_(surface), name_(std::move(name)), width_(surface->w), height_(surface->h) {}
+
+Texture::Texture(int width, int height, std::string path)
+    : surface_(nullptr), name_(std::move(path)), width_(width), height_(height) {}
+
+const SDL_Surface* Texture::Pixels() const {
+    if (surface_ || decodeFailed_) return surface_;
+    surface_ = DecodeFile(name_);
+    if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
+        ENGINE_LOG_ERROR("gfx: image '{}' is {}x{}, its header said {}x{}", name_, surface_->w, surface_->h,
+                         width_, height_);
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+    decodeFailed_ = surface_ == nullptr;
+    return surface_;
+}
 
 Texture::~Texture() {
     for (auto& [id, native] : uploads_)
@@ -66,6 +116,12 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& path) {
     auto texture = FromSurface(loaded, path.string());
     SDL_FreeSurface(loaded);
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFileOnDemand(const std::filesystem::path& path) {
+    int width = 0, height = 0;
+    if (!ReadPngSize(path, width, height)) return FromFile(path);
+    return std::shared_ptr<Texture>(new Texture(width, height, path.string()));
 }
 
 std::shared_ptr<Texture> Texture::FromMemory(const void* data, std::size_t size, std::string name) {
@@ -101,7 +157,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || !Pixels()) return Color::Clear();
     int row = height_ - 1 - y;
     auto* pixels = static_cast<const std::uint8_t*>(surface_->pixels);
     std::uint32_t p = reinterpret_cast<const std::uint32_t*>(pixels + row * surface_->pitch)[x];
@@ -119,7 +175,9 @@ SDL_Texture* Texture::Native(const RenderTarget& target) const {
     }
     for (const auto& [id, native] : uploads_)
         if (id == target.id()) return native;
-    SDL_Texture* native = SDL_CreateTextureFromSurface(target.sdl(), surface_);
+    const SDL_Surface* pixels = Pixels();
+    SDL_Texture* native =
+        pixels ? SDL_CreateTextureFromSurface(target.sdl(), const_cast<SDL_Surface*>(pixels)) : nullptr;
     if (!native) {
         // Remembered as a failed upload so that the error is logged once, not every frame.
         ENGINE_LOG_ERROR("gfx: cannot upload image '{}': {}", name_, SDL_GetError());

@@ -1,6 +1,9 @@
 #pragma once
 // An image in memory. The pixels stay on the CPU side (so sizes, pixel reads and headless runs
 // need no renderer); each render target gets its own upload the first time it draws the texture.
+// A texture read with FromFileOnDemand knows its size from the file header and decodes its pixels
+// only when they are first needed (a draw or a pixel read): headless runs that capture nothing
+// never decode the images they lay out.
 
 #include "engine/core/Math.h"
 
@@ -24,6 +27,10 @@ class Texture {
 public:
     /// Reads a PNG (or any format SDL_image reads); null (logged) on failure.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& path);
+    /// Reads the size of a PNG from its header and decodes the pixels on first use. Other formats,
+    /// and PNGs whose header cannot be read, are decoded at once (as FromFile). Null (logged) when
+    /// the file cannot be read.
+    static std::shared_ptr<Texture> FromFileOnDemand(const std::filesystem::path& path);
     /// Decodes an encoded image held in memory; null (logged) on failure.
     static std::shared_ptr<Texture> FromMemory(const void* data, std::size_t size, std::string name);
     /// Copies a surface (converted to 32-bit ARGB); the caller keeps its surface. Null on failure.
@@ -45,16 +52,22 @@ public:
     const std::string& name() const { return name_; }
     /// The colour of a pixel, x from the left and y from the bottom; clear outside the image.
     Color GetPixel(int x, int y) const;
-    /// The CPU-side pixels (ARGB8888).
-    const SDL_Surface* surface() const { return surface_; }
+    /// The CPU-side pixels (ARGB8888), decoded now if they were not yet; null when an on-demand
+    /// decode failed.
+    const SDL_Surface* surface() const { return Pixels(); }
+    /// False while an on-demand texture has not decoded its pixels.
+    bool HasPixels() const { return surface_ != nullptr; }
     /// The upload for a render target (made on first use), sampled as the render quality says;
     /// null when the upload fails.
     SDL_Texture* Native(const RenderTarget& target) const;
 
 private:
     Texture(SDL_Surface* surface, std::string name);
+    Texture(int width, int height, std::string path);
+    const SDL_Surface* Pixels() const;
 
-    SDL_Surface* surface_;
+    mutable SDL_Surface* surface_;
+    mutable bool decodeFailed_ = false;
     std::string name_;
     int width_;
     int height_;

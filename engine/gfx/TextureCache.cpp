@@ -1,5 +1,7 @@
 #include "engine/gfx/TextureCache.h"
 
+#include "engine/core/Engine.h"
+
 #include <unordered_map>
 
 namespace engine::gfx {
@@ -27,7 +29,8 @@ std::shared_ptr<Texture> TextureCache::Load(const std::string& path) {
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     // A failed load is cached too, so a missing file is reported once and not read every frame.
-    auto texture = Texture::FromFile(key);
+    // Headless runs draw only when a frame is captured, so their images decode on first draw.
+    auto texture = Engine::Instance().headless() ? Texture::FromFileOnDemand(key) : Texture::FromFile(key);
     cache.emplace(key, texture);
     return texture;
 }

@@ -11,6 +11,7 @@
 
 #include "game/songs/MapData.h"
 
+#include "engine/audio/AudioService.h"
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "game/core/GameConfig.h"
@@ -267,7 +268,7 @@ engine::audio::AudioClipPtr MapData::LoadStageClip(std::string_view fileName) {
         ENGINE_LOG_WARN("stage audio '{}' not found in MusicData", fileName);
         return nullptr;
     }
-    return engine::audio::AudioClip::LoadFile(*file);
+    return engine::audio::AudioService::LoadMusic(*file);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -96,7 +96,7 @@ engine::Routine MusicPlayer::LoadFile(bool voice, std::string fileName, std::uin
     // The file is read on the next frame, as a finished request would hand it over.
     co_await engine::NextFrame{};
     if (load != load_) co_return;
-    engine::audio::AudioClipPtr clip = engine::audio::AudioClip::LoadFile(*location);
+    engine::audio::AudioClipPtr clip = engine::audio::AudioService::LoadMusic(*location);
     if (!clip) {
         ReportLoadError("audio file " + location->string() + " cannot be decoded");
         co_return;

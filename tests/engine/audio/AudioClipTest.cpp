@@ -56,6 +56,15 @@ TEST(AudioClipTest, DecodesEachFileFormatAtTheOutputRate) {
             EXPECT_NEAR(static_cast<double>(clip->Samples()), 24000.0, 4096.0);
         }
 
+        // Read as length only, the clip has the decoded length and shape and no samples.
+        const AudioClipPtr header = AudioClip::ReadLength(folder / c.file);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->Name(), clip->Name());
+        EXPECT_EQ(header->Samples(), clip->Samples());
+        EXPECT_EQ(header->Channels(), clip->Channels());
+        EXPECT_FALSE(header->HasSamples());
+        EXPECT_EQ(header->Data(), nullptr);
+
         // The same bytes decoded from memory give the same clip.
         const auto bytes = store::ReadBinaryFile(folder / c.file);
         ASSERT_TRUE(bytes.has_value());
@@ -97,6 +106,11 @@ TEST(AudioClipTest, BadAudioFailsCleanly) {
         AudioClip::LoadFile(folder / "empty.ogg"),
         AudioClip::LoadFile(folder / "truncated.wav"),
         AudioClip::LoadFile(folder.Path()),
+        AudioClip::ReadLength(folder / "missing.mp3"),
+        AudioClip::ReadLength(folder / "text.wav"),
+        AudioClip::ReadLength(folder / "empty.ogg"),
+        AudioClip::ReadLength(folder / "truncated.wav"),
+        AudioClip::ReadLength(folder.Path()),
         AudioClip::LoadMemory(garbage.data(), garbage.size(), "garbage"),
         AudioClip::LoadMemory(headerOnly.data(), headerOnly.size(), "header only"),
         AudioClip::LoadMemory(nullptr, 0, "nothing"),
@@ -115,6 +129,31 @@ TEST(AudioClipTest, BadAudioFailsCleanly) {
     engine.PumpFrames(480);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.Time(), 0.0);
+}
+
+TEST(AudioClipTest, ALengthOnlyClipPlaysSeeksAndEndsLikeTheDecodedOne) {
+    TempFolder folder;
+    ASSERT_TRUE(test::WriteSoundFile(folder / "tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+                                     test::Sine(44100, 441.0, 2, 44100), 2, 44100));
+    AudioEngine engine;
+    AudioSource decoded(engine), header(engine);
+    decoded.SetClip(AudioClip::LoadFile(folder / "tone.ogg"));
+    header.SetClip(AudioClip::ReadLength(folder / "tone.ogg"));
+    ASSERT_TRUE(decoded.Clip() && header.Clip());
+    for (AudioSource* source : {&decoded, &header}) {
+        source->SetPitch(1.37f);
+        source->SetTimeSamples(1234);
+        source->Play();
+    }
+    for (int frame = 0; frame < 120 && (decoded.IsPlaying() || header.IsPlaying()); ++frame) {
+        engine.PumpSeconds(1.0 / 60.0);
+        engine.Update();
+        ASSERT_EQ(header.TimeSamples(), decoded.TimeSamples()) << "frame " << frame;
+        ASSERT_EQ(header.IsPlaying(), decoded.IsPlaying()) << "frame " << frame;
+        if (frame == 20)
+            for (AudioSource* source : {&decoded, &header}) source->SetTime(0.5);
+    }
+    EXPECT_FALSE(decoded.IsPlaying());
 }
 
 } // namespace

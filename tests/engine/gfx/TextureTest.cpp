@@ -51,3 +51,38 @@ TEST(TextureTest, TheCacheLoadsOnceAndRemembersMissingFiles) {
     EXPECT_EQ(TextureCache::Resolve("sprites/ui/panel.png"),
               std::filesystem::path(OSTREBAY_GENERATED_DIR) / "sprites/ui/panel.png");
 }
+
+TEST(TextureTest, AnOnDemandTextureTakesItsSizeFromTheHeaderAndDecodesOnFirstUse) {
+    const auto folder = std::filesystem::path(::testing::TempDir());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 7, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(s, (folder / "ostrebay_lazy.png").string().c_str()), 0);
+    ASSERT_EQ(SDL_SaveBMP(s, (folder / "ostrebay_lazy.bmp").string().c_str()), 0);
+    SDL_FreeSurface(s);
+
+    auto png = Texture::FromFileOnDemand(folder / "ostrebay_lazy.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width(), 7);
+    EXPECT_EQ(png->height(), 3);
+    EXPECT_FALSE(png->HasPixels());
+    EXPECT_EQ(png->GetPixel(6, 2), (Color{0, 1, 0, 1}));
+    EXPECT_TRUE(png->HasPixels());
+
+    // Formats without a header read are decoded at once; unreadable files fail as FromFile does.
+    auto bmp = Texture::FromFileOnDemand(folder / "ostrebay_lazy.bmp");
+    ASSERT_TRUE(bmp);
+    EXPECT_TRUE(bmp->HasPixels());
+    EXPECT_EQ(bmp->width(), 7);
+    EXPECT_FALSE(Texture::FromFileOnDemand(folder / "ostrebay_missing.png"));
+
+    // A PNG whose body is broken keeps its header size and draws nothing.
+    auto bytes = store::ReadBinaryFile(folder / "ostrebay_lazy.png");
+    ASSERT_TRUE(bytes);
+    bytes->resize(40);
+    ASSERT_TRUE(store::WriteFileAtomic(folder / "ostrebay_broken.png", *bytes));
+    auto broken = Texture::FromFileOnDemand(folder / "ostrebay_broken.png");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->width(), 7);
+    EXPECT_EQ(broken->GetPixel(0, 0), Color::Clear());
+    EXPECT_EQ(broken->surface(), nullptr);
+}
