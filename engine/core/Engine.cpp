@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/debug/AllocationCounter.h"
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
@@ -29,11 +30,22 @@ void Engine::Init(const EngineConfig& config) {
 
 template <class Fn>
 void Engine::ForSystems(Fn fn) {
-    auto snapshot = systems_; // a system may add or remove systems
+    // A system may add or remove systems, so the phase runs over a copy. The copy reuses one
+    // buffer (no allocation per frame); a phase started from inside another gets its own.
+    std::vector<std::shared_ptr<EngineSystem>> nested;
+    const bool outermost = !systemsBusy_;
+    auto& snapshot = outermost ? systemsSnapshot_ : nested;
+    snapshot.assign(systems_.begin(), systems_.end());
+    systemsBusy_ = true;
     for (auto& s : snapshot) fn(*s);
+    if (outermost) {
+        snapshot.clear();
+        systemsBusy_ = false;
+    }
 }
 
 void Engine::Step() {
+    const std::uint64_t allocationsBefore = debug::AllocationCounter::ThisThread();
     if (!clock_) Init(config_);
     inFrame_ = true;
     SceneManager::SetInFrame(true);
@@ -75,6 +87,7 @@ void Engine::Step() {
     inFrame_ = false;
     RoutineScheduler::SetPhase(frame, 5);
     ForSystems([](EngineSystem& s) { s.OnEndFrame(); });
+    frameAllocations_ = debug::AllocationCounter::ThisThread() - allocationsBefore;
 }
 
 std::int64_t Engine::Run(std::int64_t maxFrames) {

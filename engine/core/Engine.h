@@ -85,6 +85,9 @@ public:
     void Post(std::function<void()> fn);
     /// True between the start and the end of a Step.
     bool inFrame() const { return inFrame_; }
+    /// Heap allocations the main thread made during the last Step (0 where the counter is not
+    /// available, see debug::AllocationCounter).
+    std::uint64_t FrameAllocations() const { return frameAllocations_; }
 
 private:
     Engine() = default;
@@ -98,7 +101,10 @@ private:
     bool stopRequested_ = false;
     bool inFrame_ = false;
     int targetFrameRate_ = -1;
+    std::uint64_t frameAllocations_ = 0;
     std::vector<std::shared_ptr<EngineSystem>> systems_;
+    std::vector<std::shared_ptr<EngineSystem>> systemsSnapshot_; ///< reused by ForSystems
+    bool systemsBusy_ = false;
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
 };

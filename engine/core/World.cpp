@@ -98,12 +98,25 @@ void World::DeactivateComponent(Component* c) {
     c->OnDisable();
 }
 
+void World::CollectHandles(GameObject* root, std::vector<ObjectHandle>& out) {
+    out.push_back(root->Handle());
+    for (Transform* child : root->transform_.children()) CollectHandles(child->gameObject(), out);
+}
+
 void World::OnHierarchyActiveChanged(GameObject* root) {
-    std::vector<GameObject*> tree;
-    CollectTree(root, tree);
-    std::vector<ObjectHandle> handles;
-    handles.reserve(tree.size());
-    for (GameObject* go : tree) handles.push_back(go->Handle());
+    // Callbacks may activate other trees, so each nesting depth keeps its own buffers; once they
+    // have grown, a change of activity allocates nothing.
+    if (activityDepth_ == activityScratch_.size())
+        activityScratch_.push_back(std::make_unique<ActivityScratch>());
+    ActivityScratch& scratch = *activityScratch_[activityDepth_];
+    ++activityDepth_;
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{activityDepth_};
+    std::vector<ObjectHandle>& handles = scratch.objects;
+    handles.clear();
+    CollectHandles(root, handles);
     // Work from handles: a callback may destroy objects of the same tree.
     for (ObjectHandle h : handles) {
         auto* go = static_cast<GameObject*>(ObjectRegistry::Get(h));
@@ -112,7 +125,8 @@ void World::OnHierarchyActiveChanged(GameObject* root) {
         bool now = go->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
         if (now == go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = now;
-        std::vector<ObjectHandle> comps;
+        std::vector<ObjectHandle>& comps = scratch.components;
+        comps.clear();
         for (auto& c : go->components_)
             if (c) comps.push_back(c->Handle());
         for (ObjectHandle ch : comps) {

@@ -66,6 +66,7 @@ public:
 private:
     World();
     void CollectTree(GameObject* root, std::vector<GameObject*>& out);
+    void CollectHandles(GameObject* root, std::vector<ObjectHandle>& out);
     void DestroyComponentNow(Component* c);
     void DestroyObjectNow(GameObject* go);
     void Compact();
@@ -76,6 +77,12 @@ private:
     Scene* active_ = nullptr;
     int nextSceneHandle_ = 1;
     std::vector<ObjectHandle> startQueue_;
+    struct ActivityScratch {
+        std::vector<ObjectHandle> objects;
+        std::vector<ObjectHandle> components;
+    };
+    std::vector<std::unique_ptr<ActivityScratch>> activityScratch_; ///< one per nesting depth
+    std::size_t activityDepth_ = 0;
     struct PendingDestroy {
         ObjectHandle handle;
         double dueTime; // scaled time

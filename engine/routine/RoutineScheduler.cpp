@@ -83,13 +83,25 @@ void RoutineScheduler::RunPhase(WaitKind phase) {
 
 void RoutineScheduler::Compact() {
     // Moving the finished ones out first: destroying a frame may run destructors that start or
-    // stop routines.
-    std::vector<Entry> dead;
-    auto it = std::stable_partition(entries_.begin(), entries_.end(),
-                                    [](const Entry& e) { return !e.stopped && e.routine.IsRunning(); });
-    for (auto d = it; d != entries_.end(); ++d) dead.push_back(std::move(*d));
-    entries_.erase(it, entries_.end());
+    // stop routines. The moved-out entries go to a kept buffer (a nested call gets its own), and
+    // the live ones close up in place, in order, so a steady frame allocates nothing.
+    std::vector<Entry> nested;
+    const bool outermost = !compacting_;
+    std::vector<Entry>& dead = outermost ? dead_ : nested;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.stopped && e.routine.IsRunning()) {
+            if (kept != i) entries_[kept] = std::move(e);
+            ++kept;
+        } else {
+            dead.push_back(std::move(e));
+        }
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
+    compacting_ = true;
     dead.clear();
+    if (outermost) compacting_ = false;
 }
 
 std::size_t RoutineScheduler::Count() const {

@@ -50,6 +50,8 @@ private:
     void Compact();
 
     std::vector<Entry> entries_;
+    std::vector<Entry> dead_; ///< Compact's kept buffer
+    bool compacting_ = false;
     std::uint64_t nextId_ = 1;
     int passDepth_ = 0;
 };

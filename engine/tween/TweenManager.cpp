@@ -50,25 +50,37 @@ void TweenManager::Compact() {
 
 template <class Match>
 int TweenManager::KillMatching(Match match, bool complete) {
-    // Collect first: the callbacks of a killed tween may make or kill others.
-    std::vector<std::shared_ptr<TweenCore>> found;
-    std::function<void(const std::shared_ptr<TweenCore>&)> visit =
-        [&](const std::shared_ptr<TweenCore>& core) {
-            if (core->ended()) return;
-            if (match(*core)) {
-                found.push_back(core);
-                return;
-            }
-            core->ForEachChild(visit);
-        };
+    // Collect first: the callbacks of a killed tween may make or kill others. The found list is a
+    // kept buffer (a nested call gets its own), and the visitor captures one pointer, which
+    // std::function holds without allocating.
+    std::vector<std::shared_ptr<TweenCore>> nested;
+    const bool outermost = !killing_;
+    std::vector<std::shared_ptr<TweenCore>>& found = outermost ? found_ : nested;
+    found.clear();
+    struct Search {
+        Match& match;
+        std::vector<std::shared_ptr<TweenCore>>& found;
+        std::function<void(const std::shared_ptr<TweenCore>&)> visit;
+    } search{match, found, {}};
+    search.visit = [s = &search](const std::shared_ptr<TweenCore>& core) {
+        if (core->ended()) return;
+        if (s->match(*core)) {
+            s->found.push_back(core);
+            return;
+        }
+        core->ForEachChild(s->visit);
+    };
     for (const auto& core : active_)
-        if (!core->nested()) visit(core);
+        if (!core->nested()) search.visit(core);
+    killing_ = true;
     int killed = 0;
     for (const auto& core : found) {
         if (core->ended()) continue;
         core->Kill(complete);
         ++killed;
     }
+    found.clear();
+    if (outermost) killing_ = false;
     return killed;
 }
 

@@ -48,6 +48,8 @@ private:
     void Compact();
 
     std::vector<std::shared_ptr<TweenCore>> active_;
+    std::vector<std::shared_ptr<TweenCore>> found_; ///< KillMatching's kept buffer
+    bool killing_ = false;
     bool added_ = false;
 };
 

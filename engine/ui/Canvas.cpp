@@ -80,16 +80,46 @@ void Canvas::OnDisable() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
+    RootCanvases(out);
+    return out;
+}
+
+void Canvas::RootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     for (const auto& ref : Registered())
         if (Canvas* c = ref.Get();
             c && c->isActiveAndEnabled() && !c->IsDestroyRequested() && c->isRootCanvas())
             out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // Insertion sort: stable, in place (std::stable_sort takes a heap buffer), and there are few
+    // root canvases.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableSequence_ < b->enableSequence_;
-    });
-    return out;
+    };
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        std::size_t j = i;
+        for (; j > 0 && before(c, out[j - 1]); --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
+
+namespace {
+// Runs `fn` on each root canvas, in drawing order, from a kept buffer; a call from inside another
+// gets its own buffer.
+template <class Fn>
+void ForRootCanvases(Fn fn) {
+    static std::vector<Canvas*> kept;
+    static bool busy = false;
+    std::vector<Canvas*> nested;
+    const bool outermost = !busy;
+    auto& canvases = outermost ? kept : nested;
+    Canvas::RootCanvases(canvases);
+    busy = true;
+    for (Canvas* c : canvases) fn(*c);
+    if (outermost) busy = false;
+}
+} // namespace
 
 void Canvas::UpdateLayout() {
     GameObject* go = gameObject();
@@ -124,11 +154,11 @@ void Canvas::Draw() {
 }
 
 void Canvas::UpdateAllLayouts() {
-    for (Canvas* c : RootCanvases()) c->UpdateLayout();
+    ForRootCanvases([](Canvas& c) { c.UpdateLayout(); });
 }
 
 void Canvas::DrawAll() {
-    for (Canvas* c : RootCanvases()) c->Draw();
+    ForRootCanvases([](Canvas& c) { c.Draw(); });
 }
 
 } // namespace engine::ui

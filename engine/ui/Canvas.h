@@ -54,6 +54,8 @@ public:
 
     /// The enabled root canvases in drawing order.
     static std::vector<Canvas*> RootCanvases();
+    /// The same, written into `out` (cleared first), so that a kept buffer allocates nothing.
+    static void RootCanvases(std::vector<Canvas*>& out);
     /// Lays out every root canvas.
     static void UpdateAllLayouts();
     /// Draws every root canvas in drawing order.

@@ -32,7 +32,7 @@ std::string StageCharacterArt::FrameFor(const std::string& pose) {
     return "idle";
 }
 
-void StageCharacterArt::Attach(Character& character, const std::string& atlasPath) {
+void StageCharacterArt::Attach(Character& character, std::string_view atlasPath) {
     for (const Drawn& d : drawn_)
         if (d.character.Get() == &character) return;
     engine::GameObject* art = engine::GameObject::Create("pose art", character.transform());
@@ -42,7 +42,7 @@ void StageCharacterArt::Attach(Character& character, const std::string& atlasPat
     Drawn d;
     d.character = &character;
     d.renderer = renderer;
-    d.atlas = engine::gfx::SpriteAtlas::Load(atlasPath, {}, {0.5f, 0});
+    d.atlas = engine::gfx::SpriteAtlas::Load(std::string(atlasPath), {}, {0.5f, 0});
     renderer->sprite = d.atlas.Get("idle");
     drawn_.push_back(std::move(d));
 }

@@ -11,6 +11,7 @@
 #include "game/presentation/Character.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -41,7 +42,7 @@ private:
         double actionUntil = -1;
         double seenPoseTime = -1;
     };
-    void Attach(Character& character, const std::string& atlasPath);
+    void Attach(Character& character, std::string_view atlasPath);
     std::vector<Drawn> drawn_;
 };
 
