@@ -7,9 +7,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/gfx/TextureCache.h"
-#include "game/core/GameConfig.h"
-#include "game/core/SaturatingAdd.h"
-#include "game/core/SceneObjectPool.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/math/SaturatingAdd.h"
+#include "game/core/objects/SceneObjectPool.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"

@@ -9,15 +9,15 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
-#include "game/core/AnalyticsHub.h"
-#include "game/core/AudioManager2.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameLog.h"
+#include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameMode.h"
 #include "game/gameplay/FirstSongDialog.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerHealth2.h"
 #include "game/gameplay/ScoreMultiplierState.h"
-#include "game/songs/GameMode.h"
 #include "game/songs/LevelController.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 //              OnBoxTriggerPrefectLine, isTriggerEnterBottom1, isTriggerEnterTop, isTriggerExitBottom1
 //   Counters   countBoxPass
 
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"

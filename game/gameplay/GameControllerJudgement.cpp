@@ -5,8 +5,8 @@
 //   Presses    SpawnScoreTextEffect, TruePressButton, HandleEndTouchSuccessNote
 
 #include "engine/debug/Log.h"
-#include "game/core/GameConfig.h"
-#include "game/core/SaturatingAdd.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/math/SaturatingAdd.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/songs/LevelController.h"

@@ -6,9 +6,9 @@
 //               IgnoreNoteGenerationEvents
 
 #include "engine/debug/Log.h"
-#include "game/core/GameConfig.h"
-#include "game/core/PlayerDataStore.h"
-#include "game/core/SettingController.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/settings/SettingController.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/presentation/TouchEffect.h"

@@ -16,7 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/songs/LevelController.h"

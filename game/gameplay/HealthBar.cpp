@@ -5,7 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/Character.h"
 #include "game/presentation/ImageAnimate.h"

@@ -11,9 +11,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/res/Fields.h"
-#include "game/gameplay/BoxBaseData.h"
-#include "game/gameplay/ITickable.h"
-#include "game/presentation/CharacterType.h"
+#include "game/songs/BoxBaseData.h"
+#include "game/songs/CharacterType.h"
+#include "game/songs/ITickable.h"
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 #include "game/screens/GameResultSceneController.h"
 
-#include "game/core/GameActivityCenter.h"
-#include "game/core/MatchResultActivity.h"
-#include "game/core/SongFinishedActivity.h"
-#include "game/core/StringUtils.h"
-#include "game/screens/DataTransaction.h"
+#include "game/core/activity/GameActivityCenter.h"
+#include "game/core/activity/MatchResultActivity.h"
+#include "game/core/activity/SongFinishedActivity.h"
+#include "game/core/text/StringUtils.h"
+#include "game/gameplay/DataTransaction.h"
 
 #include <cmath>
 #include <fmt/format.h>

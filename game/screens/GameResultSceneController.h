@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/screens/SceneController.h"
+#include "game/gameplay/SceneController.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "game/songs/CatalogueRecords.h"
 
-#include "game/core/JsonFields.h"
+#include "game/core/records/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 

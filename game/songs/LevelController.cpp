@@ -3,10 +3,10 @@
 #include "engine/core/Random.h"
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameStatic.h"
-#include "game/core/RemoteConfig.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/config/RemoteConfig.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/core/stores/GameStatic.h"
 
 #include <fmt/format.h>
 

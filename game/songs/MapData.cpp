@@ -13,11 +13,11 @@
 
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameLog.h"
-#include "game/presentation/TextAnimation.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/config/GameConfig.h"
 #include "game/songs/ChartSources.h"
 #include "game/songs/SongAudioFiles.h"
+#include "game/songs/TextAnimation.h"
 
 #include <utility>
 

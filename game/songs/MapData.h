@@ -26,13 +26,13 @@
 #include "engine/res/Fields.h"
 #include "engine/res/Template.h"
 #include "engine/res/TextAsset.h"
-#include "game/gameplay/BPMTick.h"
-#include "game/gameplay/BoxBaseData.h"
 #include "game/presentation/Character.h"
-#include "game/presentation/NoteMappingData.h"
+#include "game/songs/BPMTick.h"
+#include "game/songs/BoxBaseData.h"
 #include "game/songs/ChartNoteMapping.h"
 #include "game/songs/MapDataConfig.h"
 #include "game/songs/MapDataConfigV2.h"
+#include "game/songs/NoteMappingData.h"
 #include "game/songs/StageCharacterNames.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
-#include "game/presentation/TextAnimation.h"
 #include "game/songs/MapData.h"
+#include "game/songs/TextAnimation.h"
 
 namespace game {
 

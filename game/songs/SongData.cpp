@@ -3,10 +3,10 @@
 #include "engine/debug/Log.h"
 #include "engine/res/BoundedJson.h"
 #include "engine/store/DataFolder.h"
-#include "game/core/GameConfig.h"
-#include "game/core/JsonFields.h"
-#include "game/core/PlayerDataSections.h"
-#include "game/core/PlayerProfileStore.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/records/JsonFields.h"
+#include "game/core/stores/PlayerDataSections.h"
+#include "game/core/stores/PlayerProfileStore.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,8 +4,8 @@
 // the cloud; FromJson takes what it can read and logs the rest, so one bad entry never costs the
 // whole catalogue.
 
+#include "game/core/records/Song.h"
 #include "game/songs/CatalogueRecords.h"
-#include "game/songs/Song.h"
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>

@@ -6,8 +6,8 @@
 #include "engine/core/Objects.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/store/FileIO.h"
-#include "game/core/PlayerDataStore.h"
-#include "game/core/RemoteConfig.h"
+#include "game/core/config/RemoteConfig.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/screens/HomeController.h"
 #include "game/songs/LevelController.h"
 

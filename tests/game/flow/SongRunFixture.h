@@ -7,11 +7,11 @@
 #include "engine/core/StandardSystems.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/SceneNames.h"
 #include "game/screens/CommandLineSession.h"
-#include "game/screens/DataTransaction.h"
 
 #include <filesystem>
 #include <functional>

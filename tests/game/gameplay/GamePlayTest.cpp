@@ -5,8 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/KeyCode.h"
 #include "engine/time/Time.h"
-#include "game/core/GameConfig.h"
-#include "game/screens/DataTransaction.h"
+#include "game/core/config/GameConfig.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/songs/LevelController.h"
 
 #include <cmath>

@@ -2,11 +2,11 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/GameActivityCenter.h"
-#include "game/core/MatchResultActivity.h"
-#include "game/core/SongFinishedActivity.h"
+#include "game/core/activity/GameActivityCenter.h"
+#include "game/core/activity/MatchResultActivity.h"
+#include "game/core/activity/SongFinishedActivity.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/scenes/HomeScene.h"
-#include "game/screens/DataTransaction.h"
 #include "game/screens/GameResultSceneController.h"
 #include "support/EngineFixture.h"
 

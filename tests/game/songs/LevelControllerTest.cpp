@@ -1,6 +1,6 @@
 #include "LevelControllerTestSupport.h"
 #include "engine/core/Objects.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/modes/SceneNames.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "StageTestFiles.h"
 #include "engine/core/Objects.h"
 #include "engine/core/TextLabel.h"
-#include "game/presentation/TextAnimation.h"
 #include "game/songs/SongAudioFiles.h"
+#include "game/songs/TextAnimation.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
