@@ -259,13 +259,13 @@ bool BoxBase::ByBothSides() const {
 void BoxBase::SingTap() {
     GameController* gc = gameController.Get();
     if (MapData* stage = gc ? gc->mapData.Get() : nullptr)
-        for (Character* c : stage->GetPlayers(boxBaseData)) c->Sing(animIndex);
+        for (Singer* c : stage->GetPlayers(boxBaseData)) c->Sing(animIndex);
 }
 
 void BoxBase::SingLong(bool start) {
     GameController* gc = gameController.Get();
     if (MapData* stage = gc ? gc->mapData.Get() : nullptr)
-        for (Character* c : stage->GetPlayers(boxBaseData)) {
+        for (Singer* c : stage->GetPlayers(boxBaseData)) {
             if (start)
                 c->SingLongStart(animIndex);
             else

@@ -40,7 +40,6 @@
 #include "game/gameplay/SceneController.h"
 #include "game/gameplay/TapAreaController.h"
 #include "game/gameplay/TouchEffectPools.h"
-#include "game/presentation/Character.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/ImageAnimate.h"
 #include "game/presentation/Judgement.h"
@@ -49,6 +48,7 @@
 #include "game/songs/LevelData.h"
 #include "game/songs/MapData.h"
 #include "game/songs/MusicController.h"
+#include "game/songs/Singer.h"
 
 #include <algorithm>
 #include <array>
@@ -199,7 +199,7 @@ public:
     float focusElapsed = 0.0f;
     float focusInterval = 0.0f;
     /// Character the camera is on.
-    engine::Ref<Character> focusedCharacter;
+    engine::Ref<Singer> focusedCharacter;
     /// Raised when a box is touched.
     engine::Signal<BoxBase*> onTouchBox;
     /// Raised on a miss or a wrong tap (with no box).
@@ -294,7 +294,7 @@ public:
     /// End of the intro: marks the animations done and starts the song.
     virtual void StartIntroAfterLoad();
     /// Tints the two halves of the health bar with the characters' colours.
-    virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+    virtual void LoadCustomCharacterHealthBar(Singer* player, Singer* opponent);
     /// Fills the results and loads the result scene (or the home scene after a first-play song).
     virtual void GoToResultScreen(GameResultType result);
     /// The box has reached the perfect line (notifies OnBoxTriggerPrefectLine).
@@ -381,7 +381,7 @@ public:
     /// Pushes the health share to the stage's handlers.
     virtual void OnUpdateHealthBar();
     /// Moves the stage so that the character is centred, or home for none.
-    virtual void FocusCharacter(Character* character);
+    virtual void FocusCharacter(Singer* character);
     /// Recycles (false) or destroys (true) the boxes and resets the spawn state.
     virtual void ResetBoxPools(bool destroy);
     /// Pushes a SongFinishedActivity with the record.
@@ -694,7 +694,7 @@ protected:
     void RefreshScoreInfo();
     void CountRating(Judgement rating);
     void PlaceBox(BoxBase& box, float offset) const;
-    Character* StageCharacter(int role) const;
+    Singer* StageCharacter(int role) const;
     engine::Routine LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage);
     float PerfectLineY(bool downToUp) const;
     float TopEdge(const BoxBase& box) const;

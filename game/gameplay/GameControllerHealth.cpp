@@ -37,7 +37,7 @@ void GameController::ApplyMissDamage(int lane, int damage, const std::string& ta
     DecreaseHP(static_cast<float>(damage), 0);
     if (!self) return;
     if (MapData* stage = mapData.Get())
-        for (Character* c : stage->GetMyPlayer(tag)) c->MissNote(lane);
+        for (Singer* c : stage->GetMyPlayer(tag)) c->MissNote(lane);
     if (MusicController* music = musicController.Get())
         if (MusicPlayer* player = music->musicPlayer.Get()) player->SetVolume(true, 0.0f);
     ++missCount;

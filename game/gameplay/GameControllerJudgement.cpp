@@ -193,7 +193,7 @@ engine::Transform* GameController::JudgementTextParent() {
 void GameController::TruePressButton(bool isOpponent) {
     MapData* stage = mapData.Get();
     if (stage && stage->HasVoicePlayer()) {
-        Character* singer = isOpponent ? stage->opPlayer.Get() : stage->myPlayer.Get();
+        Singer* singer = isOpponent ? stage->opPlayer.Get() : stage->myPlayer.Get();
         if (singer && singer->IsVoiceEnabled()) {
             focusElapsed = 0.0f;
             return;

@@ -139,7 +139,7 @@ engine::Routine GameController::LoadGameCor(Song song) {
         co_return;
     }
 
-    for (Character* c : {mapData->myPlayer.Get(), mapData->opPlayer.Get(), mapData->partnerPlayer.Get()})
+    for (Singer* c : {mapData->myPlayer.Get(), mapData->opPlayer.Get(), mapData->partnerPlayer.Get()})
         if (c) c->gameObject()->SetActive(false);
     // The loading screen is not part of this build, so there is none to end.
 
@@ -268,7 +268,7 @@ void GameController::OnMapDownloadFailed(const Song& song) {
 // Characters
 
 namespace {
-Character* StageCharacterOf(MapData* stage, int role) {
+Singer* StageCharacterOf(MapData* stage, int role) {
     if (!stage) return nullptr;
     switch (static_cast<CharacterType>(role)) {
     case CharacterType::Hero:
@@ -282,18 +282,18 @@ Character* StageCharacterOf(MapData* stage, int role) {
 }
 } // namespace
 
-Character* GameController::StageCharacter(int role) const {
+Singer* GameController::StageCharacter(int role) const {
     return StageCharacterOf(mapData.Get(), role);
 }
 
 engine::Routine GameController::LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage) {
-    Character* c = StageCharacter(role);
+    Singer* c = StageCharacter(role);
     if (!c) co_return;
     // Character skins are not part of this build, so no custom skin is ever in use: a stage that
     // stands in for the song's own (a custom map) takes the song stage's characters' look.
     if (MapData::IsValidCharacterFormat(*c))
         if (MapData* replaced = replacedStage.Get())
-            if (Character* own = StageCharacterOf(replaced, role);
+            if (Singer* own = StageCharacterOf(replaced, role);
                 own && MapData::IsValidCharacterFormat(*own)) {
                 MapData::ChangeCharacterInfo(*c, *own, static_cast<CharacterType>(role));
                 engine::DestroyImmediate(own->gameObject());
@@ -338,7 +338,7 @@ engine::Routine GameController::LoadCustomComboTextCor(engine::Ref<MapData> /*st
     co_return;
 }
 
-void GameController::LoadCustomCharacterHealthBar(Character* player, Character* opponent) {
+void GameController::LoadCustomCharacterHealthBar(Singer* player, Singer* opponent) {
     if (HealthBar* bar = healthBar.Get()) bar->ApplyCharacterColors(player, opponent);
 }
 

@@ -46,7 +46,7 @@ void GameController::Update() {
         }
         if (focusElapsed > focusInterval)
             if (MapData* stage = mapData.Get()) {
-                Character* player = stage->myPlayer.Get();
+                Singer* player = stage->myPlayer.Get();
                 FocusCharacter(focusedCharacter.Get() == player ? stage->opPlayer.Get() : player);
             }
         if (gameState != GameState::PLAYING && gameState != GameState::PAUSE_TUTORIAL) return;

@@ -8,12 +8,15 @@
 #include "engine/core/Ref.h"
 #include "engine/gfx/SpriteAtlas.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "game/presentation/Character.h"
+#include "game/songs/Singer.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace game {
+
+class MapData;
 
 /// Draws the running game's stage characters with placeholder frames.
 class StageCharacterArt : public engine::Component {
@@ -26,6 +29,8 @@ public:
     float artScale = 0.55f;
     /// Sorting order of the drawn frames.
     int sortingOrder = -10;
+    /// The stage of the running game, or null; the game scene points it at its controller's stage.
+    std::function<MapData*()> runningStage;
 
     /// The atlas frame name for a pose ("Sing2" -> "up", "MissNote0" -> "miss", else "idle").
     static std::string FrameFor(const std::string& pose);
@@ -35,13 +40,13 @@ public:
 
 private:
     struct Drawn {
-        engine::Ref<Character> character;
+        engine::Ref<Singer> character;
         engine::Ref<engine::gfx::SpriteRenderer> renderer;
         engine::gfx::SpriteAtlas atlas;
         double actionUntil = -1;
         double seenPoseTime = -1;
     };
-    void Attach(Character& character, const std::string& atlasPath);
+    void Attach(Singer& character, const std::string& atlasPath);
     std::vector<Drawn> drawn_;
 };
 

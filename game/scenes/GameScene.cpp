@@ -324,7 +324,10 @@ void BuildGame(engine::Scene&) {
     auto* music = musicObject->AddComponent<MusicController>();
     music->musicPlayer = musicPlayer;
 
-    At("StageCharacterArt", {})->AddComponent<StageCharacterArt>();
+    At("StageCharacterArt", {})->AddComponent<StageCharacterArt>()->runningStage = [] {
+        GameController* gc = GameController::THIS.Get();
+        return gc ? gc->mapData.Get() : nullptr;
+    };
 
     engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::ui::Canvas>();

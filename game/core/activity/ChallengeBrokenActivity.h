@@ -4,11 +4,14 @@
 
 #include "game/core/activity/GameActivity.h"
 #include "game/core/records/MatchRecorder.h"
-#include "game/progression/BaseChallenge.h"
 
 #include <memory>
 
 namespace game {
+
+/// A challenge (progression/BaseChallenge.h). The bus only carries it, so its rules can grow in
+/// progression without the activity records knowing them.
+struct BaseChallenge;
 
 /// Activity record of a broken challenge.
 class ChallengeBrokenActivity : public GameActivity {

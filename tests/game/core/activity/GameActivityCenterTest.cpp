@@ -10,6 +10,7 @@
 #include "game/core/activity/MatchResultActivity.h"
 #include "game/core/activity/PlayRecordEvent.h"
 #include "game/core/activity/SongFinishedActivity.h"
+#include "game/progression/BaseChallenge.h"
 #include "support/EngineFixture.h"
 
 #include <functional>
