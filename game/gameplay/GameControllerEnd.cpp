@@ -15,6 +15,7 @@
 #include "game/core/analytics/GameLog.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameModeTable.h"
 #include "game/core/records/GachaMasterCollection.h"
 #include "game/core/settings/OutputDevice.h"
 #include "game/core/stores/PlayerDataStore.h"
@@ -87,7 +88,9 @@ void GameController::GoToResultScreen(GameResultType result) {
         return;
     }
     FillResultData(result);
-    LoadScene(SCENE_GAME_RESULT());
+    const LevelController* level = LevelController::ins();
+    const GameModeInfo* mode = level ? GameModeTable::Find(level->gameMode) : nullptr;
+    LoadScene(mode ? mode->resultScene.Name() : SCENE_GAME_RESULT());
 }
 
 void GameController::FillResultData(GameResultType result) {

@@ -6,57 +6,6 @@
 #include "game/songs/LevelController.h"
 
 namespace game {
-namespace {
-struct SceneNameTable {
-    std::string modeSelect, levelSelect, levelSelectLandscape, levelSelectTwoRallek, challenge,
-        levelSelectCharacterTest, gameResult;
-};
-
-const SceneNameTable& Names() {
-    static const SceneNameTable names = [] {
-        SceneNameTable t;
-        const int modeSelect = GameConfig::MODE_SELECT_VERSION;
-        if (modeSelect < 1) {
-            t.modeSelect = "ModeSelect2";
-            t.levelSelect = "LevelSelect2";
-            t.levelSelectLandscape = "LevelSelectLandscape";
-            t.levelSelectTwoRallek = "LevelSelectTwoRallek";
-            t.challenge = "Challenge";
-            t.levelSelectCharacterTest = "CharacterSelect";
-        } else {
-            t.modeSelect = "ModeSelect" + std::to_string(modeSelect + 2);
-            t.levelSelect = t.levelSelectLandscape = t.levelSelectTwoRallek = t.challenge =
-                t.levelSelectCharacterTest = t.modeSelect;
-        }
-        const int result = GameConfig::GAME_RESULT_VERSION;
-        t.gameResult = result < 1 ? "GameResult" : "GameResult" + std::to_string(result);
-        return t;
-    }();
-    return names;
-}
-} // namespace
-
-const std::string& SceneController::SCENE_MODE_SELECT() {
-    return Names().modeSelect;
-}
-const std::string& SceneController::SCENE_LEVEL_SELECT() {
-    return Names().levelSelect;
-}
-const std::string& SceneController::SCENE_LEVEL_SELECT_LANDSCAPE() {
-    return Names().levelSelectLandscape;
-}
-const std::string& SceneController::SCENE_LEVEL_SELECT_TWO_RALLEK() {
-    return Names().levelSelectTwoRallek;
-}
-const std::string& SceneController::SCENE_CHALLENGE() {
-    return Names().challenge;
-}
-const std::string& SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST() {
-    return Names().levelSelectCharacterTest;
-}
-const std::string& SceneController::SCENE_GAME_RESULT() {
-    return Names().gameResult;
-}
 
 void SceneController::LoadScene(const std::string& sceneName) {
     StartCoroutine(LoadSceneCor(sceneName));

@@ -1,11 +1,8 @@
 #pragma once
-// The base of every scene's main controller and the one place that names the scenes. It changes
-// scenes by loading the next one in the background with activation held back, waiting out the
-// configured delays, and then letting it activate; and it starts a song by handing it to the
-// level controller and loading the mode's game scene.
-//
-// Not here yet: the confirm sound, the scene's exit triggers, the loading screen, the interstitial
-// rule, the screen orientation, sub-screens and the download of songs that are not packaged.
+// The base of every scene's main controller. It changes scenes by loading the next one in the
+// background with activation held back, waiting out the configured delays, and then letting it
+// activate; and it starts a song by handing it to the level controller and loading the mode's game
+// scene.
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneManager.h"
@@ -21,50 +18,10 @@
 
 namespace game {
 
-/// A scene's main controller.
-class SceneController : public engine::Component {
+/// A scene's main controller. The scene names (SceneNames) are its own: SCENE_HOME, SCENE_GAME, ...
+class SceneController : public engine::Component, public SceneNames {
 public:
     ENGINE_COMPONENT(SceneController)
-
-    // --- Scene names ---
-    // The names under which the scenes are registered, one constant per scene.
-    static constexpr const char* SCENE_HOME = game::SCENE_HOME;
-    static constexpr const char* SCENE_GAME = game::SCENE_GAME;
-    static constexpr const char* SCENE_GAME_LANDSCAPE = game::SCENE_GAME_LANDSCAPE;
-    static constexpr const char* SCENE_GAME_NOTE_UP = game::SCENE_GAME_NOTE_UP;
-    static constexpr const char* SCENE_GAME_NOTE_UP_LANDSCAPE = game::SCENE_GAME_NOTE_UP_LANDSCAPE;
-    static constexpr const char* SCENE_GAME_TWO_RALLEK = game::SCENE_GAME_TWO_RALLEK;
-    static constexpr const char* SCENE_GAME_CHALLENGE = game::SCENE_GAME_CHALLENGE;
-    static constexpr const char* SCENE_GAME_TILES_HOP = game::SCENE_GAME_TILES_HOP;
-    static constexpr const char* SCENE_GAME_SHOTTING_GAME = game::SCENE_GAME_SHOTTING_GAME;
-    static constexpr const char* SCENE_GAME_CHARACTER_TEST = game::SCENE_GAME_CHARACTER_TEST;
-    static constexpr const char* SCENE_GAME_CHARACTER_TEST_V2 = game::SCENE_GAME_CHARACTER_TEST_V2;
-    static constexpr const char* SCENE_GAME_CHALLENGE_NOTE_UP = game::SCENE_GAME_CHALLENGE_NOTE_UP;
-    static constexpr const char* SCENE_GAME_CHALLENGE_TILES_HOP = game::SCENE_GAME_CHALLENGE_TILES_HOP;
-    static constexpr const char* SCENE_GAME_CHALLENGE_SHOOTING_GAME =
-        game::SCENE_GAME_CHALLENGE_SHOOTING_GAME;
-    static constexpr const char* SCENE_LEVEL_SELECT_TILES_HOP = "LevelSelectTilesHop";
-    static constexpr const char* SCENE_LEVEL_SELECT_SHOTTING_GAME = "LevelSelectShottingGame";
-    static constexpr const char* SCENE_LEVEL_SELECT_CHARACTER_TEST_V2 = "LevelSelectCharTestSimulatorV2";
-    static constexpr const char* SCENE_LEADERBOARD = "Leaderboard";
-    static constexpr const char* SCENE_CHALLENGE_GAME_RESULT = "ChallengeGameResult";
-    static constexpr const char* SCENE_TWO_RALLEK_GAME_RESULT = "TwoRallekGameResult";
-    static constexpr const char* SCENE_FOOD_GAME_RESULT = "GameResultFood";
-    // The names below depend on remote values; each is fixed the first time any of them is read.
-    /// "ModeSelect2" below version 1, else "ModeSelect" + (version + 2).
-    static const std::string& SCENE_MODE_SELECT();
-    /// "LevelSelect2" below version 1, else the mode-select scene.
-    static const std::string& SCENE_LEVEL_SELECT();
-    /// "LevelSelectLandscape" below version 1, else the mode-select scene.
-    static const std::string& SCENE_LEVEL_SELECT_LANDSCAPE();
-    /// "LevelSelectTwoRallek" below version 1, else the mode-select scene.
-    static const std::string& SCENE_LEVEL_SELECT_TWO_RALLEK();
-    /// "Challenge" below version 1, else the mode-select scene.
-    static const std::string& SCENE_CHALLENGE();
-    /// "CharacterSelect" below version 1, else the mode-select scene.
-    static const std::string& SCENE_LEVEL_SELECT_CHARACTER_TEST();
-    /// "GameResult", or "GameResult" + the result version when it is at least 1.
-    static const std::string& SCENE_GAME_RESULT();
 
     // --- Fields ---
     /// Seconds between the start of a scene change and its activation wait.

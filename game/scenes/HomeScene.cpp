@@ -74,7 +74,7 @@ void BuildHome(engine::Scene&) {
 } // namespace
 
 void RegisterHomeScene() {
-    engine::SceneManager::Register(SCENE_HOME, BuildHome);
+    engine::SceneManager::Register(SceneNames::SCENE_HOME, BuildHome);
 }
 
 } // namespace game

@@ -1,29 +1,27 @@
 #include "game/core/audio/MenuMusicScenes.h"
 
 #include "game/core/config/GameConfig.h"
+#include "game/core/modes/SceneNames.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace game {
 
 std::vector<std::string> MenuMusicSceneNames() {
-    const int version = GameConfig::MODE_SELECT_VERSION;
-    const bool inModeSelect = version >= 1;
-    const std::string modeSelect =
-        inModeSelect ? fmt::format("ModeSelect{}", static_cast<long long>(version) + 2) : "ModeSelect2";
-    auto own = [&](const char* name) { return inModeSelect ? modeSelect : std::string(name); };
+    // Read at every call: the menu music follows the configuration as it is now.
+    const SceneNames::ModeSelectScenes menus =
+        SceneNames::ModeSelectScenesFor(GameConfig::MODE_SELECT_VERSION);
     return {
-        modeSelect,
-        own("LevelSelect2"),
-        own("LevelSelectLandscape"),
-        own("LevelSelectTwoRallek"),
-        "LevelSelectTilesHop",
-        "LevelSelectShottingGame",
-        own("CharacterSelect"),
-        "LevelSelectCharTestSimulatorV2",
-        own("Challenge"),
-        "Leaderboard",
+        menus.modeSelect,
+        menus.levelSelect,
+        menus.levelSelectLandscape,
+        menus.levelSelectTwoRallek,
+        SceneNames::SCENE_LEVEL_SELECT_TILES_HOP,
+        SceneNames::SCENE_LEVEL_SELECT_SHOTTING_GAME,
+        menus.levelSelectCharacterTest,
+        SceneNames::SCENE_LEVEL_SELECT_CHARACTER_TEST_V2,
+        menus.challenge,
+        SceneNames::SCENE_LEADERBOARD,
     };
 }
 

@@ -1,7 +1,5 @@
 #pragma once
-// The menu scenes after whose load the menu music comes back. Their names follow the scene
-// controller's naming: with a mode-select version of 1 or more the level selects, the character
-// select and the challenge screen live inside the mode-select scene and carry its name.
+// The menu scenes after whose load the menu music comes back (their names are SceneNames').
 
 #include <string>
 #include <string_view>

@@ -1,30 +1,12 @@
 #include "game/core/modes/GameMode.h"
 
-#include <array>
-#include <string_view>
+#include "game/core/modes/GameModeTable.h"
 
 namespace game {
 
 std::string GameModeName(GameMode mode) {
-    static constexpr std::array<std::string_view, 14> kNames = {
-        "FreePlay",
-        "StoryMode",
-        "EventMode",
-        "Challenge",
-        "TilesHopFreePlay",
-        "FreePlayShottingGame",
-        "CharacterTest",
-        "FreePlayNoteUp",
-        "StoryModeNoteUp",
-        "TwoRallek",
-        "Food",
-        "CharacterTestV2",
-        "FreePlayLandscape",
-        "FreePlayNoteUpLandscape",
-    };
-    const auto index = static_cast<std::int32_t>(mode);
-    if (index < 0 || index >= static_cast<std::int32_t>(kNames.size())) return std::to_string(index);
-    return std::string(kNames[static_cast<std::size_t>(index)]);
+    if (const GameModeInfo* row = GameModeTable::Find(mode)) return std::string(row->name);
+    return std::to_string(static_cast<std::int32_t>(mode));
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/math/SaturatingAdd.h"
+#include "game/core/modes/GameModeTable.h"
 #include "game/core/services/UrlOpener.h"
 #include "game/core/stores/PathId.h"
 #include "game/core/stores/PlayerDataStore.h"
@@ -79,19 +80,19 @@ void GameStatic::Awake() {
 // --- Key builders ---
 
 std::string GameStatic::MakeKeyForTwoRallekMode(std::string_view key) {
-    return std::string(key) + "-2rallek";
+    return GameModeTable::Find(GameMode::TwoRallek)->keyForm.Apply(key);
 }
 
 std::string GameStatic::MakeKeyForShottingGameMode(std::string_view key) {
-    return Key("shotting-", key);
+    return GameModeTable::Find(GameMode::FreePlayShottingGame)->keyForm.Apply(key);
 }
 
 std::string GameStatic::MakeKeyForCharacterTestMode(std::string_view key, std::string_view characterId) {
-    return "ctest-" + std::string(characterId) + "-" + std::string(key);
+    return GameModeTable::Find(GameMode::CharacterTest)->keyForm.Apply(key, characterId);
 }
 
 std::string GameStatic::MakeKeyForTilesHopMode(std::string_view key) {
-    return Key("-2rallek", key);
+    return GameModeTable::Find(GameMode::TilesHopFreePlay)->keyForm.Apply(key);
 }
 
 // --- Song-list queries ---

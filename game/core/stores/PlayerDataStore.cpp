@@ -3,6 +3,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/math/SaturatingAdd.h"
+#include "game/core/modes/GameModeTable.h"
 #include "game/core/records/Song.h"
 #include "game/core/stores/GameStatic.h"
 #include "game/core/stores/StoredDate.h"
@@ -372,34 +373,13 @@ void PlayerDataStore::SetRemoteCharacterUrlEnabled(int value) {
 // --- Legacy key parts ---
 
 std::string PlayerDataStore::GetLegacyModeKey(GameMode mode, std::string_view songId) {
-    switch (mode) {
-    case GameMode::TilesHopFreePlay:
-        return GameStatic::MakeKeyForTilesHopMode(songId);
-    case GameMode::FreePlayShottingGame:
-        return GameStatic::MakeKeyForShottingGameMode(songId);
-    case GameMode::CharacterTest:
-        return GameStatic::MakeKeyForCharacterTestMode(songId, "");
-    case GameMode::TwoRallek:
-        return GameStatic::MakeKeyForTwoRallekMode(songId);
-    default:
-        return std::string(songId);
-    }
+    const GameModeInfo* row = GameModeTable::Find(mode);
+    return row ? row->keyForm.Apply(songId) : std::string(songId);
 }
 
 std::string PlayerDataStore::GetLegacyHighScoreKey(GameMode mode, std::string_view songId) {
-    switch (mode) {
-    case GameMode::TilesHopFreePlay:
-    case GameMode::TwoRallek:
-        return GameStatic::MakeKeyForTilesHopMode(songId);
-    case GameMode::FreePlayShottingGame:
-        return GameStatic::MakeKeyForShottingGameMode(songId);
-    case GameMode::CharacterTest:
-        return Join({"ctest-", songId});
-    case GameMode::StoryModeNoteUp:
-        return Join({"note-up", songId});
-    default:
-        return std::string(songId);
-    }
+    const GameModeInfo* row = GameModeTable::Find(mode);
+    return row ? row->highScoreKeyForm.Apply(songId) : std::string(songId);
 }
 
 // --- Run-time values ---

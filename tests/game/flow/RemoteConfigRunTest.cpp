@@ -40,7 +40,7 @@ protected:
         engine::Engine::Instance().Init(engine::EngineConfig{});
         engine::InstallStandardSystems();
         game::RegisterGameScenes();
-        engine::SceneManager::LoadScene(game::SCENE_HOME);
+        engine::SceneManager::LoadScene(game::SceneNames::SCENE_HOME);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();

@@ -50,7 +50,7 @@ protected:
         engine::Engine::Instance().Init(config);
         engine::InstallStandardSystems();
         game::RegisterGameScenes();
-        engine::SceneManager::LoadScene(game::SCENE_HOME);
+        engine::SceneManager::LoadScene(game::SceneNames::SCENE_HOME);
         if (!game::StartSongSession(options)) return false;
         for (int f = 0; f < maxFrames; ++f) {
             engine::Engine::Instance().Step();
