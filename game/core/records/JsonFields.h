@@ -21,28 +21,34 @@ const nlohmann::json* JsonMember(const nlohmann::json& object, std::string_view 
 /// anything that is not a number.
 std::optional<std::int32_t> JsonInt32(const nlohmann::json& value);
 
-/// Reads object[key] into `out` when it is present and fits T; otherwise `out` keeps its value, and a
-/// member of the wrong type is logged with `context`. True when the field was read.
+/// Reads a member's value into `out` when it fits T; otherwise `out` keeps its value, and the member
+/// (`key` of the record named `context`) is logged as having the wrong type. True when it was read.
 template <class T>
-bool ReadJsonField(const nlohmann::json& object, std::string_view key, T& out, std::string_view context) {
-    const nlohmann::json* member = JsonMember(object, key);
-    if (!member) return false;
+bool ReadJsonValue(const nlohmann::json& member, std::string_view key, T& out, std::string_view context) {
     if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool>)) {
         static_assert(sizeof(T) <= sizeof(std::int32_t), "32-bit fields only");
-        if (const auto number = JsonInt32(*member)) {
+        if (const auto number = JsonInt32(member)) {
             out = static_cast<T>(*number);
             return true;
         }
     } else {
         try {
-            out = member->get<T>();
+            out = member.get<T>();
             return true;
         } catch (const nlohmann::json::exception&) {
         }
     }
     ENGINE_LOG_WARN("{}: member '{}' has the wrong type ({}), default kept", context, key,
-                    member->type_name());
+                    member.type_name());
     return false;
+}
+
+/// Reads object[key] into `out` when it is present and fits T; otherwise `out` keeps its value, and a
+/// member of the wrong type is logged with `context`. True when the field was read.
+template <class T>
+bool ReadJsonField(const nlohmann::json& object, std::string_view key, T& out, std::string_view context) {
+    const nlohmann::json* member = JsonMember(object, key);
+    return member && ReadJsonValue(*member, key, out, context);
 }
 
 } // namespace game

@@ -3,7 +3,7 @@
 #include "engine/debug/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/config/GameConfig.h"
-#include "game/core/records/JsonFields.h"
+#include "game/core/records/ForgivingFields.h"
 #include "game/core/stores/PlayerDataSections.h"
 #include "game/core/stores/PlayerProfileStore.h"
 #include "game/core/text/StringUtils.h"
@@ -44,6 +44,23 @@ std::string SwapCharacterKey(std::string_view id) {
 const char* TrueFalse(bool value) {
     return value ? "True" : "False";
 }
+
+// The bundle addresses: a record of their own, shared by copies of the song; none writes as the
+// default collection.
+struct SharedSongUrls {
+    static std::string TypeName() { return "object"; }
+    static void Read(const nlohmann::json& j, std::shared_ptr<SongUrlCollection>& v,
+                     engine::res::ReadContext&) {
+        if (!v) v = std::make_shared<SongUrlCollection>();
+        from_json(j, *v);
+    }
+    static nlohmann::ordered_json WriteOrdered(const std::shared_ptr<SongUrlCollection>& v) {
+        return WriteRecord(v ? *v : SongUrlCollection());
+    }
+    static nlohmann::json Write(const std::shared_ptr<SongUrlCollection>& v) {
+        return nlohmann::json(WriteOrdered(v));
+    }
+};
 } // namespace
 
 Song::Song(std::string id_, std::string fileId_, std::string songName_, std::string singer_, bool unlock_,
@@ -180,107 +197,73 @@ void Song::DumpToLog() const {
         id, fileId, songName, singer, TrueFalse(unlock), TrueFalse(IsOnline), TrueFalse(hasSongData));
 }
 
+void Song::describe(engine::res::Fields<Song>& f) {
+    ForgivingFields(f)
+        .Field("songName", &Song::songName)
+        .Field("singer", &Song::singer)
+        .Field("id", &Song::id)
+        .Field("fileId", &Song::fileId)
+        .Field("speedMultipleEasy", &Song::speedMultipleEasy)
+        .Field("speedMultiple", &Song::speedMultiple)
+        .Field("speedMultipleHard", &Song::speedMultipleHard)
+        .Field("speedMultipleHell", &Song::speedMultipleHell)
+        .Field("hasVocal", &Song::hasVocal)
+        .Field("week", &Song::week)
+        .Field("weekId", &Song::weekId)
+        .Field("myCharacterIcon", &Song::myCharacterIcon)
+        .Field("opCharacterIcon", &Song::opCharacterIcon)
+        .Field("isDataSwap", &Song::isDataSwap)
+        .Field("isSelectBackground", &Song::isSelectBackground)
+        .Field("isIncludeInBuild", &Song::isIncludeInBuild)
+        .Field("isFastFollow", &Song::isFastFollow)
+        .Field("isInstallTime", &Song::isInstallTime)
+        .Field("isMappingNote", &Song::isMappingNote)
+        .Field("hasNoteUpMode", &Song::hasNoteUpMode)
+        .Field("isFreePlayOnly", &Song::isFreePlayOnly)
+        .Field("startTime", &Song::startTime)
+        .Field("endTime", &Song::endTime)
+        .Field("isConvertData", &Song::isConvertData)
+        .Field("numCoinBonusEasy", &Song::numCoinBonusEasy)
+        .Field("numCoinBonus", &Song::numCoinBonus)
+        .Field("numCoinBonusHard", &Song::numCoinBonusHard)
+        .Field("numCoinBonusHell", &Song::numCoinBonusHell)
+        .Field("unlockType", &Song::unlockType)
+        .Field("numCoinUnlock", &Song::numCoinUnlock)
+        .Field("songType", &Song::songType)
+        .Field("songAdsUrl", &Song::songAdsUrl)
+        .Field("unlock", &Song::unlock)
+        .Field("IsOnline", &Song::IsOnline)
+        .Field("hasSongData", &Song::hasSongData)
+        .Field("costAds", &Song::costAds)
+        .Field("songNameUnicode", &Song::songNameUnicode)
+        .Field("singerUnicode", &Song::singerUnicode)
+        .Field("heroIconAssetUrl", &Song::heroIconAssetUrl)
+        .Field("opIconAssetUrl", &Song::opIconAssetUrl)
+        .FieldWith<SharedSongUrls>("songUrlCollection", &Song::songUrlCollection)
+        .Field("StartAnimationPrefabId", &Song::StartAnimationPrefabId);
+}
+
 void to_json(nlohmann::ordered_json& j, const Song& s) {
-    j = nlohmann::ordered_json::object();
-    j["songName"] = s.songName;
-    j["singer"] = s.singer;
-    j["id"] = s.id;
-    j["fileId"] = s.fileId;
-    j["speedMultipleEasy"] = s.speedMultipleEasy;
-    j["speedMultiple"] = s.speedMultiple;
-    j["speedMultipleHard"] = s.speedMultipleHard;
-    j["speedMultipleHell"] = s.speedMultipleHell;
-    j["hasVocal"] = s.hasVocal;
-    j["week"] = s.week;
-    j["weekId"] = s.weekId;
-    j["myCharacterIcon"] = s.myCharacterIcon;
-    j["opCharacterIcon"] = s.opCharacterIcon;
-    j["isDataSwap"] = s.isDataSwap;
-    j["isSelectBackground"] = s.isSelectBackground;
-    j["isIncludeInBuild"] = s.isIncludeInBuild;
-    j["isFastFollow"] = s.isFastFollow;
-    j["isInstallTime"] = s.isInstallTime;
-    j["isMappingNote"] = s.isMappingNote;
-    j["hasNoteUpMode"] = s.hasNoteUpMode;
-    j["isFreePlayOnly"] = s.isFreePlayOnly;
-    j["startTime"] = s.startTime;
-    j["endTime"] = s.endTime;
-    j["isConvertData"] = s.isConvertData;
-    j["numCoinBonusEasy"] = s.numCoinBonusEasy;
-    j["numCoinBonus"] = s.numCoinBonus;
-    j["numCoinBonusHard"] = s.numCoinBonusHard;
-    j["numCoinBonusHell"] = s.numCoinBonusHell;
-    j["unlockType"] = static_cast<std::int32_t>(s.unlockType);
-    j["numCoinUnlock"] = s.numCoinUnlock;
-    j["songType"] = static_cast<std::int32_t>(s.songType);
-    j["songAdsUrl"] = s.songAdsUrl;
-    j["unlock"] = s.unlock;
-    j["IsOnline"] = s.IsOnline;
-    j["hasSongData"] = s.hasSongData;
-    j["costAds"] = s.costAds;
-    j["songNameUnicode"] = s.songNameUnicode;
-    j["singerUnicode"] = s.singerUnicode;
-    j["heroIconAssetUrl"] = s.heroIconAssetUrl;
-    j["opIconAssetUrl"] = s.opIconAssetUrl;
-    j["songUrlCollection"] = s.songUrlCollection ? *s.songUrlCollection : SongUrlCollection();
-    j["StartAnimationPrefabId"] = s.StartAnimationPrefabId;
+    j = WriteRecord(s);
 }
 
 void from_json(const nlohmann::json& j, Song& s) {
     const std::string context =
         "song " + (j.is_object() && j.contains("id") && j["id"].is_string() ? j["id"].get<std::string>()
                                                                             : std::string("?"));
-    ReadJsonField(j, "songName", s.songName, context);
-    ReadJsonField(j, "singer", s.singer, context);
-    ReadJsonField(j, "id", s.id, context);
-    ReadJsonField(j, "fileId", s.fileId, context);
-    ReadJsonField(j, "speedMultipleEasy", s.speedMultipleEasy, context);
-    ReadJsonField(j, "speedMultiple", s.speedMultiple, context);
-    ReadJsonField(j, "speedMultipleHard", s.speedMultipleHard, context);
-    ReadJsonField(j, "speedMultipleHell", s.speedMultipleHell, context);
+    s.songUrlCollection = std::make_shared<SongUrlCollection>();
+    ReadRecord(j, s, context);
     ClampSpeedMultiple(s.speedMultipleEasy, "speedMultipleEasy", context);
     ClampSpeedMultiple(s.speedMultiple, "speedMultiple", context);
     ClampSpeedMultiple(s.speedMultipleHard, "speedMultipleHard", context);
     ClampSpeedMultiple(s.speedMultipleHell, "speedMultipleHell", context);
-    ReadJsonField(j, "hasVocal", s.hasVocal, context);
-    ReadJsonField(j, "week", s.week, context);
-    ReadJsonField(j, "weekId", s.weekId, context);
-    ReadJsonField(j, "myCharacterIcon", s.myCharacterIcon, context);
-    ReadJsonField(j, "opCharacterIcon", s.opCharacterIcon, context);
-    ReadJsonField(j, "isDataSwap", s.isDataSwap, context);
-    ReadJsonField(j, "isSelectBackground", s.isSelectBackground, context);
-    ReadJsonField(j, "isIncludeInBuild", s.isIncludeInBuild, context);
-    ReadJsonField(j, "isFastFollow", s.isFastFollow, context);
-    ReadJsonField(j, "isInstallTime", s.isInstallTime, context);
-    ReadJsonField(j, "isMappingNote", s.isMappingNote, context);
-    ReadJsonField(j, "hasNoteUpMode", s.hasNoteUpMode, context);
-    ReadJsonField(j, "isFreePlayOnly", s.isFreePlayOnly, context);
-    ReadJsonField(j, "startTime", s.startTime, context);
-    ReadJsonField(j, "endTime", s.endTime, context);
-    ReadJsonField(j, "isConvertData", s.isConvertData, context);
-    ReadJsonField(j, "numCoinBonusEasy", s.numCoinBonusEasy, context);
-    ReadJsonField(j, "numCoinBonus", s.numCoinBonus, context);
-    ReadJsonField(j, "numCoinBonusHard", s.numCoinBonusHard, context);
-    ReadJsonField(j, "numCoinBonusHell", s.numCoinBonusHell, context);
-    ReadJsonField(j, "unlockType", s.unlockType, context);
-    ReadJsonField(j, "numCoinUnlock", s.numCoinUnlock, context);
-    ReadJsonField(j, "songType", s.songType, context);
-    ReadJsonField(j, "songAdsUrl", s.songAdsUrl, context);
-    ReadJsonField(j, "unlock", s.unlock, context);
-    ReadJsonField(j, "IsOnline", s.IsOnline, context);
-    ReadJsonField(j, "hasSongData", s.hasSongData, context);
-    ReadJsonField(j, "costAds", s.costAds, context);
     // Hand-written catalogues may leave out the folded search names; they follow from the names.
-    if (!ReadJsonField(j, "songNameUnicode", s.songNameUnicode, context))
-        s.songNameUnicode = StringUtils::StripVietnameseAccents(s.songName);
-    if (!ReadJsonField(j, "singerUnicode", s.singerUnicode, context))
-        s.singerUnicode = StringUtils::StripVietnameseAccents(s.singer);
-    ReadJsonField(j, "heroIconAssetUrl", s.heroIconAssetUrl, context);
-    ReadJsonField(j, "opIconAssetUrl", s.opIconAssetUrl, context);
-    s.songUrlCollection = std::make_shared<SongUrlCollection>();
-    if (const nlohmann::json* urls = JsonMember(j, "songUrlCollection"))
-        from_json(*urls, *s.songUrlCollection);
-    ReadJsonField(j, "StartAnimationPrefabId", s.StartAnimationPrefabId, context);
+    auto read = [&j](const char* key) {
+        const nlohmann::json* member = JsonMember(j, key);
+        return member && member->is_string();
+    };
+    if (!read("songNameUnicode")) s.songNameUnicode = StringUtils::StripVietnameseAccents(s.songName);
+    if (!read("singerUnicode")) s.singerUnicode = StringUtils::StripVietnameseAccents(s.singer);
 }
 
 } // namespace game

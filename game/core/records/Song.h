@@ -4,6 +4,7 @@
 // through the checked builders (an id from a downloaded catalogue must not reach another folder).
 // Icons are named by their sprite names until the sprite types of the renderer are available here.
 
+#include "engine/res/FieldsFwd.h"
 #include "game/core/modes/GameDifficulty.h"
 #include "game/core/modes/GameMode.h"
 #include "game/core/records/SongUrlCollection.h"
@@ -168,11 +169,15 @@ struct Song {
 
     /// Writes the id, names and the unlock, online and song-data flags to the engine log.
     void DumpToLog() const;
+
+    /// The data fields: every field above under its own name, in declaration order.
+    static void describe(engine::res::Fields<Song>& f);
 };
 
-/// JSON form: every field under its own name, in declaration order.
+/// JSON form: the data fields.
 void to_json(nlohmann::ordered_json& j, const Song& song);
-/// Reads the JSON form forgivingly: missing or mistyped members keep their defaults.
+/// Reads the JSON form forgivingly ("song " + id in reports): missing or mistyped members keep their
+/// defaults, the bundle addresses start afresh, and missing search names follow from the names.
 void from_json(const nlohmann::json& j, Song& song);
 
 } // namespace game

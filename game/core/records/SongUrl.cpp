@@ -1,7 +1,7 @@
 #include "game/core/records/SongUrl.h"
 
 #include "engine/store/DataFolder.h"
-#include "game/core/records/JsonFields.h"
+#include "game/core/records/ForgivingFields.h"
 #include "game/core/stores/FileStore.h"
 #include "game/core/stores/PathId.h"
 #include "game/core/stores/PlayerDataSections.h"
@@ -35,14 +35,16 @@ void SongUrl::DeleteLocalAssets(std::string_view songId) const {
     if (!path.empty()) PlayerDataSections::Instance().GetFileDataSection().DeleteFile(path);
 }
 
+void SongUrl::describe(engine::res::Fields<SongUrl>& f) {
+    ForgivingFields(f).Field("difficultMode", &SongUrl::difficultMode).Field("assetUrl", &SongUrl::assetUrl);
+}
+
 void to_json(nlohmann::ordered_json& j, const SongUrl& url) {
-    j = nlohmann::ordered_json{{"difficultMode", static_cast<int>(url.difficultMode)},
-                               {"assetUrl", url.assetUrl}};
+    j = WriteRecord(url);
 }
 
 void from_json(const nlohmann::json& j, SongUrl& url) {
-    ReadJsonField(j, "difficultMode", url.difficultMode, "song url");
-    ReadJsonField(j, "assetUrl", url.assetUrl, "song url");
+    ReadRecord(j, url, "song url");
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 // One downloadable stage bundle of a song: the bundle's address for a difficulty, and where the
 // bundle lives once downloaded (the data folder's "bundles" folder, named by song id and suffix).
 
+#include "engine/res/FieldsFwd.h"
 #include "game/core/modes/GameDifficulty.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,6 +32,9 @@ struct SongUrl {
 
     /// Equal address and difficulty.
     bool operator==(const SongUrl&) const = default;
+
+    /// The data fields: "difficultMode" (a number), "assetUrl".
+    static void describe(engine::res::Fields<SongUrl>& f);
 };
 
 /// JSON form: {"difficultMode": int, "assetUrl": text}.

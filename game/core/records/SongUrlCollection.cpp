@@ -1,12 +1,19 @@
 #include "game/core/records/SongUrlCollection.h"
 
 #include "engine/debug/Log.h"
-#include "game/core/records/JsonFields.h"
+#include "game/core/records/ForgivingFields.h"
 
 #include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
+// A list that is not one keeps the four default entries; a list replaces them.
+struct SongUrlListRules {
+    static constexpr const char* NOT_A_LIST = "{0}: '{1}' is not a list, default kept";
+    static constexpr const char* NOT_AN_OBJECT = "{0}: skipped an entry that is not an object";
+    static constexpr bool REPLACES = true;
+};
+
 const SongUrl* FirstOf(const std::vector<SongUrl>& urls, GameDifficulty difficulty) {
     for (const SongUrl& url : urls)
         if (url.difficultMode == difficulty) return &url;
@@ -40,29 +47,17 @@ void SongUrlCollection::DeleteLocalAssets(std::string_view songId) const {
         if (url.IsValid()) url.DeleteLocalAssets(songId);
 }
 
+void SongUrlCollection::describe(engine::res::Fields<SongUrlCollection>& f) {
+    ForgivingFields(f).FieldWith<RecordListField<SongUrl, SongUrlListRules>>("songUrls",
+                                                                             &SongUrlCollection::songUrls);
+}
+
 void to_json(nlohmann::ordered_json& j, const SongUrlCollection& collection) {
-    nlohmann::ordered_json urls = nlohmann::ordered_json::array();
-    for (const SongUrl& url : collection.songUrls) urls.push_back(url);
-    j = nlohmann::ordered_json{{"songUrls", std::move(urls)}};
+    j = WriteRecord(collection);
 }
 
 void from_json(const nlohmann::json& j, SongUrlCollection& collection) {
-    const nlohmann::json* urls = JsonMember(j, "songUrls");
-    if (!urls) return;
-    if (!urls->is_array()) {
-        ENGINE_LOG_WARN("song url collection: 'songUrls' is not a list, default kept");
-        return;
-    }
-    collection.songUrls.clear();
-    for (const nlohmann::json& entry : *urls) {
-        if (!entry.is_object()) {
-            ENGINE_LOG_WARN("song url collection: skipped an entry that is not an object");
-            continue;
-        }
-        SongUrl url;
-        from_json(entry, url);
-        collection.songUrls.push_back(std::move(url));
-    }
+    ReadRecord(j, collection, "song url collection");
 }
 
 } // namespace game

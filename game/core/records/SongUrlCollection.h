@@ -2,6 +2,7 @@
 // The bundle addresses of a song, one entry per difficulty; a difficulty without its own bundle
 // falls back to the normal one.
 
+#include "engine/res/FieldsFwd.h"
 #include "game/core/records/SongUrl.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -28,6 +29,9 @@ struct SongUrlCollection {
     std::string GetLocalAssetPath(std::string_view songId, GameDifficulty difficulty) const;
     /// Deletes the downloaded bundle of every valid entry.
     void DeleteLocalAssets(std::string_view songId) const;
+
+    /// The data fields: "songUrls", a list of SongUrl.
+    static void describe(engine::res::Fields<SongUrlCollection>& f);
 };
 
 /// JSON form: {"songUrls": [...]}.

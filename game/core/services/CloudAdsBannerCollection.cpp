@@ -3,13 +3,21 @@
 #include "engine/debug/Log.h"
 #include "engine/time/WallClock.h"
 #include "game/core/config/GameConfig.h"
-#include "game/core/records/JsonFields.h"
+#include "game/core/records/ForgivingFields.h"
 #include "game/core/stores/StoredDate.h"
 #include "game/core/text/TextUtil.h"
 
 #include <nlohmann/json.hpp>
 
 namespace game {
+namespace {
+// Entries that are not objects are passed over without a word; a list that is not one is reported.
+struct BannerListRules {
+    static constexpr const char* NOT_A_LIST = "{0}: '{1}' is not a list";
+    static constexpr const char* NOT_AN_OBJECT = nullptr;
+    static constexpr bool REPLACES = false;
+};
+} // namespace
 
 CloudAdsBannerCollection::CloudAdsBannerCollection()
     : savedDate(TextUtil::DateToText(engine::WallClock::Now())) {}
@@ -36,50 +44,40 @@ bool CloudAdsBannerCollection::Expired() const {
     return hours >= GameConfig::CLOUD_ADS_BANNER_EXPIRY_HOURS;
 }
 
+void RawCloudAdsBanner::describe(engine::res::Fields<RawCloudAdsBanner>& f) {
+    ForgivingFields(f)
+        .Field("id", &RawCloudAdsBanner::id)
+        .Field("adsId", &RawCloudAdsBanner::adsId)
+        .Field("text", &RawCloudAdsBanner::text)
+        .Field("url", &RawCloudAdsBanner::url)
+        .Field("bgUrl", &RawCloudAdsBanner::bgUrl)
+        .Field("imageUrl", &RawCloudAdsBanner::imageUrl)
+        .Field("gamePackageIds", &RawCloudAdsBanner::gamePackageIds)
+        .Field("gameVersion", &RawCloudAdsBanner::gameVersion);
+}
+
+void CloudAdsBannerCollection::describe(engine::res::Fields<CloudAdsBannerCollection>& f) {
+    ForgivingFields(f)
+        .FieldWith<RecordListField<RawCloudAdsBanner, BannerListRules>>("banners",
+                                                                        &CloudAdsBannerCollection::banners)
+        .Field("bannerOrders", &CloudAdsBannerCollection::bannerOrders)
+        .Field("savedDate", &CloudAdsBannerCollection::savedDate);
+}
+
 void to_json(nlohmann::ordered_json& j, const RawCloudAdsBanner& b) {
-    j = nlohmann::ordered_json{{"id", b.id},
-                               {"adsId", b.adsId},
-                               {"text", b.text},
-                               {"url", b.url},
-                               {"bgUrl", b.bgUrl},
-                               {"imageUrl", b.imageUrl},
-                               {"gamePackageIds", b.gamePackageIds},
-                               {"gameVersion", b.gameVersion}};
+    j = WriteRecord(b);
 }
 
 void from_json(const nlohmann::json& j, RawCloudAdsBanner& b) {
-    ReadJsonField(j, "id", b.id, "banner");
-    ReadJsonField(j, "adsId", b.adsId, "banner");
-    ReadJsonField(j, "text", b.text, "banner");
-    ReadJsonField(j, "url", b.url, "banner");
-    ReadJsonField(j, "bgUrl", b.bgUrl, "banner");
-    ReadJsonField(j, "imageUrl", b.imageUrl, "banner");
-    ReadJsonField(j, "gamePackageIds", b.gamePackageIds, "banner");
-    ReadJsonField(j, "gameVersion", b.gameVersion, "banner");
+    ReadRecord(j, b, "banner");
 }
 
 void to_json(nlohmann::ordered_json& j, const CloudAdsBannerCollection& c) {
-    nlohmann::ordered_json banners = nlohmann::ordered_json::array();
-    for (const RawCloudAdsBanner& banner : c.banners) banners.push_back(banner);
-    j = nlohmann::ordered_json{
-        {"banners", std::move(banners)}, {"bannerOrders", c.bannerOrders}, {"savedDate", c.savedDate}};
+    j = WriteRecord(c);
 }
 
 void from_json(const nlohmann::json& j, CloudAdsBannerCollection& c) {
-    if (const nlohmann::json* banners = JsonMember(j, "banners")) {
-        if (banners->is_array()) {
-            for (const nlohmann::json& entry : *banners) {
-                if (!entry.is_object()) continue;
-                RawCloudAdsBanner banner;
-                from_json(entry, banner);
-                c.banners.push_back(std::move(banner));
-            }
-        } else {
-            ENGINE_LOG_WARN("banner list: 'banners' is not a list");
-        }
-    }
-    ReadJsonField(j, "bannerOrders", c.bannerOrders, "banner list");
-    ReadJsonField(j, "savedDate", c.savedDate, "banner list");
+    ReadRecord(j, c, "banner list");
 }
 
 } // namespace game

@@ -3,6 +3,8 @@
 // the stored form lives here; turning raw banners into the panels' banner kinds belongs to the
 // banner screens.
 
+#include "engine/res/FieldsFwd.h"
+
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -27,6 +29,9 @@ struct RawCloudAdsBanner {
     std::vector<std::string> gamePackageIds;
     /// For "force-update": the version the notice asks for.
     std::string gameVersion;
+
+    /// The data fields, under their own names in this order.
+    static void describe(engine::res::Fields<RawCloudAdsBanner>& f);
 };
 
 /// The cached banner list.
@@ -49,6 +54,9 @@ struct CloudAdsBannerCollection {
     /// The placeholder always; otherwise false without a saved date, true (logged) when the date
     /// cannot be read, else whether GameConfig::CLOUD_ADS_BANNER_EXPIRY_HOURS have passed since it.
     bool Expired() const;
+
+    /// The data fields: "banners", "bannerOrders", "savedDate" (alwaysExpired is not stored).
+    static void describe(engine::res::Fields<CloudAdsBannerCollection>& f);
 };
 
 /// JSON form of a banner: its fields under their own names.
