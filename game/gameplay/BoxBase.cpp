@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/services/Haptics.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/math/SaturatingAdd.h"
 #include "game/core/objects/SceneObjectPool.h"
@@ -334,7 +335,7 @@ void BoxBase::longTouchedBox(float d) {
         const engine::Vec3 p = transform()->position();
         const float containerY = gc->boxsContainer ? gc->boxsContainer->transform()->position().y : 0.0f;
         gc->addTouchEffect(this, {p.x, containerY, p.z}, animIndex, touchEffPrefab.Get());
-        // Haptics: the desktop stand-in has no pulse to give.
+        engine::services::Haptics::Pulse(engine::services::HapticPulse::MEDIUM_IMPACT);
     }
     if (engine::GameObject* lo = lineObj.Get()) {
         engine::Vec3 at = lo->transform()->position();

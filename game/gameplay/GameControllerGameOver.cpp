@@ -9,6 +9,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
+#include "engine/services/Haptics.h"
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/analytics/GameLog.h"
 #include "game/core/audio/AudioManager2.h"
@@ -36,7 +37,7 @@ void GameController::PreGameOver() {
     GameLog::Log("PreGameOver");
     AnalyticsHub::Instance().GameEvents().LogProgressionFail(
         GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
-    // Haptics: the desktop stand-in has no pulse to give.
+    engine::services::Haptics::Pulse(engine::services::HapticPulse::FAILURE);
     PlayLoseSequence();
 }
 

@@ -5,6 +5,7 @@
 //   Presses    SpawnScoreTextEffect, TruePressButton, HandleEndTouchSuccessNote
 
 #include "engine/debug/Log.h"
+#include "engine/services/Haptics.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/math/SaturatingAdd.h"
 #include "game/gameplay/BoxBase.h"
@@ -195,13 +196,14 @@ void GameController::TruePressButton(bool isOpponent) {
     if (stage && stage->HasVoicePlayer()) {
         Singer* singer = isOpponent ? stage->opPlayer.Get() : stage->myPlayer.Get();
         if (singer && singer->IsVoiceEnabled()) {
+            if (!isOpponent) engine::services::Haptics::Pulse(engine::services::HapticPulse::MEDIUM_IMPACT);
             focusElapsed = 0.0f;
             return;
         }
     }
     if (MusicController* music = musicController.Get())
         if (MusicPlayer* player = music->musicPlayer.Get()) player->SetVolume(true, 1.0f);
-    // Haptics: the desktop stand-in has no pulse to give.
+    if (!isOpponent) engine::services::Haptics::Pulse(engine::services::HapticPulse::MEDIUM_IMPACT);
     focusElapsed = 0.0f;
 }
 
