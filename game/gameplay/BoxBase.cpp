@@ -283,8 +283,6 @@ bool BoxBase::touchedBox(float touchDistance_, float touchContainerY_) {
     if (!gc) return false;
     engine::Ref<BoxBase> self(this);
     gc->TruePressButton(isOpponent);
-    // No chart-event dispatcher runs in this build, so no event item can turn the note into a hurt
-    // note: every touch counts as a success.
     gc->HandleTouchSuccessNote(*this);
     if (!self) return false;
 
@@ -363,7 +361,6 @@ void BoxBase::touchEnd() {
         SingLong(false);
         if (!isOpponent) {
             const int n = std::max(0, calculateLength(holdDistance) - 1);
-            // The food mode's controller does not heal on holds; it does not exist in this build.
             if (n > 0)
                 if (HealthBar* bar = gc->healthBar.Get()) {
                     MapData* stage = gc->mapData.Get();
@@ -403,7 +400,6 @@ void BoxBase::OnTriggerPerfect() {
 void BoxBase::HandleMissedNote() {
     GameController* gc = gameController.Get();
     if (!gc || isTouched || !gc->isPlaying() || isOpponent || !IsMustTouch()) return;
-    // No chart-event dispatcher runs in this build, so no event item can take the miss over.
     int weight = 1;
     if (gc->damageReceivedWhenMissNote > 0)
         weight = static_cast<int>(std::trunc(gc->damageReceivedWhenMissNote));

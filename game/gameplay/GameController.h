@@ -287,9 +287,9 @@ public:
     void Awake() override;
     /// Chooses the intro list and starts the intro sequence.
     virtual void StartIntroAnimations();
-    /// Swaps in the stage's custom time bar.
+    /// Swaps in the stage's custom time bar; empty here.
     virtual void ApplyCustomTimeBar();
-    /// Neutralises the chart's touched-note and missed-note events.
+    /// Neutralises the chart's touched-note and missed-note events; empty here.
     virtual void IgnoreNoteGenerationEvents();
     /// End of the intro: marks the animations done and starts the song.
     virtual void StartIntroAfterLoad();
@@ -319,7 +319,7 @@ public:
     virtual engine::GameObject* GetBoxsContainer(bool downToUp) const;
     /// The per-frame touch step.
     virtual void HandleTouch();
-    /// Hook for a missed box of the duel.
+    /// Hook for a missed box, for the duel; empty here.
     virtual void HandleMissNote(BoxBase& box);
     /// The lane spawn points.
     virtual const std::vector<engine::Ref<engine::GameObject>>& GetDefaultBoxPos(bool downToUp,
@@ -328,11 +328,11 @@ public:
     virtual void ShowGameOverScreen();
     /// Moves the receptor rows to their heights over `duration`.
     virtual void UpdateTapAreaPosition(float duration);
-    /// Hook at the end of a successful hold.
+    /// Hook at the end of a successful hold, for the mode variants; empty here.
     virtual void HandleEndTouchSuccessNote(BoxBase& box);
     /// Ends a box's touch.
     virtual void ReleaseHeldBox(BoxBase* box, int touchIndex);
-    /// Rolls the gacha items a win grants.
+    /// Rolls the gacha items a win grants; empty here.
     virtual void RollGachaRewards(GameResultType result);
     /// Starts the held animation of a lane.
     virtual void StartLoopTouchAnim(int lane, bool secondRowToo);
@@ -378,7 +378,7 @@ public:
     virtual void TruePressButton(bool isOpponent);
     /// A wrong tap.
     virtual void MissPressButton(int lane, bool downToUp);
-    /// Pushes the health share to the stage's handlers.
+    /// Pushes the health share to the stage's health handlers; empty here.
     virtual void OnUpdateHealthBar();
     /// Moves the stage so that the character is centred, or home for none.
     virtual void FocusCharacter(Singer* character);
@@ -412,7 +412,7 @@ public:
     virtual engine::Routine LoadGameCor(Song song);
     /// Creates and prewarms the box, judgement-text and touch-effect pools.
     virtual void InitBoxPools();
-    /// Hook: the level is ready.
+    /// Hook for the mode variants: the level is ready; empty here.
     virtual void OnLevelLoaded();
     /// The game is lost: results with LOSE.
     virtual void gameOver();
@@ -436,7 +436,7 @@ public:
     virtual bool isTriggerExitBottom1(const BoxBase& box) const;
     /// Applies the selected combo-text skin.
     virtual engine::Routine LoadCustomComboTextCor(engine::Ref<MapData> stage);
-    /// Hook: the stage was taken.
+    /// Hook for the mode variants: the stage was taken; empty here.
     virtual void OnMapDataLoaded(MapData* stage);
     /// Tap-area height, base speed and note delay.
     virtual void LoadConfig();
@@ -462,7 +462,7 @@ public:
     virtual Judgement JudgeBox(const BoxBase& box) const;
     /// Any active player box between the bottom and top lines.
     virtual bool HasPlayerBoxOnScreen() const;
-    /// Hook after a receptor swap.
+    /// Hook for the mode variants after a receptor swap; empty here.
     virtual void OnTapAreaChanged();
     /// Ends the held animation of a lane.
     virtual void StopLoopTouchAnime(int lane, bool secondRowToo);

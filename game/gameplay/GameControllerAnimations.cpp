@@ -4,8 +4,8 @@
 //   Objects    PlayEndAnimationCor
 //   Skipping   SkipAnimation, SkipAnimationsCor, ClearAnimationLists
 //
-// Stage objects play by their animator or their stage video; dialogue boxes and plain engine videos
-// are not part of this build and are passed over with an error in the log.
+// Stage objects play by their animator or their stage video; any other object is passed over with an
+// error in the log.
 
 #include "engine/anim/Animator.h"
 #include "engine/debug/Log.h"
@@ -80,7 +80,6 @@ engine::Routine GameController::StartStageSequence(std::vector<engine::Ref<engin
     if (GameUI* ui = gameUI.Get()) ui->StartAnimation();
     onAnimationsFinished = finished;
     FocusCharacter(nullptr);
-    // No banner is shown in this build.
     if (MapData* stage = mapData.Get(); stage && stage->backgroundMusicEnd)
         AudioManager2::Instance()->PlayBGMusicTemp(stage->backgroundMusicEnd, true);
     co_await engine::Seconds{GameConfig::ANIMATION_DELAY};

@@ -71,7 +71,6 @@ void GameController::FinishSongFlow() {
     if (MapData* stage = mapData.Get(); stage && stage->musicInst)
         audio->PlayBGMusicTemp(stage->musicInst, true);
     ScoreMultiplierState::ResetMultipliers();
-    // No ads service exists in this build: no banner, and no interstitial before the results.
     WinGame();
 }
 
@@ -135,7 +134,6 @@ int GameController::ComputeCoinBonus(GameResultType result) {
             if (bonus == -1) bonus = GameConfig::COIN_BONUS_DEFAULT;
         }
     }
-    // Character skins and their coin skills are not part of this build: the multiplier stays 1.
     return bonus;
 }
 

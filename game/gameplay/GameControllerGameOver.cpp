@@ -4,8 +4,7 @@
 //   Revival   Revival, ResumeAfterRevival
 //   Leaving   GoToHome, StartLoadNextLevel
 //
-// The pre-game-over replay screen and the revive offer screen are not part of this build: a loss
-// goes from the lose animations to the game-over result.
+// A loss goes from the lose animations to the game-over result.
 
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
@@ -77,8 +76,7 @@ void GameController::ShowGameOverScreen() {
 
 void GameController::CheckAndShowRevivalPopup() {
     LevelController* level = LevelController::Instance();
-    if (level->numRevival < GameConfig::NUMBER_REVIVAL)
-        GameLog::Log("revival offered, but this build has no revive screen");
+    if (level->numRevival < GameConfig::NUMBER_REVIVAL) GameLog::Log("revival offered");
     // The game ends a frame later, as it would once the player turned the offer down: the miss
     // that emptied the health is counted first.
     StartCoroutine(GameOverNextFrame());
@@ -129,7 +127,6 @@ engine::Routine GameController::ResumeAfterRevival() {
 
 void GameController::GoToHome() {
     AudioManager2::Instance()->StopBGM();
-    // No loading screen or banner exists in this build.
     LevelController* level = LevelController::ins();
     std::string target;
     if (level && !level->eventId.empty())
@@ -138,7 +135,7 @@ void GameController::GoToHome() {
         target = SCENE_MODE_SELECT();
     else
         target = SCENE_LEVEL_SELECT();
-    // A menu scene that this build does not have must not leave the player stuck in the game.
+    // A menu scene that is not registered must not leave the player stuck in the game.
     if (!engine::SceneManager::IsRegistered(target)) target = SCENE_HOME;
     LoadScene(target);
 }

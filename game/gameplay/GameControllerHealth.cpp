@@ -19,13 +19,12 @@ namespace game {
 // Damage
 
 void GameController::MissNote(int lane, int damage, const std::string& tag) {
-    // The pre-game-over screen that would replay the cause is not part of this build.
     ApplyMissDamage(lane, damage, tag);
 }
 
 void GameController::MissPressButton(int lane, bool downToUp) {
     PlayTouchAnimMiss(lane, downToUp);
-    // Wrong taps are free with the ghost-tap boost (no lucky items exist in this build).
+    // Wrong taps are free with the ghost-tap boost.
     if (ScoreMultiplierState::isGhostTapBoost) return;
     std::string tag;
     if (BoxBase* last = lastHitBox.Get()) tag = last->gameObject()->tag;
@@ -76,9 +75,7 @@ void GameController::HandleTouchSuccessNote(BoxBase& box) {
 
 void GameController::HandleMissNote(BoxBase& /*box*/) {}
 
-void GameController::OnUpdateHealthBar() {
-    // Stages carry no health handlers in this build; the bar shows the figure itself.
-}
+void GameController::OnUpdateHealthBar() {}
 
 // ---------------------------------------------------------------------------------------------
 // Positions

@@ -120,7 +120,6 @@ int GameController::GetScoreTouchedBonus(Judgement rating) const {
 }
 
 void GameController::AddScore(int points) {
-    // The lucky-item manager is not part of this build, so no score boost applies.
     updateScore(SaturatingAdd(score, points));
 }
 
@@ -156,7 +155,6 @@ int GameController::GetTopPercent() const {
 }
 
 void GameController::OnUpdateAccuracy() {
-    // Stages carry no accuracy handlers in this build; the HUD shows the figure.
     RefreshScoreInfo();
 }
 

@@ -74,7 +74,6 @@ engine::Routine GameController::LoadGameCor(Song song) {
     engine::Ref<MapData> replacedStage;
 
     if (engine::GameObject* root = background.Get()) {
-        // The test-map harness of the developer tools is not part of this build.
         engine::GameObject* stageObject = nullptr;
         engine::GameObject* preloaded = MapPreload::mapPreload.Get();
         // The preload must be the song's own stage: an id that merely ends with the song's id
@@ -141,11 +140,9 @@ engine::Routine GameController::LoadGameCor(Song song) {
 
     for (Singer* c : {mapData->myPlayer.Get(), mapData->opPlayer.Get(), mapData->partnerPlayer.Get()})
         if (c) c->gameObject()->SetActive(false);
-    // The loading screen is not part of this build, so there is none to end.
 
     StartIntroAnimations();
     if (!introAnimations || introAnimations->empty()) StartIntroAfterLoad();
-    // Stage mod loaders are not part of this build.
 
     Song songToPlay = song;
     const std::string customSongId = (customSwitch == GameConfig::CUSTOM_MAP_AND_SONG_ENABLE ||
@@ -231,7 +228,6 @@ engine::Routine GameController::LoadGameCor(Song song) {
         dieSource_ = bar;
     }
     ApplyCustomTimeBar();
-    // The chart-event dispatcher is not part of this build: stages carry no note events yet.
 
     StartCoroutine(PreloadStageVideosCor());
     FitCameraToStage();
@@ -245,7 +241,6 @@ engine::Routine GameController::LoadGameCor(Song song) {
     if (HealthBar* bar = healthBar.Get()) bar->Reset(mapData.Get(), maxHealth);
     RefreshScoreInfo();
     OnLevelLoaded();
-    // Character skills and their bar are not part of this build.
     if (engine::GameObject* gameOverAnimation = mapData->animCustomGameOver.Get())
         if (engine::GameObject* root = background.Get())
             gameOverAnimation->transform()->SetParent(root->transform()->parent(), true);
@@ -258,7 +253,6 @@ void GameController::OnMapDataLoaded(MapData* /*stage*/) {}
 void GameController::OnLevelLoaded() {}
 
 void GameController::OnMapDownloadFailed(const Song& song) {
-    // No common popup exists in this build, so the player goes home.
     GoToHome();
     AnalyticsHub::Instance().GameEvents().LogDesignEvent("DownloadSongFail:" + song.id);
     ENGINE_LOG_ERROR("Map is not found from downloaded asset {}", song.id);
@@ -289,8 +283,8 @@ Singer* GameController::StageCharacter(int role) const {
 engine::Routine GameController::LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage) {
     Singer* c = StageCharacter(role);
     if (!c) co_return;
-    // Character skins are not part of this build, so no custom skin is ever in use: a stage that
-    // stands in for the song's own (a custom map) takes the song stage's characters' look.
+    // With no custom skin in use, a stage that stands in for the song's own (a custom map) takes
+    // the song stage's characters' look.
     if (MapData::IsValidCharacterFormat(*c))
         if (MapData* replaced = replacedStage.Get())
             if (Singer* own = StageCharacterOf(replaced, role);
@@ -320,7 +314,7 @@ void GameController::ApplyCharacterSwap(const Song& /*song*/) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Skins: the skin collections are not part of this build, so every stage plays in its own look.
+// Skins
 
 engine::Routine GameController::ApplyNoteSkinCor() {
     co_return;
@@ -343,8 +337,6 @@ void GameController::LoadCustomCharacterHealthBar(Singer* player, Singer* oppone
 }
 
 void GameController::ApplyCustomTimeBar() {
-    // Show animations are not part of this build: the bars are placed by their anchored and world
-    // positions alone.
     GameUI* ui = gameUI.Get();
     auto timeBarEntry = [ui]() -> engine::Ref<engine::GameObject>* {
         if (!ui) return nullptr;
@@ -388,8 +380,7 @@ void GameController::ComputeNoteSortingOffsets(LevelData& chart) {
 // Stage media
 
 engine::Routine GameController::PreloadStageVideosCor() {
-    // The desktop build has no reachability check: a preload that cannot reach its video fails or
-    // times out below.
+    // A preload that cannot reach its video fails or times out below.
     MapData* stage = mapData.Get();
     if (!stage) co_return;
     std::vector<engine::Ref<StageVideoPlayer>> videos;

@@ -32,7 +32,7 @@ namespace game {
 // Frame
 
 void GameController::Update() {
-    // Debug keys of the editor build are not part of this game; pausing is the pause screen's.
+    // Pausing is the pause screen's.
     if (gameState == GameState::PLAYING) {
         const float dt = engine::Time::deltaTime();
         leadInRemaining -= dt;
@@ -298,7 +298,6 @@ void GameController::SkipTime(float seconds) {
     MovePlayClock(seconds);
     // A note sounds D after its chart time: those that sound after the new time are still to come.
     music->SkipNoteToTime(newTime - music->GetNoteDueOffset());
-    // The chart's timed triggers are not part of this build, so there is nothing to replay.
 }
 
 void GameController::SeekToTime(float newTime) {

@@ -54,7 +54,6 @@ void GameController::LoadTapAreaPositionConfig() {
 float GameController::CalculateTapAreaPositionY() const {
     const bool downToUp = IsHasNoteDownToUp();
     const float base = downToUp ? GameConfig::LINE_POSITION_Y : SettingController::TapAreaPosition();
-    // No banner is shown in this build, so the receptors never have to clear one.
     return base;
 }
 

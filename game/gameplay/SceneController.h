@@ -44,8 +44,8 @@ protected:
     engine::Routine LoadSceneCor(std::string sceneName);
     /// Starts a song: difficulty, LevelController::StartGame, the callback, and, when
     /// `isChangeSceneAfterLoaded`, the load of the mode's game scene (activating when ready). Run it
-    /// on the calling controller. A song that is not packaged is not played yet: it is logged and
-    /// the routine ends (the guard is released).
+    /// on the calling controller. A song that is not packaged is not played: it is logged and the
+    /// routine ends (the guard is released).
     engine::Routine StartSongCor(Song song, GameMode mod, GameDifficulty mode, bool isTryWeek,
                                  bool isChangeSceneAfterLoaded, std::function<void()> onLoadedSceneCb = {});
     /// Starts a song with the game scene loaded in the background with activation held back, then

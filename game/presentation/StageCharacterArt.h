@@ -1,8 +1,8 @@
 #pragma once
-// Placeholder art for the singing characters of the running game's stage. Characters do not
-// animate yet; this draws each one with the frames of a placeholder atlas and shows the pose it
-// was last asked for: a sing pose per lane, the miss pose, idle otherwise. A sing or miss pose
-// stays up for a short while, so that a beat's idle does not swallow it at once.
+// Placeholder art for the singing characters of the running game's stage: each one is drawn with
+// the frames of a placeholder atlas, showing the pose it was last asked for: a sing pose per lane, the miss
+// pose, idle otherwise. A sing or miss pose stays up for a short while, so that a beat's idle does not
+// swallow it at once.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

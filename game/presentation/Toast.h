@@ -1,5 +1,5 @@
 #pragma once
-// A short message to the player. No toast widget exists yet: the message is written to the log.
+// A short message to the player, written to the log.
 
 #include <string_view>
 

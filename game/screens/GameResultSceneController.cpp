@@ -49,7 +49,7 @@ void GameResultSceneController::ShowResult() {
 }
 
 void GameResultSceneController::OnHomeClick() {
-    // The mode's way back, or home while that scene is not built.
+    // The mode's way back, or home when no scene of that name is registered.
     const LevelController* level = LevelController::ins();
     const GameModeInfo* mode = level ? GameModeTable::Find(level->gameMode) : nullptr;
     std::string target = mode ? mode->homeScene.Name() : std::string();

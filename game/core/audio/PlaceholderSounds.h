@@ -1,7 +1,7 @@
 #pragma once
-// Until real sounds are packaged under "Audio/", the effects the game asks for by name are played
-// with the placeholder sounds the build generates ("sounds/..."): each known name maps to the
-// generated sound closest to its use. A clip packaged under "Audio/" + name always wins.
+// The effects the game asks for by name are played with the placeholder sounds the build generates
+// ("sounds/..."): each known name maps to the generated sound closest to its use. A clip packaged
+// under "Audio/" + name always wins.
 
 #include <optional>
 #include <string>

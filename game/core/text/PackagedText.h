@@ -1,7 +1,6 @@
 #pragma once
 // Reads a packaged text resource by name from the assets folder ("TextTranslator" is
-// assets/TextTranslator.json). A stand-in for the packaged-resource loader: callers go through
-// this one function, so the loader can take its place without touching them.
+// assets/TextTranslator.json). Every packaged text is read through this one function.
 
 #include <optional>
 #include <string>
