@@ -696,6 +696,36 @@ protected:
     void PlaceBox(BoxBase& box, float offset) const;
     Singer* StageCharacter(int role) const;
     engine::Routine LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage);
+
+    // The steps of LoadGameCor, in order.
+    /// The custom stage the player chose (customMapId), when `customSwitch` lets stages change.
+    void ReadCustomStageChoice(int customSwitch);
+    /// Makes the song's stage (the preload, else its template) mapData; false, after
+    /// OnMapDownloadFailed, when there is none.
+    bool LoadSongStage(const Song& song, GameDifficulty difficulty);
+    /// Puts the chosen custom stage in place of the song's (which it returns, inactive), carrying
+    /// the song's clips, charts and note mapping over; none when no custom stage takes its place.
+    engine::Ref<MapData> SwapInCustomStage(GameDifficulty difficulty);
+    /// Parents the stage under `root`, shows it and takes its judgement-text placement.
+    void PlaceStage(engine::GameObject& root);
+    /// Hides the three singers until their skins are loaded.
+    void HideStageCharacters();
+    /// The song whose chart and audio play: the chosen custom song (its clips and charts copied onto
+    /// the stage), else `song`.
+    Song ChooseSongToPlay(const Song& song, GameDifficulty difficulty, int customSwitch);
+    /// The hero's, partner's and opponent's skins, in that order.
+    engine::Routine LoadCharacterSkinsCor(engine::Ref<MapData> replacedStage);
+    /// Sets the song clock up for the song, loads its music and the chart's sorting and focus timing.
+    void SetUpSongClock(const Song& songToPlay, GameDifficulty difficulty);
+    /// The note, touch-effect, health-bar and combo-text skins, and the stage's beat listeners.
+    engine::Routine ApplySkinsCor();
+    /// The health bar's colours and its onDie to PreGameOver.
+    void ConnectHealthBar();
+    /// Time bar, stage videos, camera, scroll distance and speed, box pools.
+    void PrepareStageForPlay();
+    /// Drops the preload, applies the difficulty's values, resets the health bar and marks the load
+    /// done.
+    void FinishLoading(GameDifficulty difficulty);
     float PerfectLineY(bool downToUp) const;
     float TopEdge(const BoxBase& box) const;
     engine::Routine StartStageSequence(std::vector<engine::Ref<engine::GameObject>> list,

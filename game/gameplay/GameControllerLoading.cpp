@@ -1,5 +1,8 @@
 // GameController: the game loading sequence
 //   Sequence     LoadGameCor, OnMapDataLoaded, OnLevelLoaded, OnMapDownloadFailed
+//   Steps        ReadCustomStageChoice, LoadSongStage, SwapInCustomStage, PlaceStage, HideStageCharacters,
+//                ChooseSongToPlay, LoadCharacterSkinsCor, SetUpSongClock, ApplySkinsCor, ConnectHealthBar,
+//                PrepareStageForPlay, FinishLoading
 //   Characters   LoadHeroSkinCor, LoadPartnerCor, LoadOpponentSkinCor, ApplyCharacterSwap
 //   Skins        ApplyNoteSkinCor, LoadCustomTouchEffectCor, LoadCustomHealthBarCor, LoadCustomComboTextCor,
 //                LoadCustomCharacterHealthBar, ApplyCustomTimeBar
@@ -64,177 +67,221 @@ float SinceLoadStart() {
 
 engine::Routine GameController::LoadGameCor(Song song) {
     isLoadDone = false;
+    // Read once: the stage and the song follow the same switch.
     const int customSwitch = GameConfig::CUSTOM_MAP_OR_SONG_ENABLE;
-    customMapId = customSwitch == GameConfig::CUSTOM_MAP_AND_SONG_ENABLE ||
-                          customSwitch == GameConfig::CUSTOM_MAP_ENABLE
-                      ? Prefs().GetString(MAP_IN_USE_KEY, DEFAULT_MAP)
-                      : std::string(DEFAULT_MAP);
-    LevelController* level = LevelController::Instance();
-    const GameDifficulty difficulty = level->gameDifficultMode;
+    ReadCustomStageChoice(customSwitch);
+    const GameDifficulty difficulty = LevelController::Instance()->gameDifficultMode;
     engine::Ref<MapData> replacedStage;
-
     if (engine::GameObject* root = background.Get()) {
-        engine::GameObject* stageObject = nullptr;
-        engine::GameObject* preloaded = MapPreload::mapPreload.Get();
-        // The preload must be the song's own stage: an id that merely ends with the song's id
-        // ("remix-tutorial" for "tutorial") belongs to another song.
-        if (preloaded && MapPreload::mapPreloadId == song.id && difficulty == GameDifficulty::normal) {
-            stageObject = engine::Instantiate(preloaded);
-        } else {
-            // Stages are packaged or already in the data folder: there is nothing to download, and
-            // no downloaded bundle can carry a start animation.
-            GameLog::Log("Load time CheckAndDownloadMap in game : " + std::to_string(SinceLoadStart()));
-            auto templ = GetMapTemplate(song, difficulty);
-            stageObject = templ ? templ->Instantiate() : nullptr;
-        }
-        MapData* stage = stageObject ? stageObject->GetComponent<MapData>() : nullptr;
-        if (!stage) {
-            if (stageObject) engine::Destroy(stageObject);
-            OnMapDownloadFailed(song);
-            co_return;
-        }
-        mapData = stage;
-        OnMapDataLoaded(stage);
-
-        if (!customMapId.empty() && customMapId != DEFAULT_MAP && stage->isAllowChangeCharacter) {
-            // The chosen stage's song may have left the catalogue: the song's own stage stays then.
-            const Song* custom = level->GetSong(customMapId);
-            auto customTempl = custom ? GetMapTemplate(*custom, difficulty) : nullptr;
-            engine::GameObject* customObject = customTempl ? customTempl->Instantiate() : nullptr;
-            MapData* customStage = customObject ? customObject->GetComponent<MapData>() : nullptr;
-            if (customStage) {
-                replacedStage = stage;
-                stage->gameObject()->SetActive(false);
-                customStage->musicInst = stage->musicInst;
-                customStage->musicVoice = stage->musicVoice;
-                customStage->noteDatas = stage->noteDatas;
-                customStage->voiceData = stage->voiceData;
-                customStage->noteMappingData = stage->noteMappingData;
-                customStage->noteMappingDataPath = stage->noteMappingDataPath;
-                mapData = customStage;
-                isUseCustomMap = true;
-            } else {
-                if (customObject) engine::Destroy(customObject);
-                ENGINE_LOG_WARN("[GameController] custom stage '{}' is not available", customMapId);
-                ShowToast(TextTranslator::Instance()->GetCurrentLanguageText("text_3006", "Download failed"));
-            }
-            Prefs().DeleteKey(MAP_IN_USE_KEY);
-        }
-
-        MapData* placed = mapData.Get();
-        engine::Transform* t = placed->transform();
-        t->SetParent(root->transform(), false);
-        placed->gameObject()->SetActive(true);
-        if (!placed->textScoreBonusEffect && defaultTextScoreBonusEffect)
-            placed->textScoreBonusEffect = defaultTextScoreBonusEffect->gameObject();
-        if (engine::GameObject* effect = placed->textScoreBonusEffect.Get()) {
-            scoreTextPosition = effect->transform()->position();
-            scoreTextScale = effect->transform()->localScale();
-        }
-        GameLog::Log("Load time mapdata : " + std::to_string(SinceLoadStart()));
+        if (!LoadSongStage(song, difficulty)) co_return;
+        replacedStage = SwapInCustomStage(difficulty);
+        PlaceStage(*root);
     }
     if (!mapData) {
         OnMapDownloadFailed(song);
         co_return;
     }
-
-    for (Singer* c : {mapData->myPlayer.Get(), mapData->opPlayer.Get(), mapData->partnerPlayer.Get()})
-        if (c) c->gameObject()->SetActive(false);
-
+    HideStageCharacters();
     StartIntroAnimations();
     if (!introAnimations || introAnimations->empty()) StartIntroAfterLoad();
+    const Song songToPlay = ChooseSongToPlay(song, difficulty, customSwitch);
 
+    co_await LoadCharacterSkinsCor(replacedStage);
+    if (!mapData) co_return;
+    SetUpSongClock(songToPlay, difficulty);
+    if (MapData* replaced = replacedStage.Get()) engine::Destroy(replaced->gameObject());
+    ApplyCharacterSwap(song);
+
+    co_await ApplySkinsCor();
+    if (!mapData) co_return;
+    ConnectHealthBar();
+    PrepareStageForPlay();
+    FinishLoading(difficulty);
+}
+
+void GameController::ReadCustomStageChoice(int customSwitch) {
+    customMapId = customSwitch == GameConfig::CUSTOM_MAP_AND_SONG_ENABLE ||
+                          customSwitch == GameConfig::CUSTOM_MAP_ENABLE
+                      ? Prefs().GetString(MAP_IN_USE_KEY, DEFAULT_MAP)
+                      : std::string(DEFAULT_MAP);
+}
+
+bool GameController::LoadSongStage(const Song& song, GameDifficulty difficulty) {
+    engine::GameObject* stageObject = nullptr;
+    engine::GameObject* preloaded = MapPreload::mapPreload.Get();
+    // The preload must be the song's own stage: an id that merely ends with the song's id
+    // ("remix-tutorial" for "tutorial") belongs to another song.
+    if (preloaded && MapPreload::mapPreloadId == song.id && difficulty == GameDifficulty::normal) {
+        stageObject = engine::Instantiate(preloaded);
+    } else {
+        // Stages are packaged or already in the data folder: there is nothing to download, and
+        // no downloaded bundle can carry a start animation.
+        GameLog::Log("Load time CheckAndDownloadMap in game : " + std::to_string(SinceLoadStart()));
+        auto templ = GetMapTemplate(song, difficulty);
+        stageObject = templ ? templ->Instantiate() : nullptr;
+    }
+    MapData* stage = stageObject ? stageObject->GetComponent<MapData>() : nullptr;
+    if (!stage) {
+        if (stageObject) engine::Destroy(stageObject);
+        OnMapDownloadFailed(song);
+        return false;
+    }
+    mapData = stage;
+    OnMapDataLoaded(stage);
+    return true;
+}
+
+engine::Ref<MapData> GameController::SwapInCustomStage(GameDifficulty difficulty) {
+    MapData* stage = mapData.Get();
+    if (customMapId.empty() || customMapId == DEFAULT_MAP || !stage->isAllowChangeCharacter) return {};
+    engine::Ref<MapData> replacedStage;
+    // The chosen stage's song may have left the catalogue: the song's own stage stays then.
+    const Song* custom = LevelController::Instance()->GetSong(customMapId);
+    auto customTempl = custom ? GetMapTemplate(*custom, difficulty) : nullptr;
+    engine::GameObject* customObject = customTempl ? customTempl->Instantiate() : nullptr;
+    MapData* customStage = customObject ? customObject->GetComponent<MapData>() : nullptr;
+    if (customStage) {
+        replacedStage = stage;
+        stage->gameObject()->SetActive(false);
+        customStage->musicInst = stage->musicInst;
+        customStage->musicVoice = stage->musicVoice;
+        customStage->noteDatas = stage->noteDatas;
+        customStage->voiceData = stage->voiceData;
+        customStage->noteMappingData = stage->noteMappingData;
+        customStage->noteMappingDataPath = stage->noteMappingDataPath;
+        mapData = customStage;
+        isUseCustomMap = true;
+    } else {
+        if (customObject) engine::Destroy(customObject);
+        ENGINE_LOG_WARN("[GameController] custom stage '{}' is not available", customMapId);
+        ShowToast(TextTranslator::Instance()->GetCurrentLanguageText("text_3006", "Download failed"));
+    }
+    Prefs().DeleteKey(MAP_IN_USE_KEY);
+    return replacedStage;
+}
+
+void GameController::PlaceStage(engine::GameObject& root) {
+    MapData* placed = mapData.Get();
+    engine::Transform* t = placed->transform();
+    t->SetParent(root.transform(), false);
+    placed->gameObject()->SetActive(true);
+    if (!placed->textScoreBonusEffect && defaultTextScoreBonusEffect)
+        placed->textScoreBonusEffect = defaultTextScoreBonusEffect->gameObject();
+    if (engine::GameObject* effect = placed->textScoreBonusEffect.Get()) {
+        scoreTextPosition = effect->transform()->position();
+        scoreTextScale = effect->transform()->localScale();
+    }
+    GameLog::Log("Load time mapdata : " + std::to_string(SinceLoadStart()));
+}
+
+void GameController::HideStageCharacters() {
+    for (Singer* c : {mapData->myPlayer.Get(), mapData->opPlayer.Get(), mapData->partnerPlayer.Get()})
+        if (c) c->gameObject()->SetActive(false);
+}
+
+Song GameController::ChooseSongToPlay(const Song& song, GameDifficulty difficulty, int customSwitch) {
+    LevelController* level = LevelController::Instance();
     Song songToPlay = song;
     const std::string customSongId = (customSwitch == GameConfig::CUSTOM_MAP_AND_SONG_ENABLE ||
                                       customSwitch == GameConfig::CUSTOM_SONG_ENABLE) &&
                                              level->CanCustomMusicSong()
                                          ? Prefs().GetString(SONG_IN_USE_KEY, DEFAULT_SONG)
                                          : std::string(DEFAULT_SONG);
-    if (customSongId != DEFAULT_SONG) {
-        if (const Song* custom = level->GetSong(customSongId)) {
-            songToPlay = *custom;
-            auto templ = GetMapTemplate(*custom, difficulty);
-            MapData* source = templ ? templ->GetComponent<MapData>() : nullptr;
-            if (source) {
-                // The template's own copy was never woken: its clips are resolved in a live copy.
-                engine::GameObject* copy = templ->Instantiate();
-                MapData* live = copy ? copy->GetComponent<MapData>() : nullptr;
-                if (live) {
-                    mapData->musicInst = live->musicInst;
-                    mapData->musicVoice = live->musicVoice;
-                    mapData->noteMappingData = live->noteMappingData;
-                    mapData->noteDatas = live->noteDatas;
-                    mapData->voiceData = live->voiceData;
-                }
-                if (copy) engine::Destroy(copy);
-            } else {
-                // Without the custom song's stage, its chart and audio cannot be played here.
-                ENGINE_LOG_WARN("[GameController] custom song '{}' has no stage; playing '{}'", customSongId,
-                                song.id);
-                songToPlay = song;
+    if (customSongId == DEFAULT_SONG) return songToPlay;
+    if (const Song* custom = level->GetSong(customSongId)) {
+        songToPlay = *custom;
+        auto templ = GetMapTemplate(*custom, difficulty);
+        MapData* source = templ ? templ->GetComponent<MapData>() : nullptr;
+        if (source) {
+            // The template's own copy was never woken: its clips are resolved in a live copy.
+            engine::GameObject* copy = templ->Instantiate();
+            MapData* live = copy ? copy->GetComponent<MapData>() : nullptr;
+            if (live) {
+                mapData->musicInst = live->musicInst;
+                mapData->musicVoice = live->musicVoice;
+                mapData->noteMappingData = live->noteMappingData;
+                mapData->noteDatas = live->noteDatas;
+                mapData->voiceData = live->voiceData;
             }
+            if (copy) engine::Destroy(copy);
         } else {
-            ENGINE_LOG_WARN("[GameController] custom song '{}' is not in the song list", customSongId);
+            // Without the custom song's stage, its chart and audio cannot be played here.
+            ENGINE_LOG_WARN("[GameController] custom song '{}' has no stage; playing '{}'", customSongId,
+                            song.id);
+            songToPlay = song;
         }
-        Prefs().DeleteKey(SONG_IN_USE_KEY);
+    } else {
+        ENGINE_LOG_WARN("[GameController] custom song '{}' is not in the song list", customSongId);
     }
+    Prefs().DeleteKey(SONG_IN_USE_KEY);
+    return songToPlay;
+}
 
+engine::Routine GameController::LoadCharacterSkinsCor(engine::Ref<MapData> replacedStage) {
     co_await LoadHeroSkinCor(replacedStage);
     co_await LoadPartnerCor(replacedStage);
     co_await LoadOpponentSkinCor(replacedStage);
     GameLog::Log("Load time character : " + std::to_string(SinceLoadStart()));
-    if (!mapData) co_return;
+}
 
-    if (MusicController* music = musicController.Get()) {
-        MusicSongContext context;
-        context.startTimeCustom = level->startTimeCustom;
-        context.endTimeCustom = level->endTimeCustom;
-        context.customAudioClip = level->customAudioClip;
-        context.difficulty = difficulty;
-        context.noteDelayMs = noteTimeDelay;
-        context.isSwapCharacter = level->isSwapCharacter;
-        context.characterTest =
-            level->gameMode == GameMode::CharacterTest || level->gameMode == GameMode::CharacterTestV2;
-        context.combineNotes = SettingController::IsCombineNote();
-        music->Init(songToPlay, this, context);
-        music->LoadMusic(music->currentSong);
-        if (music->levelData) ComputeNoteSortingOffsets(*music->levelData);
-        // A chart without a usable tempo has no beats to switch the focus on.
-        focusInterval = music->bpm > 0 ? static_cast<float>(GameConfig::FOCUS_SWITCH_BEATS) * 60.0f /
-                                             static_cast<float>(music->bpm)
-                                       : std::numeric_limits<float>::infinity();
-        GameLog::Log(" time change focus num " + std::to_string(GameConfig::FOCUS_SWITCH_BEATS) + " + bpm " +
-                     std::to_string(music->bpm) + " ");
-    } else {
+void GameController::SetUpSongClock(const Song& songToPlay, GameDifficulty difficulty) {
+    MusicController* music = musicController.Get();
+    if (!music) {
         ENGINE_LOG_ERROR("[GameController] the scene has no music controller");
+        return;
     }
-    if (MapData* replaced = replacedStage.Get()) engine::Destroy(replaced->gameObject());
-    ApplyCharacterSwap(song);
+    LevelController* level = LevelController::Instance();
+    MusicSongContext context;
+    context.startTimeCustom = level->startTimeCustom;
+    context.endTimeCustom = level->endTimeCustom;
+    context.customAudioClip = level->customAudioClip;
+    context.difficulty = difficulty;
+    context.noteDelayMs = noteTimeDelay;
+    context.isSwapCharacter = level->isSwapCharacter;
+    context.characterTest =
+        level->gameMode == GameMode::CharacterTest || level->gameMode == GameMode::CharacterTestV2;
+    context.combineNotes = SettingController::IsCombineNote();
+    music->Init(songToPlay, this, context);
+    music->LoadMusic(music->currentSong);
+    if (music->levelData) ComputeNoteSortingOffsets(*music->levelData);
+    // A chart without a usable tempo has no beats to switch the focus on.
+    focusInterval = music->bpm > 0 ? static_cast<float>(GameConfig::FOCUS_SWITCH_BEATS) * 60.0f /
+                                         static_cast<float>(music->bpm)
+                                   : std::numeric_limits<float>::infinity();
+    GameLog::Log(" time change focus num " + std::to_string(GameConfig::FOCUS_SWITCH_BEATS) + " + bpm " +
+                 std::to_string(music->bpm) + " ");
+}
 
+engine::Routine GameController::ApplySkinsCor() {
     co_await ApplyNoteSkinCor();
     co_await LoadCustomTouchEffectCor();
     if (mapData) AddTick(*mapData);
     co_await LoadCustomHealthBarCor(mapData);
     co_await LoadCustomComboTextCor(mapData);
-    if (!mapData) co_return;
+}
 
+void GameController::ConnectHealthBar() {
     LoadCustomCharacterHealthBar(mapData->myPlayer.Get(), mapData->opPlayer.Get());
-    if (HealthBar* bar = healthBar.Get()) {
-        if (HealthBar* old = dieSource_.Get()) old->onDie.Disconnect(dieConnection_);
-        engine::Ref<GameController> self(this);
-        dieConnection_ = bar->onDie.Connect([self] {
-            if (self) self->PreGameOver();
-        });
-        dieSource_ = bar;
-    }
-    ApplyCustomTimeBar();
+    HealthBar* bar = healthBar.Get();
+    if (!bar) return;
+    if (HealthBar* old = dieSource_.Get()) old->onDie.Disconnect(dieConnection_);
+    engine::Ref<GameController> self(this);
+    dieConnection_ = bar->onDie.Connect([self] {
+        if (self) self->PreGameOver();
+    });
+    dieSource_ = bar;
+}
 
+void GameController::PrepareStageForPlay() {
+    ApplyCustomTimeBar();
     StartCoroutine(PreloadStageVideosCor());
     FitCameraToStage();
     MeasureMoveDistance();
     resetSpeed();
     InitBoxPools();
+}
 
+void GameController::FinishLoading(GameDifficulty difficulty) {
     MapPreload::mapPreload.Reset();
     MapPreload::mapPreloadId.clear();
     ApplyDifficultyConfig(static_cast<int>(difficulty));
