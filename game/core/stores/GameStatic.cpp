@@ -10,6 +10,7 @@
 #include "game/core/services/UrlOpener.h"
 #include "game/core/stores/PathId.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/core/stores/StatePrefs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,13 +18,8 @@
 
 namespace game {
 namespace {
-using engine::store::PreferenceStore;
-PreferenceStore& Prefs() {
-    return PreferenceStore::Default();
-}
-void SaveNow() {
-    Prefs().Save();
-}
+using prefs::Prefs;
+using prefs::SaveNow;
 
 std::string Key(std::string_view prefix, std::string_view id) {
     return std::string(prefix) + std::string(id);

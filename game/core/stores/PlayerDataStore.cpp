@@ -6,6 +6,7 @@
 #include "game/core/modes/GameModeTable.h"
 #include "game/core/records/Song.h"
 #include "game/core/stores/GameStatic.h"
+#include "game/core/stores/StatePrefs.h"
 #include "game/core/stores/StoredDate.h"
 
 #include <algorithm>
@@ -13,14 +14,8 @@
 
 namespace game {
 namespace {
-using engine::store::PreferenceStore;
-
-PreferenceStore& Prefs() {
-    return PreferenceStore::Default();
-}
-void SaveNow() {
-    Prefs().Save();
-}
+using prefs::Prefs;
+using prefs::SaveNow;
 
 std::string Join(std::initializer_list<std::string_view> parts) {
     std::string key;

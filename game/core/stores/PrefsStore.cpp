@@ -2,12 +2,11 @@
 
 #include "engine/debug/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/core/stores/StatePrefs.h"
 
 namespace game {
 namespace {
-engine::store::PreferenceStore& Prefs() {
-    return engine::store::PreferenceStore::Default();
-}
+using prefs::Prefs;
 } // namespace
 
 void PrefsStore::SetValue(std::string_view key, std::int32_t value) {
