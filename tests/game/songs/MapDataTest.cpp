@@ -193,7 +193,7 @@ TEST_F(MapDataTest, TwoCharactersTradePlacesFacingTheirNewSide) {
 TEST_F(MapDataTest, ACharacterTakesAnothersLookAndKeepsItsFootWhereItWas) {
     MapData* stage = Stage();
     ASSERT_NE(stage, nullptr);
-    Character& target = *stage->myPlayer; // hero art, selection scale 1
+    Singer& target = *stage->myPlayer; // hero art, selection scale 1
     target.transform()->SetPosition({5, 0, 0});
     engine::GameObject* targetFoot = GameObject::Create("foot", target.transform());
     targetFoot->transform()->SetLocalPosition({0, -1, 0});
