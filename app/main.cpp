@@ -5,16 +5,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StandardSystems.h"
 #include "engine/debug/Log.h"
-#include "engine/gfx/EventPump.h"
 #include "engine/gfx/Capture.h"
+#include "engine/gfx/EventPump.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalyticsSink.h"
 #include "engine/store/DataFolder.h"
-#include "game/core/StringUtils.h"
 #include "engine/store/FileIO.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/core/text/StringUtils.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/SceneNames.h"
 #include "game/screens/CommandLineSession.h"
 
 #include <CLI/CLI.hpp>
@@ -37,7 +37,7 @@ struct Options {
     long long frames = 0;
     std::string dataDir;
     std::uint32_t seed = 1;
-    std::string scene = game::SCENE_HOME;
+    std::string scene = game::SceneNames::SCENE_HOME;
     std::string logLevel = "info";
     std::string audioOut;
     std::string screenshot;
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool viaHome = !opt.song.songId.empty() || opt.song.demo;
-    engine::SceneManager::LoadScene(viaHome ? std::string(game::SCENE_HOME) : opt.scene);
+    engine::SceneManager::LoadScene(viaHome ? std::string(game::SceneNames::SCENE_HOME) : opt.scene);
     std::string problem;
     if (!game::StartSongSession(opt.song, &problem)) {
         eng.Shutdown();

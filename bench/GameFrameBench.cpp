@@ -2,7 +2,7 @@
 // dense chart in automatic play, headless, without drawing.
 
 #include "engine/core/Objects.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameSceneFixture.h"

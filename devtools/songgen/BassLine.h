@@ -2,7 +2,7 @@
 // The bass follows the melody: each bar takes the pitch class of the first note sung in it and
 // plays it low, on every beat, with an octave pickup before the next bar.
 
-#include "game/gameplay/BoxBaseData.h"
+#include "game/songs/BoxBaseData.h"
 
 #include <vector>
 

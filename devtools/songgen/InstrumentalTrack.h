@@ -4,7 +4,7 @@
 
 #include "devtools/songgen/StereoBuffer.h"
 #include "devtools/songgen/TempoMap.h"
-#include "game/gameplay/BoxBaseData.h"
+#include "game/songs/BoxBaseData.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Where a chart's notes sound in the music the game plays: the game judges a note of chart time T
 // on the perfect line when the music is at T + D, so the music must carry it there.
 
-#include "game/gameplay/BoxBaseData.h"
+#include "game/songs/BoxBaseData.h"
 
 #include <vector>
 

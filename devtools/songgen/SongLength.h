@@ -1,7 +1,7 @@
 #pragma once
 // How long a generated track runs: until the last sung note has ended, plus a short tail.
 
-#include "game/gameplay/BoxBaseData.h"
+#include "game/songs/BoxBaseData.h"
 
 #include <vector>
 

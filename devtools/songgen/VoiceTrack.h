@@ -4,7 +4,7 @@
 // either side.
 
 #include "devtools/songgen/StereoBuffer.h"
-#include "game/gameplay/BoxBaseData.h"
+#include "game/songs/BoxBaseData.h"
 
 #include <vector>
 

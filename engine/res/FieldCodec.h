@@ -151,6 +151,11 @@ struct FieldCodec<std::vector<X>> {
         for (const X& element : v) j.push_back(FieldCodec<X>::Write(element));
         return j;
     }
+    static OrderedJson WriteOrdered(const std::vector<X>& v) {
+        OrderedJson j = OrderedJson::array();
+        for (const X& element : v) j.push_back(detail::WriteOrdered<FieldCodec<X>>(element));
+        return j;
+    }
 };
 
 /// A present object replaces the whole map.
@@ -176,6 +181,11 @@ struct FieldCodec<std::map<std::string, X>> {
     static Json Write(const std::map<std::string, X>& v) {
         Json j = Json::object();
         for (const auto& [key, value] : v) j[key] = FieldCodec<X>::Write(value);
+        return j;
+    }
+    static OrderedJson WriteOrdered(const std::map<std::string, X>& v) {
+        OrderedJson j = OrderedJson::object();
+        for (const auto& [key, value] : v) j[key] = detail::WriteOrdered<FieldCodec<X>>(value);
         return j;
     }
 };
@@ -231,6 +241,7 @@ struct FieldCodec<X> {
     static std::string TypeName() { return "object"; }
     static void Read(const Json& j, X& v, ReadContext& context) { ReadFields(j, v, context); }
     static Json Write(const X& v) { return ToJson(v); }
+    static OrderedJson WriteOrdered(const X& v) { return ToOrderedJson(v); }
 };
 
 } // namespace engine::res

@@ -10,11 +10,12 @@
 //       }
 //   };
 //
-// and that one list reads it from JSON (FromJson), writes it (ToJson) and shows it in a debug
-// inspector (FieldsOf<T>().entries()). Reading follows one rule everywhere: a missing key or a
-// null keeps the default; a value of the wrong type logs a warning and keeps the default; unknown
-// keys are ignored. Nothing throws. The types a field may have are those with a FieldCodec
-// (FieldCodec.h); specialise FieldCodec to add one.
+// and that one list reads it from JSON (FromJson), writes it (ToJson, or ToOrderedJson to keep the
+// listed key order) and shows it in a debug inspector (FieldsOf<T>().entries()). Reading follows
+// one rule everywhere: a missing key or a null keeps the default; a value of the wrong type logs a
+// warning and keeps the default; unknown keys are ignored. Nothing throws. The types a field may
+// have are those with a FieldCodec (FieldCodec.h); specialise FieldCodec to add one, or name a codec
+// for one field (FieldWith) when a kind of data has rules of its own.
 
 #include "engine/res/ReadContext.h"
 
@@ -30,6 +31,8 @@ namespace engine::res {
 
 /// The JSON value type used for data.
 using Json = nlohmann::json;
+/// JSON that keeps object keys in the order they were written.
+using OrderedJson = nlohmann::ordered_json;
 
 /// Reads and writes one field type; specialisations live in FieldCodec.h. Each has
 /// `static std::string TypeName()`, `static void Read(const Json&, X&, ReadContext&)` (keeps the
@@ -39,6 +42,17 @@ struct FieldCodec;
 
 template <class T>
 class Fields;
+
+namespace detail {
+/// A codec's value as ordered JSON: its WriteOrdered when it has one, else its Write.
+template <class Codec, class X>
+OrderedJson WriteOrdered(const X& value) {
+    if constexpr (requires { Codec::WriteOrdered(value); })
+        return Codec::WriteOrdered(value);
+    else
+        return OrderedJson(Codec::Write(value));
+}
+} // namespace detail
 
 /// A type that lists its fields with `static void describe(Fields<T>&)`.
 template <class T>
@@ -58,19 +72,29 @@ public:
         std::function<void(const Json&, T&, ReadContext&)> read;
         /// The field's current value as JSON.
         std::function<Json(const T&)> get;
+        /// The same, keeping the keys of nested objects in their listed order.
+        std::function<OrderedJson(const T&)> getOrdered;
     };
 
     /// Adds a field under a JSON key. Members of a base class may be listed too.
     template <class M, class C>
     requires std::is_base_of_v<C, T> Fields& Field(std::string name, M C::*member) {
+        return FieldWith<FieldCodec<M>>(std::move(name), member);
+    }
+
+    /// Adds a field read and written by `Codec` instead of FieldCodec<M>. A codec has FieldCodec's
+    /// TypeName, Read and Write, and may have WriteOrdered.
+    template <class Codec, class M, class C>
+    requires std::is_base_of_v<C, T> Fields& FieldWith(std::string name, M C::*member) {
         Entry e;
         e.name = std::move(name);
-        e.typeName = FieldCodec<M>::TypeName();
+        e.typeName = Codec::TypeName();
         e.read = [member](const Json& j, T& object, ReadContext& context) {
-            FieldCodec<M>::Read(j, static_cast<C&>(object).*member, context);
+            Codec::Read(j, static_cast<C&>(object).*member, context);
         };
-        e.get = [member](const T& object) {
-            return FieldCodec<M>::Write(static_cast<const C&>(object).*member);
+        e.get = [member](const T& object) { return Codec::Write(static_cast<const C&>(object).*member); };
+        e.getOrdered = [member](const T& object) {
+            return detail::WriteOrdered<Codec>(static_cast<const C&>(object).*member);
         };
         entries_.push_back(std::move(e));
         return *this;
@@ -129,6 +153,15 @@ template <Described T>
 Json ToJson(const T& value) {
     Json j = Json::object();
     for (const auto& e : FieldsOf<T>().entries()) j[e.name] = e.get(value);
+    return j;
+}
+
+/// Writes every field of `value` to a JSON object whose keys (nested ones too) follow the listed
+/// order, for files whose key order is part of their form.
+template <Described T>
+OrderedJson ToOrderedJson(const T& value) {
+    OrderedJson j = OrderedJson::object();
+    for (const auto& e : FieldsOf<T>().entries()) j[e.name] = e.getOrdered(value);
     return j;
 }
 

@@ -19,6 +19,8 @@ public:
     void Warn(std::string_view message);
     /// Problems found so far.
     int problems() const { return problems_; }
+    /// The document's name, as given.
+    const std::string& source() const { return source_; }
     /// The current path, e.g. "characters[2].name".
     std::string Path() const;
 

@@ -7,9 +7,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/gfx/TextureCache.h"
-#include "game/core/GameConfig.h"
-#include "game/core/SaturatingAdd.h"
-#include "game/core/SceneObjectPool.h"
+#include "engine/services/Haptics.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/math/SaturatingAdd.h"
+#include "game/core/objects/SceneObjectPool.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
@@ -259,13 +260,13 @@ bool BoxBase::ByBothSides() const {
 void BoxBase::SingTap() {
     GameController* gc = gameController.Get();
     if (MapData* stage = gc ? gc->mapData.Get() : nullptr)
-        for (Character* c : stage->GetPlayers(boxBaseData)) c->Sing(animIndex);
+        for (Singer* c : stage->GetPlayers(boxBaseData)) c->Sing(animIndex);
 }
 
 void BoxBase::SingLong(bool start) {
     GameController* gc = gameController.Get();
     if (MapData* stage = gc ? gc->mapData.Get() : nullptr)
-        for (Character* c : stage->GetPlayers(boxBaseData)) {
+        for (Singer* c : stage->GetPlayers(boxBaseData)) {
             if (start)
                 c->SingLongStart(animIndex);
             else
@@ -282,8 +283,6 @@ bool BoxBase::touchedBox(float touchDistance_, float touchContainerY_) {
     if (!gc) return false;
     engine::Ref<BoxBase> self(this);
     gc->TruePressButton(isOpponent);
-    // No chart-event dispatcher runs in this build, so no event item can turn the note into a hurt
-    // note: every touch counts as a success.
     gc->HandleTouchSuccessNote(*this);
     if (!self) return false;
 
@@ -334,7 +333,7 @@ void BoxBase::longTouchedBox(float d) {
         const engine::Vec3 p = transform()->position();
         const float containerY = gc->boxsContainer ? gc->boxsContainer->transform()->position().y : 0.0f;
         gc->addTouchEffect(this, {p.x, containerY, p.z}, animIndex, touchEffPrefab.Get());
-        // Haptics: the desktop stand-in has no pulse to give.
+        engine::services::Haptics::Pulse(engine::services::HapticPulse::MEDIUM_IMPACT);
     }
     if (engine::GameObject* lo = lineObj.Get()) {
         engine::Vec3 at = lo->transform()->position();
@@ -362,7 +361,6 @@ void BoxBase::touchEnd() {
         SingLong(false);
         if (!isOpponent) {
             const int n = std::max(0, calculateLength(holdDistance) - 1);
-            // The food mode's controller does not heal on holds; it does not exist in this build.
             if (n > 0)
                 if (HealthBar* bar = gc->healthBar.Get()) {
                     MapData* stage = gc->mapData.Get();
@@ -402,7 +400,6 @@ void BoxBase::OnTriggerPerfect() {
 void BoxBase::HandleMissedNote() {
     GameController* gc = gameController.Get();
     if (!gc || isTouched || !gc->isPlaying() || isOpponent || !IsMustTouch()) return;
-    // No chart-event dispatcher runs in this build, so no event item can take the miss over.
     int weight = 1;
     if (gc->damageReceivedWhenMissNote > 0)
         weight = static_cast<int>(std::trunc(gc->damageReceivedWhenMissNote));

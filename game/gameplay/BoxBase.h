@@ -16,9 +16,9 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteAtlas.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "game/core/PoolItemComponent.h"
-#include "game/gameplay/BoxBaseData.h"
-#include "game/gameplay/Judgement.h"
+#include "game/core/objects/PoolItemComponent.h"
+#include "game/presentation/Judgement.h"
+#include "game/songs/BoxBaseData.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
-#include "game/core/PlayerDataStore.h"
+#include "game/core/stores/PlayerDataStore.h"
 
 namespace game {
 

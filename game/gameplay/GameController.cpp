@@ -12,14 +12,14 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/AnalyticsHub.h"
-#include "game/core/AudioManager2.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameLog.h"
+#include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameMode.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/GameScoreInfo.h"
-#include "game/songs/GameMode.h"
 #include "game/songs/LevelController.h"
 
 #include <cmath>
@@ -46,7 +46,6 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
-    // Asset packs are not held between scenes in this build, so there is nothing to unload.
     if (GameConfig::IS_AUTO_PLAY) {
         // The flag alone asks for automatic play; the notes play themselves through the skill's switch.
         AutoPlay();
@@ -67,7 +66,6 @@ void GameController::Start() {
     AudioManager2::Instance()->StopBGM();
     AnalyticsHub::Instance().GameEvents().LogProgressionStart(GameModeName(level->gameMode) + "_song_index_" +
                                                               std::to_string(level->currentSongId));
-    // No banner area exists in this build, so there is no size change to follow.
 }
 
 void GameController::initGame(const Song& song, const std::string& /*text*/, int /*flag*/) {
@@ -80,7 +78,6 @@ void GameController::initGame(const Song& song, const std::string& /*text*/, int
     boxSquareLongPool = GetBoxPool("", true);
     LoadConfig();
     StartCoroutine(LoadGameCor(song));
-    // The story tutorial's controller is not part of this build.
 }
 
 void GameController::LoadConfig() {
@@ -185,7 +182,6 @@ void GameController::ResumeGame() {
         StartDelayedCountdown(playTime > 0);
     else
         startGame(1);
-    // No banner is shown in this build, so there is none to hide.
 }
 
 void GameController::PauseTutorial() {
@@ -201,7 +197,6 @@ void GameController::ResumeTutorial() {
 }
 
 void GameController::ResumeStageMedia() {
-    // The lucky-item manager is not part of this build: a pending lucky-star boost stays pending.
     if (MapData* stage = mapData.Get())
         for (StageVideoPlayer* video : stage->gameObject()->GetComponentsInChildren<StageVideoPlayer>(false))
             if (video->isPlayed) {

@@ -31,24 +31,24 @@
 #include "engine/gfx/Camera.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/core/SceneObjectPool.h"
+#include "game/core/objects/SceneObjectPool.h"
+#include "game/core/records/MatchRecorder.h"
+#include "game/core/records/Song.h"
 #include "game/gameplay/GameResultType.h"
 #include "game/gameplay/GameState.h"
 #include "game/gameplay/HealthBar.h"
-#include "game/gameplay/Judgement.h"
-#include "game/gameplay/MatchRecorder.h"
+#include "game/gameplay/SceneController.h"
 #include "game/gameplay/TapAreaController.h"
 #include "game/gameplay/TouchEffectPools.h"
-#include "game/presentation/Character.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/ImageAnimate.h"
+#include "game/presentation/Judgement.h"
 #include "game/presentation/TextScoreBonusEffect.h"
-#include "game/screens/SceneController.h"
 #include "game/songs/IMusicHost.h"
 #include "game/songs/LevelData.h"
 #include "game/songs/MapData.h"
 #include "game/songs/MusicController.h"
-#include "game/songs/Song.h"
+#include "game/songs/Singer.h"
 
 #include <algorithm>
 #include <array>
@@ -199,7 +199,7 @@ public:
     float focusElapsed = 0.0f;
     float focusInterval = 0.0f;
     /// Character the camera is on.
-    engine::Ref<Character> focusedCharacter;
+    engine::Ref<Singer> focusedCharacter;
     /// Raised when a box is touched.
     engine::Signal<BoxBase*> onTouchBox;
     /// Raised on a miss or a wrong tap (with no box).
@@ -287,14 +287,14 @@ public:
     void Awake() override;
     /// Chooses the intro list and starts the intro sequence.
     virtual void StartIntroAnimations();
-    /// Swaps in the stage's custom time bar.
+    /// Swaps in the stage's custom time bar; empty here.
     virtual void ApplyCustomTimeBar();
-    /// Neutralises the chart's touched-note and missed-note events.
+    /// Neutralises the chart's touched-note and missed-note events; empty here.
     virtual void IgnoreNoteGenerationEvents();
     /// End of the intro: marks the animations done and starts the song.
     virtual void StartIntroAfterLoad();
     /// Tints the two halves of the health bar with the characters' colours.
-    virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+    virtual void LoadCustomCharacterHealthBar(Singer* player, Singer* opponent);
     /// Fills the results and loads the result scene (or the home scene after a first-play song).
     virtual void GoToResultScreen(GameResultType result);
     /// The box has reached the perfect line (notifies OnBoxTriggerPrefectLine).
@@ -319,7 +319,7 @@ public:
     virtual engine::GameObject* GetBoxsContainer(bool downToUp) const;
     /// The per-frame touch step.
     virtual void HandleTouch();
-    /// Hook for a missed box of the duel.
+    /// Hook for a missed box, for the duel; empty here.
     virtual void HandleMissNote(BoxBase& box);
     /// The lane spawn points.
     virtual const std::vector<engine::Ref<engine::GameObject>>& GetDefaultBoxPos(bool downToUp,
@@ -328,11 +328,11 @@ public:
     virtual void ShowGameOverScreen();
     /// Moves the receptor rows to their heights over `duration`.
     virtual void UpdateTapAreaPosition(float duration);
-    /// Hook at the end of a successful hold.
+    /// Hook at the end of a successful hold, for the mode variants; empty here.
     virtual void HandleEndTouchSuccessNote(BoxBase& box);
     /// Ends a box's touch.
     virtual void ReleaseHeldBox(BoxBase* box, int touchIndex);
-    /// Rolls the gacha items a win grants.
+    /// Rolls the gacha items a win grants; empty here.
     virtual void RollGachaRewards(GameResultType result);
     /// Starts the held animation of a lane.
     virtual void StartLoopTouchAnim(int lane, bool secondRowToo);
@@ -378,10 +378,10 @@ public:
     virtual void TruePressButton(bool isOpponent);
     /// A wrong tap.
     virtual void MissPressButton(int lane, bool downToUp);
-    /// Pushes the health share to the stage's handlers.
+    /// Pushes the health share to the stage's health handlers; empty here.
     virtual void OnUpdateHealthBar();
     /// Moves the stage so that the character is centred, or home for none.
-    virtual void FocusCharacter(Character* character);
+    virtual void FocusCharacter(Singer* character);
     /// Recycles (false) or destroys (true) the boxes and resets the spawn state.
     virtual void ResetBoxPools(bool destroy);
     /// Pushes a SongFinishedActivity with the record.
@@ -412,7 +412,7 @@ public:
     virtual engine::Routine LoadGameCor(Song song);
     /// Creates and prewarms the box, judgement-text and touch-effect pools.
     virtual void InitBoxPools();
-    /// Hook: the level is ready.
+    /// Hook for the mode variants: the level is ready; empty here.
     virtual void OnLevelLoaded();
     /// The game is lost: results with LOSE.
     virtual void gameOver();
@@ -436,7 +436,7 @@ public:
     virtual bool isTriggerExitBottom1(const BoxBase& box) const;
     /// Applies the selected combo-text skin.
     virtual engine::Routine LoadCustomComboTextCor(engine::Ref<MapData> stage);
-    /// Hook: the stage was taken.
+    /// Hook for the mode variants: the stage was taken; empty here.
     virtual void OnMapDataLoaded(MapData* stage);
     /// Tap-area height, base speed and note delay.
     virtual void LoadConfig();
@@ -462,7 +462,7 @@ public:
     virtual Judgement JudgeBox(const BoxBase& box) const;
     /// Any active player box between the bottom and top lines.
     virtual bool HasPlayerBoxOnScreen() const;
-    /// Hook after a receptor swap.
+    /// Hook for the mode variants after a receptor swap; empty here.
     virtual void OnTapAreaChanged();
     /// Ends the held animation of a lane.
     virtual void StopLoopTouchAnime(int lane, bool secondRowToo);
@@ -694,8 +694,38 @@ protected:
     void RefreshScoreInfo();
     void CountRating(Judgement rating);
     void PlaceBox(BoxBase& box, float offset) const;
-    Character* StageCharacter(int role) const;
+    Singer* StageCharacter(int role) const;
     engine::Routine LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage);
+
+    // The steps of LoadGameCor, in order.
+    /// The custom stage the player chose (customMapId), when `customSwitch` lets stages change.
+    void ReadCustomStageChoice(int customSwitch);
+    /// Makes the song's stage (the preload, else its template) mapData; false, after
+    /// OnMapDownloadFailed, when there is none.
+    bool LoadSongStage(const Song& song, GameDifficulty difficulty);
+    /// Puts the chosen custom stage in place of the song's (which it returns, inactive), carrying
+    /// the song's clips, charts and note mapping over; none when no custom stage takes its place.
+    engine::Ref<MapData> SwapInCustomStage(GameDifficulty difficulty);
+    /// Parents the stage under `root`, shows it and takes its judgement-text placement.
+    void PlaceStage(engine::GameObject& root);
+    /// Hides the three singers until their skins are loaded.
+    void HideStageCharacters();
+    /// The song whose chart and audio play: the chosen custom song (its clips and charts copied onto
+    /// the stage), else `song`.
+    Song ChooseSongToPlay(const Song& song, GameDifficulty difficulty, int customSwitch);
+    /// The hero's, partner's and opponent's skins, in that order.
+    engine::Routine LoadCharacterSkinsCor(engine::Ref<MapData> replacedStage);
+    /// Sets the song clock up for the song, loads its music and the chart's sorting and focus timing.
+    void SetUpSongClock(const Song& songToPlay, GameDifficulty difficulty);
+    /// The note, touch-effect, health-bar and combo-text skins, and the stage's beat listeners.
+    engine::Routine ApplySkinsCor();
+    /// The health bar's colours and its onDie to PreGameOver.
+    void ConnectHealthBar();
+    /// Time bar, stage videos, camera, scroll distance and speed, box pools.
+    void PrepareStageForPlay();
+    /// Drops the preload, applies the difficulty's values, resets the health bar and marks the load
+    /// done.
+    void FinishLoading(GameDifficulty difficulty);
     float PerfectLineY(bool downToUp) const;
     float TopEdge(const BoxBase& box) const;
     engine::Routine StartStageSequence(std::vector<engine::Ref<engine::GameObject>> list,

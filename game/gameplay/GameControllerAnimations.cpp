@@ -4,14 +4,14 @@
 //   Objects    PlayEndAnimationCor
 //   Skipping   SkipAnimation, SkipAnimationsCor, ClearAnimationLists
 //
-// Stage objects play by their animator or their stage video; dialogue boxes and plain engine videos
-// are not part of this build and are passed over with an error in the log.
+// Stage objects play by their animator or their stage video; any other object is passed over with an
+// error in the log.
 
 #include "engine/anim/Animator.h"
 #include "engine/debug/Log.h"
 #include "engine/time/Time.h"
-#include "game/core/AudioManager2.h"
-#include "game/core/GameConfig.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/GameController.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/songs/InGameAnimationControl.h"
@@ -80,7 +80,6 @@ engine::Routine GameController::StartStageSequence(std::vector<engine::Ref<engin
     if (GameUI* ui = gameUI.Get()) ui->StartAnimation();
     onAnimationsFinished = finished;
     FocusCharacter(nullptr);
-    // No banner is shown in this build.
     if (MapData* stage = mapData.Get(); stage && stage->backgroundMusicEnd)
         AudioManager2::Instance()->PlayBGMusicTemp(stage->backgroundMusicEnd, true);
     co_await engine::Seconds{GameConfig::ANIMATION_DELAY};

@@ -7,7 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 constexpr float FOCUS_MOVE_TIME = 0.5f;
 
-bool IsOpponentSide(const MapData& stage, const Character* c) {
+bool IsOpponentSide(const MapData& stage, const Singer* c) {
     if (!c) return false;
     if (stage.opPlayer.Get() == c) return true;
     return std::any_of(stage.opPlayers.begin(), stage.opPlayers.end(),
@@ -31,7 +31,7 @@ bool IsOpponentSide(const MapData& stage, const Character* c) {
 // ---------------------------------------------------------------------------------------------
 // Focus
 
-void GameController::FocusCharacter(Character* character) {
+void GameController::FocusCharacter(Singer* character) {
     if (isFocusingObject) return;
     focusElapsed = 0.0f;
     engine::GameObject* stageRoot = background.Get();
@@ -46,8 +46,8 @@ void GameController::FocusCharacter(Character* character) {
     }
     focusedCharacter = character;
     MapData* stage = mapData.Get();
-    const Character* player = stage ? stage->myPlayer.Get() : nullptr;
-    const Character* opponent = stage ? stage->opPlayer.Get() : nullptr;
+    const Singer* player = stage ? stage->myPlayer.Get() : nullptr;
+    const Singer* opponent = stage ? stage->opPlayer.Get() : nullptr;
     const float x = character->GetCenterPosition().x;
     const bool onRight = (character == player && opponent && x > opponent->GetCenterPosition().x) ||
                          (character == opponent && player && x > player->GetCenterPosition().x);
@@ -66,21 +66,21 @@ void GameController::CheckFocusCharacterChange(BoxBase& box) {
     if (!stage) return;
     const float now = static_cast<float>(engine::Time::time());
     if (stage->isUsePartnerSection && box.boxBaseData.partnerSection && stage->partnerPlayer) {
-        std::vector<Character*> partners = stage->GetPartnerPlayer(box.boxBaseData.note_tag);
+        std::vector<Singer*> partners = stage->GetPartnerPlayer(box.boxBaseData.note_tag);
         if (!partners.empty()) FocusCharacter(partners.front());
         lastFocusChangeTime = now;
         isFocusOnOpponent = box.boxBaseData.mustHitSection;
         return;
     }
-    Character* focused = focusedCharacter.Get();
+    Singer* focused = focusedCharacter.Get();
     isFocusOnOpponent = IsOpponentSide(*stage, focused);
-    std::vector<Character*> singers = stage->GetPlayer(box.gameObject()->tag);
+    std::vector<Singer*> singers = stage->GetPlayer(box.gameObject()->tag);
     const bool sameTag =
         !focused || (!singers.empty() && focused->gameObject()->tag == singers.front()->gameObject()->tag);
     if (sameTag && isFocusOnOpponent == box.isOpponent) return;
     if (!(now - lastFocusChangeTime > GameConfig::MIN_TIME_CHANGE_FOCUS)) return;
-    std::vector<Character*> side = box.isOpponent ? stage->GetOpPlayer(box.boxBaseData.note_tag)
-                                                  : stage->GetMyPlayer(box.boxBaseData.note_tag);
+    std::vector<Singer*> side = box.isOpponent ? stage->GetOpPlayer(box.boxBaseData.note_tag)
+                                               : stage->GetMyPlayer(box.boxBaseData.note_tag);
     if (!side.empty()) FocusCharacter(side.front());
     lastFocusChangeTime = now;
     isFocusOnOpponent = box.isOpponent;

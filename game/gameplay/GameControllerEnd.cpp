@@ -9,19 +9,20 @@
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/time/WallClock.h"
-#include "game/core/AudioManager2.h"
-#include "game/core/GachaMasterCollection.h"
-#include "game/core/GameActivityCenter.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameLog.h"
-#include "game/core/MatchResultActivity.h"
-#include "game/core/OutputDevice.h"
-#include "game/core/PlayerDataStore.h"
-#include "game/core/SongFinishedActivity.h"
+#include "game/core/activity/GameActivityCenter.h"
+#include "game/core/activity/MatchResultActivity.h"
+#include "game/core/activity/SongFinishedActivity.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameModeTable.h"
+#include "game/core/records/GachaMasterCollection.h"
+#include "game/core/settings/OutputDevice.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/FirstSongDialog.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
-#include "game/screens/DataTransaction.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
@@ -70,7 +71,6 @@ void GameController::FinishSongFlow() {
     if (MapData* stage = mapData.Get(); stage && stage->musicInst)
         audio->PlayBGMusicTemp(stage->musicInst, true);
     ScoreMultiplierState::ResetMultipliers();
-    // No ads service exists in this build: no banner, and no interstitial before the results.
     WinGame();
 }
 
@@ -87,7 +87,9 @@ void GameController::GoToResultScreen(GameResultType result) {
         return;
     }
     FillResultData(result);
-    LoadScene(SCENE_GAME_RESULT());
+    const LevelController* level = LevelController::ins();
+    const GameModeInfo* mode = level ? GameModeTable::Find(level->gameMode) : nullptr;
+    LoadScene(mode ? mode->resultScene.Name() : SCENE_GAME_RESULT());
 }
 
 void GameController::FillResultData(GameResultType result) {
@@ -132,7 +134,6 @@ int GameController::ComputeCoinBonus(GameResultType result) {
             if (bonus == -1) bonus = GameConfig::COIN_BONUS_DEFAULT;
         }
     }
-    // Character skins and their coin skills are not part of this build: the multiplier stays 1.
     return bonus;
 }
 

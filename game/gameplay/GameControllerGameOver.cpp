@@ -4,20 +4,20 @@
 //   Revival   Revival, ResumeAfterRevival
 //   Leaving   GoToHome, StartLoadNextLevel
 //
-// The pre-game-over replay screen and the revive offer screen are not part of this build: a loss
-// goes from the lose animations to the game-over result.
+// A loss goes from the lose animations to the game-over result.
 
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
-#include "game/core/AnalyticsHub.h"
-#include "game/core/AudioManager2.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameLog.h"
+#include "engine/services/Haptics.h"
+#include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameMode.h"
 #include "game/gameplay/FirstSongDialog.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerHealth2.h"
 #include "game/gameplay/ScoreMultiplierState.h"
-#include "game/songs/GameMode.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
@@ -36,7 +36,7 @@ void GameController::PreGameOver() {
     GameLog::Log("PreGameOver");
     AnalyticsHub::Instance().GameEvents().LogProgressionFail(
         GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
-    // Haptics: the desktop stand-in has no pulse to give.
+    engine::services::Haptics::Pulse(engine::services::HapticPulse::FAILURE);
     PlayLoseSequence();
 }
 
@@ -76,8 +76,7 @@ void GameController::ShowGameOverScreen() {
 
 void GameController::CheckAndShowRevivalPopup() {
     LevelController* level = LevelController::Instance();
-    if (level->numRevival < GameConfig::NUMBER_REVIVAL)
-        GameLog::Log("revival offered, but this build has no revive screen");
+    if (level->numRevival < GameConfig::NUMBER_REVIVAL) GameLog::Log("revival offered");
     // The game ends a frame later, as it would once the player turned the offer down: the miss
     // that emptied the health is counted first.
     StartCoroutine(GameOverNextFrame());
@@ -128,7 +127,6 @@ engine::Routine GameController::ResumeAfterRevival() {
 
 void GameController::GoToHome() {
     AudioManager2::Instance()->StopBGM();
-    // No loading screen or banner exists in this build.
     LevelController* level = LevelController::ins();
     std::string target;
     if (level && !level->eventId.empty())
@@ -137,7 +135,7 @@ void GameController::GoToHome() {
         target = SCENE_MODE_SELECT();
     else
         target = SCENE_LEVEL_SELECT();
-    // A menu scene that this build does not have must not leave the player stuck in the game.
+    // A menu scene that is not registered must not leave the player stuck in the game.
     if (!engine::SceneManager::IsRegistered(target)) target = SCENE_HOME;
     LoadScene(target);
 }

@@ -5,7 +5,7 @@
 //              OnBoxTriggerPrefectLine, isTriggerEnterBottom1, isTriggerEnterTop, isTriggerExitBottom1
 //   Counters   countBoxPass
 
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
@@ -19,13 +19,12 @@ namespace game {
 // Damage
 
 void GameController::MissNote(int lane, int damage, const std::string& tag) {
-    // The pre-game-over screen that would replay the cause is not part of this build.
     ApplyMissDamage(lane, damage, tag);
 }
 
 void GameController::MissPressButton(int lane, bool downToUp) {
     PlayTouchAnimMiss(lane, downToUp);
-    // Wrong taps are free with the ghost-tap boost (no lucky items exist in this build).
+    // Wrong taps are free with the ghost-tap boost.
     if (ScoreMultiplierState::isGhostTapBoost) return;
     std::string tag;
     if (BoxBase* last = lastHitBox.Get()) tag = last->gameObject()->tag;
@@ -37,7 +36,7 @@ void GameController::ApplyMissDamage(int lane, int damage, const std::string& ta
     DecreaseHP(static_cast<float>(damage), 0);
     if (!self) return;
     if (MapData* stage = mapData.Get())
-        for (Character* c : stage->GetMyPlayer(tag)) c->MissNote(lane);
+        for (Singer* c : stage->GetMyPlayer(tag)) c->MissNote(lane);
     if (MusicController* music = musicController.Get())
         if (MusicPlayer* player = music->musicPlayer.Get()) player->SetVolume(true, 0.0f);
     ++missCount;
@@ -76,9 +75,7 @@ void GameController::HandleTouchSuccessNote(BoxBase& box) {
 
 void GameController::HandleMissNote(BoxBase& /*box*/) {}
 
-void GameController::OnUpdateHealthBar() {
-    // Stages carry no health handlers in this build; the bar shows the figure itself.
-}
+void GameController::OnUpdateHealthBar() {}
 
 // ---------------------------------------------------------------------------------------------
 // Positions

@@ -5,8 +5,9 @@
 //   Presses    SpawnScoreTextEffect, TruePressButton, HandleEndTouchSuccessNote
 
 #include "engine/debug/Log.h"
-#include "game/core/GameConfig.h"
-#include "game/core/SaturatingAdd.h"
+#include "engine/services/Haptics.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/math/SaturatingAdd.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/songs/LevelController.h"
@@ -119,7 +120,6 @@ int GameController::GetScoreTouchedBonus(Judgement rating) const {
 }
 
 void GameController::AddScore(int points) {
-    // The lucky-item manager is not part of this build, so no score boost applies.
     updateScore(SaturatingAdd(score, points));
 }
 
@@ -155,7 +155,6 @@ int GameController::GetTopPercent() const {
 }
 
 void GameController::OnUpdateAccuracy() {
-    // Stages carry no accuracy handlers in this build; the HUD shows the figure.
     RefreshScoreInfo();
 }
 
@@ -193,15 +192,16 @@ engine::Transform* GameController::JudgementTextParent() {
 void GameController::TruePressButton(bool isOpponent) {
     MapData* stage = mapData.Get();
     if (stage && stage->HasVoicePlayer()) {
-        Character* singer = isOpponent ? stage->opPlayer.Get() : stage->myPlayer.Get();
+        Singer* singer = isOpponent ? stage->opPlayer.Get() : stage->myPlayer.Get();
         if (singer && singer->IsVoiceEnabled()) {
+            if (!isOpponent) engine::services::Haptics::Pulse(engine::services::HapticPulse::MEDIUM_IMPACT);
             focusElapsed = 0.0f;
             return;
         }
     }
     if (MusicController* music = musicController.Get())
         if (MusicPlayer* player = music->musicPlayer.Get()) player->SetVolume(true, 1.0f);
-    // Haptics: the desktop stand-in has no pulse to give.
+    if (!isOpponent) engine::services::Haptics::Pulse(engine::services::HapticPulse::MEDIUM_IMPACT);
     focusElapsed = 0.0f;
 }
 

@@ -1,5 +1,8 @@
 // GameController: the game loading sequence
 //   Sequence     LoadGameCor, OnMapDataLoaded, OnLevelLoaded, OnMapDownloadFailed
+//   Steps        ReadCustomStageChoice, LoadSongStage, SwapInCustomStage, PlaceStage, HideStageCharacters,
+//                ChooseSongToPlay, LoadCharacterSkinsCor, SetUpSongClock, ApplySkinsCor, ConnectHealthBar,
+//                PrepareStageForPlay, FinishLoading
 //   Characters   LoadHeroSkinCor, LoadPartnerCor, LoadOpponentSkinCor, ApplyCharacterSwap
 //   Skins        ApplyNoteSkinCor, LoadCustomTouchEffectCor, LoadCustomHealthBarCor, LoadCustomComboTextCor,
 //                LoadCustomCharacterHealthBar, ApplyCustomTimeBar
@@ -12,19 +15,19 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/AnalyticsHub.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameLog.h"
-#include "game/core/SettingController.h"
-#include "game/core/TextTranslator.h"
+#include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameDifficulty.h"
+#include "game/core/settings/SettingController.h"
+#include "game/core/text/TextTranslator.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/MusicTimeBar.h"
 #include "game/online/StageVideoPlayer.h"
-#include "game/presentation/CharacterType.h"
 #include "game/presentation/GameUI.h"
-#include "game/screens/Toast.h"
-#include "game/songs/GameDifficulty.h"
+#include "game/presentation/Toast.h"
+#include "game/songs/CharacterType.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapPreload.h"
 
@@ -64,188 +67,227 @@ float SinceLoadStart() {
 
 engine::Routine GameController::LoadGameCor(Song song) {
     isLoadDone = false;
+    // Read once: the stage and the song follow the same switch.
     const int customSwitch = GameConfig::CUSTOM_MAP_OR_SONG_ENABLE;
-    customMapId = customSwitch == GameConfig::CUSTOM_MAP_AND_SONG_ENABLE ||
-                          customSwitch == GameConfig::CUSTOM_MAP_ENABLE
-                      ? Prefs().GetString(MAP_IN_USE_KEY, DEFAULT_MAP)
-                      : std::string(DEFAULT_MAP);
-    LevelController* level = LevelController::Instance();
-    const GameDifficulty difficulty = level->gameDifficultMode;
+    ReadCustomStageChoice(customSwitch);
+    const GameDifficulty difficulty = LevelController::Instance()->gameDifficultMode;
     engine::Ref<MapData> replacedStage;
-
     if (engine::GameObject* root = background.Get()) {
-        // The test-map harness of the developer tools is not part of this build.
-        engine::GameObject* stageObject = nullptr;
-        engine::GameObject* preloaded = MapPreload::mapPreload.Get();
-        // The preload must be the song's own stage: an id that merely ends with the song's id
-        // ("remix-tutorial" for "tutorial") belongs to another song.
-        if (preloaded && MapPreload::mapPreloadId == song.id && difficulty == GameDifficulty::normal) {
-            stageObject = engine::Instantiate(preloaded);
-        } else {
-            // Stages are packaged or already in the data folder: there is nothing to download, and
-            // no downloaded bundle can carry a start animation.
-            GameLog::Log("Load time CheckAndDownloadMap in game : " + std::to_string(SinceLoadStart()));
-            auto templ = GetMapTemplate(song, difficulty);
-            stageObject = templ ? templ->Instantiate() : nullptr;
-        }
-        MapData* stage = stageObject ? stageObject->GetComponent<MapData>() : nullptr;
-        if (!stage) {
-            if (stageObject) engine::Destroy(stageObject);
-            OnMapDownloadFailed(song);
-            co_return;
-        }
-        mapData = stage;
-        OnMapDataLoaded(stage);
-
-        if (!customMapId.empty() && customMapId != DEFAULT_MAP && stage->isAllowChangeCharacter) {
-            // The chosen stage's song may have left the catalogue: the song's own stage stays then.
-            const Song* custom = level->GetSong(customMapId);
-            auto customTempl = custom ? GetMapTemplate(*custom, difficulty) : nullptr;
-            engine::GameObject* customObject = customTempl ? customTempl->Instantiate() : nullptr;
-            MapData* customStage = customObject ? customObject->GetComponent<MapData>() : nullptr;
-            if (customStage) {
-                replacedStage = stage;
-                stage->gameObject()->SetActive(false);
-                customStage->musicInst = stage->musicInst;
-                customStage->musicVoice = stage->musicVoice;
-                customStage->noteDatas = stage->noteDatas;
-                customStage->voiceData = stage->voiceData;
-                customStage->noteMappingData = stage->noteMappingData;
-                customStage->noteMappingDataPath = stage->noteMappingDataPath;
-                mapData = customStage;
-                isUseCustomMap = true;
-            } else {
-                if (customObject) engine::Destroy(customObject);
-                ENGINE_LOG_WARN("[GameController] custom stage '{}' is not available", customMapId);
-                ShowToast(TextTranslator::Instance()->GetCurrentLanguageText("text_3006", "Download failed"));
-            }
-            Prefs().DeleteKey(MAP_IN_USE_KEY);
-        }
-
-        MapData* placed = mapData.Get();
-        engine::Transform* t = placed->transform();
-        t->SetParent(root->transform(), false);
-        placed->gameObject()->SetActive(true);
-        if (!placed->textScoreBonusEffect && defaultTextScoreBonusEffect)
-            placed->textScoreBonusEffect = defaultTextScoreBonusEffect->gameObject();
-        if (engine::GameObject* effect = placed->textScoreBonusEffect.Get()) {
-            scoreTextPosition = effect->transform()->position();
-            scoreTextScale = effect->transform()->localScale();
-        }
-        GameLog::Log("Load time mapdata : " + std::to_string(SinceLoadStart()));
+        if (!LoadSongStage(song, difficulty)) co_return;
+        replacedStage = SwapInCustomStage(difficulty);
+        PlaceStage(*root);
     }
     if (!mapData) {
         OnMapDownloadFailed(song);
         co_return;
     }
-
-    for (Character* c : {mapData->myPlayer.Get(), mapData->opPlayer.Get(), mapData->partnerPlayer.Get()})
-        if (c) c->gameObject()->SetActive(false);
-    // The loading screen is not part of this build, so there is none to end.
-
+    HideStageCharacters();
     StartIntroAnimations();
     if (!introAnimations || introAnimations->empty()) StartIntroAfterLoad();
-    // Stage mod loaders are not part of this build.
+    const Song songToPlay = ChooseSongToPlay(song, difficulty, customSwitch);
 
+    co_await LoadCharacterSkinsCor(replacedStage);
+    if (!mapData) co_return;
+    SetUpSongClock(songToPlay, difficulty);
+    if (MapData* replaced = replacedStage.Get()) engine::Destroy(replaced->gameObject());
+    ApplyCharacterSwap(song);
+
+    co_await ApplySkinsCor();
+    if (!mapData) co_return;
+    ConnectHealthBar();
+    PrepareStageForPlay();
+    FinishLoading(difficulty);
+}
+
+void GameController::ReadCustomStageChoice(int customSwitch) {
+    customMapId = customSwitch == GameConfig::CUSTOM_MAP_AND_SONG_ENABLE ||
+                          customSwitch == GameConfig::CUSTOM_MAP_ENABLE
+                      ? Prefs().GetString(MAP_IN_USE_KEY, DEFAULT_MAP)
+                      : std::string(DEFAULT_MAP);
+}
+
+bool GameController::LoadSongStage(const Song& song, GameDifficulty difficulty) {
+    engine::GameObject* stageObject = nullptr;
+    engine::GameObject* preloaded = MapPreload::mapPreload.Get();
+    // The preload must be the song's own stage: an id that merely ends with the song's id
+    // ("remix-tutorial" for "tutorial") belongs to another song.
+    if (preloaded && MapPreload::mapPreloadId == song.id && difficulty == GameDifficulty::normal) {
+        stageObject = engine::Instantiate(preloaded);
+    } else {
+        // Stages are packaged or already in the data folder: there is nothing to download, and
+        // no downloaded bundle can carry a start animation.
+        GameLog::Log("Load time CheckAndDownloadMap in game : " + std::to_string(SinceLoadStart()));
+        auto templ = GetMapTemplate(song, difficulty);
+        stageObject = templ ? templ->Instantiate() : nullptr;
+    }
+    MapData* stage = stageObject ? stageObject->GetComponent<MapData>() : nullptr;
+    if (!stage) {
+        if (stageObject) engine::Destroy(stageObject);
+        OnMapDownloadFailed(song);
+        return false;
+    }
+    mapData = stage;
+    OnMapDataLoaded(stage);
+    return true;
+}
+
+engine::Ref<MapData> GameController::SwapInCustomStage(GameDifficulty difficulty) {
+    MapData* stage = mapData.Get();
+    if (customMapId.empty() || customMapId == DEFAULT_MAP || !stage->isAllowChangeCharacter) return {};
+    engine::Ref<MapData> replacedStage;
+    // The chosen stage's song may have left the catalogue: the song's own stage stays then.
+    const Song* custom = LevelController::Instance()->GetSong(customMapId);
+    auto customTempl = custom ? GetMapTemplate(*custom, difficulty) : nullptr;
+    engine::GameObject* customObject = customTempl ? customTempl->Instantiate() : nullptr;
+    MapData* customStage = customObject ? customObject->GetComponent<MapData>() : nullptr;
+    if (customStage) {
+        replacedStage = stage;
+        stage->gameObject()->SetActive(false);
+        customStage->musicInst = stage->musicInst;
+        customStage->musicVoice = stage->musicVoice;
+        customStage->noteDatas = stage->noteDatas;
+        customStage->voiceData = stage->voiceData;
+        customStage->noteMappingData = stage->noteMappingData;
+        customStage->noteMappingDataPath = stage->noteMappingDataPath;
+        mapData = customStage;
+        isUseCustomMap = true;
+    } else {
+        if (customObject) engine::Destroy(customObject);
+        ENGINE_LOG_WARN("[GameController] custom stage '{}' is not available", customMapId);
+        ShowToast(TextTranslator::Instance()->GetCurrentLanguageText("text_3006", "Download failed"));
+    }
+    Prefs().DeleteKey(MAP_IN_USE_KEY);
+    return replacedStage;
+}
+
+void GameController::PlaceStage(engine::GameObject& root) {
+    MapData* placed = mapData.Get();
+    engine::Transform* t = placed->transform();
+    t->SetParent(root.transform(), false);
+    placed->gameObject()->SetActive(true);
+    if (!placed->textScoreBonusEffect && defaultTextScoreBonusEffect)
+        placed->textScoreBonusEffect = defaultTextScoreBonusEffect->gameObject();
+    if (engine::GameObject* effect = placed->textScoreBonusEffect.Get()) {
+        scoreTextPosition = effect->transform()->position();
+        scoreTextScale = effect->transform()->localScale();
+    }
+    GameLog::Log("Load time mapdata : " + std::to_string(SinceLoadStart()));
+}
+
+void GameController::HideStageCharacters() {
+    for (Singer* c : {mapData->myPlayer.Get(), mapData->opPlayer.Get(), mapData->partnerPlayer.Get()})
+        if (c) c->gameObject()->SetActive(false);
+}
+
+Song GameController::ChooseSongToPlay(const Song& song, GameDifficulty difficulty, int customSwitch) {
+    LevelController* level = LevelController::Instance();
     Song songToPlay = song;
     const std::string customSongId = (customSwitch == GameConfig::CUSTOM_MAP_AND_SONG_ENABLE ||
                                       customSwitch == GameConfig::CUSTOM_SONG_ENABLE) &&
                                              level->CanCustomMusicSong()
                                          ? Prefs().GetString(SONG_IN_USE_KEY, DEFAULT_SONG)
                                          : std::string(DEFAULT_SONG);
-    if (customSongId != DEFAULT_SONG) {
-        if (const Song* custom = level->GetSong(customSongId)) {
-            songToPlay = *custom;
-            auto templ = GetMapTemplate(*custom, difficulty);
-            MapData* source = templ ? templ->GetComponent<MapData>() : nullptr;
-            if (source) {
-                // The template's own copy was never woken: its clips are resolved in a live copy.
-                engine::GameObject* copy = templ->Instantiate();
-                MapData* live = copy ? copy->GetComponent<MapData>() : nullptr;
-                if (live) {
-                    mapData->musicInst = live->musicInst;
-                    mapData->musicVoice = live->musicVoice;
-                    mapData->noteMappingData = live->noteMappingData;
-                    mapData->noteDatas = live->noteDatas;
-                    mapData->voiceData = live->voiceData;
-                }
-                if (copy) engine::Destroy(copy);
-            } else {
-                // Without the custom song's stage, its chart and audio cannot be played here.
-                ENGINE_LOG_WARN("[GameController] custom song '{}' has no stage; playing '{}'", customSongId,
-                                song.id);
-                songToPlay = song;
+    if (customSongId == DEFAULT_SONG) return songToPlay;
+    if (const Song* custom = level->GetSong(customSongId)) {
+        songToPlay = *custom;
+        auto templ = GetMapTemplate(*custom, difficulty);
+        MapData* source = templ ? templ->GetComponent<MapData>() : nullptr;
+        if (source) {
+            // The template's own copy was never woken: its clips are resolved in a live copy.
+            engine::GameObject* copy = templ->Instantiate();
+            MapData* live = copy ? copy->GetComponent<MapData>() : nullptr;
+            if (live) {
+                mapData->musicInst = live->musicInst;
+                mapData->musicVoice = live->musicVoice;
+                mapData->noteMappingData = live->noteMappingData;
+                mapData->noteDatas = live->noteDatas;
+                mapData->voiceData = live->voiceData;
             }
+            if (copy) engine::Destroy(copy);
         } else {
-            ENGINE_LOG_WARN("[GameController] custom song '{}' is not in the song list", customSongId);
+            // Without the custom song's stage, its chart and audio cannot be played here.
+            ENGINE_LOG_WARN("[GameController] custom song '{}' has no stage; playing '{}'", customSongId,
+                            song.id);
+            songToPlay = song;
         }
-        Prefs().DeleteKey(SONG_IN_USE_KEY);
+    } else {
+        ENGINE_LOG_WARN("[GameController] custom song '{}' is not in the song list", customSongId);
     }
+    Prefs().DeleteKey(SONG_IN_USE_KEY);
+    return songToPlay;
+}
 
+engine::Routine GameController::LoadCharacterSkinsCor(engine::Ref<MapData> replacedStage) {
     co_await LoadHeroSkinCor(replacedStage);
     co_await LoadPartnerCor(replacedStage);
     co_await LoadOpponentSkinCor(replacedStage);
     GameLog::Log("Load time character : " + std::to_string(SinceLoadStart()));
-    if (!mapData) co_return;
+}
 
-    if (MusicController* music = musicController.Get()) {
-        MusicSongContext context;
-        context.startTimeCustom = level->startTimeCustom;
-        context.endTimeCustom = level->endTimeCustom;
-        context.customAudioClip = level->customAudioClip;
-        context.difficulty = difficulty;
-        context.noteDelayMs = noteTimeDelay;
-        context.isSwapCharacter = level->isSwapCharacter;
-        context.characterTest =
-            level->gameMode == GameMode::CharacterTest || level->gameMode == GameMode::CharacterTestV2;
-        context.combineNotes = SettingController::IsCombineNote();
-        music->Init(songToPlay, this, context);
-        music->LoadMusic(music->currentSong);
-        if (music->levelData) ComputeNoteSortingOffsets(*music->levelData);
-        // A chart without a usable tempo has no beats to switch the focus on.
-        focusInterval = music->bpm > 0 ? static_cast<float>(GameConfig::FOCUS_SWITCH_BEATS) * 60.0f /
-                                             static_cast<float>(music->bpm)
-                                       : std::numeric_limits<float>::infinity();
-        GameLog::Log(" time change focus num " + std::to_string(GameConfig::FOCUS_SWITCH_BEATS) + " + bpm " +
-                     std::to_string(music->bpm) + " ");
-    } else {
+void GameController::SetUpSongClock(const Song& songToPlay, GameDifficulty difficulty) {
+    MusicController* music = musicController.Get();
+    if (!music) {
         ENGINE_LOG_ERROR("[GameController] the scene has no music controller");
+        return;
     }
-    if (MapData* replaced = replacedStage.Get()) engine::Destroy(replaced->gameObject());
-    ApplyCharacterSwap(song);
+    LevelController* level = LevelController::Instance();
+    MusicSongContext context;
+    context.startTimeCustom = level->startTimeCustom;
+    context.endTimeCustom = level->endTimeCustom;
+    context.customAudioClip = level->customAudioClip;
+    context.difficulty = difficulty;
+    context.noteDelayMs = noteTimeDelay;
+    context.isSwapCharacter = level->isSwapCharacter;
+    context.characterTest =
+        level->gameMode == GameMode::CharacterTest || level->gameMode == GameMode::CharacterTestV2;
+    context.combineNotes = SettingController::IsCombineNote();
+    music->Init(songToPlay, this, context);
+    music->LoadMusic(music->currentSong);
+    if (music->levelData) ComputeNoteSortingOffsets(*music->levelData);
+    // A chart without a usable tempo has no beats to switch the focus on.
+    focusInterval = music->bpm > 0 ? static_cast<float>(GameConfig::FOCUS_SWITCH_BEATS) * 60.0f /
+                                         static_cast<float>(music->bpm)
+                                   : std::numeric_limits<float>::infinity();
+    GameLog::Log(" time change focus num " + std::to_string(GameConfig::FOCUS_SWITCH_BEATS) + " + bpm " +
+                 std::to_string(music->bpm) + " ");
+}
 
+engine::Routine GameController::ApplySkinsCor() {
     co_await ApplyNoteSkinCor();
     co_await LoadCustomTouchEffectCor();
     if (mapData) AddTick(*mapData);
     co_await LoadCustomHealthBarCor(mapData);
     co_await LoadCustomComboTextCor(mapData);
-    if (!mapData) co_return;
+}
 
+void GameController::ConnectHealthBar() {
     LoadCustomCharacterHealthBar(mapData->myPlayer.Get(), mapData->opPlayer.Get());
-    if (HealthBar* bar = healthBar.Get()) {
-        if (HealthBar* old = dieSource_.Get()) old->onDie.Disconnect(dieConnection_);
-        engine::Ref<GameController> self(this);
-        dieConnection_ = bar->onDie.Connect([self] {
-            if (self) self->PreGameOver();
-        });
-        dieSource_ = bar;
-    }
-    ApplyCustomTimeBar();
-    // The chart-event dispatcher is not part of this build: stages carry no note events yet.
+    HealthBar* bar = healthBar.Get();
+    if (!bar) return;
+    if (HealthBar* old = dieSource_.Get()) old->onDie.Disconnect(dieConnection_);
+    engine::Ref<GameController> self(this);
+    dieConnection_ = bar->onDie.Connect([self] {
+        if (self) self->PreGameOver();
+    });
+    dieSource_ = bar;
+}
 
+void GameController::PrepareStageForPlay() {
+    ApplyCustomTimeBar();
     StartCoroutine(PreloadStageVideosCor());
     FitCameraToStage();
     MeasureMoveDistance();
     resetSpeed();
     InitBoxPools();
+}
 
+void GameController::FinishLoading(GameDifficulty difficulty) {
     MapPreload::mapPreload.Reset();
     MapPreload::mapPreloadId.clear();
     ApplyDifficultyConfig(static_cast<int>(difficulty));
     if (HealthBar* bar = healthBar.Get()) bar->Reset(mapData.Get(), maxHealth);
     RefreshScoreInfo();
     OnLevelLoaded();
-    // Character skills and their bar are not part of this build.
     if (engine::GameObject* gameOverAnimation = mapData->animCustomGameOver.Get())
         if (engine::GameObject* root = background.Get())
             gameOverAnimation->transform()->SetParent(root->transform()->parent(), true);
@@ -258,7 +300,6 @@ void GameController::OnMapDataLoaded(MapData* /*stage*/) {}
 void GameController::OnLevelLoaded() {}
 
 void GameController::OnMapDownloadFailed(const Song& song) {
-    // No common popup exists in this build, so the player goes home.
     GoToHome();
     AnalyticsHub::Instance().GameEvents().LogDesignEvent("DownloadSongFail:" + song.id);
     ENGINE_LOG_ERROR("Map is not found from downloaded asset {}", song.id);
@@ -268,7 +309,7 @@ void GameController::OnMapDownloadFailed(const Song& song) {
 // Characters
 
 namespace {
-Character* StageCharacterOf(MapData* stage, int role) {
+Singer* StageCharacterOf(MapData* stage, int role) {
     if (!stage) return nullptr;
     switch (static_cast<CharacterType>(role)) {
     case CharacterType::Hero:
@@ -282,18 +323,18 @@ Character* StageCharacterOf(MapData* stage, int role) {
 }
 } // namespace
 
-Character* GameController::StageCharacter(int role) const {
+Singer* GameController::StageCharacter(int role) const {
     return StageCharacterOf(mapData.Get(), role);
 }
 
 engine::Routine GameController::LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage) {
-    Character* c = StageCharacter(role);
+    Singer* c = StageCharacter(role);
     if (!c) co_return;
-    // Character skins are not part of this build, so no custom skin is ever in use: a stage that
-    // stands in for the song's own (a custom map) takes the song stage's characters' look.
+    // With no custom skin in use, a stage that stands in for the song's own (a custom map) takes
+    // the song stage's characters' look.
     if (MapData::IsValidCharacterFormat(*c))
         if (MapData* replaced = replacedStage.Get())
-            if (Character* own = StageCharacterOf(replaced, role);
+            if (Singer* own = StageCharacterOf(replaced, role);
                 own && MapData::IsValidCharacterFormat(*own)) {
                 MapData::ChangeCharacterInfo(*c, *own, static_cast<CharacterType>(role));
                 engine::DestroyImmediate(own->gameObject());
@@ -320,7 +361,7 @@ void GameController::ApplyCharacterSwap(const Song& /*song*/) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Skins: the skin collections are not part of this build, so every stage plays in its own look.
+// Skins
 
 engine::Routine GameController::ApplyNoteSkinCor() {
     co_return;
@@ -338,13 +379,11 @@ engine::Routine GameController::LoadCustomComboTextCor(engine::Ref<MapData> /*st
     co_return;
 }
 
-void GameController::LoadCustomCharacterHealthBar(Character* player, Character* opponent) {
+void GameController::LoadCustomCharacterHealthBar(Singer* player, Singer* opponent) {
     if (HealthBar* bar = healthBar.Get()) bar->ApplyCharacterColors(player, opponent);
 }
 
 void GameController::ApplyCustomTimeBar() {
-    // Show animations are not part of this build: the bars are placed by their anchored and world
-    // positions alone.
     GameUI* ui = gameUI.Get();
     auto timeBarEntry = [ui]() -> engine::Ref<engine::GameObject>* {
         if (!ui) return nullptr;
@@ -388,8 +427,7 @@ void GameController::ComputeNoteSortingOffsets(LevelData& chart) {
 // Stage media
 
 engine::Routine GameController::PreloadStageVideosCor() {
-    // The desktop build has no reachability check: a preload that cannot reach its video fails or
-    // times out below.
+    // A preload that cannot reach its video fails or times out below.
     MapData* stage = mapData.Get();
     if (!stage) co_return;
     std::vector<engine::Ref<StageVideoPlayer>> videos;

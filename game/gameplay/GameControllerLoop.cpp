@@ -16,8 +16,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
-#include "game/core/GameConfig.h"
-#include "game/core/SaturatingAdd.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/math/SaturatingAdd.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
@@ -32,7 +32,7 @@ namespace game {
 // Frame
 
 void GameController::Update() {
-    // Debug keys of the editor build are not part of this game; pausing is the pause screen's.
+    // Pausing is the pause screen's.
     if (gameState == GameState::PLAYING) {
         const float dt = engine::Time::deltaTime();
         leadInRemaining -= dt;
@@ -46,7 +46,7 @@ void GameController::Update() {
         }
         if (focusElapsed > focusInterval)
             if (MapData* stage = mapData.Get()) {
-                Character* player = stage->myPlayer.Get();
+                Singer* player = stage->myPlayer.Get();
                 FocusCharacter(focusedCharacter.Get() == player ? stage->opPlayer.Get() : player);
             }
         if (gameState != GameState::PLAYING && gameState != GameState::PAUSE_TUTORIAL) return;
@@ -298,7 +298,6 @@ void GameController::SkipTime(float seconds) {
     MovePlayClock(seconds);
     // A note sounds D after its chart time: those that sound after the new time are still to come.
     music->SkipNoteToTime(newTime - music->GetNoteDueOffset());
-    // The chart's timed triggers are not part of this build, so there is nothing to replay.
 }
 
 void GameController::SeekToTime(float newTime) {

@@ -6,9 +6,9 @@
 //               IgnoreNoteGenerationEvents
 
 #include "engine/debug/Log.h"
-#include "game/core/GameConfig.h"
-#include "game/core/PlayerDataStore.h"
-#include "game/core/SettingController.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/settings/SettingController.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/presentation/TouchEffect.h"
@@ -63,7 +63,6 @@ void GameController::GenerateNotes() {
         const float start = note->start_time;
         const float length = note->length;
         const float height = std::max(GameConfig::BOX_SIZE, length * boxSpeed);
-        // No chart-event dispatcher runs in this build, so no event item asks to drop the note.
         if (note->note_id < 0) {
             note->note_id = 0;
             continue;
@@ -372,8 +371,6 @@ void GameController::ResetHPReduceWhenPressWrongNote(int difficulty) {
         value == -1.0f ? static_cast<float>(GameConfig::DEFAULT_HP_DECREASE) : value;
 }
 
-void GameController::IgnoreNoteGenerationEvents() {
-    // No chart-event dispatcher runs in this build: there are no note events to neutralise.
-}
+void GameController::IgnoreNoteGenerationEvents() {}
 
 } // namespace game

@@ -12,9 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameLog.h"
-#include "game/core/SettingController.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/settings/SettingController.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ReceptorAnimations.h"
@@ -54,7 +54,6 @@ void GameController::LoadTapAreaPositionConfig() {
 float GameController::CalculateTapAreaPositionY() const {
     const bool downToUp = IsHasNoteDownToUp();
     const float base = downToUp ? GameConfig::LINE_POSITION_Y : SettingController::TapAreaPosition();
-    // No banner is shown in this build, so the receptors never have to clear one.
     return base;
 }
 

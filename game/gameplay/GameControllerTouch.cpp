@@ -16,7 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/songs/LevelController.h"
@@ -246,7 +246,6 @@ void GameController::OnTouchedBox(BoxBase* box) {
 
 void GameController::HandleLanePress(float x, float y,
                                      const std::vector<engine::Ref<engine::GameObject>>& found) {
-    // The lucky-item manager is not part of this build, so no item can take the press.
     if (!found.empty() || !IsPressLine(x, y)) return;
     const int lane = GetLanePress(x);
     if (!HasPlayerBoxOnScreen()) {
@@ -307,7 +306,7 @@ void GameController::RemoveObjectPreventTouchUp(engine::GameObject* object) {
 
 bool GameController::IsPointInAnyBox(const std::vector<engine::Ref<engine::GameObject>>& objects,
                                      engine::Vec3 point) const {
-    // The engine has no 2D colliders yet: an object's area is the bounds of its sprites.
+    // An object's area is the bounds of its sprites.
     for (const auto& ref : objects) {
         engine::GameObject* object = ref.Get();
         if (!object) continue;

@@ -5,11 +5,11 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/ScoreMultiplierState.h"
-#include "game/presentation/Character.h"
 #include "game/presentation/ImageAnimate.h"
 #include "game/songs/MapData.h"
+#include "game/songs/Singer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ engine::gfx::Sprite LoadIcon(const std::string& path) {
 }
 
 /// Shows a character's icon of a kind; a character without it keeps the icon shown now.
-void ShowIcon(engine::ui::Image* icon, ImageAnimate* animate, const Character& who, IconKind kind) {
+void ShowIcon(engine::ui::Image* icon, ImageAnimate* animate, const Singer& who, IconKind kind) {
     const std::vector<std::string>& animated = kind == IconKind::WINNING  ? who.iconFullAnimated
                                                : kind == IconKind::LOSING ? who.iconDieAnimated
                                                                           : who.iconAnimated;
@@ -99,7 +99,7 @@ void HealthBar::Reset(MapData* mapData, float controllerMaxHealth) {
     MAX_HEALTH = base * ScoreMultiplierState::GetExtraMultiplier();
     currentHealth = Limit(MAX_HEALTH * 0.5f);
     if (mapData) {
-        for (Character* c :
+        for (Singer* c :
              {mapData->CurrentMyPlayer(), mapData->CurrentOpPlayer(), mapData->CurrentPartnerPlayer()})
             if (c) c->PrepareCharacterIcon();
     }
@@ -167,7 +167,7 @@ void HealthBar::ResetHealthIncreaseRatio() {
     healthIncreaseRatio = static_cast<float>(GameConfig::HEALTH_INCREASE_RATIO);
 }
 
-void HealthBar::ApplyCharacterColors(const Character* player, const Character* opponent) {
+void HealthBar::ApplyCharacterColors(const Singer* player, const Singer* opponent) {
     if (player && player->isCustomHealthBarColor && myHealthImage)
         myHealthImage->color = player->healthBarColor;
     if (opponent && opponent->isCustomHealthBarColor && opHealthImage)
@@ -185,9 +185,9 @@ void HealthBar::ShowIcons() {
         mine = IconKind::WINNING;
         theirs = IconKind::LOSING;
     }
-    if (const Character* player = stage->CurrentMyPlayer())
+    if (const Singer* player = stage->CurrentMyPlayer())
         ShowIcon(myIcon.Get(), myIconAnimate.Get(), *player, mine);
-    if (const Character* opponent = stage->CurrentOpPlayer())
+    if (const Singer* opponent = stage->CurrentOpPlayer())
         ShowIcon(opIcon.Get(), opIconAnimate.Get(), *opponent, theirs);
 }
 

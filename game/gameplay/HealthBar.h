@@ -18,7 +18,7 @@
 
 namespace game {
 
-class Character;
+class Singer;
 class ImageAnimate;
 class MapData;
 
@@ -91,7 +91,7 @@ public:
     /// Health as a share of the maximum (0 when the maximum is 0).
     float HealthShare() const;
     /// Tints the two halves of the bar with the characters' own colours, for those that ask for it.
-    void ApplyCharacterColors(const Character* player, const Character* opponent);
+    void ApplyCharacterColors(const Singer* player, const Singer* opponent);
 
     /// Takes the time-bar position.
     void Awake() override;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/core/DoTrigger.h"
+#include "game/core/objects/DoTrigger.h"
 
 #include <vector>
 

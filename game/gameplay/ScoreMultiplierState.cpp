@@ -1,6 +1,6 @@
 #include "game/gameplay/ScoreMultiplierState.h"
 
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 
 namespace game {
 

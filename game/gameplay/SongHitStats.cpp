@@ -1,7 +1,7 @@
 #include "game/gameplay/SongHitStats.h"
 
-#include "game/core/GameConfig.h"
-#include "game/core/Guid.h"
+#include "game/core/activity/Guid.h"
+#include "game/core/config/GameConfig.h"
 
 #include <algorithm>
 #include <cmath>

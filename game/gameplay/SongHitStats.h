@@ -3,7 +3,7 @@
 // weighted by the player's share of the chart. The duel's result screen and health bar read it.
 
 #include "engine/gfx/Sprite.h"
-#include "game/gameplay/Judgement.h"
+#include "game/presentation/Judgement.h"
 
 #include <string>
 

@@ -1,22 +1,21 @@
 #include "game/gameplay/StageTicks.h"
 
-#include "game/gameplay/BPMTick.h"
-#include "game/presentation/Character.h"
+#include "game/songs/BPMTick.h"
 #include "game/songs/MapData.h"
+#include "game/songs/Singer.h"
 
 #include <functional>
 
 namespace game {
 namespace {
-engine::GameObject* ObjectOf(const engine::Ref<Character>& character) {
-    Character* c = character.Get();
+engine::GameObject* ObjectOf(const engine::Ref<Singer>& character) {
+    Singer* c = character.Get();
     return c ? c->gameObject() : nullptr;
 }
 
 /// Visits the stage's listeners in registration order; `visit` ignores null objects.
 void ForEachListener(const MapData& stage, const std::function<void(engine::GameObject*)>& visit) {
-    auto visitOthers = [&](const std::vector<engine::Ref<Character>>& list,
-                           const engine::Ref<Character>& main) {
+    auto visitOthers = [&](const std::vector<engine::Ref<Singer>>& list, const engine::Ref<Singer>& main) {
         for (const auto& member : list)
             if (member && member.Get() != main.Get()) visit(ObjectOf(member));
     };

@@ -1,7 +1,7 @@
 #include "game/gameplay/TouchEffectPools.h"
 
 #include "engine/debug/Log.h"
-#include "game/core/SettingController.h"
+#include "game/core/settings/SettingController.h"
 #include "game/presentation/TouchEffect.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/core/SceneObjectPool.h"
+#include "game/core/objects/SceneObjectPool.h"
 
 #include <map>
 #include <memory>

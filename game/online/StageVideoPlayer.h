@@ -1,8 +1,7 @@
 #pragma once
-// A stage's background video, streamed while the song plays. The engine has no video backend yet,
-// so this keeps only what the game reads and writes of a stage video: whether a preload has made it
-// ready, whether it failed, whether it has been played, and its length. Without a backend a preload
-// never becomes ready; callers bound their waits.
+// A stage's background video, streamed while the song plays: what the game reads and writes of it,
+// whether a preload has made it ready, whether it failed, whether it has been played, and its
+// length. A preload may never become ready; callers bound their waits.
 
 #include "engine/core/Component.h"
 

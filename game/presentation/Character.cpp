@@ -1,6 +1,7 @@
 #include "game/presentation/Character.h"
 
 #include "engine/core/Objects.h"
+#include "engine/res/Resources.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -154,7 +155,7 @@ void Character::SetPosition(engine::Vec3 point) {
     transform()->Translate(point - GetFootPosition());
 }
 
-void Character::SetPosition(const Character& other) {
+void Character::SetPosition(const Singer& other) {
     transform()->Translate(other.GetFootPosition() - GetFootPosition());
 }
 
@@ -223,6 +224,10 @@ void Character::Awake() {
     if (!footTranform)
         if (engine::Transform* foot = transform()->Find("foot")) footTranform = foot->gameObject();
     PrepareCharacterIcon();
+}
+
+void Character::RegisterComponentType() {
+    engine::res::Resources::RegisterComponentType<Character>("Character");
 }
 
 void Character::describe(engine::res::Fields<Character>& f) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/gameplay/GameController.h"
 #include "game/songs/MapData.h"
 
 #include <algorithm>
@@ -32,7 +31,7 @@ std::string StageCharacterArt::FrameFor(const std::string& pose) {
     return "idle";
 }
 
-void StageCharacterArt::Attach(Character& character, std::string_view atlasPath) {
+void StageCharacterArt::Attach(Singer& character, std::string_view atlasPath) {
     for (const Drawn& d : drawn_)
         if (d.character.Get() == &character) return;
     engine::GameObject* art = engine::GameObject::Create("pose art", character.transform());
@@ -48,18 +47,15 @@ void StageCharacterArt::Attach(Character& character, std::string_view atlasPath)
 }
 
 void StageCharacterArt::LateUpdate() {
-    GameController* gc = GameController::THIS.Get();
-    MapData* stage = gc ? gc->mapData.Get() : nullptr;
-    if (stage) {
-        if (Character* hero = stage->myPlayer.Get()) Attach(*hero, "sprites/characters/hero.xml");
-        if (Character* rival = stage->opPlayer.Get()) Attach(*rival, "sprites/characters/opponent.xml");
-        if (Character* partner = stage->partnerPlayer.Get())
-            Attach(*partner, "sprites/characters/partner.xml");
+    if (MapData* stage = runningStage ? runningStage() : nullptr) {
+        if (Singer* hero = stage->myPlayer.Get()) Attach(*hero, "sprites/characters/hero.xml");
+        if (Singer* rival = stage->opPlayer.Get()) Attach(*rival, "sprites/characters/opponent.xml");
+        if (Singer* partner = stage->partnerPlayer.Get()) Attach(*partner, "sprites/characters/partner.xml");
     }
     std::erase_if(drawn_, [](const Drawn& d) { return !d.character || !d.renderer; });
     const double now = engine::Time::time();
     for (Drawn& d : drawn_) {
-        const Character& c = *d.character;
+        const Singer& c = *d.character;
         const std::string frame = FrameFor(c.currentPose);
         const bool fresh = c.currentPoseTime != d.seenPoseTime;
         d.seenPoseTime = c.currentPoseTime;

@@ -4,8 +4,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
-#include "game/core/SceneObjectPool.h"
-#include "game/core/SettingController.h"
+#include "game/core/objects/SceneObjectPool.h"
+#include "game/core/settings/SettingController.h"
 
 namespace game {
 

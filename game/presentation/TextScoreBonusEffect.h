@@ -6,8 +6,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/text/TextRenderer.h"
-#include "game/core/PoolItemComponent.h"
-#include "game/gameplay/Judgement.h"
+#include "game/core/objects/PoolItemComponent.h"
+#include "game/presentation/Judgement.h"
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/modes/SceneNames.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/GameResultSceneController.h"
 
@@ -54,7 +55,8 @@ void BuildGameResult(engine::Scene&) {
 } // namespace
 
 void RegisterGameResultScene() {
-    engine::SceneManager::Register("GameResult", BuildGameResult);
+    // The result scene of result-screen version 0.
+    engine::SceneManager::Register(SceneNames::GameResultSceneFor(0), BuildGameResult);
 }
 
 } // namespace game

@@ -1,5 +1,7 @@
-// The "Game" scene: one song played in portrait (1080 x 1920). It builds what the game controller
-// works with and wires it the way a scene editor would:
+// The game scenes: one song played, one scene for each game scene of the mode table whose game
+// controller exists, held the row's way (portrait 1080 x 1920, landscape 1920 x 1080) and built with
+// the row's controller. It builds what the game controller works with and wires it the way a scene
+// editor would:
 //   world   camera, stage root, note container, lane spawn points, bottom and top lines, the
 //           receptor row, inactive note, touch-effect and judgement-text templates, the music
 //           controller and player, the stage characters' placeholder art
@@ -13,6 +15,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/debug/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/TextureCache.h"
@@ -24,7 +27,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameModeTable.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/HealthBar.h"
@@ -35,13 +39,14 @@
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
 #include "game/scenes/SceneBuilding.h"
-#include "game/scenes/SceneNames.h"
 #include "game/screens/PauseScreen.h"
 #include "game/songs/MusicController.h"
 #include "game/songs/MusicPlayer.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace game {
 namespace {
@@ -100,12 +105,17 @@ engine::GameObject* At(const std::string& name, engine::Vec3 position, engine::T
 
 // --- World -------------------------------------------------------------------------------------
 
-engine::gfx::Camera* BuildCamera() {
+engine::Vec2 ReferenceScreen(ScreenOrientation orientation) {
+    return orientation == ScreenOrientation::LANDSCAPE ? engine::Vec2{1920, 1080} : engine::Vec2{1080, 1920};
+}
+
+engine::gfx::Camera* BuildCamera(ScreenOrientation orientation) {
     engine::GameObject* go = At("Main Camera", {0, 0, -10});
     go->tag = "MainCamera";
     auto* camera = go->AddComponent<engine::gfx::Camera>();
-    // Authored for the portrait reference screen, so that fitting the stage changes nothing there.
-    camera->orthographicSize = GameConfig::CAMERA_DEFAULT_WIDTH / (1080.0f / 1920.0f);
+    // Authored for the reference screen, so that fitting the stage changes nothing there.
+    const engine::Vec2 screen = ReferenceScreen(orientation);
+    camera->orthographicSize = GameConfig::CAMERA_DEFAULT_WIDTH / (screen.x / screen.y);
     camera->backgroundColor = engine::Color(0.07f, 0.06f, 0.12f);
     return camera;
 }
@@ -300,8 +310,19 @@ void BuildPauseScreen(engine::Transform* canvas) {
 
 // --- Scene -------------------------------------------------------------------------------------
 
-void BuildGame(engine::Scene&) {
-    engine::gfx::Camera* camera = BuildCamera();
+// The game controllers a game scene can be built with, by the mode table's controller type.
+using ControllerFactory = GameController* (*)(engine::GameObject&);
+
+ControllerFactory FindControllerType(std::string_view type) {
+    static const std::map<std::string_view, ControllerFactory> TYPES = {
+        {"GameController", [](engine::GameObject& go) { return go.AddComponent<GameController>(); }},
+    };
+    const auto it = TYPES.find(type);
+    return it == TYPES.end() ? nullptr : it->second;
+}
+
+void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
+    engine::gfx::Camera* camera = BuildCamera(mode.orientation);
     engine::GameObject* background = At("Background", {});
     engine::GameObject* container = At("BoxsContainer", {});
     engine::GameObject* bottom = At("BottomLine", {0, -LINE_DISTANCE, 0});
@@ -324,11 +345,18 @@ void BuildGame(engine::Scene&) {
     auto* music = musicObject->AddComponent<MusicController>();
     music->musicPlayer = musicPlayer;
 
-    At("StageCharacterArt", {})->AddComponent<StageCharacterArt>();
+    At("StageCharacterArt", {})->AddComponent<StageCharacterArt>()->runningStage = [] {
+        GameController* gc = GameController::THIS.Get();
+        return gc ? gc->mapData.Get() : nullptr;
+    };
 
     engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::ui::Canvas>();
-    canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    auto* scaler = canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    if (mode.orientation == ScreenOrientation::LANDSCAPE) {
+        const engine::Vec2 portrait = engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION;
+        scaler->referenceResolution = {portrait.y, portrait.x};
+    }
     HealthBar* healthBar = BuildHealthBar(canvasObject->transform());
     GameUI* hud = BuildHud(canvasObject->transform());
     hud->listStartGame.emplace_back(healthBar->gameObject());
@@ -340,7 +368,7 @@ void BuildGame(engine::Scene&) {
     // The controller is wired before it wakes, as the scene would have it.
     engine::GameObject* controllerObject = At("GameController", {});
     controllerObject->SetActive(false);
-    auto* gc = controllerObject->AddComponent<GameController>();
+    GameController* gc = makeController(*controllerObject);
     gc->mainCamera = camera;
     gc->background = background;
     gc->boxsContainer = container;
@@ -367,7 +395,28 @@ void BuildGame(engine::Scene&) {
 } // namespace
 
 void RegisterGameScene() {
-    engine::SceneManager::Register(SCENE_GAME, BuildGame);
+    std::map<std::string, const GameModeInfo*> built;
+    for (const GameModeInfo& mode : GameModeTable::Rows()) {
+        if (mode.controllerType.empty() || mode.playsChallengeStyle) continue;
+        ControllerFactory makeController = FindControllerType(mode.controllerType);
+        if (!makeController) {
+            ENGINE_LOG_ERROR("mode {}: no game controller type '{}'; its game scene is not built", mode.name,
+                             mode.controllerType);
+            continue;
+        }
+        const std::string scene = GameModeTable::GameSceneOf(mode.mode);
+        if (const auto it = built.find(scene); it != built.end()) {
+            if (it->second->controllerType != mode.controllerType ||
+                it->second->orientation != mode.orientation)
+                ENGINE_LOG_ERROR(
+                    "modes {} and {} share the game scene {} but not its controller or orientation",
+                    it->second->name, mode.name, scene);
+            continue;
+        }
+        built.emplace(scene, &mode);
+        engine::SceneManager::Register(
+            scene, [&mode, makeController](engine::Scene&) { BuildGame(mode, makeController); });
+    }
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// The "Game" scene: one song played in portrait.
+// The game scenes: one song played, in the scene the mode table names for each mode.
 
 namespace game {
-/// Registers the "Game" scene builder.
+/// Registers a game scene builder for every game scene of the mode table with a known controller
+/// ("Game" today).
 void RegisterGameScene();
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/presentation/Character.h"
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
@@ -8,6 +9,8 @@
 
 namespace game {
 void RegisterGameScenes() {
+    // Stage templates name their characters by this type; the stage itself only knows Singer.
+    Character::RegisterComponentType();
     RegisterHomeScene();
     RegisterGameScene();
     RegisterGameResultScene();

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/modes/SceneNames.h"
 #include "game/scenes/SceneBuilding.h"
-#include "game/scenes/SceneNames.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/LevelController.h"
@@ -74,7 +74,7 @@ void BuildHome(engine::Scene&) {
 } // namespace
 
 void RegisterHomeScene() {
-    engine::SceneManager::Register(SCENE_HOME, BuildHome);
+    engine::SceneManager::Register(SceneNames::SCENE_HOME, BuildHome);
 }
 
 } // namespace game

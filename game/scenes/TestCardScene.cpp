@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/modes/SceneNames.h"
 #include "game/scenes/SceneBuilding.h"
 
 #include <array>
@@ -96,7 +97,7 @@ void BuildTestCard(engine::Scene&) {
 } // namespace
 
 void RegisterTestCardScene() {
-    engine::SceneManager::Register("TestCard", BuildTestCard);
+    engine::SceneManager::Register(SceneNames::SCENE_TEST_CARD, BuildTestCard);
 }
 
 } // namespace game

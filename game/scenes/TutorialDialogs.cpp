@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/TextTranslator.h"
+#include "game/core/text/TextTranslator.h"
 #include "game/scenes/SceneBuilding.h"
 
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/debug/Log.h"
-#include "game/core/GameConfig.h"
-#include "game/core/PlayerDataStore.h"
-#include "game/core/RemoteConfig.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/config/RemoteConfig.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/screens/HomeController.h"
 #include "game/songs/LevelController.h"
 

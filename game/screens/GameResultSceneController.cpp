@@ -1,10 +1,12 @@
 #include "game/screens/GameResultSceneController.h"
 
-#include "game/core/GameActivityCenter.h"
-#include "game/core/MatchResultActivity.h"
-#include "game/core/SongFinishedActivity.h"
-#include "game/core/StringUtils.h"
-#include "game/screens/DataTransaction.h"
+#include "game/core/activity/GameActivityCenter.h"
+#include "game/core/activity/MatchResultActivity.h"
+#include "game/core/activity/SongFinishedActivity.h"
+#include "game/core/modes/GameModeTable.h"
+#include "game/core/text/StringUtils.h"
+#include "game/gameplay/DataTransaction.h"
+#include "game/songs/LevelController.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -47,7 +49,12 @@ void GameResultSceneController::ShowResult() {
 }
 
 void GameResultSceneController::OnHomeClick() {
-    LoadScene(SCENE_HOME);
+    // The mode's way back, or home when no scene of that name is registered.
+    const LevelController* level = LevelController::ins();
+    const GameModeInfo* mode = level ? GameModeTable::Find(level->gameMode) : nullptr;
+    std::string target = mode ? mode->homeScene.Name() : std::string();
+    if (target.empty() || !engine::SceneManager::IsRegistered(target)) target = SCENE_HOME;
+    LoadScene(target);
 }
 
 void GameResultSceneController::Start() {

@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/screens/SceneController.h"
+#include "game/gameplay/SceneController.h"
 
 #include <string>
 
@@ -37,7 +37,8 @@ public:
     /// Writes the hand-over's figures into the texts and pushes the finished game to the activity
     /// bus: a won game as a finished song, any other as a match result.
     void ShowResult();
-    /// Leaves for the home scene.
+    /// Leaves for the mode's home scene (the mode table's), or Home while no scene of that name is
+    /// registered.
     void OnHomeClick();
 
     /// Binds the home button, then shows the result.

@@ -1,10 +1,10 @@
 #include "game/screens/HomeController.h"
 
 #include "engine/debug/Log.h"
-#include "game/core/RemoteConfig.h"
+#include "game/core/config/RemoteConfig.h"
+#include "game/core/modes/GameMode.h"
 #include "game/screens/FirstSongFlow.h"
 #include "game/screens/RunServices.h"
-#include "game/songs/GameMode.h"
 #include "game/songs/LevelController.h"
 
 namespace game {

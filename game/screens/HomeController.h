@@ -7,8 +7,8 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/screens/SceneController.h"
-#include "game/songs/GameDifficulty.h"
+#include "game/core/modes/GameDifficulty.h"
+#include "game/gameplay/SceneController.h"
 
 #include <array>
 #include <string>

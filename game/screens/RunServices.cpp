@@ -4,8 +4,8 @@
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
-#include "game/core/RemoteConfig.h"
-#include "game/core/SettingController.h"
+#include "game/core/config/RemoteConfig.h"
+#include "game/core/settings/SettingController.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongData.h"
 

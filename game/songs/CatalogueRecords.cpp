@@ -1,63 +1,71 @@
 #include "game/songs/CatalogueRecords.h"
 
-#include "game/core/JsonFields.h"
+#include "game/core/records/ForgivingFields.h"
 
 #include <nlohmann/json.hpp>
 
 namespace game {
 
+void WeekInfo::describe(engine::res::Fields<WeekInfo>& f) {
+    ForgivingFields(f)
+        .Field("week", &WeekInfo::week)
+        .Field("weekId", &WeekInfo::weekId)
+        .Field("weekName", &WeekInfo::weekName)
+        .Field("iconMyPlayer", &WeekInfo::iconMyPlayer)
+        .Field("iconOP", &WeekInfo::iconOP);
+}
+
+void WeekRelationship::describe(engine::res::Fields<WeekRelationship>& f) {
+    ForgivingFields(f)
+        .Field("weekId", &WeekRelationship::weekId)
+        .Field("nextWeeksId", &WeekRelationship::nextWeeksId)
+        .Field("previousWeeksId", &WeekRelationship::previousWeeksId)
+        .Field("nextWeeksIdCanUnlock", &WeekRelationship::nextWeeksIdCanUnlock);
+}
+
+void ModInfo::describe(engine::res::Fields<ModInfo>& f) {
+    ForgivingFields(f)
+        .Field("modId", &ModInfo::modId)
+        .Field("modName", &ModInfo::modName)
+        .Field("icon", &ModInfo::icon)
+        .Field("tags", &ModInfo::tags)
+        .Field("listWeekId", &ModInfo::listWeekId);
+}
+
+void SongEventData::describe(engine::res::Fields<SongEventData>& f) {
+    ForgivingFields(f).Field("eventId", &SongEventData::eventId);
+}
+
 void to_json(nlohmann::ordered_json& j, const WeekInfo& v) {
-    j = nlohmann::ordered_json{{"week", v.week},
-                               {"weekId", v.weekId},
-                               {"weekName", v.weekName},
-                               {"iconMyPlayer", v.iconMyPlayer},
-                               {"iconOP", v.iconOP}};
+    j = WriteRecord(v);
 }
 
 void from_json(const nlohmann::json& j, WeekInfo& v) {
-    ReadJsonField(j, "week", v.week, "week info");
-    ReadJsonField(j, "weekId", v.weekId, "week info");
-    ReadJsonField(j, "weekName", v.weekName, "week info");
-    ReadJsonField(j, "iconMyPlayer", v.iconMyPlayer, "week info");
-    ReadJsonField(j, "iconOP", v.iconOP, "week info");
+    ReadRecord(j, v, "week info");
 }
 
 void to_json(nlohmann::ordered_json& j, const WeekRelationship& v) {
-    j = nlohmann::ordered_json{{"weekId", v.weekId},
-                               {"nextWeeksId", v.nextWeeksId},
-                               {"previousWeeksId", v.previousWeeksId},
-                               {"nextWeeksIdCanUnlock", v.nextWeeksIdCanUnlock}};
+    j = WriteRecord(v);
 }
 
 void from_json(const nlohmann::json& j, WeekRelationship& v) {
-    ReadJsonField(j, "weekId", v.weekId, "week relationship");
-    ReadJsonField(j, "nextWeeksId", v.nextWeeksId, "week relationship");
-    ReadJsonField(j, "previousWeeksId", v.previousWeeksId, "week relationship");
-    ReadJsonField(j, "nextWeeksIdCanUnlock", v.nextWeeksIdCanUnlock, "week relationship");
+    ReadRecord(j, v, "week relationship");
 }
 
 void to_json(nlohmann::ordered_json& j, const ModInfo& v) {
-    j = nlohmann::ordered_json{{"modId", v.modId},
-                               {"modName", v.modName},
-                               {"icon", v.icon},
-                               {"tags", v.tags},
-                               {"listWeekId", v.listWeekId}};
+    j = WriteRecord(v);
 }
 
 void from_json(const nlohmann::json& j, ModInfo& v) {
-    ReadJsonField(j, "modId", v.modId, "mod info");
-    ReadJsonField(j, "modName", v.modName, "mod info");
-    ReadJsonField(j, "icon", v.icon, "mod info");
-    ReadJsonField(j, "tags", v.tags, "mod info");
-    ReadJsonField(j, "listWeekId", v.listWeekId, "mod info");
+    ReadRecord(j, v, "mod info");
 }
 
 void to_json(nlohmann::ordered_json& j, const SongEventData& v) {
-    j = nlohmann::ordered_json{{"eventId", v.eventId}};
+    j = WriteRecord(v);
 }
 
 void from_json(const nlohmann::json& j, SongEventData& v) {
-    ReadJsonField(j, "eventId", v.eventId, "event data");
+    ReadRecord(j, v, "event data");
 }
 
 } // namespace game

@@ -2,6 +2,8 @@
 // The small records a song catalogue carries besides its songs: story weeks, the week graph, mods and
 // the event an event catalogue belongs to. Icons are sprite names.
 
+#include "engine/res/FieldsFwd.h"
+
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -21,6 +23,9 @@ struct WeekInfo {
     std::string iconMyPlayer;
     /// Sprite name of the opponent's icon.
     std::string iconOP;
+
+    /// The data fields, under their own names in this order.
+    static void describe(engine::res::Fields<WeekInfo>& f);
 };
 
 /// One node of the week graph.
@@ -33,6 +38,9 @@ struct WeekRelationship {
     std::vector<std::string> previousWeeksId;
     /// Weeks that clearing this one unlocks.
     std::vector<std::string> nextWeeksIdCanUnlock;
+
+    /// The data fields, under their own names in this order.
+    static void describe(engine::res::Fields<WeekRelationship>& f);
 };
 
 /// A mod entry of the catalogue (carried only).
@@ -47,6 +55,9 @@ struct ModInfo {
     std::vector<std::string> tags;
     /// Its weeks.
     std::vector<std::string> listWeekId;
+
+    /// The data fields, under their own names in this order.
+    static void describe(engine::res::Fields<ModInfo>& f);
 };
 
 /// The event an event catalogue belongs to. Only the id is known here; the event's own settings
@@ -54,9 +65,12 @@ struct ModInfo {
 struct SongEventData {
     /// Prefix of the event's preference keys; empty outside events.
     std::string eventId;
+
+    /// The data field "eventId".
+    static void describe(engine::res::Fields<SongEventData>& f);
 };
 
-/// JSON forms: fields under their own names, in declaration order.
+/// JSON forms: the data fields.
 void to_json(nlohmann::ordered_json& j, const WeekInfo& v);
 /// Forgiving read: missing or mistyped members keep their defaults.
 void from_json(const nlohmann::json& j, WeekInfo& v);

@@ -2,7 +2,7 @@
 // What the chart loader needs of a stage's note-mapping asset. The stage builds one from its
 // asset; the loader never sees the asset itself.
 
-#include "game/gameplay/BoxBaseData.h"
+#include "game/songs/BoxBaseData.h"
 
 #include <functional>
 

@@ -3,12 +3,10 @@
 #include "engine/core/Random.h"
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameStatic.h"
-#include "game/core/RemoteConfig.h"
-#include "game/scenes/SceneNames.h"
-
-#include <fmt/format.h>
+#include "game/core/config/GameConfig.h"
+#include "game/core/config/RemoteConfig.h"
+#include "game/core/modes/GameModeTable.h"
+#include "game/core/modes/SceneNames.h"
 
 namespace game {
 
@@ -30,10 +28,9 @@ std::shared_ptr<SongData> LoadPackagedCatalogue(std::string_view path) {
     return std::make_shared<SongData>(std::move(*catalogue));
 }
 
-// The result scene's name follows the configured result-screen version, as the scene controller names it.
+// The result scene's name under the result-screen version configured now.
 std::string GameResultSceneName() {
-    const int version = GameConfig::GAME_RESULT_VERSION;
-    return version < 1 ? std::string("GameResult") : fmt::format("GameResult{}", version);
+    return SceneNames::GameResultSceneFor(GameConfig::GAME_RESULT_VERSION);
 }
 
 } // namespace
@@ -151,56 +148,23 @@ void LevelController::SetGameMode(GameMode mode) {
 std::string LevelController::GetSceneGameName() {
     LevelController* controller = ins();
     if (!controller) {
-        ENGINE_LOG_ERROR("no level controller to name the game scene; using {}", SCENE_GAME);
-        return SCENE_GAME;
+        ENGINE_LOG_ERROR("no level controller to name the game scene; using {}", SceneNames::SCENE_GAME);
+        return SceneNames::SCENE_GAME;
     }
-    switch (controller->gameMode) {
-    case GameMode::FreePlay:
-    case GameMode::StoryMode:
-        return SCENE_GAME;
-    case GameMode::Challenge:
-        return GetSceneGameChallengeName();
-    case GameMode::TilesHopFreePlay:
-        return SCENE_GAME_TILES_HOP;
-    case GameMode::FreePlayShottingGame:
-        return SCENE_GAME_SHOTTING_GAME;
-    case GameMode::CharacterTest:
-        return SCENE_GAME_CHARACTER_TEST;
-    case GameMode::FreePlayNoteUp:
-    case GameMode::StoryModeNoteUp:
-        return SCENE_GAME_NOTE_UP;
-    case GameMode::TwoRallek:
-        return SCENE_GAME_TWO_RALLEK;
-    case GameMode::CharacterTestV2:
-        return SCENE_GAME_CHARACTER_TEST_V2;
-    case GameMode::FreePlayLandscape:
-        return SCENE_GAME_LANDSCAPE;
-    case GameMode::FreePlayNoteUpLandscape:
-        return SCENE_GAME_NOTE_UP_LANDSCAPE;
-    default:
-        return std::string(SCENE_GAME) + GameModeName(controller->gameMode);
-    }
+    const GameModeInfo* row = GameModeTable::Find(controller->gameMode);
+    if (row && row->playsChallengeStyle) return GetSceneGameChallengeName();
+    return GameModeTable::GameSceneOf(controller->gameMode);
 }
 
 std::string LevelController::GetSceneGameChallengeName() {
     LevelController* controller = ins();
     const GameMode style = controller ? controller->gameModeChallenge : GameMode::FreePlay;
-    switch (style) {
-    case GameMode::FreePlay:
-    case GameMode::StoryMode:
-        return SCENE_GAME_CHALLENGE;
-    case GameMode::TilesHopFreePlay:
-        return SCENE_GAME_CHALLENGE_TILES_HOP;
-    case GameMode::FreePlayShottingGame:
-        return SCENE_GAME_CHALLENGE_SHOOTING_GAME;
-    case GameMode::FreePlayNoteUp:
-        return SCENE_GAME_CHALLENGE_NOTE_UP;
-    default:
-        // Only four styles have a challenge scene; any other is played by the plain challenge rules.
-        ENGINE_LOG_WARN("no challenge scene for style {}; using {}", GameModeName(style),
-                        SCENE_GAME_CHALLENGE);
-        return SCENE_GAME_CHALLENGE;
-    }
+    if (const GameModeInfo* row = GameModeTable::Find(style); row && !row->challengeScene.IsNone())
+        return row->challengeScene.Name();
+    // A style without a challenge scene is played by the plain challenge rules.
+    ENGINE_LOG_WARN("no challenge scene for style {}; using {}", GameModeName(style),
+                    SceneNames::SCENE_GAME_CHALLENGE);
+    return SceneNames::SCENE_GAME_CHALLENGE;
 }
 
 std::string LevelController::GetDifficultyText(GameDifficulty difficulty) {
@@ -348,9 +312,8 @@ void LevelController::ResetCustomSong() {
 }
 
 std::string LevelController::GetSongIdKey(const std::string& key) const {
-    if (gameMode == GameMode::FreePlayShottingGame) return GameStatic::MakeKeyForShottingGameMode(key);
-    if (gameMode == GameMode::TilesHopFreePlay) return GameStatic::MakeKeyForTilesHopMode(key);
-    return key;
+    const GameModeInfo* row = GameModeTable::Find(gameMode);
+    return row && row->songKeysUseKeyForm ? row->keyForm.Apply(key) : key;
 }
 
 // --- Events and mode predicates ---
@@ -423,8 +386,8 @@ bool LevelController::CanUnlockSong() const {
 }
 
 bool LevelController::CanUpdateNeedSongInScene(std::string_view sceneName) const {
-    return needUpdateListSong && sceneName != SCENE_GAME && sceneName != SCENE_GAME_NOTE_UP &&
-           sceneName != GameResultSceneName();
+    return needUpdateListSong && sceneName != SceneNames::SCENE_GAME &&
+           sceneName != SceneNames::SCENE_GAME_NOTE_UP && sceneName != GameResultSceneName();
 }
 
 } // namespace game

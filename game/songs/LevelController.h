@@ -21,10 +21,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "game/core/Singleton.h"
+#include "game/core/modes/GameDifficulty.h"
+#include "game/core/modes/GameMode.h"
+#include "game/core/objects/Singleton.h"
 #include "game/songs/CatalogueRecords.h"
-#include "game/songs/GameDifficulty.h"
-#include "game/songs/GameMode.h"
 #include "game/songs/SongData.h"
 
 #include <cstdint>

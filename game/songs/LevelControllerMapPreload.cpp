@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/debug/Log.h"
 #include "engine/res/Template.h"
-#include "game/core/AudioManager2.h"
+#include "game/core/audio/AudioManager2.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapData.h"
 #include "game/songs/MapPreload.h"

@@ -1,8 +1,8 @@
 // LevelController: the running and week score totals and the high scores they feed.
 
 #include "engine/debug/Log.h"
-#include "game/core/PlayerDataStore.h"
-#include "game/core/SaturatingAdd.h"
+#include "game/core/math/SaturatingAdd.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>

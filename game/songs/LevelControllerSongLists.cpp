@@ -2,9 +2,9 @@
 // override text and the song recommendations.
 
 #include "engine/debug/Log.h"
-#include "game/core/GameConfig.h"
-#include "game/core/PathId.h"
-#include "game/core/RandomPick.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/math/RandomPick.h"
+#include "game/core/stores/PathId.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongListOrder.h"
 

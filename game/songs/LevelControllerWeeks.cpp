@@ -2,9 +2,9 @@
 // week unlocks and completions.
 
 #include "engine/store/PreferenceStore.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameLog.h"
-#include "game/core/PlayerDataStore.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 // Run-time inputs come in as plain values: ChartPlayOptions (configuration, settings, level
 // controller) and ChartNoteMapping (the stage's mapping asset), both set before loading.
 
-#include "game/gameplay/BoxBaseData.h"
 #include "game/songs/BPMInfo.h"
+#include "game/songs/BoxBaseData.h"
 #include "game/songs/ChartNoteMapping.h"
 #include "game/songs/ChartPlayOptions.h"
 #include "game/songs/ChartSources.h"

@@ -14,24 +14,24 @@
 #include "engine/audio/AudioService.h"
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameLog.h"
-#include "game/presentation/TextAnimation.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/config/GameConfig.h"
 #include "game/songs/ChartSources.h"
 #include "game/songs/SongAudioFiles.h"
+#include "game/songs/TextAnimation.h"
 
 #include <utility>
 
 namespace game {
 
 namespace {
-bool Matches(const Character* c, const std::string& tag) {
+bool Matches(const Singer* c, const std::string& tag) {
     return c && c->gameObject() && c->gameObject()->activeInHierarchy() && c->HasTag(tag);
 }
 
-std::vector<Character*> SideFor(const std::vector<engine::Ref<Character>>& list,
-                                const engine::Ref<Character>& main, const std::string& tag) {
-    std::vector<Character*> out;
+std::vector<Singer*> SideFor(const std::vector<engine::Ref<Singer>>& list, const engine::Ref<Singer>& main,
+                             const std::string& tag) {
+    std::vector<Singer*> out;
     if (!tag.empty())
         for (const auto& r : list)
             if (Matches(r.Get(), tag)) out.push_back(r.Get());
@@ -39,7 +39,7 @@ std::vector<Character*> SideFor(const std::vector<engine::Ref<Character>>& list,
     return out;
 }
 
-bool VoiceOn(const engine::Ref<Character>& c) {
+bool VoiceOn(const engine::Ref<Singer>& c) {
     return c && c->IsVoiceEnabled();
 }
 
@@ -55,15 +55,15 @@ float Ratio(float numerator, float denominator) {
 // ---------------------------------------------------------------------------------------------
 // Properties
 
-Character* MapData::CurrentMyPlayer() const {
+Singer* MapData::CurrentMyPlayer() const {
     return activeMyPlayer ? activeMyPlayer.Get() : myPlayer.Get();
 }
 
-Character* MapData::CurrentOpPlayer() const {
+Singer* MapData::CurrentOpPlayer() const {
     return activeOpPlayer ? activeOpPlayer.Get() : opPlayer.Get();
 }
 
-Character* MapData::CurrentPartnerPlayer() const {
+Singer* MapData::CurrentPartnerPlayer() const {
     return activePartnerPlayer ? activePartnerPlayer.Get() : partnerPlayer.Get();
 }
 
@@ -98,29 +98,29 @@ bool MapData::HasBothVoicePlayer() const {
 // ---------------------------------------------------------------------------------------------
 // Queries
 
-std::vector<Character*> MapData::GetMyPlayer(const std::string& tag) const {
+std::vector<Singer*> MapData::GetMyPlayer(const std::string& tag) const {
     return SideFor(myPlayers, myPlayer, tag);
 }
 
-std::vector<Character*> MapData::GetOpPlayer(const std::string& tag) const {
+std::vector<Singer*> MapData::GetOpPlayer(const std::string& tag) const {
     return SideFor(opPlayers, opPlayer, tag);
 }
 
-std::vector<Character*> MapData::GetPartnerPlayer(const std::string& tag) const {
+std::vector<Singer*> MapData::GetPartnerPlayer(const std::string& tag) const {
     return SideFor(partnerPlayers, partnerPlayer, tag);
 }
 
-std::vector<Character*> MapData::GetPlayer(const std::string& tag) const {
-    std::vector<Character*> out = GetMyPlayer(tag);
-    for (Character* c : GetOpPlayer(tag)) out.push_back(c);
-    for (Character* c : GetPartnerPlayer(tag)) out.push_back(c);
+std::vector<Singer*> MapData::GetPlayer(const std::string& tag) const {
+    std::vector<Singer*> out = GetMyPlayer(tag);
+    for (Singer* c : GetOpPlayer(tag)) out.push_back(c);
+    for (Singer* c : GetPartnerPlayer(tag)) out.push_back(c);
     if (out.empty() && myPlayer) out.push_back(myPlayer.Get());
     return out;
 }
 
-std::vector<Character*> MapData::GetPlayers(const BoxBaseData& note) {
-    std::vector<Character*> singers;
-    engine::Ref<Character>* active = nullptr;
+std::vector<Singer*> MapData::GetPlayers(const BoxBaseData& note) {
+    std::vector<Singer*> singers;
+    engine::Ref<Singer>* active = nullptr;
     if (isUsePartnerSection && note.partnerSection && partnerPlayer) {
         singers = GetPartnerPlayer(note.note_tag);
         active = &activePartnerPlayer;
@@ -151,7 +151,7 @@ void MapData::SwapCharacter() {
     std::swap(myPlayers, opPlayers);
 }
 
-void MapData::SwapCharacter(Character& a, Character& b, bool useSelectionScale) {
+void MapData::SwapCharacter(Singer& a, Singer& b, bool useSelectionScale) {
     engine::Transform* at = a.transform();
     engine::Transform* bt = b.transform();
     const engine::Vec3 aFoot = a.GetFootPosition();
@@ -165,7 +165,7 @@ void MapData::SwapCharacter(Character& a, Character& b, bool useSelectionScale) 
 
     // Each character takes the other's scale, mirrored when their art faces opposite ways, so that
     // both face the way the place they move to faces.
-    auto scaleFor = [useSelectionScale](const Character& mover, engine::Vec3 ownScale, const Character& other,
+    auto scaleFor = [useSelectionScale](const Singer& mover, engine::Vec3 ownScale, const Singer& other,
                                         engine::Vec3 otherScale) {
         if (!useSelectionScale) return engine::Vec3(-ownScale.x, ownScale.y, 0);
         float r = Ratio(mover.characterSelectionScale, other.characterSelectionScale);
@@ -187,15 +187,15 @@ void MapData::SwapCharacter(Character& a, Character& b, bool useSelectionScale) 
 
 namespace {
 // The shared part of the three change operations: the new character or null (with the warning).
-Character* IncomingCharacter(engine::GameObject* object, const char* operation) {
+Singer* IncomingCharacter(engine::GameObject* object, const char* operation) {
     if (!object) return nullptr;
     GameLog::Log(std::string(operation) + " " + object->name);
-    Character* c = object->GetComponent<Character>();
+    Singer* c = object->GetComponent<Singer>();
     if (!c) ENGINE_LOG_WARN("Doi nhan vat khong thanh cong - kiem tra lai - null");
     return c;
 }
 
-void PutInPlace(engine::Ref<Character>& slot, Character* incoming, BPMTick* beatTicker) {
+void PutInPlace(engine::Ref<Singer>& slot, Singer* incoming, BPMTick* beatTicker) {
     if (slot) slot->ResetSpritePosition();
     slot = incoming;
     if (beatTicker) beatTicker->Add(incoming->gameObject());
@@ -203,7 +203,7 @@ void PutInPlace(engine::Ref<Character>& slot, Character* incoming, BPMTick* beat
 } // namespace
 
 bool MapData::ChangeMyPlayerInMap(engine::GameObject* object, bool isSwapCharacter, BPMTick* beatTicker) {
-    Character* c = IncomingCharacter(object, "ChangeMyPlayerInMap");
+    Singer* c = IncomingCharacter(object, "ChangeMyPlayerInMap");
     if (!c) return false;
     PutInPlace(isSwapCharacter ? opPlayer : myPlayer, c, beatTicker);
     activeMyPlayer = c;
@@ -211,7 +211,7 @@ bool MapData::ChangeMyPlayerInMap(engine::GameObject* object, bool isSwapCharact
 }
 
 bool MapData::ChangeOpPlayerInMap(engine::GameObject* object, bool isSwapCharacter, BPMTick* beatTicker) {
-    Character* c = IncomingCharacter(object, "ChangeOpPlayerInMap");
+    Singer* c = IncomingCharacter(object, "ChangeOpPlayerInMap");
     if (!c) return false;
     PutInPlace(isSwapCharacter ? myPlayer : opPlayer, c, beatTicker);
     activeOpPlayer = c;
@@ -219,14 +219,14 @@ bool MapData::ChangeOpPlayerInMap(engine::GameObject* object, bool isSwapCharact
 }
 
 bool MapData::ChangePartnerInMap(engine::GameObject* object, BPMTick* beatTicker) {
-    Character* c = IncomingCharacter(object, "ChangePartnerInMap");
+    Singer* c = IncomingCharacter(object, "ChangePartnerInMap");
     if (!c) return false;
     PutInPlace(partnerPlayer, c, beatTicker);
     activePartnerPlayer = c;
     return true;
 }
 
-bool MapData::IsValidCharacterFormat(const Character& character) {
+bool MapData::IsValidCharacterFormat(const Singer& character) {
     const engine::Transform* sprite = character.transform()->Find("sprite");
     if (sprite && sprite->parent() == character.transform()) return true;
     GameLog::LogError("Character invalid format :: " + character.gameObject()->name);
@@ -275,17 +275,17 @@ engine::audio::AudioClipPtr MapData::LoadStageClip(std::string_view fileName) {
 // Lifecycle
 
 void MapData::ResolveStageData() {
-    auto find = [this](const std::string& path) -> Character* {
+    auto find = [this](const std::string& path) -> Singer* {
         if (path.empty()) return nullptr;
         engine::Transform* t = transform()->Find(path);
-        Character* c = t ? t->gameObject()->GetComponent<Character>() : nullptr;
+        Singer* c = t ? t->gameObject()->GetComponent<Singer>() : nullptr;
         if (!c) ENGINE_LOG_WARN("stage '{}': no character at '{}'", name, path);
         return c;
     };
-    auto findAll = [&find](std::vector<engine::Ref<Character>>& list, const std::vector<std::string>& paths) {
+    auto findAll = [&find](std::vector<engine::Ref<Singer>>& list, const std::vector<std::string>& paths) {
         if (!list.empty()) return;
         for (const auto& p : paths)
-            if (Character* c = find(p)) list.emplace_back(c);
+            if (Singer* c = find(p)) list.emplace_back(c);
     };
     if (!myPlayer) myPlayer = find(characters.myPlayer);
     if (!opPlayer) opPlayer = find(characters.opPlayer);
@@ -324,7 +324,6 @@ void MapData::ResetVideoPlayerPositionToDefault() {
 
 void MapData::RegisterComponentTypes() {
     engine::res::Resources::RegisterComponentType<MapData>("MapData");
-    engine::res::Resources::RegisterComponentType<Character>("Character");
     engine::res::Resources::RegisterComponentType<TextAnimation>(
         "TextAnimation", [](TextAnimation&, const engine::res::Json&) {});
 }

@@ -26,13 +26,13 @@
 #include "engine/res/Fields.h"
 #include "engine/res/Template.h"
 #include "engine/res/TextAsset.h"
-#include "game/gameplay/BPMTick.h"
-#include "game/gameplay/BoxBaseData.h"
-#include "game/presentation/Character.h"
-#include "game/presentation/NoteMappingData.h"
+#include "game/songs/BPMTick.h"
+#include "game/songs/BoxBaseData.h"
 #include "game/songs/ChartNoteMapping.h"
 #include "game/songs/MapDataConfig.h"
 #include "game/songs/MapDataConfigV2.h"
+#include "game/songs/NoteMappingData.h"
+#include "game/songs/Singer.h"
 #include "game/songs/StageCharacterNames.h"
 
 #include <cstdint>
@@ -51,25 +51,25 @@ public:
 
     // Characters ----------------------------------------------------------------------------------
     /// The player-side singer.
-    engine::Ref<Character> myPlayer;
+    engine::Ref<Singer> myPlayer;
     /// The opponent singer.
-    engine::Ref<Character> opPlayer;
+    engine::Ref<Singer> opPlayer;
     /// The partner; may be none.
-    engine::Ref<Character> partnerPlayer;
+    engine::Ref<Singer> partnerPlayer;
     /// All player-side singers (for tagged notes).
-    std::vector<engine::Ref<Character>> myPlayers;
+    std::vector<engine::Ref<Singer>> myPlayers;
     /// All opponent singers.
-    std::vector<engine::Ref<Character>> opPlayers;
+    std::vector<engine::Ref<Singer>> opPlayers;
     /// All partner-role characters.
-    std::vector<engine::Ref<Character>> partnerPlayers;
+    std::vector<engine::Ref<Singer>> partnerPlayers;
     /// Data: the object paths of the characters above, resolved when the stage wakes up.
     StageCharacterNames characters;
     /// The player-side singer chosen last by GetPlayers or put in place by a change; none at first.
-    engine::Ref<Character> activeMyPlayer;
+    engine::Ref<Singer> activeMyPlayer;
     /// Likewise for the opponent.
-    engine::Ref<Character> activeOpPlayer;
+    engine::Ref<Singer> activeOpPlayer;
     /// Likewise for the partner.
-    engine::Ref<Character> activePartnerPlayer;
+    engine::Ref<Singer> activePartnerPlayer;
 
     // Scene objects and templates wired by the stage's scene code --------------------------------
     /// Template of the judgement text effect.
@@ -136,11 +136,11 @@ public:
 
     // Properties ----------------------------------------------------------------------------------
     /// activeMyPlayer when set, else myPlayer.
-    Character* CurrentMyPlayer() const;
+    Singer* CurrentMyPlayer() const;
     /// activeOpPlayer when set, else opPlayer.
-    Character* CurrentOpPlayer() const;
+    Singer* CurrentOpPlayer() const;
     /// activePartnerPlayer when set, else partnerPlayer.
-    Character* CurrentPartnerPlayer() const;
+    Singer* CurrentPartnerPlayer() const;
     /// The mapping asset's offset in milliseconds; 0 without an asset.
     float DataOffsetTime() const;
     /// cameraWidth when above 0, else the configured default.
@@ -158,36 +158,36 @@ public:
 
     // Queries -------------------------------------------------------------------------------------
     /// The player-side singers carrying the tag; myPlayer alone when the tag is empty or none does.
-    std::vector<Character*> GetMyPlayer(const std::string& tag) const;
+    std::vector<Singer*> GetMyPlayer(const std::string& tag) const;
     /// The same over the opponents.
-    std::vector<Character*> GetOpPlayer(const std::string& tag) const;
+    std::vector<Singer*> GetOpPlayer(const std::string& tag) const;
     /// The same over the partners.
-    std::vector<Character*> GetPartnerPlayer(const std::string& tag) const;
+    std::vector<Singer*> GetPartnerPlayer(const std::string& tag) const;
     /// The three lists joined; myPlayer alone when they are empty.
-    std::vector<Character*> GetPlayer(const std::string& tag) const;
+    std::vector<Singer*> GetPlayer(const std::string& tag) const;
     /// The singers of a note by its section and side; the first becomes the side's active singer.
-    std::vector<Character*> GetPlayers(const BoxBaseData& note);
+    std::vector<Singer*> GetPlayers(const BoxBaseData& note);
 
     // Character swaps -----------------------------------------------------------------------------
     /// Exchanges the two sides: roles, main singers, active singers and lists.
     void SwapCharacter();
     /// Exchanges the places (parent, foot position, sorting order, scale) of two characters.
-    static void SwapCharacter(Character& a, Character& b, bool useSelectionScale);
-    /// Makes the object's Character the player's singer (the opponent's slot while the roles are
+    static void SwapCharacter(Singer& a, Singer& b, bool useSelectionScale);
+    /// Makes the object's character the player's singer (the opponent's slot while the roles are
     /// swapped) and lists it with the beat ticker. False, and nothing changes, without an object or
-    /// a Character on it; the game runs it only while playing and then redraws the health bar.
+    /// a Singer on it; the game runs it only while playing and then redraws the health bar.
     bool ChangeMyPlayerInMap(engine::GameObject* object, bool isSwapCharacter, BPMTick* beatTicker);
     /// The mirror image for the opponent's singer.
     bool ChangeOpPlayerInMap(engine::GameObject* object, bool isSwapCharacter, BPMTick* beatTicker);
     /// The same for the partner (no health-bar redraw needed).
     bool ChangePartnerInMap(engine::GameObject* object, BPMTick* beatTicker);
     /// True when the character's sprite object exists and is its direct child; logs otherwise.
-    static bool IsValidCharacterFormat(const Character& character);
+    static bool IsValidCharacterFormat(const Singer& character);
     /// Gives `target` the look and settings of `source` while `target` keeps its place on its
     /// stage: sprite name and animations, scale by the selection ratio, every public field, the
     /// foot marker's offset and the facing of `direction`. `source` is left next to `target`
     /// under the same parent; the caller removes it.
-    static void ChangeCharacterInfo(Character& target, Character& source, CharacterType direction);
+    static void ChangeCharacterInfo(Singer& target, Singer& source, CharacterType direction);
 
     // Lyrics --------------------------------------------------------------------------------------
     /// Switches off every active lyric display (TextAnimation) on the stage and its children.
@@ -212,7 +212,8 @@ public:
     /// Empties the mapping's run-time rules and remembers the video position.
     void Start() override;
 
-    /// Registers the stage component types ("MapData", "Character") for JSON templates.
+    /// Registers the stage component type "MapData" for JSON templates; the characters' type
+    /// ("Character") comes from the Singer implementation, registered with the game's scenes.
     static void RegisterComponentTypes();
     /// The stage template of a song ("maps/" + song id); null when the id is unsafe or the stage
     /// is missing.

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
-#include "game/presentation/TextAnimation.h"
 #include "game/songs/MapData.h"
+#include "game/songs/TextAnimation.h"
 
 namespace game {
 
@@ -14,12 +14,12 @@ float SelectionRatio(float numerator, float denominator) {
     return denominator != 0.0f ? numerator / denominator : 1.0f;
 }
 
-engine::anim::Animator* AnimatorOf(const Character& character) {
+engine::anim::Animator* AnimatorOf(const Singer& character) {
     return character.gameObject()->GetComponentInChildren<engine::anim::Animator>(true);
 }
 
 // Every public field of a character, as the stage and its skins set them.
-void CopyPublicFields(const Character& from, Character& to) {
+void CopyPublicFields(const Singer& from, Singer& to) {
     to.characterResource = from.characterResource;
     to.isCustomHealthBarColor = from.isCustomHealthBarColor;
     to.healthBarColor = from.healthBarColor;
@@ -48,7 +48,7 @@ void CopyPublicFields(const Character& from, Character& to) {
 
 } // namespace
 
-void MapData::ChangeCharacterInfo(Character& target, Character& source, CharacterType direction) {
+void MapData::ChangeCharacterInfo(Singer& target, Singer& source, CharacterType direction) {
     engine::Transform* place = target.transform();
     engine::Transform* parent = place->parent();
     // The foot marker stays where it is while the character changes scale.

@@ -1,6 +1,6 @@
 #include "game/songs/MapDataConfigV2.h"
 
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // minimum speed) per difficulty.
 
 #include "engine/res/Fields.h"
-#include "game/core/MapConfig.h"
+#include "game/core/config/MapConfig.h"
 
 #include <vector>
 

@@ -13,8 +13,8 @@
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
 #include "engine/time/Time.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameLog.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/config/GameConfig.h"
 #include "game/songs/ChartSources.h"
 #include "game/songs/MapData.h"
 #include "game/songs/MusicVideoPlayer.h"
@@ -143,7 +143,7 @@ void MusicController::InitLevelData(Song& song) {
         if (auto text = stage->GetVoiceDataText()) voiceData->Init(stage->voiceData.path, *text);
         voiceData->PrepareVoiceData(*levelData, stage->VoiceBpmBefore(), stage->VoiceBpmAfter(),
                                     context.isSwapCharacter);
-        for (Character* singer : {stage->myPlayer.Get(), stage->opPlayer.Get()})
+        for (Singer* singer : {stage->myPlayer.Get(), stage->opPlayer.Get()})
             if (singer) singer->InitSoundFont(voiceData.get(), false);
     }
 
@@ -378,8 +378,8 @@ void MusicController::SingVoiceNotes(float t) {
     MapData* stage = Stage();
     MusicPlayer* player = musicPlayer.Get();
     if (!stage || !voiceData || !player || !stage->HasVoicePlayer()) return;
-    Character* hero = stage->myPlayer.Get();
-    Character* opponent = stage->opPlayer.Get();
+    Singer* hero = stage->myPlayer.Get();
+    Singer* opponent = stage->opPlayer.Get();
     const float longest = std::max(0.0f, timePerBeat * stage->voiceBpmMaxTime);
     for (BoxBaseData note : voiceData->GetNextNote(t)) {
         note.isGenerate = true;

@@ -9,13 +9,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
-#include "game/gameplay/BPMTick.h"
-#include "game/gameplay/BoxBaseData.h"
+#include "game/core/records/Song.h"
+#include "game/songs/BPMTick.h"
+#include "game/songs/BoxBaseData.h"
 #include "game/songs/IMusicHost.h"
 #include "game/songs/LevelData.h"
 #include "game/songs/MusicPlayer.h"
 #include "game/songs/MusicSongContext.h"
-#include "game/songs/Song.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioService.h"
 #include "engine/debug/Log.h"
 #include "engine/time/Time.h"
-#include "game/core/GameLog.h"
+#include "game/core/analytics/GameLog.h"
 #include "game/songs/MapData.h"
 #include "game/songs/SongAudioFiles.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
-#include "game/songs/Song.h"
+#include "game/core/records/Song.h"
 
 #include <cstdint>
 #include <memory>

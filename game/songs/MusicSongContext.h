@@ -3,7 +3,7 @@
 // settings, handed in by the game when it sets the clock up.
 
 #include "engine/audio/AudioClip.h"
-#include "game/songs/GameDifficulty.h"
+#include "game/core/modes/GameDifficulty.h"
 
 namespace game {
 

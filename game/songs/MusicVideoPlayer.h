@@ -1,6 +1,6 @@
 #pragma once
-// The music player of a stage that has a video surface. It keeps the stage's video object so that
-// the video can follow the music once video playback is wired in; for now it plays the audio only.
+// The music player of a stage that has a video surface: it plays the song's audio and keeps the
+// stage's video object beside it.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What a chart text yields once read, before the loader turns it into its play list.
 
-#include "game/gameplay/BoxBaseData.h"
+#include "game/songs/BoxBaseData.h"
 #include "game/songs/Level.h"
 
 #include <cstdint>

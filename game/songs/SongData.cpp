@@ -3,41 +3,21 @@
 #include "engine/debug/Log.h"
 #include "engine/res/BoundedJson.h"
 #include "engine/store/DataFolder.h"
-#include "game/core/GameConfig.h"
-#include "game/core/JsonFields.h"
-#include "game/core/PlayerDataSections.h"
-#include "game/core/PlayerProfileStore.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/records/ForgivingFields.h"
+#include "game/core/stores/PlayerDataSections.h"
+#include "game/core/stores/PlayerProfileStore.h"
 
 #include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
-/// Reads a list of records, skipping entries that are not objects.
-template <class Record>
-void ReadRecords(const nlohmann::json& object, std::string_view key, std::vector<Record>& out) {
-    const nlohmann::json* list = JsonMember(object, key);
-    if (!list) return;
-    if (!list->is_array()) {
-        ENGINE_LOG_WARN("song data: '{}' is not a list, left empty", key);
-        return;
-    }
-    for (const nlohmann::json& entry : *list) {
-        if (!entry.is_object()) {
-            ENGINE_LOG_WARN("song data: skipped an entry of '{}' that is not an object", key);
-            continue;
-        }
-        Record record;
-        from_json(entry, record);
-        out.push_back(std::move(record));
-    }
-}
-
-template <class Record>
-nlohmann::ordered_json WriteRecords(const std::vector<Record>& records) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const Record& record : records) list.push_back(record);
-    return list;
-}
+// A list that is not one, and its entries that are not objects, are left out and reported.
+struct CatalogueListRules {
+    static constexpr const char* NOT_A_LIST = "{0}: '{1}' is not a list, left empty";
+    static constexpr const char* NOT_AN_OBJECT = "{0}: skipped an entry of '{1}' that is not an object";
+    static constexpr bool REPLACES = false;
+};
 
 std::string UnderDataFolder(const std::string& relative) {
     return (engine::store::DataFolder::Root() / relative).string();
@@ -92,19 +72,25 @@ void SongData::DeleteExpiredAssets() const {
         if (song.IsAssetExpired()) song.DeleteDownloadedAssets();
 }
 
+void SongData::describe(engine::res::Fields<SongData>& f) {
+    ForgivingFields(f)
+        .FieldWith<RecordListField<Song, CatalogueListRules>>("listSong", &SongData::listSong)
+        .FieldWith<RecordField<SongEventData>>("eventData", &SongData::eventData)
+        .Field("listNewSongsID", &SongData::listNewSongsID)
+        .Field("listHotSongsID", &SongData::listHotSongsID)
+        .FieldWith<RecordListField<WeekRelationship, CatalogueListRules>>("weeksRelationships",
+                                                                          &SongData::weeksRelationships)
+        .FieldWith<RecordListField<ModInfo, CatalogueListRules>>("modInfos", &SongData::modInfos)
+        .Field("cloudSongDataUrl", &SongData::cloudSongDataUrl);
+}
+
 std::optional<SongData> SongData::FromJson(const nlohmann::json& json) {
     if (!json.is_object()) {
         ENGINE_LOG_ERROR("song data is not a JSON object ({})", json.type_name());
         return std::nullopt;
     }
     SongData data;
-    ReadRecords(json, "listSong", data.listSong);
-    if (const nlohmann::json* event = JsonMember(json, "eventData")) from_json(*event, data.eventData);
-    ReadJsonField(json, "listNewSongsID", data.listNewSongsID, "song data");
-    ReadJsonField(json, "listHotSongsID", data.listHotSongsID, "song data");
-    ReadRecords(json, "weeksRelationships", data.weeksRelationships);
-    ReadRecords(json, "modInfos", data.modInfos);
-    ReadJsonField(json, "cloudSongDataUrl", data.cloudSongDataUrl, "song data");
+    ReadRecord(json, data, "song data");
     return data;
 }
 
@@ -118,15 +104,7 @@ std::optional<SongData> SongData::FromJsonText(std::string_view text) {
 }
 
 nlohmann::ordered_json SongData::ToJson() const {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["listSong"] = WriteRecords(listSong);
-    json["eventData"] = eventData;
-    json["listNewSongsID"] = listNewSongsID;
-    json["listHotSongsID"] = listHotSongsID;
-    json["weeksRelationships"] = WriteRecords(weeksRelationships);
-    json["modInfos"] = WriteRecords(modInfos);
-    json["cloudSongDataUrl"] = cloudSongDataUrl;
-    return json;
+    return WriteRecord(*this);
 }
 
 } // namespace game

@@ -4,8 +4,9 @@
 // the cloud; FromJson takes what it can read and logs the rest, so one bad entry never costs the
 // whole catalogue.
 
+#include "engine/res/FieldsFwd.h"
+#include "game/core/records/Song.h"
 #include "game/songs/CatalogueRecords.h"
-#include "game/songs/Song.h"
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
@@ -65,6 +66,9 @@ struct SongData {
     static std::optional<SongData> FromJsonText(std::string_view text);
     /// The catalogue as JSON, fields under their own names in declaration order.
     nlohmann::ordered_json ToJson() const;
+    /// The data fields: "listSong", "eventData", "listNewSongsID", "listHotSongsID",
+    /// "weeksRelationships", "modInfos", "cloudSongDataUrl".
+    static void describe(engine::res::Fields<SongData>& f);
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/songs/SongListOrder.h"
 
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // give; and the weeks are renumbered 0, 1, 2, ... in that order. The steps change the catalogue's
 // own records, as every list built from it later relies on those numbers.
 
-#include "game/songs/Song.h"
+#include "game/core/records/Song.h"
 
 #include <cstddef>
 #include <span>

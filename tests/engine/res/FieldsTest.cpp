@@ -182,3 +182,45 @@ TEST(FieldsTest, InspectorListsFieldsInOrderWithTypesAndValues) {
     EXPECT_EQ(inner->get(s)["label"], "shown");
     EXPECT_EQ(FieldsOf<Sample>().Find("nope"), nullptr);
 }
+
+namespace {
+// A codec of one field with rules of its own: a number written as text.
+struct NumberAsText {
+    static std::string TypeName() { return "text-number"; }
+    static void Read(const Json& j, int& v, ReadContext& context) {
+        if (j.is_string())
+            v = std::stoi(j.get<std::string>());
+        else
+            context.Warn("expected a number as text");
+    }
+    static Json Write(int v) { return std::to_string(v); }
+};
+
+struct Ordered {
+    int zulu = 1;
+    Inner alpha{2, "inner"};
+    std::vector<Inner> middle{{3, "m"}};
+    int code = 42;
+    static void describe(Fields<Ordered>& f) {
+        f.Field("zulu", &Ordered::zulu)
+            .Field("alpha", &Ordered::alpha)
+            .Field("middle", &Ordered::middle)
+            .FieldWith<NumberAsText>("code", &Ordered::code);
+    }
+};
+} // namespace
+
+TEST(FieldsTest, OrderedWritesKeepTheListedKeyOrderAndAFieldMayNameItsCodec) {
+    Ordered o;
+    EXPECT_EQ(ToOrderedJson(o).dump(),
+              R"({"zulu":1,"alpha":{"id":2,"label":"inner"},"middle":[{"id":3,"label":"m"}],"code":"42"})");
+    EXPECT_EQ(ToJson(o).dump(),
+              R"({"alpha":{"id":2,"label":"inner"},"code":"42","middle":[{"id":3,"label":"m"}],"zulu":1})");
+    Ordered back;
+    back.code = 0;
+    EXPECT_TRUE(FromJson(Json::parse(R"({"code": "17"})"), back));
+    EXPECT_EQ(back.code, 17);
+    EXPECT_FALSE(FromJson(Json::parse(R"({"code": 17})"), back));
+    EXPECT_EQ(back.code, 17);
+    EXPECT_EQ(FieldsOf<Ordered>().Find("code")->typeName, "text-number");
+}

@@ -22,7 +22,7 @@ protected:
         engine::Engine::Instance().Init({});
         engine::InstallStandardSystems();
         game::RegisterGameScenes();
-        engine::SceneManager::LoadScene(game::SCENE_HOME);
+        engine::SceneManager::LoadScene(game::SceneNames::SCENE_HOME);
     }
     /// Steps until the engine is asked to stop or `frames` pass; the frames run.
     int RunUntilStop(int frames, const std::function<void()>& eachFrame = {}) {

@@ -6,8 +6,8 @@
 #include "engine/core/Objects.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/store/FileIO.h"
-#include "game/core/PlayerDataStore.h"
-#include "game/core/RemoteConfig.h"
+#include "game/core/config/RemoteConfig.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/screens/HomeController.h"
 #include "game/songs/LevelController.h"
 
@@ -40,7 +40,7 @@ protected:
         engine::Engine::Instance().Init(engine::EngineConfig{});
         engine::InstallStandardSystems();
         game::RegisterGameScenes();
-        engine::SceneManager::LoadScene(game::SCENE_HOME);
+        engine::SceneManager::LoadScene(game::SceneNames::SCENE_HOME);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();

@@ -3,7 +3,7 @@
 // thousand times the song.
 
 #include "SongRunFixture.h"
-#include "game/core/SaturatingAdd.h"
+#include "game/core/math/SaturatingAdd.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongData.h"
 

@@ -7,11 +7,11 @@
 #include "engine/core/StandardSystems.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/SceneNames.h"
 #include "game/screens/CommandLineSession.h"
-#include "game/screens/DataTransaction.h"
 
 #include <filesystem>
 #include <functional>
@@ -50,7 +50,7 @@ protected:
         engine::Engine::Instance().Init(config);
         engine::InstallStandardSystems();
         game::RegisterGameScenes();
-        engine::SceneManager::LoadScene(game::SCENE_HOME);
+        engine::SceneManager::LoadScene(game::SceneNames::SCENE_HOME);
         if (!game::StartSongSession(options)) return false;
         for (int f = 0; f < maxFrames; ++f) {
             engine::Engine::Instance().Step();

@@ -3,10 +3,10 @@
 
 #include "SongRunFixture.h"
 #include "engine/store/FileIO.h"
-#include "game/core/PlayerDataStore.h"
+#include "game/core/modes/GameDifficulty.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/HealthBar.h"
-#include "game/songs/GameDifficulty.h"
 #include "game/songs/LevelData.h"
 
 #include <algorithm>

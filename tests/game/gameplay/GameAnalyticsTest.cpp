@@ -3,7 +3,7 @@
 #include "GameSceneFixture.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/MemoryAnalyticsSink.h"
-#include "game/core/AnalyticsEventNames.h"
+#include "game/core/analytics/AnalyticsEventNames.h"
 #include "game/songs/LevelController.h"
 
 #include <gtest/gtest.h>

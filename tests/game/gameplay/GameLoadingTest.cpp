@@ -103,7 +103,7 @@ TEST_F(GameLoadingTest, ACustomStageShowsTheSongStagesCharactersInItsOwnPlaces) 
     ASSERT_TRUE(Controller()->isUseCustomMap);
     MapData* stage = Controller()->mapData.Get();
     EXPECT_EQ(stage->gameObject()->name.rfind("other-stage", 0), 0u);
-    Character* hero = stage->myPlayer.Get();
+    Singer* hero = stage->myPlayer.Get();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->icon, "sprites/healthbar/icon_hero.png") << "the song stage's hero look";
     EXPECT_EQ(hero->tag, "fixture");

@@ -4,9 +4,10 @@
 #include "GameSceneFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/KeyCode.h"
+#include "engine/services/Haptics.h"
 #include "engine/time/Time.h"
-#include "game/core/GameConfig.h"
-#include "game/screens/DataTransaction.h"
+#include "game/core/config/GameConfig.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/songs/LevelController.h"
 
 #include <cmath>
@@ -38,6 +39,7 @@ TEST_F(GamePlayTest, AutomaticAndBotPlayHitEveryNoteOnTheLineAndReachTheResult) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteSong(TenTaps());
+        engine::services::Haptics::ClearRecord();
         GameConfig::IS_AUTO_PLAY = !c.botPlay;
         LevelController::Instance()->isBotPlay = c.botPlay;
         StartSong();
@@ -52,6 +54,8 @@ TEST_F(GamePlayTest, AutomaticAndBotPlayHitEveryNoteOnTheLineAndReachTheResult) 
         EXPECT_EQ(result->matchRecorder->SongId, SONG_ID);
         EXPECT_FLOAT_EQ(result->gameAccuracy, 100.0f);
         EXPECT_EQ(result->topPercent, 1);
+        // Every player hit is felt.
+        EXPECT_EQ(engine::services::Haptics::PulseCount(engine::services::HapticPulse::MEDIUM_IMPACT), 10);
         // Leaving the game scene ends automatic play.
         EXPECT_FALSE(GameConfig::IS_AUTO_PLAY);
         LevelController::Instance()->isBotPlay = false;
@@ -213,6 +217,7 @@ TEST_F(GamePlayTest, HealthAtZeroEndsTheGameAsALoss) {
     song.notes = {{1000, 0}, {1500, 1}, {2000, 2}};
     song.stageMaxHealth = 2; // starts at 1: the first miss empties it
     WriteSong(song);
+    engine::services::Haptics::ClearRecord();
     StartSong();
     ASSERT_TRUE(RunUntilPlaying());
     GameController* gc = Controller();
@@ -222,6 +227,7 @@ TEST_F(GamePlayTest, HealthAtZeroEndsTheGameAsALoss) {
     ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 120));
     EXPECT_EQ(DataTransaction::Instance()->gameResult, GameResultType::LOSE);
     EXPECT_EQ(DataTransaction::Instance()->missCount, 1);
+    EXPECT_EQ(engine::services::Haptics::PulseCount(engine::services::HapticPulse::FAILURE), 1);
 }
 
 TEST_F(GamePlayTest, ASpeedChangeKeepsEveryNoteOnItsTimeAndALaterChangeStopsARunningOne) {

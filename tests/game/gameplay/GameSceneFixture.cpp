@@ -9,7 +9,7 @@
 #include "engine/store/FileIO.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/scenes/GameScenes.h"

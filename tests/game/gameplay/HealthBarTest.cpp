@@ -4,7 +4,7 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/Character.h"
 #include "game/songs/MapData.h"

@@ -5,7 +5,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/ui/Slider.h"
-#include "game/core/SettingController.h"
+#include "game/core/settings/SettingController.h"
 #include "game/songs/MusicController.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 // a lane's last box to another note.
 
 #include "GameSceneFixture.h"
-#include "game/core/GameConfig.h"
-#include "game/screens/DataTransaction.h"
+#include "game/core/config/GameConfig.h"
+#include "game/gameplay/DataTransaction.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -3,7 +3,7 @@
 #include "game/gameplay/PlayerHealth2.h"
 
 #include "GameSceneFixture.h"
-#include "game/core/DoTrigger.h"
+#include "game/core/objects/DoTrigger.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "GameSceneFixture.h"
 #include "engine/res/Resources.h"
-#include "game/core/GameConfig.h"
-#include "game/core/PlayerDataStore.h"
-#include "game/screens/DataTransaction.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/songs/LevelController.h"
 
 #include <gtest/gtest.h>

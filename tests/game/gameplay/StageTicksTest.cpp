@@ -1,7 +1,7 @@
 #include "game/gameplay/StageTicks.h"
 
-#include "game/gameplay/BPMTick.h"
 #include "game/presentation/Character.h"
+#include "game/songs/BPMTick.h"
 #include "game/songs/MapData.h"
 #include "support/EngineFixture.h"
 

@@ -2,15 +2,18 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/GameActivityCenter.h"
-#include "game/core/MatchResultActivity.h"
-#include "game/core/SongFinishedActivity.h"
+#include "game/core/activity/GameActivityCenter.h"
+#include "game/core/activity/MatchResultActivity.h"
+#include "game/core/activity/SongFinishedActivity.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/scenes/HomeScene.h"
-#include "game/screens/DataTransaction.h"
 #include "game/screens/GameResultSceneController.h"
+#include "game/songs/LevelController.h"
 #include "support/EngineFixture.h"
 
 #include <memory>
+#include <string>
 
 using namespace engine;
 using game::GameResultSceneController;
@@ -79,4 +82,17 @@ TEST_F(GameResultSceneTest, LostGameShowsLoseAndTheHomeButtonLeads) {
     Frames(12);
     ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Home");
+}
+
+TEST_F(GameResultSceneTest, TheHomeButtonTakesTheModesWayBackOnceThatSceneExists) {
+    auto* level = GameObject::Create("level")->AddComponent<game::LevelController>();
+    level->gameMode = game::GameMode::FreePlay;
+    const std::string songList = game::SceneNames::SCENE_LEVEL_SELECT();
+    SceneManager::Register(songList, [](Scene&) {});
+    GameResultSceneController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    screen->btnHome->Press();
+    Frames(12);
+    ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), songList);
 }

@@ -3,7 +3,7 @@
 // fixture texts.
 
 #include "engine/store/FileIO.h"
-#include "game/gameplay/BoxBaseData.h"
+#include "game/songs/BoxBaseData.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

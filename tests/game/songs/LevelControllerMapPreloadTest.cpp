@@ -2,7 +2,7 @@
 
 #include "LevelControllerTestSupport.h"
 #include "engine/core/Objects.h"
-#include "game/core/AudioManager2.h"
+#include "game/core/audio/AudioManager2.h"
 #include "game/songs/MapData.h"
 #include "game/songs/MapPreload.h"
 

@@ -1,6 +1,6 @@
 #include "LevelControllerTestSupport.h"
 #include "engine/core/Objects.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/modes/SceneNames.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +75,7 @@ TEST_F(LevelControllerTest, StoryStartWithoutAnIdPlaysTheFirstSongOfTheCurrentWe
     EXPECT_EQ(controller->weekScore, 0);
     EXPECT_EQ(controller->weekScoreWeek, -1);
     EXPECT_FALSE(controller->isSwapCharacter);
-    EXPECT_EQ(LevelController::GetSceneGameName(), SCENE_GAME);
+    EXPECT_EQ(LevelController::GetSceneGameName(), SceneNames::SCENE_GAME);
 }
 
 TEST_F(LevelControllerTest, FreePlayStartFindsACloneNamedSongAndTakesItsWeek) {
@@ -91,7 +91,7 @@ TEST_F(LevelControllerTest, UnknownIdStartsTheFirstSong) {
     controller->currentSongId = 3;
     controller->StartGame(GameMode::TwoRallek, "nope", false);
     EXPECT_EQ(controller->currentSongId, 0);
-    EXPECT_EQ(LevelController::GetSceneGameName(), SCENE_GAME_TWO_RALLEK);
+    EXPECT_EQ(LevelController::GetSceneGameName(), SceneNames::SCENE_GAME_TWO_RALLEK);
 }
 
 TEST_F(LevelControllerTest, EventStartMatchesTheIdWithinTheCurrentWeek) {

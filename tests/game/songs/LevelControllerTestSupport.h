@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/core/GameConfig.h"
+#include "game/core/config/GameConfig.h"
 #include "game/songs/LevelController.h"
 #include "support/EngineFixture.h"
 

@@ -1,5 +1,5 @@
 #include "LevelControllerTestSupport.h"
-#include "game/core/PlayerDataStore.h"
+#include "game/core/stores/PlayerDataStore.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,9 @@
 #include "StageTestFiles.h"
 #include "engine/core/Objects.h"
 #include "engine/core/TextLabel.h"
-#include "game/presentation/TextAnimation.h"
+#include "game/presentation/Character.h"
 #include "game/songs/SongAudioFiles.h"
+#include "game/songs/TextAnimation.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         MapData::RegisterComponentTypes();
+        Character::RegisterComponentType();
         test::TempStageFolders::WriteTone(folders.Packaged(), "duet_Inst", 0.5);
         test::TempStageFolders::WriteTone(folders.Data(), "duet_Voices", 0.25);
         test::TempStageFolders::WriteText(folders.Packaged(), "Level/duet-easy.json", "easy chart");
@@ -107,29 +109,29 @@ TEST_F(MapDataTest, BadStageIdsAndBadValuesNeverCrash) {
 TEST_F(MapDataTest, TaggedQueriesFallBackToTheMainSingerAndSkipInactiveOnes) {
     MapData* stage = Stage();
     ASSERT_NE(stage, nullptr);
-    Character* bf = stage->myPlayer.Get();
-    Character* bf2 = stage->myPlayers[1].Get();
-    EXPECT_EQ(stage->GetMyPlayer(""), std::vector<Character*>{bf});
-    EXPECT_EQ(stage->GetMyPlayer("nobody"), std::vector<Character*>{bf});
-    EXPECT_EQ(stage->GetMyPlayer("echo"), std::vector<Character*>{bf2});
+    Singer* bf = stage->myPlayer.Get();
+    Singer* bf2 = stage->myPlayers[1].Get();
+    EXPECT_EQ(stage->GetMyPlayer(""), std::vector<Singer*>{bf});
+    EXPECT_EQ(stage->GetMyPlayer("nobody"), std::vector<Singer*>{bf});
+    EXPECT_EQ(stage->GetMyPlayer("echo"), std::vector<Singer*>{bf2});
     bf2->gameObject()->SetActive(false);
-    EXPECT_EQ(stage->GetMyPlayer("echo"), std::vector<Character*>{bf});
+    EXPECT_EQ(stage->GetMyPlayer("echo"), std::vector<Singer*>{bf});
 
     BoxBaseData partnerNote;
     partnerNote.partnerSection = true;
     partnerNote.mustHitSection = true;
-    EXPECT_EQ(stage->GetPlayers(partnerNote), std::vector<Character*>{stage->partnerPlayer.Get()});
+    EXPECT_EQ(stage->GetPlayers(partnerNote), std::vector<Singer*>{stage->partnerPlayer.Get()});
     EXPECT_EQ(stage->CurrentPartnerPlayer(), stage->partnerPlayer.Get());
     stage->isUsePartnerSection = false; // then the note goes by its side
-    EXPECT_EQ(stage->GetPlayers(partnerNote), std::vector<Character*>{bf});
+    EXPECT_EQ(stage->GetPlayers(partnerNote), std::vector<Singer*>{bf});
     EXPECT_EQ(stage->activeMyPlayer.Get(), bf);
 }
 
 TEST_F(MapDataTest, SwappingSidesTwiceRestoresTheSingersAndRoles) {
     MapData* stage = Stage();
     ASSERT_NE(stage, nullptr);
-    Character* bf = stage->myPlayer.Get();
-    Character* dad = stage->opPlayer.Get();
+    Singer* bf = stage->myPlayer.Get();
+    Singer* dad = stage->opPlayer.Get();
     stage->SwapCharacter();
     EXPECT_EQ(stage->myPlayer.Get(), dad);
     EXPECT_EQ(stage->CurrentOpPlayer(), bf);
@@ -149,7 +151,7 @@ TEST_F(MapDataTest, SwappingSidesTwiceRestoresTheSingersAndRoles) {
 TEST_F(MapDataTest, ChangingASingerWhileSwappedReplacesTheOtherSlot) {
     MapData* stage = Stage();
     ASSERT_NE(stage, nullptr);
-    Character* bf = stage->myPlayer.Get();
+    Singer* bf = stage->myPlayer.Get();
     BPMTick* ticker = GameObject::Create("ticker")->AddComponent<BPMTick>();
     EXPECT_FALSE(stage->ChangeMyPlayerInMap(GameObject::Create("no character"), true, ticker));
     EXPECT_FALSE(stage->ChangeMyPlayerInMap(nullptr, true, ticker));
@@ -170,8 +172,8 @@ TEST_F(MapDataTest, ChangingASingerWhileSwappedReplacesTheOtherSlot) {
 TEST_F(MapDataTest, TwoCharactersTradePlacesFacingTheirNewSide) {
     MapData* stage = Stage();
     ASSERT_NE(stage, nullptr);
-    Character& bf = *stage->myPlayer;  // hero art, scale 1
-    Character& dad = *stage->opPlayer; // other art, selection scale 2
+    Singer& bf = *stage->myPlayer;  // hero art, scale 1
+    Singer& dad = *stage->opPlayer; // other art, selection scale 2
     bf.transform()->SetPosition({-3, 0, 0});
     dad.transform()->SetPosition({3, 1, 0});
     dad.transform()->SetLocalScale({2, 2, 1});
@@ -191,7 +193,7 @@ TEST_F(MapDataTest, TwoCharactersTradePlacesFacingTheirNewSide) {
 TEST_F(MapDataTest, ACharacterTakesAnothersLookAndKeepsItsFootWhereItWas) {
     MapData* stage = Stage();
     ASSERT_NE(stage, nullptr);
-    Character& target = *stage->myPlayer; // hero art, selection scale 1
+    Singer& target = *stage->myPlayer; // hero art, selection scale 1
     target.transform()->SetPosition({5, 0, 0});
     engine::GameObject* targetFoot = GameObject::Create("foot", target.transform());
     targetFoot->transform()->SetLocalPosition({0, -1, 0});

@@ -1,4 +1,4 @@
-#include "game/presentation/NoteMappingData.h"
+#include "game/songs/NoteMappingData.h"
 
 #include "ChartTestSupport.h"
 #include "game/songs/LevelData.h"

@@ -1,6 +1,6 @@
 #include "game/songs/SongData.h"
 
-#include "game/core/PlayerDataFixture.h"
+#include "game/core/stores/PlayerDataFixture.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

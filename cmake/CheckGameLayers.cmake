@@ -1,0 +1,36 @@
+# Fails when a file includes a folder that comes later in the game's folder order (game/README.md),
+# or when the engine includes the game. Run as a script before the game's libraries build:
+#   cmake -DSOURCE_DIR=<repository> -DLAYERS="core;songs;..." -DSTAMP=<file> -P CheckGameLayers.cmake
+set(rank 0)
+foreach(layer ${LAYERS})
+  set(RANK_${layer} ${rank})
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+set(problems "")
+file(GLOB_RECURSE files "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp" "${SOURCE_DIR}/game/*.h"
+     "${SOURCE_DIR}/game/*.cpp")
+foreach(file ${files})
+  file(RELATIVE_PATH rel "${SOURCE_DIR}" "${file}")
+  string(REGEX MATCH "^[^/]+/[^/]+" top "${rel}")
+  string(REGEX REPLACE "^game/" "" own "${top}")
+  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"game/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"game/([^/\"]+)/.*" "\\1" target "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]+)\".*" "\\1" path "${line}")
+    if(rel MATCHES "^engine/")
+      list(APPEND problems "${rel} includes ${path}: the engine knows nothing about the game")
+    elseif(DEFINED RANK_${own} AND DEFINED RANK_${target} AND RANK_${target} GREATER RANK_${own})
+      list(APPEND problems "${rel} includes ${path}: ${target} comes after ${own}; give ${own} an interface that ${target} implements")
+    endif()
+  endforeach()
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n  " text)
+  list(JOIN LAYERS " -> " order)
+  message(FATAL_ERROR "includes against the folder order (${order}):\n  ${text}")
+endif()
+if(STAMP)
+  file(TOUCH "${STAMP}")
+endif()

@@ -1,9 +1,0 @@
-#include "game/core/AudioSessionSetter.h"
-
-namespace game {
-
-void AudioSessionSetter::Awake() {}
-
-void AudioSessionSetter::SetAudioSession() {}
-
-} // namespace game

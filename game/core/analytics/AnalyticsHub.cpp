@@ -1,0 +1,10 @@
+#include "game/core/analytics/AnalyticsHub.h"
+
+namespace game {
+
+AnalyticsHub& AnalyticsHub::Instance() {
+    static AnalyticsHub hub;
+    return hub;
+}
+
+} // namespace game

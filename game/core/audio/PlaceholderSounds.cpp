@@ -1,0 +1,27 @@
+#include "game/core/audio/PlaceholderSounds.h"
+
+#include <array>
+#include <utility>
+
+namespace game {
+
+namespace {
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> PLACEHOLDERS{{
+    {"confirmMenu", "sounds/menu_confirm"},
+    {"clickText", "sounds/click"},
+    {"se_bt", "sounds/click"},
+    {"se_bt_ok", "sounds/menu_confirm"},
+    {"se_bt_cancel", "sounds/menu_back"},
+    {"gameOverEnd", "sounds/menu_back"},
+    {"missnote1", "sounds/miss"},
+    {"cheeringppl", "sounds/menu_confirm"},
+}};
+} // namespace
+
+std::optional<std::string> PlaceholderSoundPath(std::string_view name) {
+    for (const auto& [effect, path] : PLACEHOLDERS)
+        if (effect == name) return std::string(path);
+    return std::nullopt;
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+#include "game/songs/BPMTick.h"
+
+#include "engine/time/Time.h"
+#include "game/songs/ITickable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+ITickable* TickableOf(engine::GameObject* go) {
+    return go ? go->GetComponent<ITickable>() : nullptr;
+}
+} // namespace
+
+void BPMTick::Add(engine::GameObject* object) {
+    if (!TickableOf(object)) return;
+    for (auto& r : listTick)
+        if (r.Get() == object) return;
+    listTick.emplace_back(object);
+}
+
+void BPMTick::AddRange(const std::vector<engine::GameObject*>& objects) {
+    for (auto* o : objects) Add(o);
+}
+
+void BPMTick::Remove(engine::GameObject* object) {
+    if (!TickableOf(object)) return;
+    std::erase_if(listTick, [object](const auto& r) { return r.Get() == object; });
+}
+
+void BPMTick::TickAll(int tempo) {
+    auto snapshot = listTick; // a tick may add or remove listeners
+    for (auto& r : snapshot) {
+        engine::GameObject* go = r.Get();
+        if (!go || !go->activeInHierarchy()) continue; // destroyed or inactive: skipped, stays listed
+        if (auto* t = TickableOf(go)) t->Tick(tempo);
+    }
+}
+
+bool BPMTick::RefreshTimePerBeat() {
+    // A tempo of zero or below would divide by zero: such a song simply has no beat ticks.
+    timePerBeat = bpm > 0 ? 60.0f / static_cast<float>(bpm) : 0.0f;
+    return timePerBeat > 0;
+}
+
+void BPMTick::AdvanceTo(float clock) {
+    if (!RefreshTimePerBeat()) return;
+    if (clock > timePerBeat * static_cast<float>(nextBeat)) {
+        nextBeat = static_cast<int>(std::trunc(clock / timePerBeat)) + 1;
+        TickAll(bpm);
+    }
+}
+
+void BPMTick::Start() {
+    RefreshTimePerBeat();
+}
+
+void BPMTick::Update() {
+    elapsed += engine::Time::deltaTime();
+    AdvanceTo(elapsed);
+}
+
+} // namespace game
