@@ -2,8 +2,8 @@
 // the text goes through the bounded reader first, as any caller's must.
 #include "FuzzInput.h"
 #include "engine/res/BoundedJson.h"
-#include "game/core/GetGameModeLeaderboardResponse.h"
-#include "game/core/PostGameModeScoreResponse.h"
+#include "game/core/services/GetGameModeLeaderboardResponse.h"
+#include "game/core/services/PostGameModeScoreResponse.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();

@@ -2,9 +2,9 @@
 // the coin-purchase log, the banner cache) and comma lists. The store is a real SQLite file.
 #include "FuzzInput.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/core/AdsBannerStore.h"
-#include "game/core/GameStatic.h"
-#include "game/core/StoredDate.h"
+#include "game/core/stores/AdsBannerStore.h"
+#include "game/core/stores/GameStatic.h"
+#include "game/core/stores/StoredDate.h"
 
 #include <cstdlib>
 #include <filesystem>

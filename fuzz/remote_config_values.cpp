@@ -1,8 +1,8 @@
 // Remote configuration answers, and each value through the readers the game applies to it.
 #include "FuzzInput.h"
 #include "engine/services/RemoteConfigService.h"
-#include "game/core/ConfigValueParse.h"
-#include "game/core/HtmlColor.h"
+#include "game/core/config/ConfigValueParse.h"
+#include "game/core/config/HtmlColor.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
