@@ -9,4 +9,4 @@ cmake --build --preset asan
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ctest --preset asan "$@"
-tests/window/smoke.sh build/asan/app/ostrebay
+tests/window/all.sh build/asan/app/ostrebay
