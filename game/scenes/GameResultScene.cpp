@@ -10,6 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/progression/achievements/AchievementEventHandler.h"
+#include "game/progression/challenges/ChallengeEventHandler.h"
+#include "game/scenes/AchievementScenes.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/GameResultSceneController.h"
 
@@ -22,6 +25,17 @@ engine::ui::Text* Label(engine::Transform* parent, const std::string& name, floa
 }
 
 void BuildGameResult(engine::Scene&) {
+    BuildGameResultCanvas();
+}
+
+void BuildChallengeGameResult(engine::Scene&) {
+    engine::GameObject* canvas = BuildGameResultCanvas();
+    // A challenge game's finished song completes its goal here.
+    canvas->AddComponent<ChallengeEventHandler>();
+}
+} // namespace
+
+engine::GameObject* BuildGameResultCanvas() {
     engine::GameObject* root = engine::GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
     root->AddComponent<engine::ui::CanvasScaler>();
@@ -51,12 +65,17 @@ void BuildGameResult(engine::Scene&) {
     controller->btnHome = home->AddComponent<engine::ui::Button>();
     auto* caption = Label(home->transform(), "Caption", -50, 40);
     caption->SetText("Home");
+
+    // Achievements are judged where the finished game is announced.
+    auto* achievements = root->AddComponent<AchievementEventHandler>();
+    achievements->achievementNotificationController = BuildAchievementNotificationPanel(root->transform());
+    return root;
 }
-} // namespace
 
 void RegisterGameResultScene() {
     // The result scene of result-screen version 0.
     engine::SceneManager::Register(SceneNames::GameResultSceneFor(0), BuildGameResult);
+    engine::SceneManager::Register(SceneNames::SCENE_CHALLENGE_GAME_RESULT, BuildChallengeGameResult);
 }
 
 } // namespace game

@@ -394,6 +394,14 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
 
 } // namespace
 
+bool BuildModeGameScene(GameMode mode) {
+    const GameModeInfo* info = GameModeTable::Find(mode);
+    ControllerFactory makeController = info ? FindControllerType(info->controllerType) : nullptr;
+    if (!makeController) return false;
+    BuildGame(*info, makeController);
+    return true;
+}
+
 void RegisterGameScene() {
     std::map<std::string, const GameModeInfo*> built;
     for (const GameModeInfo& mode : GameModeTable::Rows()) {

@@ -1,8 +1,13 @@
 #pragma once
 // The game scenes: one song played, in the scene the mode table names for each mode.
 
+#include "game/core/modes/GameMode.h"
+
 namespace game {
 /// Registers a game scene builder for every game scene of the mode table with a known controller
 /// ("Game" today).
 void RegisterGameScene();
+/// Builds, into the scene being loaded, the game scene of a mode with a known controller (the
+/// challenge scenes play on their style's scene); false when the mode has none.
+bool BuildModeGameScene(GameMode mode);
 } // namespace game

@@ -1,6 +1,8 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/presentation/Character.h"
+#include "game/scenes/AchievementScenes.h"
+#include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
@@ -16,5 +18,7 @@ void RegisterGameScenes() {
     RegisterGameResultScene();
     RegisterTestCardScene();
     RegisterTutorialDialogs();
+    RegisterAchievementsScene();
+    RegisterChallengeScenes();
 }
 } // namespace game

@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/scenes/AchievementScenes.h"
+#include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
@@ -70,6 +72,10 @@ void BuildHome(engine::Scene&) {
         }
     }
     Label(t, "Keys", "Lanes: D F J K or the arrow keys - Esc pauses", {620, 50}, {0, y - 20}, 24);
+    auto* achievements = MakeButton(t, "Achievements", {300, 80}, {0, y - 100});
+    achievements->onClick.AddListener([] { engine::SceneManager::LoadScene(SCENE_ACHIEVEMENTS); });
+    auto* challenges = MakeButton(t, "Challenges", {300, 80}, {0, y - 190});
+    challenges->onClick.AddListener([] { engine::SceneManager::LoadScene(SCENE_CHALLENGE_MAP); });
 }
 } // namespace
 

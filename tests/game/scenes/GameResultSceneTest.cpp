@@ -14,13 +14,28 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace engine;
 using game::GameResultSceneController;
 
 namespace {
+// Keeps the game records the bus hands out.
+struct FinishedSpy : game::IGameActivityHandler {
+    ACCEPTED_ACTIVITIES(FinishedSpy, game::SongFinishedActivity, game::MatchResultActivity)
+    std::vector<std::shared_ptr<game::SongFinishedActivity>> finished;
+    std::vector<std::shared_ptr<game::MatchResultActivity>> results;
+    void Handle(const std::shared_ptr<game::IGameActivity>& activity) override {
+        if (auto won = std::dynamic_pointer_cast<game::SongFinishedActivity>(activity))
+            finished.push_back(won);
+        if (auto other = std::dynamic_pointer_cast<game::MatchResultActivity>(activity))
+            results.push_back(other);
+    }
+};
+
 class GameResultSceneTest : public testsupport::EngineTest {
 protected:
+    FinishedSpy spy;
     std::shared_ptr<game::MatchRecorder> record = std::make_shared<game::MatchRecorder>();
     void SetUp() override {
         EngineTest::SetUp();
@@ -36,6 +51,7 @@ protected:
         record->Score = 12345;
         hand->matchRecorder = record;
         hand->gameResult = game::GameResultType::WIN;
+        game::GameActivityCenter::Instance()->Register(&spy);
     }
     GameResultSceneController* Open() {
         SceneManager::LoadScene("GameResult");
@@ -57,11 +73,10 @@ TEST_F(GameResultSceneTest, ShowsTheHandedOverResultAndAnnouncesTheFinishedSong)
     EXPECT_EQ(screen->txtBad->text(), "BAD: 1");
     EXPECT_EQ(screen->txtMiss->text(), "MISS: 2");
 
-    const auto& pending = game::GameActivityCenter::Instance()->pendingActivities();
-    ASSERT_EQ(pending.size(), 1u);
-    auto* finished = dynamic_cast<game::SongFinishedActivity*>(pending.front().get());
-    ASSERT_NE(finished, nullptr);
-    EXPECT_EQ(finished->Record, record);
+    // The scene's own achievement listener takes the announcement in the same frame.
+    ASSERT_EQ(spy.finished.size(), 1u);
+    EXPECT_EQ(spy.finished.front()->Record, record);
+    EXPECT_TRUE(game::GameActivityCenter::Instance()->pendingActivities().empty());
 }
 
 TEST_F(GameResultSceneTest, LostGameShowsLoseAndTheHomeButtonLeads) {
@@ -74,9 +89,8 @@ TEST_F(GameResultSceneTest, LostGameShowsLoseAndTheHomeButtonLeads) {
     EXPECT_EQ(screen->txtResult->text(), "LOSE");
     EXPECT_NE(screen->txtResult->color, winColour) << "WIN and LOSE are told apart by colour too";
     EXPECT_GT(screen->txtResult->color.r, screen->txtResult->color.g) << "a loss shows red";
-    const auto& pending = game::GameActivityCenter::Instance()->pendingActivities();
-    ASSERT_FALSE(pending.empty());
-    EXPECT_NE(dynamic_cast<game::MatchResultActivity*>(pending.back().get()), nullptr);
+    ASSERT_EQ(spy.results.size(), 1u) << "a lost game is announced as a match result";
+    EXPECT_EQ(spy.results.front()->Record, record);
 
     screen->btnHome->Press();
     Frames(12);

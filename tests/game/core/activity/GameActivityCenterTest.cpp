@@ -144,7 +144,8 @@ TEST_F(GameActivityCenterTest, OnlyTheListenersOwnClassAndExactRecordTypeCount) 
 TEST_F(GameActivityCenterTest, RecordPushedWhileHandlingIsDeliveredNextFrame) {
     ChallengeEventHandler challenges("challenges");
     ChallengeGameLiveUpdate live("live");
-    auto challenge = std::make_shared<BaseChallenge>(BaseChallenge{"c1"});
+    auto challenge = std::make_shared<BaseChallenge>();
+    challenge->id = "c1";
     challenges.onHandle = [&](IGameActivity& activity) {
         if (auto* progress = dynamic_cast<ChallengeProgressActivity*>(&activity))
             Bus().PushActivity(std::make_shared<ChallengeBrokenActivity>(challenge, progress->Record));
@@ -225,7 +226,8 @@ TEST_F(GameActivityCenterTest, DestroyedListenerLeavesTheBusEvenMidDispatch) {
 
 TEST_F(GameActivityCenterTest, RecordsMakeFreshInfoOfTheirKind) {
     auto record = Record();
-    auto challenge = std::make_shared<BaseChallenge>(BaseChallenge{"c1"});
+    auto challenge = std::make_shared<BaseChallenge>();
+    challenge->id = "c1";
     auto action = std::make_shared<ActionEvent>(ActionEvent{"tap"});
 
     SongFinishedActivity finished(record);

@@ -1,0 +1,157 @@
+#include "game/scenes/ChallengeScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/debug/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/modes/challenge/ChallengeGameLiveUpdate.h"
+#include "game/progression/challenges/ChallengeController.h"
+#include "game/progression/challenges/ChallengeEventHandler.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/SceneBuilding.h"
+#include "game/screens/RunServices.h"
+
+namespace game {
+namespace {
+using engine::GameObject;
+using engine::Transform;
+
+engine::ui::Button* TextButton(Transform* parent, const char* caption, engine::Vec2 anchor, engine::Vec2 size,
+                               engine::Vec2 offset, int font = 28) {
+    GameObject* go = GameObject::Create(caption, parent);
+    PlaceRect(go, anchor, size, offset);
+    go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
+    auto* button = go->AddComponent<engine::ui::Button>();
+    MakeLabel(go->transform(), "Caption", caption, {0.5f, 0.5f}, size, {0, 0}, font);
+    return button;
+}
+
+engine::ui::Image* Line(Transform* parent, const char* name, engine::Vec2 size, engine::Vec2 offset) {
+    GameObject* go = GameObject::Create(name, parent);
+    PlaceRect(go, {0.5f, 0.5f}, size, offset);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->color = {0.9f, 0.8f, 0.3f, 1.0f};
+    image->raycastTarget = false;
+    return image;
+}
+
+ChallengeItemController* BuildNode(Transform* parent) {
+    GameObject* node = GameObject::Create("ChallengeNode", parent);
+    PlaceRect(node, {0.5f, 0.5f}, {180, 150});
+    auto* item = node->AddComponent<ChallengeItemController>();
+    Transform* t = node->transform();
+    item->left = Line(t, "LeftLine", {60, 6}, {-110, 60});
+    item->right = Line(t, "RightLine", {60, 6}, {110, 60});
+    item->bottom = Line(t, "BottomLine", {6, 40}, {0, -95})->gameObject();
+    GameObject* panel = GameObject::Create("Panel", t);
+    PlaceRect(panel, {0.5f, 0.5f}, {180, 150});
+    auto* background = panel->AddComponent<engine::ui::Image>();
+    background->sprite = LoadSprite("sprites/ui/panel.png");
+    background->type = engine::ui::ImageType::SLICED;
+    background->border = {40, 40, 40, 40};
+    background->raycastTarget = false;
+    item->txtName = MakeLabel(t, "Name", "", {0.5f, 0.5f}, {170, 34}, {0, 52}, 26);
+    GameObject* lock = GameObject::Create("Lock", t);
+    PlaceRect(lock, {0.5f, 0.5f}, {170, 28}, {0, -58});
+    MakeLabel(lock->transform(), "Caption", "LOCKED", {0.5f, 0.5f}, {170, 28}, {0, 0}, 20)->color = {
+        1.0f, 0.3f, 0.3f, 1.0f};
+    item->lockObject = lock;
+    GameObject* goals = GameObject::Create("Goals", t);
+    PlaceRect(goals, {0.5f, 0.5f}, {170, 100}, {0, 10});
+    item->challengeAchievementContainer = goals;
+
+    GameObject* row = GameObject::Create("GoalRow", t);
+    PlaceRect(row, {0.5f, 0.5f}, {164, 32});
+    row->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
+    auto* goal = row->AddComponent<ChallengeAchievementRow>();
+    goal->txtTitle = MakeLabel(row->transform(), "Title", "", {0.5f, 0.5f}, {150, 30}, {0, 0}, 18);
+    GameObject* done = GameObject::Create("Done", row->transform());
+    PlaceRect(done, {1.0f, 0.5f}, {20, 20}, {-12, 0});
+    done->AddComponent<engine::ui::Image>()->color = {0.3f, 0.9f, 0.4f, 1.0f};
+    goal->completedMark = done;
+    auto* button = row->AddComponent<engine::ui::Button>();
+    engine::Ref<ChallengeAchievementRow> self(goal);
+    button->onClick.AddListener([self] {
+        if (self) self->OnClick();
+    });
+    row->SetActive(false);
+    item->challengeAchievementPrefab = goal;
+    return item;
+}
+
+ChallengeAchievementDetail* BuildDetail(Transform* canvas) {
+    GameObject* panel = GameObject::Create("ChallengeDetail", canvas);
+    PlaceRect(panel, {0.5f, 0.0f}, {600, 380}, {0, 320});
+    auto* background = panel->AddComponent<engine::ui::Image>();
+    background->sprite = LoadSprite("sprites/ui/panel.png");
+    background->type = engine::ui::ImageType::SLICED;
+    background->border = {40, 40, 40, 40};
+    auto* detail = panel->AddComponent<ChallengeAchievementDetail>();
+    Transform* t = panel->transform();
+    detail->txtTitle = MakeLabel(t, "Title", "", {0.5f, 1.0f}, {560, 44}, {0, -36}, 32);
+    detail->txtDescription = MakeLabel(t, "Description", "", {0.5f, 1.0f}, {560, 120}, {0, -130}, 26);
+    detail->txtDifficulty = MakeLabel(t, "Difficulty", "", {0.5f, 1.0f}, {560, 34}, {0, -210}, 24);
+    detail->noteDownButton =
+        MakeLabel(t, "NoteDown", "NOTE DOWN", {0.0f, 0.0f}, {160, 30}, {100, 140}, 20)->gameObject();
+    detail->noteUpButton =
+        MakeLabel(t, "NoteUp", "NOTE UP", {0.0f, 0.0f}, {160, 30}, {260, 140}, 20)->gameObject();
+    detail->tilesHopButton =
+        MakeLabel(t, "TilesHop", "TILES HOP", {0.0f, 0.0f}, {160, 30}, {420, 140}, 20)->gameObject();
+    detail->shootingGameButton =
+        MakeLabel(t, "Shooting", "SHOOTING", {0.0f, 0.0f}, {160, 30}, {500, 110}, 20)->gameObject();
+    detail->adsIcon = MakeLabel(t, "Ads", "AD", {1.0f, 1.0f}, {60, 30}, {-40, -30}, 20)->gameObject();
+    auto* play = TextButton(t, "Play", {0.5f, 0.0f}, {240, 80}, {0, 60}, 34);
+    engine::Ref<ChallengeAchievementDetail> self(detail);
+    play->onClick.AddListener([self] {
+        if (self) self->OnPlayButtonClicked();
+    });
+    panel->SetActive(false);
+    return detail;
+}
+
+void BuildChallengeMap(engine::Scene&) {
+    EnsureRunServices();
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<engine::ui::Canvas>();
+    root->AddComponent<engine::ui::CanvasScaler>();
+    Transform* t = root->transform();
+    MakeLabel(t, "Title", "Challenges", {0.5f, 1.0f}, {600, 80}, {0, -60}, 52);
+    GameObject* map = GameObject::Create("RoadMap", t);
+    PlaceRect(map, {0.5f, 1.0f}, {10, 10}, {0, -200});
+    GameObject* templates = GameObject::Create("Templates", t);
+    templates->SetActive(false);
+    auto* controller = root->AddComponent<ChallengeController>();
+    controller->rootContainer = map;
+    controller->singleChallengePrefab = BuildNode(templates->transform());
+    controller->challengeAchievementDetail = BuildDetail(t);
+    auto* back = TextButton(t, "Back", {0.0f, 1.0f}, {140, 70}, {90, -60});
+    engine::Ref<ChallengeController> self(controller);
+    back->onClick.AddListener([self] {
+        if (self) self->OnBack();
+    });
+}
+
+void BuildChallengeGame(engine::Scene&) {
+    EnsureRunServices();
+    if (!BuildModeGameScene(GameMode::FreePlay)) {
+        ENGINE_LOG_ERROR("challenge game: the free-play game scene cannot be built");
+        return;
+    }
+    GameObject* listeners = GameObject::Create("ChallengeListeners");
+    listeners->AddComponent<ChallengeEventHandler>();
+    listeners->AddComponent<ChallengeGameLiveUpdate>();
+}
+} // namespace
+
+void RegisterChallengeScenes() {
+    engine::SceneManager::Register(SCENE_CHALLENGE_MAP, BuildChallengeMap);
+    engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE, BuildChallengeGame);
+}
+
+} // namespace game

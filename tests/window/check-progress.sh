@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Window check of the achievements: the list opened from the home screen's Achievements button
+# (nothing collected yet), a song played with real key presses (lane_player.py) that collects the
+# achievements it earned, their notification over the result screen, and the list again with the
+# collected ones first. Asserts from the log; screenshots: list-before.png, result.png,
+# list-after.png.
+#
+# usage: tests/window/check-progress.sh [EXECUTABLE [OUT_DIR]]
+set -euo pipefail
+exe="${1:-}"
+out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-progress}"
+check_name="window progress"
+. "$(dirname "$0")/lib.sh"
+
+start_display
+start_game
+wait_log "scene 'Home' loaded" 60
+find_window
+
+# Home: the Achievements button under the song list, then back.
+click 0.5 0.80
+wait_log "scene 'Achievements' loaded" 20
+sleep 1
+shot list-before
+grep -qF "achievement notification" "$log" && fail "a notification before any song"
+click 0.5 0.938
+wait_log "scene 'Home' loaded" 20 2
+
+# Easy, then the second song (the first one, the tutorial, never collects achievements).
+click 0.15 0.264
+sleep 0.5
+click 0.5 0.483
+wait_log "scene 'Game' loaded" 45
+python3 "$here/lane_player.py" "$window" "$log" 95 >"$out/player.txt" || fail "the lane player saw nothing to play"
+wait_log "scene 'GameResult' loaded" 30
+wait_log "achievement notification: first-song" 10
+sleep 1.5
+shot result
+
+# Home, then the list again.
+click 0.5 0.8
+wait_log "scene 'Home' loaded" 20 3
+click 0.5 0.80
+wait_log "scene 'Achievements' loaded" 20 2
+sleep 1
+shot list-after
+stop_game
+
+grep -qF "achievement reward: 50 coins" "$log" || fail "the first-song reward was not written"
+[ "$(grep -cF "achievement notification: first-song" "$log")" -eq 1 ] || fail "first-song shown more than once"
+echo "window progress: collected $(grep -oE 'achievement notification: [a-z-]+' "$log" | sed 's/.*: //' | paste -sd' ')"
+echo "window progress: passed in $((SECONDS - started)) s; screenshots in $out"
