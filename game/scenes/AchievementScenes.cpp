@@ -74,7 +74,7 @@ AchievementItemController* BuildListRow(Transform* parent) {
     auto* item = row->AddComponent<AchievementItemController>();
     Transform* t = row->transform();
     item->icon = Picture(t, "Icon", {0.0f, 0.5f}, {90, 90}, {58, 0});
-    item->secondaryIcon = Picture(t, "SecondaryIcon", {1.0f, 0.5f}, {70, 70}, {-50, 25});
+    item->secondaryIcon = Picture(t, "SecondaryIcon", {1.0f, 0.5f}, {44, 44}, {-50, 4});
     item->txtTitle = LeftLabel(t, "Title", {330, 36}, {280, -24}, 28);
     item->txtContent = LeftLabel(t, "Content", {330, 32}, {280, -58}, 20);
     item->txtReward = LeftLabel(t, "Reward", {330, 44}, {280, -100}, 18);
@@ -92,7 +92,7 @@ AchievementItemController* BuildListRow(Transform* parent) {
     item->txtProgressDetail =
         MakeLabel(progressBox->transform(), "Detail", "", {0.5f, 0.5f}, {120, 32}, {0, 0}, 20);
     GameObject* lock = GameObject::Create("Locked", t);
-    PlaceRect(lock, {1.0f, 1.0f}, {110, 30}, {-62, -22});
+    PlaceRect(lock, {1.0f, 1.0f}, {110, 26}, {-62, -18});
     MakeLabel(lock->transform(), "Caption", "LOCKED", {0.5f, 0.5f}, {110, 30}, {0, 0}, 20)->color = {
         0.8f, 0.2f, 0.2f, 1.0f};
     item->locked = lock;

@@ -14,6 +14,8 @@ void ShowPicture(engine::ui::Image* image, const std::string& path) {
     const bool isFile = path.find('.') != std::string::npos;
     auto texture = isFile ? engine::gfx::TextureCache::Load(path) : nullptr;
     image->sprite = texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
+    // Without a picture the image would draw as a flat rectangle.
+    image->color.a = texture ? 1.0f : 0.0f;
 }
 
 void AchievementNotificationItemController::Show(const IAchievement& achievement) {
