@@ -13,6 +13,7 @@
 #include "game/progression/achievements/AchievementEventHandler.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/scenes/AchievementScenes.h"
+#include "game/scenes/LeaderboardScene.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/GameResultSceneController.h"
 
@@ -69,6 +70,7 @@ engine::GameObject* BuildGameResultCanvas() {
     // Achievements are judged where the finished game is announced.
     auto* achievements = root->AddComponent<AchievementEventHandler>();
     achievements->achievementNotificationController = BuildAchievementNotificationPanel(root->transform());
+    AddResultLeaderboard(root->transform());
     return root;
 }
 

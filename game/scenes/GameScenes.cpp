@@ -6,6 +6,7 @@
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
+#include "game/scenes/LeaderboardScene.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TutorialDialogs.h"
 
@@ -20,5 +21,6 @@ void RegisterGameScenes() {
     RegisterTutorialDialogs();
     RegisterAchievementsScene();
     RegisterChallengeScenes();
+    RegisterLeaderboardScene();
 }
 } // namespace game

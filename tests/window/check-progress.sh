@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Window check of the achievements: the list opened from the home screen's Achievements button
 # (nothing collected yet), a song played with real key presses (lane_player.py) that collects the
-# achievements it earned, their notification over the result screen, and the list again with the
-# collected ones first. Asserts from the log; screenshots: list-before.png, result.png,
-# list-after.png.
+# achievements it earned, their notification over the result screen, the mode's leaderboard with
+# the game's score on it, and the list again with the collected ones first. Asserts from the log;
+# screenshots: list-before.png, result.png, leaderboard.png, list-after.png.
 #
 # usage: tests/window/check-progress.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -11,6 +11,11 @@ exe="${1:-}"
 out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-progress}"
 check_name="window progress"
 . "$(dirname "$0")/lib.sh"
+
+# The leaderboards show with the backend switch on; the local backend answers.
+mkdir -p "$out"
+echo '{"ISCLLAPI": 1}' >"$out/remote-config.json"
+export OSTREBAY_REMOTE_CONFIG="$out/remote-config.json"
 
 start_display
 start_game
@@ -37,8 +42,13 @@ wait_log "achievement notification: first-song" 10
 sleep 1.5
 shot result
 
-# Home, then the list again.
-click 0.5 0.8
+# The leaderboard button: the mode's board with this game's score on it, then back home.
+click 0.8125 0.947
+wait_log "scene 'Leaderboard' loaded" 20
+wait_log "leaderboard FreePlay: 1 players shown" 10
+sleep 1
+shot leaderboard
+click 0.5 0.938
 wait_log "scene 'Home' loaded" 20 3
 click 0.5 0.80
 wait_log "scene 'Achievements' loaded" 20 2

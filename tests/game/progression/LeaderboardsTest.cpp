@@ -1,8 +1,10 @@
 #include "ProgressionFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/stores/PlayerDataSections.h"
 #include "game/core/stores/PlayerProfileStore.h"
 #include "game/progression/leaderboards/GameModeLeaderboard.h"
+#include "game/progression/leaderboards/LeaderboardController.h"
 #include "game/progression/leaderboards/LocalLeaderboardBackend.h"
 
 #include <nlohmann/json.hpp>
@@ -137,4 +139,28 @@ TEST_F(LeaderboardsTest, TheLocalBackendKeepsThePostedScoreAndOnlyFourModesHaveB
     bool loaded = false;
     none->LoadLeaderboard([&](const auto& players) { loaded = players.empty(); }, {});
     EXPECT_TRUE(loaded);
+}
+
+TEST_F(LeaderboardsTest, OnlyThisDevicesRowIsGreen) {
+    auto* go = engine::GameObject::Create("Row");
+    auto* row = go->AddComponent<LeaderboardItemController>();
+    row->background = go->AddComponent<engine::ui::Image>();
+    row->txtPlayerName =
+        engine::GameObject::Create("Name", go->transform())->AddComponent<engine::ui::Text>();
+    row->textPlayerScore =
+        engine::GameObject::Create("Score", go->transform())->AddComponent<engine::ui::Text>();
+    PlayerDataSections::Instance().GetProfileData().SetPlayerName("Me");
+    LeaderboardPlayer other;
+    other.name = "Me";
+    other.playerId = "someone-else";
+    other.score = 1234567;
+    row->Show(other, 2);
+    EXPECT_EQ(row->background->color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(row->textPlayerScore->text(), "1,234,567");
+    LeaderboardPlayer me = other;
+    me.name = "old name";
+    me.playerId = GamePlayer::DeviceUniqueIdentifier();
+    row->Show(me, 1);
+    EXPECT_EQ(row->background->color, (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(row->txtPlayerName->text(), "Me") << "this device's row shows the profile's name";
 }
