@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/presentation/flow/CommonPopup.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/GameResultSceneController.h"
 
@@ -51,6 +52,7 @@ void BuildGameResult(engine::Scene&) {
     controller->btnHome = home->AddComponent<engine::ui::Button>();
     auto* caption = Label(home->transform(), "Caption", -50, 40);
     caption->SetText("Home");
+    CommonPopup::AddToScene();
 }
 } // namespace
 

@@ -38,6 +38,7 @@
 #include "game/presentation/StageCharacterArt.h"
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
+#include "game/presentation/flow/CommonPopup.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/PauseScreen.h"
 #include "game/songs/MusicController.h"
@@ -390,6 +391,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     gc->timeBar = timeBar;
     gc->gameUI = hud;
     controllerObject->SetActive(true);
+    CommonPopup::AddToScene();
 }
 
 } // namespace
