@@ -1,5 +1,6 @@
 #include "game/presentation/TextScoreBonusEffect.h"
 
+#include "engine/debug/Log.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -64,6 +65,7 @@ std::vector<int> TextScoreBonusEffect::DigitsFor(const std::string& combo, std::
 void TextScoreBonusEffect::PlayEffectByState(Judgement state, const std::string& combo,
                                              const std::string& text, int sortingOrder) {
     if (JudgementName(state)[0] == '\0') return;
+    ENGINE_LOG_DEBUG("[Judgement] {} x{} {}", JudgementName(state), combo, text);
     const std::pair<Judgement, engine::Ref<engine::GameObject>*> images[] = {
         {Judgement::PERFECT, &gTextPerfect},
         {Judgement::GOOD, &gTextGood},
@@ -301,7 +303,7 @@ engine::GameObject* TextScoreBonusEffect::CreateTemplate(engine::Transform* pare
         *field = word;
     }
     engine::GameObject* digits = engine::GameObject::Create("Combo", box->transform());
-    digits->transform()->SetLocalPosition({0, -0.75f, 0});
+    digits->transform()->SetLocalPosition({0, -0.62f, 0});
     digits->transform()->SetLocalScale({0.4f, 0.4f, 1});
     for (int i = 0; i < 10; ++i) {
         auto texture = engine::gfx::TextureCache::Load("sprites/digits/digit_" + std::to_string(i) + ".png");
@@ -317,7 +319,7 @@ engine::GameObject* TextScoreBonusEffect::CreateTemplate(engine::Transform* pare
         effect->numSprites.emplace_back(renderer);
     }
     engine::GameObject* timing = engine::GameObject::Create("Timing", box->transform());
-    timing->transform()->SetLocalPosition({0, -1.35f, 0});
+    timing->transform()->SetLocalPosition({0, -1.08f, 0});
     auto* label = timing->AddComponent<engine::text::TextRenderer>();
     label->style.fontSize = 48;
     label->style.alignment = engine::text::HorizontalAlignment::CENTER;

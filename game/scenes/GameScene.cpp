@@ -303,9 +303,10 @@ void BuildPauseScreen(engine::Transform* canvas) {
     background->sprite = LoadSprite("sprites/ui/panel.png");
     background->type = engine::ui::ImageType::SLICED;
     background->border = {40, 40, 40, 40};
-    MakeLabel(panel->transform(), "Title", "Paused", {0.5f, 1.0f}, {400, 90}, {0, -80}, 60);
-    screen->btnResume = MenuButton(panel->transform(), "Resume", {0, 10});
-    screen->btnQuit = MenuButton(panel->transform(), "Quit", {0, -130});
+    MakeLabel(panel->transform(), "Title", "Paused", {0.5f, 1.0f}, {400, 90}, {0, -70}, 60);
+    screen->btnResume = MenuButton(panel->transform(), "Play", {0, 50});
+    screen->btnReplay = MenuButton(panel->transform(), "Replay", {0, -70});
+    screen->btnQuit = MenuButton(panel->transform(), "Exit", {0, -190});
     screen->panel = panel;
 }
 

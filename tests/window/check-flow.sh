@@ -5,7 +5,7 @@
 #     toast (toast.png);
 #  2. a song started from home in automatic play: the loading screen mid-way (loading.png), the
 #     count before play (countdown.png), the HUD with judgement words and splashes (play.png), the
-#     pause panel (pause.png, Escape) and back to play (P);
+#     pause panel (pause.png, Escape), back to play (P), and the panel's Replay;
 #  3. a second launch (launch count 2): leaving the game through the pause panel offers an
 #     interstitial, the placeholder ad covers the change (ad.png) until its close button is clicked;
 #  4. the same song on a 1920x1080 display (play-wide.png, pause-wide.png).
@@ -50,16 +50,22 @@ shot toast
 stop_game
 next_log card
 
-# --- 2. a song from home: loading screen, count, HUD, pause ---
-start_game --song tutorial --autoplay
-wait_log "[SceneLoading] shown" 60
+# --- 2. a song from home: loading screen, count, HUD, judgements, pause ---
+start_game --autoplay
+wait_log "scene 'Home' loaded" 60
 find_window
-shot loading
+click 0.5 0.37 # the first song
+# The loading screen is up for a moment only: shots until it is seen, the first one kept.
+for i in $(seq 12); do
+  shot "loading-$i"
+  grep -qF "[SceneLoading] hidden" "$log" && break
+done
+mv "$out/loading-1.png" "$out/loading.png" 2>/dev/null || true
 wait_log "scene 'Game' loaded" 45
 wait_log "[GameUI] count: set" 30
 shot countdown
-wait_log "[GameUI] count: go" 10
-sleep 3
+wait_log "[Judgement] PERFECT" 30 3
+sleep 0.15
 shot play
 xdotool key Escape
 wait_log "pause: game paused" 10
@@ -67,6 +73,10 @@ sleep 0.3
 shot pause
 xdotool key p
 wait_log "pause: game resumed" 10
+xdotool key Escape
+wait_log "pause: game paused" 10 2
+click 0.5 0.5615 # Replay: the song again from its start
+wait_log "scene 'Game' loaded" 20 2
 stop_game
 next_log song
 
@@ -81,7 +91,7 @@ wait_log "[GameUI] count: go" 30
 xdotool key Escape
 wait_log "pause: game paused" 10
 sleep 0.3
-click 0.5 0.614 # Quit
+click 0.5 0.667 # Exit
 wait_log "[Ads] interstitial shown" 10
 sleep 0.5
 shot ad
@@ -99,8 +109,8 @@ display_of_size 1920x1080x24
 start_game --song tutorial --autoplay
 wait_log "scene 'Game' loaded" 60
 find_window
-wait_log "[GameUI] count: go" 30
-sleep 3
+wait_log "[Judgement] PERFECT" 30 3
+sleep 0.15
 shot play-wide
 xdotool key Escape
 wait_log "pause: game paused" 10

@@ -98,7 +98,7 @@ void CommonPopup::Start() {
     bind(buttonClose.Get(), &CommonPopup::OnClickOutContainer);
 }
 
-void CommonPopup::Apply(const std::string& title, const std::string& message, const ButtonSpec* specs,
+void CommonPopup::Apply(const std::string& title, const std::string& message, const ButtonChoice* choices,
                         int count, bool closeOut) {
     if (engine::ui::Text* t = titleText.Get()) t->SetText(title);
     if (engine::ui::Text* m = messageText.Get()) m->SetText(message);
@@ -114,8 +114,8 @@ void CommonPopup::Apply(const std::string& title, const std::string& message, co
             const bool shown = i < count;
             if (buttons[k]) buttons[k]->gameObject()->SetActive(shown);
             if (!shown) continue;
-            if (texts[k]) texts[k]->SetText(*specs[i].text);
-            *actions[k] = std::move(*specs[i].action);
+            if (texts[k]) texts[k]->SetText(*choices[i].text);
+            *actions[k] = std::move(*choices[i].action);
         }
     }
     if (engine::GameObject* c = container.Get()) c->SetActive(true);
@@ -138,27 +138,27 @@ void CommonPopup::Show(const std::string& title, const std::string& message, boo
 
 void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& b1, Action a1,
                        bool closeOut) {
-    const ButtonSpec specs[] = {{&b1, &a1}};
-    Apply(title, message, specs, 1, closeOut);
+    const ButtonChoice choices[] = {{&b1, &a1}};
+    Apply(title, message, choices, 1, closeOut);
 }
 
 void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& b1, Action a1,
                        const std::string& b2, Action a2, bool closeOut) {
-    const ButtonSpec specs[] = {{&b1, &a1}, {&b2, &a2}};
-    Apply(title, message, specs, 2, closeOut);
+    const ButtonChoice choices[] = {{&b1, &a1}, {&b2, &a2}};
+    Apply(title, message, choices, 2, closeOut);
 }
 
 void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& b1, Action a1,
                        const std::string& b2, Action a2, const std::string& b3, Action a3, bool closeOut) {
-    const ButtonSpec specs[] = {{&b1, &a1}, {&b2, &a2}, {&b3, &a3}};
-    Apply(title, message, specs, 3, closeOut);
+    const ButtonChoice choices[] = {{&b1, &a1}, {&b2, &a2}, {&b3, &a3}};
+    Apply(title, message, choices, 3, closeOut);
 }
 
 void CommonPopup::Show(const std::string& title, const std::string& message, const std::string& b1, Action a1,
                        const std::string& b2, Action a2, const std::string& b3, Action a3,
                        const std::string& b4, Action a4, bool closeOut) {
-    const ButtonSpec specs[] = {{&b1, &a1}, {&b2, &a2}, {&b3, &a3}, {&b4, &a4}};
-    Apply(title, message, specs, 4, closeOut);
+    const ButtonChoice choices[] = {{&b1, &a1}, {&b2, &a2}, {&b3, &a3}, {&b4, &a4}};
+    Apply(title, message, choices, 4, closeOut);
 }
 
 void CommonPopup::ShowWithIcon(const std::string& title, const std::string& message,

@@ -87,13 +87,13 @@ public:
     void OnDestroy() override;
 
 private:
-    struct ButtonSpec {
+    struct ButtonChoice {
         const std::string* text;
         Action* action;
     };
     /// Sets the texts and shows the dialog; with `count` >= 0 shows buttons 1..count with
-    /// `specs` and hides the rest.
-    void Apply(const std::string& title, const std::string& message, const ButtonSpec* specs, int count,
+    /// `choices` and hides the rest.
+    void Apply(const std::string& title, const std::string& message, const ButtonChoice* choices, int count,
                bool closeOut);
     void SetIcon(const engine::gfx::Sprite& image);
     void RunAction(const Action& action) const;
