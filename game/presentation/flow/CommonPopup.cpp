@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/presentation/flow/FlowBuilding.h"
+#include "game/presentation/widgets/ShowAnimation.h"
 
 #include <array>
 
@@ -29,6 +30,11 @@ engine::GameObject* BuildPopup(engine::Transform* holder) {
 
     engine::ui::Image* panel = flow::Panel(container->transform(), "Dialog", "sprites/ui/panel.png",
                                            {0.5f, 0.5f}, {580, 620}, {0, 0});
+    // The dialog pops up from half its size each time it is shown.
+    auto* pop = panel->gameObject()->AddComponent<ShowAnimation>();
+    pop->showAnimType = ShowAnimType::ZOOM_OUT;
+    pop->minZoom = 0.5f;
+    pop->timeAnim = 0.2f;
     engine::Transform* p = panel->gameObject()->transform();
     popup->titleText = flow::Label(p, "Title", "", {0.5f, 1.0f}, {520, 70}, {0, -60}, 40);
     engine::GameObject* iconObject = engine::GameObject::Create("Icon", p);
