@@ -10,6 +10,7 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalyticsSink.h"
+#include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FileIO.h"
 #include "game/core/modes/SceneNames.h"
@@ -44,6 +45,7 @@ struct Options {
     game::SongRunOptions song;
     std::string resultJson;
     std::string touches;
+    std::string ads = "shown";
 };
 
 // The headless demo's progress: one line rewritten in place on a terminal, else a line per tenth
@@ -108,6 +110,8 @@ int main(int argc, char** argv) {
     app.add_option("--result-json", opt.resultJson,
                    "Write the result record of each song played to this file");
     app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
+    app.add_option("--ads", opt.ads, "What every ad request ends in: shown, none, skipped or rewarded")
+        ->check(CLI::IsMember({"shown", "none", "skipped", "rewarded"}));
     CLI11_PARSE(app, argc, argv);
     opt.song.resultJson = opt.resultJson;
     opt.song.touches = opt.touches;
@@ -166,6 +170,8 @@ int main(int argc, char** argv) {
     engine::gfx::Graphics::Install(graphics);
     engine::services::Analytics::AddSink(std::make_shared<engine::services::JsonLinesAnalyticsSink>());
     if (!opt.headless) engine::audio::AudioService::OpenDevice();
+    engine::services::PlaceholderAdsSdk::Instance().outcome =
+        engine::services::ParseAdOutcome(opt.ads, engine::services::AdOutcome::SHOWN);
     if (!opt.audioOut.empty() && !engine::audio::AudioService::CaptureTo(opt.audioOut)) {
         std::fprintf(stderr, "error: %s\n", engine::audio::AudioService::CaptureError().c_str());
         return 2;

@@ -96,6 +96,16 @@ bool WriteSoundEffects(const std::string& folder) {
         Append(s, Tone(0.12f, 440, 440, 16, 0.3f, 0.4f));
         ok &= Write(folder + "/menu_back.wav", s);
     }
+    // The count before play: three ticks rising in pitch, then a bright chord on "go".
+    ok &= Write(folder + "/intro3.wav", Tone(0.12f, 523, 523, 18, 0.2f, 0.45f));
+    ok &= Write(folder + "/intro2.wav", Tone(0.12f, 587, 587, 18, 0.2f, 0.45f));
+    ok &= Write(folder + "/intro1.wav", Tone(0.12f, 659, 659, 18, 0.2f, 0.45f));
+    {
+        std::vector<float> s = Tone(0.3f, 784, 784, 8, 0.3f, 0.4f);
+        std::vector<float> third = Tone(0.3f, 988, 988, 8, 0, 0.25f);
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] += third[i];
+        ok &= Write(folder + "/intro4.wav", s);
+    }
     return ok;
 }
 

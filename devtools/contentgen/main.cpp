@@ -7,6 +7,7 @@
 #include "NoteArt.h"
 #include "SoundEffects.h"
 #include "TextArt.h"
+#include "UiIcons.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     ok &= contentgen::WriteJudgements(sprites + "/judgements");
     ok &= contentgen::WriteHealthBar(sprites + "/healthbar");
     ok &= contentgen::WriteUi(sprites + "/ui");
+    ok &= contentgen::WriteUiIcons(sprites + "/ui");
     ok &= contentgen::WriteCharacters(sprites + "/characters");
     ok &= contentgen::WriteSoundEffects((root / "sounds").string());
     contentgen::CloseHudFont();

@@ -27,6 +27,7 @@
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/Toast.h"
+#include "game/presentation/flow/SceneLoading.h"
 #include "game/songs/CharacterType.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapPreload.h"
@@ -292,6 +293,7 @@ void GameController::FinishLoading(GameDifficulty difficulty) {
         if (engine::GameObject* root = background.Get())
             gameOverAnimation->transform()->SetParent(root->transform()->parent(), true);
     GameLog::Log("Load time all level : " + std::to_string(SinceLoadStart()));
+    SceneLoading::Instance()->EndLoading();
     isLoadDone = true;
 }
 

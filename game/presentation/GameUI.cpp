@@ -1,9 +1,15 @@
 #include "game/presentation/GameUI.h"
 
 #include "engine/debug/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/audio/AudioManager2.h"
 
 #include <cmath>
 #include <fmt/format.h>
+#include <iterator>
 
 namespace game {
 namespace {
@@ -11,42 +17,62 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (auto* go = object.Get()) go->SetActive(active);
 }
 
-/// 1234567 -> "1,234,567".
-std::string Grouped(int value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    std::string out;
-    const int n = static_cast<int>(digits.size());
+/// Appends 1234567 as "1,234,567".
+void AppendGrouped(std::string& out, int value) {
+    char digits[16];
+    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    const char* last = fmt::format_to(digits, "{}", magnitude);
+    const int n = static_cast<int>(last - digits);
+    if (value < 0) out.push_back('-');
     for (int i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[static_cast<std::size_t>(i)]);
+        out.push_back(digits[i]);
     }
-    return value < 0 ? "-" + out : out;
 }
 
 /// One decimal at most, half away from zero, without a trailing zero: 1.25 -> "1.3", 1 -> "1".
-std::string OneDecimal(float value) {
-    return fmt::format("{}", std::round(static_cast<double>(value) * 10.0) / 10.0);
+void AppendOneDecimal(std::string& out, float value) {
+    fmt::format_to(std::back_inserter(out), "{}", std::round(static_cast<double>(value) * 10.0) / 10.0);
 }
 
 /// At most two decimals, cut, in the shortest form: 97.5 -> "97.5".
-std::string TwoDecimals(float value) {
-    return fmt::format("{}", std::trunc(static_cast<double>(value) * 100.0) / 100.0);
+void AppendTwoDecimals(std::string& out, float value) {
+    fmt::format_to(std::back_inserter(out), "{}", std::trunc(static_cast<double>(value) * 100.0) / 100.0);
 }
 } // namespace
 
+void GameUI::FormatScoreInfo(const GameScoreInfo& info, std::string& out) {
+    out.clear();
+    if (info.isBotPlay)
+        out += "BOT PLAY\n";
+    else if (info.isAutoPlay)
+        out += "<color=#00ff00>AUTO PLAY</color>\n";
+    out += info.singer;
+    out += " | ";
+    out += info.songName;
+    out += " | Speed:x";
+    AppendOneDecimal(out, info.speedRate);
+    if (info.isBotPlay) return;
+    out += info.isSingleLine ? " | " : "\n";
+    out += "Score:";
+    AppendGrouped(out, info.score);
+    fmt::format_to(std::back_inserter(out), " | Misses:{} | Accuracy:", info.missCount);
+    AppendTwoDecimals(out, info.accuracy);
+    out += '%';
+}
+
 std::string GameUI::FormatScoreInfo(const GameScoreInfo& info) {
-    const std::string head =
-        fmt::format("{} | {} | Speed:x{}", info.singer, info.songName, OneDecimal(info.speedRate));
-    if (info.isBotPlay) return "BOT PLAY\n" + head;
-    std::string line = fmt::format("{}{}Score:{} | Misses:{} | Accuracy:{}% | Combo:{}", head,
-                                   info.isSingleLine ? " | " : "\n", Grouped(info.score), info.missCount,
-                                   TwoDecimals(info.accuracy), info.combo);
-    if (info.isAutoPlay) line = "<color=#00ff00>AUTO PLAY</color>\n" + line;
-    return line;
+    std::string out;
+    FormatScoreInfo(info, out);
+    return out;
 }
 
 void GameUI::UpdateScoreInfo(const GameScoreInfo& info) {
-    if (auto* text = textInfo.Get()) text->SetText(FormatScoreInfo(info));
+    engine::TextLabel* text = textInfo.Get();
+    if (!text) return;
+    // The line is written into a kept buffer and handed over only when it changed.
+    FormatScoreInfo(info, infoBuffer_);
+    if (infoBuffer_ != text->text()) text->SetText(infoBuffer_);
 }
 
 void GameUI::StartGameCount(float bpm) {
@@ -66,20 +92,56 @@ void GameUI::ShowCountImage(int index) {
 
 engine::Routine GameUI::CountDownCor(float bpm) {
     if (!(bpm > 0)) {
-        ENGINE_LOG_WARN("[GameUI] count before play at tempo {}: counting at 100 bpm", bpm);
-        bpm = 100.0f;
+        // A tempo of 0 would make the beat endless: count on the default beat instead.
+        ENGINE_LOG_WARN("[GameUI] count before play at tempo {}: counting on a {} s beat", bpm,
+                        DEFAULT_BEAT_SECONDS);
+        bpm = static_cast<float>(60.000004 / DEFAULT_BEAT_SECONDS);
     }
     counting_ = true;
     const double beat = 60.000004 / static_cast<double>(bpm);
     SetActive(gStartGameCountDown, true);
-    // Beat one shows nothing, then ready, set and go, one beat each.
-    for (int index : {-1, 2, 1, 0}) {
-        ShowCountImage(index);
+    // Beat one shows nothing, then ready, set and go, one beat each, each with its sound.
+    struct Step {
+        int image;
+        const char* sound;
+    };
+    static constexpr Step STEPS[] = {{-1, "intro3"}, {2, "intro2"}, {1, "intro1"}, {0, "intro4"}};
+    static constexpr const char* NAMES[] = {"go", "set", "ready"};
+    for (const Step& step : STEPS) {
+        ShowCountImage(step.image);
+        if (step.image >= 0) {
+            FadeCountImage(step.image, static_cast<float>(beat));
+            ENGINE_LOG_INFO("[GameUI] count: {}", NAMES[static_cast<std::size_t>(step.image)]);
+        }
+        AudioManager2::Instance()->PlaySFX(step.sound);
         co_await engine::Seconds{beat};
     }
     ShowCountImage(-1);
     SetActive(gStartGameCountDown, false);
     counting_ = false;
+}
+
+void GameUI::FadeCountImage(int index, float seconds) {
+    engine::GameObject* go = listCountDown[static_cast<std::size_t>(index)].Get();
+    if (!go) return;
+    engine::ui::Graphic* graphic = go->GetComponent<engine::ui::Image>();
+    if (!graphic) graphic = go->GetComponent<engine::ui::Text>();
+    if (!graphic) return;
+    engine::Ref<engine::GameObject> target(go);
+    engine::Color c = graphic->color;
+    c.a = 1.0f;
+    graphic->color = c;
+    engine::tween::KillAll(go);
+    engine::tween::Fade([target, graphic] { return target ? graphic->color : engine::Color{}; },
+                        [target, graphic](engine::Color value) {
+                            if (target) graphic->color = value;
+                        },
+                        0.0f, seconds)
+        .SetEase(engine::tween::Ease::InOutCubic)
+        .SetTarget(go)
+        .OnComplete([target] {
+            if (engine::GameObject* g = target.Get()) g->SetActive(false);
+        });
 }
 
 void GameUI::StartAnimation() {

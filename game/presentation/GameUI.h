@@ -35,6 +35,11 @@ public:
     /// The receptor rows, hidden while the animations run (set by the game controller).
     engine::Ref<engine::GameObject> tTapArea, tTapArea2;
 
+    /// Seconds of a beat of the count when the song's tempo is unusable.
+    static constexpr double DEFAULT_BEAT_SECONDS = 0.6;
+
+    /// The information line's text for these figures, written into `out` (its storage reused).
+    static void FormatScoreInfo(const GameScoreInfo& info, std::string& out);
     /// The information line's text for these figures.
     static std::string FormatScoreInfo(const GameScoreInfo& info);
     /// Rewrites the information line; nothing without one.
@@ -54,6 +59,8 @@ public:
 private:
     engine::Routine CountDownCor(float bpm);
     void ShowCountImage(int index);
+    void FadeCountImage(int index, float seconds);
+    std::string infoBuffer_;
     engine::RoutineHandle countDownRoutine_;
     bool counting_ = false;
 };

@@ -1,15 +1,18 @@
 #pragma once
-// The judgement popup of a hit: the rating word in its colour with the combo and a small timing
-// text, rising and fading for one second before it goes back to the pool it came from.
+// The judgement popup of a hit: the rating's image, the combo in digit images and a small timing
+// text, rising and fading for one second before it goes back to the pool it came from. A skin
+// without a container is the simple variant: the rating's image and "x" + combo in its colour.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/text/TextRenderer.h"
 #include "game/core/objects/PoolItemComponent.h"
 #include "game/presentation/Judgement.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -23,15 +26,30 @@ public:
                   colorEffectGood = engine::Color::White(), colorEffectPerfect = engine::Color::White();
     /// Optional per-rating objects (images); the one of the rating is shown, the others hidden.
     engine::Ref<engine::GameObject> gTextBad, gTextCool, gTextGood, gTextPerfect;
-    /// The popup's text.
+    /// The whole popup; without it the simple variant is used.
+    engine::Ref<engine::GameObject> container;
+    /// The group of rating images and the group of digits.
+    engine::Ref<engine::GameObject> ratingContainer, comboContainer;
+    /// The popup's small text (the timing), or the simple variant's whole text.
     engine::Ref<engine::text::TextRenderer> mainText;
+    /// Digit slots, left to right (three, or four when the first slot's parent has a fourth child).
+    std::vector<engine::Ref<engine::gfx::SpriteRenderer>> numSprites;
+    /// Digit images, index = digit value.
+    std::vector<engine::gfx::Sprite> numSpritesSource;
+
+    void Awake() override;
 
     /// Shows the rating's word in its colour, "x" + combo (unless the combo is empty or "0") and the
     /// timing text, drawn at `sortingOrder`; nothing for a value outside the four ratings. The word
     /// and the combo follow the player's show-rating and show-combo settings.
     void PlayEffectByState(Judgement state, const std::string& combo, const std::string& text,
                            int sortingOrder);
-    /// The text PlayEffectByState shows.
+    /// The digit each slot shows for `combo` (-1: hidden): padded to three with zeros, the leading
+    /// digits when longer than the slots, none for an empty combo or "0".
+    static std::vector<int> DigitsFor(const std::string& combo, std::size_t slots);
+    /// A still preview for the skin screens: PERFECT and the digits 0, 1, 2(, 3).
+    void Preview();
+    /// The text the simple variant shows.
     static std::string PopupText(Judgement state, const std::string& combo, const std::string& text,
                                  bool showRating = true, bool showCombo = true);
     /// The colour of a rating.
@@ -39,13 +57,23 @@ public:
     /// Ends the popup at once (a newer one takes its place): back to its rest and to its pool.
     void Hide();
 
-    /// An inactive default popup under `parent`, coloured per rating.
+    /// An inactive default popup under `parent`: rating images, digit images and the timing text.
     static engine::GameObject* CreateTemplate(engine::Transform* parent);
 
 private:
+    void PlayFull(engine::GameObject* image, const std::string& combo, const std::string& text,
+                  int sortingOrder);
+    void PlaySimple(engine::GameObject* image, Judgement state, const std::string& combo,
+                    const std::string& text, int sortingOrder);
+    void RestoreFull();
+    void TakeDigitRest();
     void Finish();
     engine::Vec3 restPosition_;
     bool hasRest_ = false;
+    std::vector<float> digitRest_;
+    float imageRest_ = 0;
+    engine::Ref<engine::GameObject> shownImage_;
+    bool hasFullRest_ = false;
 };
 
 } // namespace game

@@ -1,9 +1,49 @@
 #pragma once
-// A short message to the player, written to the log.
+// A short message that rises and goes by itself. ToastManager hands toasts out and takes them
+// back; ShowToast is the shorthand the game's code uses.
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace game {
+
+class ToastManager;
+
+/// One rising message.
+class Toast : public engine::Component {
+public:
+    ENGINE_COMPONENT(Toast)
+
+    /// How far a toast rises, in canvas units, and over how many seconds.
+    static constexpr float RISE = 50.0f;
+    static constexpr float RISE_SECONDS = 2.5f;
+    /// Width and height added around the text.
+    static constexpr float PADDING = 10.0f;
+
+    engine::Ref<engine::ui::Text> toastText;              ///< on this object or its first child with one
+    engine::Ref<engine::ui::RectTransform> rectTransform; ///< the toast's rectangle
+    std::string infoText;                                 ///< the text shown
+    float startPosition = -400.0f;                        ///< vertical start position
+    engine::Ref<ToastManager> manager;                    ///< the manager that gave it out
+    std::function<void()> onComplete;                     ///< the caller's callback; may be empty
+
+    /// Shows `text` from the start position, rising RISE over RISE_SECONDS; then the toast goes
+    /// back to `owner` and `done` runs.
+    void showToast(ToastManager* owner, const std::string& text, std::function<void()> done);
+
+private:
+    engine::Routine FitCor();
+    void Finish();
+    engine::tween::Tween rise_;
+};
 
 /// Shows a short message (a translated text) to the player.
 void ShowToast(std::string_view text);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/presentation/flow/CommonPopup.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/scenes/AchievementScenes.h"
@@ -71,6 +72,7 @@ engine::GameObject* BuildGameResultCanvas() {
     auto* achievements = root->AddComponent<AchievementEventHandler>();
     achievements->achievementNotificationController = BuildAchievementNotificationPanel(root->transform());
     AddResultLeaderboard(root->transform());
+    CommonPopup::AddToScene();
     return root;
 }
 

@@ -38,6 +38,7 @@
 #include "game/presentation/StageCharacterArt.h"
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
+#include "game/presentation/flow/CommonPopup.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/PauseScreen.h"
 #include "game/songs/MusicController.h"
@@ -302,9 +303,10 @@ void BuildPauseScreen(engine::Transform* canvas) {
     background->sprite = LoadSprite("sprites/ui/panel.png");
     background->type = engine::ui::ImageType::SLICED;
     background->border = {40, 40, 40, 40};
-    MakeLabel(panel->transform(), "Title", "Paused", {0.5f, 1.0f}, {400, 90}, {0, -80}, 60);
-    screen->btnResume = MenuButton(panel->transform(), "Resume", {0, 10});
-    screen->btnQuit = MenuButton(panel->transform(), "Quit", {0, -130});
+    MakeLabel(panel->transform(), "Title", "Paused", {0.5f, 1.0f}, {400, 90}, {0, -70}, 60);
+    screen->btnResume = MenuButton(panel->transform(), "Play", {0, 50});
+    screen->btnReplay = MenuButton(panel->transform(), "Replay", {0, -70});
+    screen->btnQuit = MenuButton(panel->transform(), "Exit", {0, -190});
     screen->panel = panel;
 }
 
@@ -390,6 +392,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     gc->timeBar = timeBar;
     gc->gameUI = hud;
     controllerObject->SetActive(true);
+    CommonPopup::AddToScene();
 }
 
 } // namespace

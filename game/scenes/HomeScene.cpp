@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/flow/PlayerInfo.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/SceneBuilding.h"
@@ -35,6 +37,32 @@ engine::ui::Button* MakeButton(engine::Transform* parent, const std::string& cap
     auto* button = go->AddComponent<engine::ui::Button>();
     Label(go->transform(), "Caption", caption, size, {0, 0}, 30, {0.5f, 0.5f});
     return button;
+}
+
+// The balance at the top right with the coins-for-an-ad button beside it.
+void BuildCoinCounter(engine::Transform* canvas, engine::Ref<HomeController>) {
+    engine::GameObject* go = engine::GameObject::Create("PlayerInfo", canvas);
+    PlaceRect(go, {1.0f, 1.0f}, {220, 64}, {-130, -44});
+    auto* back = go->AddComponent<engine::ui::Image>();
+    back->sprite = LoadSprite("sprites/ui/panel.png");
+    back->type = engine::ui::ImageType::SLICED;
+    back->border = {20, 20, 20, 20};
+    back->raycastTarget = false;
+    engine::GameObject* coin = engine::GameObject::Create("Coin", go->transform());
+    PlaceRect(coin, {0.0f, 0.5f}, {48, 48}, {34, 0});
+    auto* coinImage = coin->AddComponent<engine::ui::Image>();
+    coinImage->sprite = LoadSprite("sprites/ui/icon_coin.png");
+    coinImage->raycastTarget = false;
+    auto* info = go->AddComponent<PlayerInfo>();
+    info->coinText = Label(go->transform(), "CoinText", "0", {110, 56}, {-6, 0}, 30, {0.5f, 0.5f});
+    engine::GameObject* more = engine::GameObject::Create("GetMoreCoin", go->transform());
+    PlaceRect(more, {1.0f, 0.5f}, {52, 52}, {-32, 0});
+    more->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/icon_ad.png");
+    engine::Ref<PlayerInfo> counter(info);
+    more->AddComponent<engine::ui::Button>()->onClick.AddListener([counter] {
+        if (PlayerInfo* c = counter.Get()) c->OnAddMoreCoin();
+    });
+    info->getMoreCoinButton = more;
 }
 
 void BuildHome(engine::Scene&) {
@@ -73,9 +101,15 @@ void BuildHome(engine::Scene&) {
     }
     Label(t, "Keys", "Lanes: D F J K or the arrow keys - Esc pauses", {620, 50}, {0, y - 20}, 24);
     auto* achievements = MakeButton(t, "Achievements", {300, 80}, {0, y - 100});
-    achievements->onClick.AddListener([] { engine::SceneManager::LoadScene(SCENE_ACHIEVEMENTS); });
+    achievements->onClick.AddListener([home] {
+        if (home) home->LoadScene(SCENE_ACHIEVEMENTS);
+    });
     auto* challenges = MakeButton(t, "Challenges", {300, 80}, {0, y - 190});
-    challenges->onClick.AddListener([] { engine::SceneManager::LoadScene(SCENE_CHALLENGE_MAP); });
+    challenges->onClick.AddListener([home] {
+        if (home) home->LoadScene(SCENE_CHALLENGE_MAP);
+    });
+    BuildCoinCounter(t, home);
+    CommonPopup::AddToScene();
 }
 } // namespace
 

@@ -15,6 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/presentation/Toast.h"
+#include "game/presentation/flow/CommonPopup.h"
 #include "game/scenes/SceneBuilding.h"
 
 #include <array>
@@ -73,7 +75,7 @@ void BuildTestCard(engine::Scene&) {
     auto* buttonObject = engine::GameObject::Create("Button", canvasObject->transform());
     PlaceRect(buttonObject, {0.5f, 0.0f}, {260, 80}, {-150, 40});
     buttonObject->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
-    buttonObject->AddComponent<engine::ui::Button>();
+    auto* button = buttonObject->AddComponent<engine::ui::Button>();
     auto* caption = engine::GameObject::Create("Caption", buttonObject->transform());
     auto* captionRect = engine::ui::RectTransform::Ensure(caption);
     captionRect->SetAnchors({0, 0}, {1, 1});
@@ -93,6 +95,21 @@ void BuildTestCard(engine::Scene&) {
     auto* slider = sliderObject->AddComponent<engine::ui::Slider>();
     slider->fillRect = fillRect;
     slider->SetValue(0.65f);
+
+    // The button opens the scene's dialog; the dialog's first button sends a toast.
+    CommonPopup* popup = CommonPopup::AddToScene();
+    engine::Ref<CommonPopup> dialog(popup);
+    button->onClick.AddListener([dialog] {
+        CommonPopup* p = dialog.Get();
+        if (!p) return;
+        p->ShowWithIcon(
+            "Widgets", "A dialog with an icon and two buttons.\nTouching outside closes it.", p->iconNoWifi,
+            "Toast", [] { ShowToast("Hello from a toast"); }, "Close",
+            [dialog] {
+                if (CommonPopup* q = dialog.Get()) q->Hide();
+            },
+            true);
+    });
 }
 } // namespace
 

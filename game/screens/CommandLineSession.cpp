@@ -126,6 +126,8 @@ bool StartSongSession(const SongRunOptions& options, std::string* error) {
     if (options.songId.empty() && !options.demo) {
         // A window run that starts from the menus still writes the result of each song played.
         if (!options.resultJson.empty()) engine::SceneManager::sceneLoaded().Connect(OnSceneLoaded);
+        // With --autoplay the songs the player starts there play themselves.
+        if (options.autoplay) GameConfig::IS_AUTO_PLAY = true;
         return true;
     }
     if (options.difficulty < 0 || options.difficulty > 3) {

@@ -6,6 +6,7 @@
 #include "game/core/modes/GameModeTable.h"
 #include "game/core/text/StringUtils.h"
 #include "game/gameplay/DataTransaction.h"
+#include "game/presentation/flow/SceneLoading.h"
 #include "game/songs/LevelController.h"
 
 #include <cmath>
@@ -58,6 +59,8 @@ void GameResultSceneController::OnHomeClick() {
 }
 
 void GameResultSceneController::Start() {
+    SceneController::Start();
+    SceneLoading::Instance()->EndLoading();
     if (auto* button = btnHome.Get()) {
         engine::Ref<GameResultSceneController> self(this);
         button->onClick.AddListener([self] {

@@ -3,6 +3,7 @@
 #include "engine/debug/Log.h"
 #include "game/core/config/RemoteConfig.h"
 #include "game/core/modes/GameMode.h"
+#include "game/presentation/flow/SceneLoading.h"
 #include "game/screens/FirstSongFlow.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/LevelController.h"
@@ -28,6 +29,8 @@ const char* DifficultyName(GameDifficulty d) {
 } // namespace
 
 void HomeController::Start() {
+    SceneController::Start();
+    SceneLoading::Instance()->EndLoading();
     // The configured default difficulty stands until the player picks one; a remote value that
     // arrives while the screen is up still moves it.
     engine::Ref<HomeController> self(this);

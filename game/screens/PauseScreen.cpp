@@ -2,6 +2,7 @@
 
 #include "engine/debug/Log.h"
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "game/gameplay/GameController.h"
 
 namespace game {
@@ -34,6 +35,14 @@ void PauseScreen::Quit() {
     if (GameController* gc = Controller()) gc->GoToHome();
 }
 
+void PauseScreen::Replay() {
+    if (panel) panel->SetActive(false);
+    // The level controller still holds the song: the game scene loaded again plays it from the top.
+    engine::Time::SetTimeScale(1.0f);
+    ENGINE_LOG_DEBUG("pause: replay");
+    if (GameController* gc = Controller()) gc->ReloadScene();
+}
+
 void PauseScreen::Start() {
     engine::Ref<PauseScreen> self(this);
     if (auto* resume = btnResume.Get())
@@ -43,6 +52,10 @@ void PauseScreen::Start() {
     if (auto* quit = btnQuit.Get())
         quit->onClick.AddListener([self] {
             if (self) self->Quit();
+        });
+    if (auto* replay = btnReplay.Get())
+        replay->onClick.AddListener([self] {
+            if (self) self->Replay();
         });
     if (panel) panel->SetActive(false);
 }

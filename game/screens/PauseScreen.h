@@ -1,7 +1,7 @@
 #pragma once
-// The pause screen of the game scene, in its first form: Escape or P pauses the running song and
-// shows a panel; Escape, P or Return (or the Resume button) resumes it, Q (or the Quit button)
-// leaves the game for the menus.
+// The pause screen of the game scene: Escape or P pauses the running song and shows a panel;
+// Escape, P or Return (or the Play button) resumes it, the Replay button starts the song over, Q
+// (or the Exit button) leaves the game for the menus.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::ui::Button> btnResume;
     /// Leaves the game.
     engine::Ref<engine::ui::Button> btnQuit;
+    /// Starts the song over.
+    engine::Ref<engine::ui::Button> btnReplay;
 
     /// Pauses the running game and shows the panel; nothing when the game cannot pause.
     void Pause();
@@ -30,6 +32,8 @@ public:
     void Resume();
     /// Hides the panel and leaves the game.
     void Quit();
+    /// Hides the panel and plays the song again from its start.
+    void Replay();
     /// True while the panel is up.
     bool IsShown() const;
 

@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> PLACEHOLDERS{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> PLACEHOLDERS{{
     {"confirmMenu", "sounds/menu_confirm"},
     {"clickText", "sounds/click"},
     {"se_bt", "sounds/click"},
@@ -15,6 +15,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> PLACEHOLD
     {"gameOverEnd", "sounds/menu_back"},
     {"missnote1", "sounds/miss"},
     {"cheeringppl", "sounds/menu_confirm"},
+    {"intro1", "sounds/intro1"},
+    {"intro2", "sounds/intro2"},
+    {"intro3", "sounds/intro3"},
+    {"intro4", "sounds/intro4"},
 }};
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "game/core/activity/MatchResultActivity.h"
 #include "game/core/activity/SongFinishedActivity.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/scenes/HomeScene.h"
 #include "game/screens/GameResultSceneController.h"
@@ -39,6 +40,8 @@ protected:
     std::shared_ptr<game::MatchRecorder> record = std::make_shared<game::MatchRecorder>();
     void SetUp() override {
         EngineTest::SetUp();
+        // A first launch: scene changes offer no interstitial (each home visit counts one more).
+        game::PlayerDataStore::SetPlayGameCount(0);
         game::RegisterHomeScene();
         game::RegisterGameResultScene();
         auto* hand = game::DataTransaction::Instance();
