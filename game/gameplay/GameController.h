@@ -40,6 +40,7 @@
 #include "game/gameplay/SceneController.h"
 #include "game/gameplay/TapAreaController.h"
 #include "game/gameplay/TouchEffectPools.h"
+#include "game/gameplay/events/NoteEventItem.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/ImageAnimate.h"
 #include "game/presentation/Judgement.h"
@@ -58,6 +59,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -659,6 +661,32 @@ public:
     void SetMapZoom(float zoom, float duration);
     /// Tweens the camera's orthographic size.
     void SetCameraZoom(float zoom, float duration);
+    /// Shakes the stage ("duration,strength" in `stageValue`) and the camera (`cameraValue`).
+    void ScreenShake(const std::string& stageValue, const std::string& cameraValue, bool position,
+                     bool rotation, bool scale);
+    void ScreenShakePosition(const std::string& stageValue, const std::string& cameraValue);
+    void ScreenShakeRotation(const std::string& stageValue, const std::string& cameraValue);
+    void ScreenShakeScale(const std::string& stageValue, const std::string& cameraValue);
+
+    // --- Chart events and slow motion ---
+    /// Game time runs at this share of its pace in slow motion.
+    static constexpr float SLOW_MOTION_SCALE = 0.5f;
+    /// Applies one chart event.
+    void HandleEvent(const Qiv::NoteEventItem& item);
+    /// The stage's timeline becomes the current one and its items join the dispatcher.
+    void ConnectStageEvents();
+    /// Turns an item's authored callback names into calls on this controller.
+    void BindEventCallbacks(Qiv::NoteEventItem& item);
+    /// Half speed for the game and its music together.
+    void StartSlowMotion();
+    /// Back to the game's own pace.
+    void FinishSlowMotion();
+    /// Slow motion for `seconds` of scaled time.
+    void SetSlowMotionInTime(int seconds);
+    /// Slow motion is on.
+    bool IsSlowMotion() const { return isSlowMotion_; }
+    /// A chart value read as a number (C locale, whole text); none when it does not read.
+    static std::optional<float> ParseEventNumber(std::string_view text);
 
     // --- Animations and ticks ---
     /// Plays one animation object of a sequence.
@@ -667,6 +695,16 @@ public:
     void RemoveTick(MapData& stage);
 
 protected:
+    void PlayAnimationEvent(const std::string& animation, const std::string& character);
+    void ChangeCharacterEvent(const std::string& roleText, const std::string& nameText);
+    void LyricEvent(const std::string& path, const std::string& text, const std::string& colour);
+    /// Engine time scale and music pitch together.
+    void ApplyTimeScale(float scale);
+    /// Held boxes and the per-lane and per-tag spawn records back to none.
+    void ResetSpawnRecords();
+    /// Fires (and with `rearm`, re-arms) the timed triggers and the timeline up to `newTime`.
+    void ReplayTimedTriggers(float newTime, bool rearm);
+    engine::Routine SlowMotionFor(float seconds);
     engine::Routine DelayedCountdown(bool isPause);
     engine::Routine Countdown(float seconds, bool isPause);
     engine::Routine SkipAnimationsCor();
@@ -742,6 +780,9 @@ protected:
     /// The health bar's onDie connection.
     engine::SignalConnection dieConnection_ = 0;
     engine::Ref<HealthBar> dieSource_;
+    /// Slow motion is on, and the routine that ends a timed one.
+    bool isSlowMotion_ = false;
+    engine::RoutineHandle slowMotionRoutine_;
 };
 
 } // namespace game

@@ -34,6 +34,7 @@
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/MusicTimeBar.h"
 #include "game/gameplay/TapAreaController.h"
+#include "game/gameplay/events/EventHandler.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/StageCharacterArt.h"
 #include "game/presentation/TextScoreBonusEffect.h"
@@ -364,6 +365,8 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     hud->listStartGame.emplace_back(timeBar->gameObject());
     hud->tTapArea = tapArea;
     BuildPauseScreen(canvasObject->transform());
+
+    At("EventHandler", {})->AddComponent<Qiv::EventHandler>();
 
     // The controller is wired before it wakes, as the scene would have it.
     engine::GameObject* controllerObject = At("GameController", {});
