@@ -13,6 +13,7 @@
 #include "game/core/objects/SceneObjectPool.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/ImageAnimate.h"
 #include "game/songs/LevelController.h"
@@ -405,6 +406,9 @@ void BoxBase::HandleMissedNote() {
         weight = static_cast<int>(std::trunc(gc->damageReceivedWhenMissNote));
     else if (IsLongNote())
         weight = calculateLength(sizeY);
+    // This box is the cause if the miss empties the health.
+    if (PreGameOverController* replay = PreGameOverController::Instance.Get())
+        replay->missNoteTarget = engine::Ref<BoxBase>(this);
     gc->MissNote(lane, weight, boxBaseData.note_tag);
     onMiss.Emit();
 }

@@ -710,6 +710,8 @@ protected:
     engine::Routine SkipAnimationsCor();
     engine::Routine ResumeAfterRevival();
     engine::Routine GameOverNextFrame();
+    /// Hands the loss to the pre-game-over replay after `seconds`.
+    engine::Routine PreGameOverAfterFrame(float seconds);
     void StartDelayedCountdown(bool isPause);
     void FollowFocusObject();
     void RefreshLaneKeyTouches();
@@ -782,6 +784,8 @@ protected:
     engine::Ref<HealthBar> dieSource_;
     /// Slow motion is on, and the routine that ends a timed one.
     bool isSlowMotion_ = false;
+    /// Seconds the last revival rewound the music.
+    float revivalRewind_ = 0.0f;
     engine::RoutineHandle slowMotionRoutine_;
 };
 

@@ -8,6 +8,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace game {
 // Damage
 
 void GameController::MissNote(int lane, int damage, const std::string& tag) {
+    if (PreGameOverController* replay = PreGameOverController::Instance.Get())
+        replay->gameOverReason = GameOverReason::MISS_NOTE;
     ApplyMissDamage(lane, damage, tag);
 }
 
@@ -26,6 +29,10 @@ void GameController::MissPressButton(int lane, bool downToUp) {
     PlayTouchAnimMiss(lane, downToUp);
     // Wrong taps are free with the ghost-tap boost.
     if (ScoreMultiplierState::isGhostTapBoost) return;
+    if (PreGameOverController* replay = PreGameOverController::Instance.Get()) {
+        replay->gameOverReason = GameOverReason::WRONG_NOTE;
+        replay->wrongTouchedLane = lane;
+    }
     std::string tag;
     if (BoxBase* last = lastHitBox.Get()) tag = last->gameObject()->tag;
     ApplyMissDamage(lane, static_cast<int>(std::trunc(damageReceivedWhenPressWrongNote)), tag);
@@ -68,9 +75,13 @@ void GameController::HandleTouchSuccessNote(BoxBase& box) {
     }
     MapData* stage = mapData.Get();
     if (stage && stage->enemyDamage > 0)
-        if (HealthBar* bar = healthBar.Get())
+        if (HealthBar* bar = healthBar.Get()) {
+            // Set before the damage: the health bar's death call starts the loss at once.
+            if (PreGameOverController* replay = PreGameOverController::Instance.Get())
+                replay->gameOverReason = GameOverReason::OP_DAMAGE;
             bar->Decrease(stage->enemyDamage * heroDamageReceivedRatio,
                           static_cast<float>(stage->minHPRemainWhenEnemyDamage));
+        }
 }
 
 void GameController::HandleMissNote(BoxBase& /*box*/) {}
