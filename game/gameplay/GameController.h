@@ -41,6 +41,7 @@
 #include "game/gameplay/TapAreaController.h"
 #include "game/gameplay/TouchEffectPools.h"
 #include "game/gameplay/events/NoteEventItem.h"
+#include "game/gameplay/skills/Skills.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/ImageAnimate.h"
 #include "game/presentation/Judgement.h"
@@ -69,7 +70,7 @@ class BoxBase;
 class MusicTimeBar;
 
 /// The game scene's controller.
-class GameController : public SceneController, public IMusicHost {
+class GameController : public SceneController, public IMusicHost, public IAutoPlaySkillObject {
 public:
     /// A scene's controller is built by its scene, never copied: Instantiate makes no copy of it.
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
@@ -554,9 +555,9 @@ public:
     /// PAUSE_TUTORIAL to PLAYING, with the music playing.
     void ResumeTutorial();
     /// Turns automatic play on (IS_AUTO_PLAY and the skill's switch).
-    void AutoPlay();
+    void AutoPlay() override;
     /// Turns automatic play off.
-    void StopAutoPlay();
+    void StopAutoPlay() override;
     /// Late step: keeps the camera on a focused object.
     void LateUpdate() override;
 

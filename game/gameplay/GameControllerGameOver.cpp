@@ -139,7 +139,7 @@ void GameController::Revival(bool halfHealth) {
         music->SetTimePlayMusic(now - revivalRewind_);
         music->SetCanGenerateNextNote(true);
     }
-    GameLog::Log("Revival: rewind " + std::to_string(revivalRewind_));
+    ENGINE_LOG_INFO("revival: rewound {:.2f}s", revivalRewind_);
     StartCoroutine(ResumeAfterRevival());
 }
 

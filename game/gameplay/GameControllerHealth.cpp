@@ -10,6 +10,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/gameplay/events/GameValueChangeEventHandler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,9 @@ void GameController::ApplyMissDamage(int lane, int damage, const std::string& ta
 
 void GameController::DecreaseHP(float amount, int minRemain) {
     if (notDie || IsUnDying()) return;
+    engine::Ref<GameController> self(this);
     if (HealthBar* bar = healthBar.Get()) bar->Decrease(amount, static_cast<float>(minRemain));
+    if (self) OnUpdateHealthBar();
 }
 
 bool GameController::IsUnDying() const {
@@ -71,6 +74,7 @@ void GameController::HandleTouchSuccessNote(BoxBase& box) {
     if (!box.isOpponent) {
         lastHitBox = &box;
         if (HealthBar* bar = healthBar.Get()) bar->Increase(1);
+        OnUpdateHealthBar();
         return;
     }
     MapData* stage = mapData.Get();
@@ -86,7 +90,15 @@ void GameController::HandleTouchSuccessNote(BoxBase& box) {
 
 void GameController::HandleMissNote(BoxBase& /*box*/) {}
 
-void GameController::OnUpdateHealthBar() {}
+void GameController::OnUpdateHealthBar() {
+    MapData* stage = mapData.Get();
+    HealthBar* bar = healthBar.Get();
+    if (!stage || !bar || !(bar->MAX_HEALTH > 0)) return;
+    const float share = bar->currentHealth / bar->MAX_HEALTH;
+    for (GameHealthChangeEventHandler* h :
+         stage->gameObject()->GetComponentsInChildren<GameHealthChangeEventHandler>())
+        h->OnGameValueChange(share);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Positions

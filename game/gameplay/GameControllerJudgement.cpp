@@ -10,6 +10,7 @@
 #include "game/core/math/SaturatingAdd.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/events/GameValueChangeEventHandler.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
@@ -156,6 +157,11 @@ int GameController::GetTopPercent() const {
 
 void GameController::OnUpdateAccuracy() {
     RefreshScoreInfo();
+    if (MapData* stage = mapData.Get()) {
+        const float accuracy = GetAccuracy();
+        for (GameAccuracyHandler* h : stage->gameObject()->GetComponentsInChildren<GameAccuracyHandler>())
+            h->OnGameValueChange(accuracy);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
