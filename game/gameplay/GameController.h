@@ -654,6 +654,37 @@ public:
     /// Offers a revival or ends the game.
     void CheckAndShowRevivalPopup();
 
+    // --- Navigation ---
+    /// On to the next song (the menus when there is none).
+    virtual void NextLevel();
+    /// Back to the previous song.
+    void PreviousLevel();
+    /// The current song again; expects StartLoadNextLevel first.
+    void ReplayLevel();
+    /// Lets the held background load of the game scene activate.
+    void AllowActiveScene() override;
+    void NextLevelCorFinish();
+    /// The interstitial step, then activation.
+    engine::Routine ShowAdThenActivateSceneCor();
+    /// Loads the game scene at once.
+    void ReloadScene();
+    void replay();
+    void OnBtnNextClick();
+    void OnBtnClearWeekClick();
+
+    // --- Debug ---
+    void DebugSkipTime(float seconds);
+    static void DebugSkipTimeStatic(float seconds);
+    void DebugFreePlayGame();
+    void DebugNoteUpGame();
+    void DebugShootingGame();
+    void DebugTwoRallekGame();
+    void DebugLandscapeGame();
+    virtual void DebugNextGame(int index);
+    void DebugGameOver();
+    void DebugSwapCharacter();
+    void DebugChangeCharacter();
+
     // --- Camera ---
     void LockFocusCharacter();
     void UnlockFocusCharacter();
@@ -706,6 +737,10 @@ protected:
     /// Fires (and with `rearm`, re-arms) the timed triggers and the timeline up to `newTime`.
     void ReplayTimedTriggers(float newTime, bool rearm);
     engine::Routine SlowMotionFor(float seconds);
+    /// The song change after NextLevel and DebugNextGame: the mode fall-back, the unlock, the start.
+    void StartNextSong(const Song* next);
+    /// Replays the current song in another mode.
+    void DebugSwitchMode(GameMode mode);
     engine::Routine DelayedCountdown(bool isPause);
     engine::Routine Countdown(float seconds, bool isPause);
     engine::Routine SkipAnimationsCor();

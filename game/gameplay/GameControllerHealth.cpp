@@ -11,6 +11,7 @@
 #include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/gameplay/events/GameValueChangeEventHandler.h"
+#include "game/gameplay/lucky/LuckyItem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +29,10 @@ void GameController::MissNote(int lane, int damage, const std::string& tag) {
 
 void GameController::MissPressButton(int lane, bool downToUp) {
     PlayTouchAnimMiss(lane, downToUp);
-    // Wrong taps are free with the ghost-tap boost.
+    // Wrong taps are free with the ghost-tap boost or a shielding lucky item.
     if (ScoreMultiplierState::isGhostTapBoost) return;
+    if (LuckyItemManager* lucky = LuckyItemManager::ins.Get(); lucky && lucky->IsNotLoseHpWhenTouchWrong())
+        return;
     if (PreGameOverController* replay = PreGameOverController::Instance.Get()) {
         replay->gameOverReason = GameOverReason::WRONG_NOTE;
         replay->wrongTouchedLane = lane;
@@ -57,9 +60,15 @@ void GameController::ApplyMissDamage(int lane, int damage, const std::string& ta
 
 void GameController::DecreaseHP(float amount, int minRemain) {
     if (notDie || IsUnDying()) return;
+    LuckyItemManager* lucky = LuckyItemManager::ins.Get();
+    if (lucky && lucky->IsNotLoseHpWhenMissNote()) return;
     engine::Ref<GameController> self(this);
     if (HealthBar* bar = healthBar.Get()) bar->Decrease(amount, static_cast<float>(minRemain));
-    if (self) OnUpdateHealthBar();
+    if (!self) return;
+    OnUpdateHealthBar();
+    if (amount > 0)
+        if (LuckyItemManager* now = LuckyItemManager::ins.Get())
+            now->GenerateLuckyItem(LuckyItemType::LuckyStar);
 }
 
 bool GameController::IsUnDying() const {

@@ -11,6 +11,7 @@
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/events/GameValueChangeEventHandler.h"
+#include "game/gameplay/lucky/LuckyItem.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
@@ -121,6 +122,8 @@ int GameController::GetScoreTouchedBonus(Judgement rating) const {
 }
 
 void GameController::AddScore(int points) {
+    if (LuckyItemManager* lucky = LuckyItemManager::ins.Get())
+        points = static_cast<int>(std::trunc(static_cast<double>(points) * lucky->GetScoreBoost()));
     updateScore(SaturatingAdd(score, points));
 }
 

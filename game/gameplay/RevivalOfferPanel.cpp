@@ -37,7 +37,7 @@ void RevivalOfferPanel::Show() {
     if (panel) panel->SetActive(true);
     for (auto* b : {btnRevive.Get(), btnDecline.Get()})
         if (b) b->interactable = true;
-    ENGINE_LOG_INFO("revival offered");
+    ENGINE_LOG_INFO("revival offered ({:.2f}s since start-up)", engine::Time::realtimeSinceStartup());
 }
 
 void RevivalOfferPanel::Close(bool hide) {
