@@ -111,7 +111,8 @@ void GameController::ConnectStageEvents() {
         if (object->GetComponent<engine::TextLabel>() || object->GetComponent<engine::text::TextRenderer>())
             continue;
         auto* text = object->AddComponent<engine::text::TextRenderer>();
-        text->style.fontSize = 44;
+        text->style.fontSize = 30;
+        text->style.wrapWidth = 420;
         text->style.alignment = engine::text::HorizontalAlignment::CENTER;
         text->style.verticalAlignment = engine::text::VerticalAlignment::MIDDLE;
         text->sortingOrder = 200;

@@ -50,8 +50,9 @@ wait_log "revival: rewound 2.00s" 15
 wait_log "revival offered" 60 2
 sleep 0.5
 shot offer-again
-click 0.5 0.583
-wait_log "revival: offer declined" 10
+# "No thanks": declined at once by the click, well before the offer's own five seconds run out.
+click 0.5 0.638
+wait_log "revival: offer declined" 2
 wait_log "scene 'GameResult' loaded" 20
 for _ in $(seq 50); do [ -s "$out/result.json" ] && break; sleep 0.1; done
 shot result
