@@ -5,6 +5,7 @@
 #include "GameSceneFixture.h"
 #include "engine/time/Time.h"
 #include "game/core/config/GameConfig.h"
+#include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/gameplay/events/EventHandler.h"
 #include "game/gameplay/events/TimeMusicTrigger.h"
@@ -150,6 +151,42 @@ TEST_F(ChartEventsInPlayTest, SkippingDropsHeldBoxesAndLaneRecordsAndFiresTheSki
     EXPECT_EQ(gc->laneLastNoteStart[0], -10.0f);
     EXPECT_NEAR(Music(), 2.3f, 0.02f);
     EXPECT_NEAR(StageScale(), 2.0f * gc->baseMapScale, 1e-4f) << "the zoom at 2 s happened during the skip";
+}
+
+TEST_F(ChartEventsInPlayTest, StageItemsTakeOverTouchesAndMissesOfTheNotesTheyAnswer) {
+    struct Case {
+        const char* name;
+        int kind;
+        bool autoplay;
+    } const cases[] = {
+        {"a touched item makes every hit a hurt note", 1, true},
+        {"a missed item makes misses free", 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureSong song;
+        for (int i = 0; i < 4; ++i) song.notes.push_back({1000 + 400 * i, i % 4});
+        song.seconds = 3.5;
+        song.stageComponents =
+            R"({"type":"DataEventHandler","listNoteEvents":[{"noteID":-2,"noteTag":"","eventType":)" +
+            std::to_string(c.kind) + R"(,"mustHitSection":true}]})";
+        WriteSong(song);
+        GameConfig::IS_AUTO_PLAY = c.autoplay;
+        StartSong();
+        ASSERT_TRUE(RunUntilPlaying());
+        GameController* gc = Controller();
+        const float health = gc->healthBar->currentHealth;
+        ASSERT_TRUE(RunUntil([gc] { return gc->musicController->GetCurrentTimePlay() > 3.0f; }, 600));
+        if (c.autoplay) {
+            EXPECT_EQ(gc->perfectCount, 4) << "still judged";
+            EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, health) << "no success handling: no heal";
+            EXPECT_EQ(PreGameOverController::Instance->gameOverReason, GameOverReason::HURT_NOTE);
+        } else {
+            EXPECT_EQ(gc->missCount, 0) << "the item took every miss over";
+            EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, health);
+        }
+        ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 600));
+    }
 }
 
 } // namespace
