@@ -13,7 +13,9 @@
 #include "game/core/objects/SceneObjectPool.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/gameplay/events/EventHandler.h"
 #include "game/presentation/ImageAnimate.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/NoteSpriteList.h"
@@ -283,7 +285,17 @@ bool BoxBase::touchedBox(float touchDistance_, float touchContainerY_) {
     if (!gc) return false;
     engine::Ref<BoxBase> self(this);
     gc->TruePressButton(isOpponent);
-    gc->HandleTouchSuccessNote(*this);
+    // A stage item that answers this note's touch makes it a hurt note: no success handling, and
+    // it is the cause if the health runs out.
+    if (Qiv::EventHandler* events = Qiv::EventHandler::ins.Get();
+        events && events->HandleEvent(this, ChartEventType::TOUCHED_NOTE, EventPayload())) {
+        if (PreGameOverController* replay = PreGameOverController::Instance.Get()) {
+            replay->gameOverReason = GameOverReason::HURT_NOTE;
+            replay->touchNoteTarget = engine::Ref<BoxBase>(this);
+        }
+    } else {
+        gc->HandleTouchSuccessNote(*this);
+    }
     if (!self) return false;
 
     SetShown(icon.Get(), false);
@@ -385,6 +397,10 @@ void BoxBase::TouchOnLine(float containerY) {
     if (gc) gc->SetTouchRewind(0.0f);
 }
 
+nlohmann::json BoxBase::EventPayload() const {
+    return {{"note_id", animIndex}, {"note_tag", noteTag}, {"mustHitSection", !isOpponent}};
+}
+
 void BoxBase::HandleMissNote() {
     if (GameController* gc = gameController.Get()) gc->HandleMissNote(*this);
 }
@@ -400,11 +416,18 @@ void BoxBase::OnTriggerPerfect() {
 void BoxBase::HandleMissedNote() {
     GameController* gc = gameController.Get();
     if (!gc || isTouched || !gc->isPlaying() || isOpponent || !IsMustTouch()) return;
+    // A stage item that takes the miss over: it costs nothing here.
+    if (Qiv::EventHandler* events = Qiv::EventHandler::ins.Get();
+        events && events->HandleEvent(this, ChartEventType::MISS_NOTE, EventPayload()))
+        return;
     int weight = 1;
     if (gc->damageReceivedWhenMissNote > 0)
         weight = static_cast<int>(std::trunc(gc->damageReceivedWhenMissNote));
     else if (IsLongNote())
         weight = calculateLength(sizeY);
+    // This box is the cause if the miss empties the health.
+    if (PreGameOverController* replay = PreGameOverController::Instance.Get())
+        replay->missNoteTarget = engine::Ref<BoxBase>(this);
     gc->MissNote(lane, weight, boxBaseData.note_tag);
     onMiss.Emit();
 }

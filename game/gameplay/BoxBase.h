@@ -21,6 +21,7 @@
 #include "game/songs/BoxBaseData.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,8 @@ public:
     void touchEnd();
     /// Reports a miss through the controller's HandleMissNote.
     void HandleMissNote();
+    /// What the chart-event dispatcher is told about this note's touch or miss.
+    nlohmann::json EventPayload() const;
     /// Sets isTriggerPerfect and raises onPerfectLine.
     virtual void OnTriggerPerfect();
 

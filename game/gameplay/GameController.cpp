@@ -18,6 +18,8 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/GameMode.h"
 #include "game/gameplay/AutoPlaySkill.h"
+#include "game/gameplay/ScoreMultiplierState.h"
+#include "game/gameplay/lucky/LuckyItem.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/GameScoreInfo.h"
 #include "game/songs/LevelController.h"
@@ -206,6 +208,12 @@ void GameController::ResumeStageMedia() {
     for (engine::anim::Animator* animator : StageAnimators(mapData.Get()))
         for (auto& [ref, speed] : pausedAnimatorSpeeds)
             if (ref.Get() == animator) animator->speed = speed;
+    // The boost's star is offered once, at the first start or resume.
+    if (ScoreMultiplierState::isLuckyStarBoost)
+        if (LuckyItemManager* lucky = LuckyItemManager::ins.Get()) {
+            lucky->GenerateLuckyItem(LuckyItemType::LuckyStarItemBoost);
+            ScoreMultiplierState::isLuckyStarBoost = false;
+        }
 }
 
 // ---------------------------------------------------------------------------------------------

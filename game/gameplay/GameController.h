@@ -40,6 +40,8 @@
 #include "game/gameplay/SceneController.h"
 #include "game/gameplay/TapAreaController.h"
 #include "game/gameplay/TouchEffectPools.h"
+#include "game/gameplay/events/NoteEventItem.h"
+#include "game/gameplay/skills/Skills.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/ImageAnimate.h"
 #include "game/presentation/Judgement.h"
@@ -58,6 +60,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,7 +70,7 @@ class BoxBase;
 class MusicTimeBar;
 
 /// The game scene's controller.
-class GameController : public SceneController, public IMusicHost {
+class GameController : public SceneController, public IMusicHost, public IAutoPlaySkillObject {
 public:
     /// A scene's controller is built by its scene, never copied: Instantiate makes no copy of it.
     std::unique_ptr<engine::Component> Clone() const override { return nullptr; }
@@ -552,9 +555,9 @@ public:
     /// PAUSE_TUTORIAL to PLAYING, with the music playing.
     void ResumeTutorial();
     /// Turns automatic play on (IS_AUTO_PLAY and the skill's switch).
-    void AutoPlay();
+    void AutoPlay() override;
     /// Turns automatic play off.
-    void StopAutoPlay();
+    void StopAutoPlay() override;
     /// Late step: keeps the camera on a focused object.
     void LateUpdate() override;
 
@@ -651,6 +654,37 @@ public:
     /// Offers a revival or ends the game.
     void CheckAndShowRevivalPopup();
 
+    // --- Navigation ---
+    /// On to the next song (the menus when there is none).
+    virtual void NextLevel();
+    /// Back to the previous song.
+    void PreviousLevel();
+    /// The current song again; expects StartLoadNextLevel first.
+    void ReplayLevel();
+    /// Lets the held background load of the game scene activate.
+    void AllowActiveScene() override;
+    void NextLevelCorFinish();
+    /// The interstitial step, then activation.
+    engine::Routine ShowAdThenActivateSceneCor();
+    /// Loads the game scene at once.
+    void ReloadScene();
+    void replay();
+    void OnBtnNextClick();
+    void OnBtnClearWeekClick();
+
+    // --- Debug ---
+    void DebugSkipTime(float seconds);
+    static void DebugSkipTimeStatic(float seconds);
+    void DebugFreePlayGame();
+    void DebugNoteUpGame();
+    void DebugShootingGame();
+    void DebugTwoRallekGame();
+    void DebugLandscapeGame();
+    virtual void DebugNextGame(int index);
+    void DebugGameOver();
+    void DebugSwapCharacter();
+    void DebugChangeCharacter();
+
     // --- Camera ---
     void LockFocusCharacter();
     void UnlockFocusCharacter();
@@ -659,6 +693,32 @@ public:
     void SetMapZoom(float zoom, float duration);
     /// Tweens the camera's orthographic size.
     void SetCameraZoom(float zoom, float duration);
+    /// Shakes the stage ("duration,strength" in `stageValue`) and the camera (`cameraValue`).
+    void ScreenShake(const std::string& stageValue, const std::string& cameraValue, bool position,
+                     bool rotation, bool scale);
+    void ScreenShakePosition(const std::string& stageValue, const std::string& cameraValue);
+    void ScreenShakeRotation(const std::string& stageValue, const std::string& cameraValue);
+    void ScreenShakeScale(const std::string& stageValue, const std::string& cameraValue);
+
+    // --- Chart events and slow motion ---
+    /// Game time runs at this share of its pace in slow motion.
+    static constexpr float SLOW_MOTION_SCALE = 0.5f;
+    /// Applies one chart event.
+    void HandleEvent(const Qiv::NoteEventItem& item);
+    /// The stage's timeline becomes the current one and its items join the dispatcher.
+    void ConnectStageEvents();
+    /// Turns an item's authored callback names into calls on this controller.
+    void BindEventCallbacks(Qiv::NoteEventItem& item);
+    /// Half speed for the game and its music together.
+    void StartSlowMotion();
+    /// Back to the game's own pace.
+    void FinishSlowMotion();
+    /// Slow motion for `seconds` of scaled time.
+    void SetSlowMotionInTime(int seconds);
+    /// Slow motion is on.
+    bool IsSlowMotion() const { return isSlowMotion_; }
+    /// A chart value read as a number (C locale, whole text); none when it does not read.
+    static std::optional<float> ParseEventNumber(std::string_view text);
 
     // --- Animations and ticks ---
     /// Plays one animation object of a sequence.
@@ -667,11 +727,27 @@ public:
     void RemoveTick(MapData& stage);
 
 protected:
+    void PlayAnimationEvent(const std::string& animation, const std::string& character);
+    void ChangeCharacterEvent(const std::string& roleText, const std::string& nameText);
+    void LyricEvent(const std::string& path, const std::string& text, const std::string& colour);
+    /// Engine time scale and music pitch together.
+    void ApplyTimeScale(float scale);
+    /// Held boxes and the per-lane and per-tag spawn records back to none.
+    void ResetSpawnRecords();
+    /// Fires (and with `rearm`, re-arms) the timed triggers and the timeline up to `newTime`.
+    void ReplayTimedTriggers(float newTime, bool rearm);
+    engine::Routine SlowMotionFor(float seconds);
+    /// The song change after NextLevel and DebugNextGame: the mode fall-back, the unlock, the start.
+    void StartNextSong(const Song* next);
+    /// Replays the current song in another mode.
+    void DebugSwitchMode(GameMode mode);
     engine::Routine DelayedCountdown(bool isPause);
     engine::Routine Countdown(float seconds, bool isPause);
     engine::Routine SkipAnimationsCor();
     engine::Routine ResumeAfterRevival();
     engine::Routine GameOverNextFrame();
+    /// Hands the loss to the pre-game-over replay after `seconds`.
+    engine::Routine PreGameOverAfterFrame(float seconds);
     void StartDelayedCountdown(bool isPause);
     void FollowFocusObject();
     void RefreshLaneKeyTouches();
@@ -742,6 +818,11 @@ protected:
     /// The health bar's onDie connection.
     engine::SignalConnection dieConnection_ = 0;
     engine::Ref<HealthBar> dieSource_;
+    /// Slow motion is on, and the routine that ends a timed one.
+    bool isSlowMotion_ = false;
+    /// Seconds the last revival rewound the music.
+    float revivalRewind_ = 0.0f;
+    engine::RoutineHandle slowMotionRoutine_;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "engine/services/Haptics.h"
+#include "engine/time/Time.h"
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/analytics/GameLog.h"
 #include "game/core/audio/AudioManager2.h"
@@ -17,8 +18,12 @@
 #include "game/gameplay/FirstSongDialog.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerHealth2.h"
+#include "game/gameplay/PreGameOverController.h"
+#include "game/gameplay/RevivalOfferPanel.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/songs/LevelController.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -37,7 +42,25 @@ void GameController::PreGameOver() {
     AnalyticsHub::Instance().GameEvents().LogProgressionFail(
         GameModeName(level->gameMode) + "_song_index_" + std::to_string(level->currentSongId), score);
     engine::services::Haptics::Pulse(engine::services::HapticPulse::FAILURE);
-    PlayLoseSequence();
+    if (!PreGameOverController::Instance) {
+        PlayLoseSequence();
+        return;
+    }
+    // A frame later, so that the box that emptied the health has recorded itself as the cause.
+    StartCoroutine(PreGameOverAfterFrame(engine::Time::deltaTime()));
+}
+
+engine::Routine GameController::PreGameOverAfterFrame(float seconds) {
+    co_await engine::Seconds{seconds};
+    PreGameOverController* replay = PreGameOverController::Instance.Get();
+    if (!replay) {
+        PlayLoseSequence();
+        co_return;
+    }
+    engine::Ref<GameController> self(this);
+    replay->PreGameOver([self] {
+        if (self) self->PlayLoseSequence();
+    });
 }
 
 void GameController::PlayLoseSequence() {
@@ -76,7 +99,12 @@ void GameController::ShowGameOverScreen() {
 
 void GameController::CheckAndShowRevivalPopup() {
     LevelController* level = LevelController::Instance();
-    if (level->numRevival < GameConfig::NUMBER_REVIVAL) GameLog::Log("revival offered");
+    RevivalOfferPanel* offer = RevivalOfferPanel::ins.Get();
+    if (level->numRevival < GameConfig::NUMBER_REVIVAL && offer) {
+        GameLog::Log("revival offered");
+        offer->Show();
+        return;
+    }
     // The game ends a frame later, as it would once the player turned the offer down: the miss
     // that emptied the health is counted first.
     StartCoroutine(GameOverNextFrame());
@@ -101,14 +129,23 @@ void GameController::Revival(bool halfHealth) {
     if (HealthBar* bar = healthBar.Get())
         bar->SetPlayerHealth(halfHealth ? bar->MAX_HEALTH * 0.5f : bar->MAX_HEALTH);
     if (PlayerHealth2* second = PlayerHealth2::ins.Get()) second->RecoverFull();
-    if (MusicController* music = musicController.Get())
-        music->SetTimePlayMusic(music->GetCurrentTimePlay() - GameConfig::REVIVAL_REWIND_TIME);
+    revivalRewind_ = 0.0f;
+    if (MusicController* music = musicController.Get()) {
+        // The music cannot go back before its start: a loss in the first seconds rewinds to 0, and
+        // the notes move back by as much as the music did.
+        const float now = music->GetCurrentTimePlay();
+        revivalRewind_ =
+            std::clamp(static_cast<float>(GameConfig::REVIVAL_REWIND_TIME), 0.0f, std::max(0.0f, now));
+        music->SetTimePlayMusic(now - revivalRewind_);
+        music->SetCanGenerateNextNote(true);
+    }
+    ENGINE_LOG_INFO("revival: rewound {:.2f}s", revivalRewind_);
     StartCoroutine(ResumeAfterRevival());
 }
 
 engine::Routine GameController::ResumeAfterRevival() {
     co_await engine::Seconds{0.5};
-    const float back = GameConfig::REVIVAL_REWIND_TIME + timeMoving;
+    const float back = revivalRewind_ + timeMoving;
     playTime -= back;
     if (engine::GameObject* container = boxsContainer.Get()) {
         engine::Vec3 p = container->transform()->localPosition();

@@ -8,7 +8,10 @@
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/gameplay/events/GameValueChangeEventHandler.h"
+#include "game/gameplay/lucky/LuckyItem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +22,21 @@ namespace game {
 // Damage
 
 void GameController::MissNote(int lane, int damage, const std::string& tag) {
+    if (PreGameOverController* replay = PreGameOverController::Instance.Get())
+        replay->gameOverReason = GameOverReason::MISS_NOTE;
     ApplyMissDamage(lane, damage, tag);
 }
 
 void GameController::MissPressButton(int lane, bool downToUp) {
     PlayTouchAnimMiss(lane, downToUp);
-    // Wrong taps are free with the ghost-tap boost.
+    // Wrong taps are free with the ghost-tap boost or a shielding lucky item.
     if (ScoreMultiplierState::isGhostTapBoost) return;
+    if (LuckyItemManager* lucky = LuckyItemManager::ins.Get(); lucky && lucky->IsNotLoseHpWhenTouchWrong())
+        return;
+    if (PreGameOverController* replay = PreGameOverController::Instance.Get()) {
+        replay->gameOverReason = GameOverReason::WRONG_NOTE;
+        replay->wrongTouchedLane = lane;
+    }
     std::string tag;
     if (BoxBase* last = lastHitBox.Get()) tag = last->gameObject()->tag;
     ApplyMissDamage(lane, static_cast<int>(std::trunc(damageReceivedWhenPressWrongNote)), tag);
@@ -49,7 +60,15 @@ void GameController::ApplyMissDamage(int lane, int damage, const std::string& ta
 
 void GameController::DecreaseHP(float amount, int minRemain) {
     if (notDie || IsUnDying()) return;
+    LuckyItemManager* lucky = LuckyItemManager::ins.Get();
+    if (lucky && lucky->IsNotLoseHpWhenMissNote()) return;
+    engine::Ref<GameController> self(this);
     if (HealthBar* bar = healthBar.Get()) bar->Decrease(amount, static_cast<float>(minRemain));
+    if (!self) return;
+    OnUpdateHealthBar();
+    if (amount > 0)
+        if (LuckyItemManager* now = LuckyItemManager::ins.Get())
+            now->GenerateLuckyItem(LuckyItemType::LuckyStar);
 }
 
 bool GameController::IsUnDying() const {
@@ -64,18 +83,31 @@ void GameController::HandleTouchSuccessNote(BoxBase& box) {
     if (!box.isOpponent) {
         lastHitBox = &box;
         if (HealthBar* bar = healthBar.Get()) bar->Increase(1);
+        OnUpdateHealthBar();
         return;
     }
     MapData* stage = mapData.Get();
     if (stage && stage->enemyDamage > 0)
-        if (HealthBar* bar = healthBar.Get())
+        if (HealthBar* bar = healthBar.Get()) {
+            // Set before the damage: the health bar's death call starts the loss at once.
+            if (PreGameOverController* replay = PreGameOverController::Instance.Get())
+                replay->gameOverReason = GameOverReason::OP_DAMAGE;
             bar->Decrease(stage->enemyDamage * heroDamageReceivedRatio,
                           static_cast<float>(stage->minHPRemainWhenEnemyDamage));
+        }
 }
 
 void GameController::HandleMissNote(BoxBase& /*box*/) {}
 
-void GameController::OnUpdateHealthBar() {}
+void GameController::OnUpdateHealthBar() {
+    MapData* stage = mapData.Get();
+    HealthBar* bar = healthBar.Get();
+    if (!stage || !bar || !(bar->MAX_HEALTH > 0)) return;
+    const float share = bar->currentHealth / bar->MAX_HEALTH;
+    for (GameHealthChangeEventHandler* h :
+         stage->gameObject()->GetComponentsInChildren<GameHealthChangeEventHandler>())
+        h->OnGameValueChange(share);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Positions

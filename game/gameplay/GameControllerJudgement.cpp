@@ -10,6 +10,8 @@
 #include "game/core/math/SaturatingAdd.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/events/GameValueChangeEventHandler.h"
+#include "game/gameplay/lucky/LuckyItem.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
@@ -120,6 +122,8 @@ int GameController::GetScoreTouchedBonus(Judgement rating) const {
 }
 
 void GameController::AddScore(int points) {
+    if (LuckyItemManager* lucky = LuckyItemManager::ins.Get())
+        points = static_cast<int>(std::trunc(static_cast<double>(points) * lucky->GetScoreBoost()));
     updateScore(SaturatingAdd(score, points));
 }
 
@@ -156,6 +160,11 @@ int GameController::GetTopPercent() const {
 
 void GameController::OnUpdateAccuracy() {
     RefreshScoreInfo();
+    if (MapData* stage = mapData.Get()) {
+        const float accuracy = GetAccuracy();
+        for (GameAccuracyHandler* h : stage->gameObject()->GetComponentsInChildren<GameAccuracyHandler>())
+            h->OnGameValueChange(accuracy);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

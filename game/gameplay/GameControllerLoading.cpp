@@ -82,6 +82,7 @@ engine::Routine GameController::LoadGameCor(Song song) {
         OnMapDownloadFailed(song);
         co_return;
     }
+    ConnectStageEvents();
     HideStageCharacters();
     StartIntroAnimations();
     if (!introAnimations || introAnimations->empty()) StartIntroAfterLoad();

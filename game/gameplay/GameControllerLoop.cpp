@@ -4,13 +4,14 @@
 //   Speed      resetSpeed, GetStartSpeed, MeasureMoveDistance, RefreshMoveTime, GetSpeedRate,
 //              ChangeSpeed, ChangeScrollSpeed, AddScrollSpeed, changeGameSpeed
 //   Placement  RepositionBoxesToTime, GetTimingOffset
-//   Seeking    SkipTime, SeekToTime, MovePlayClock
+//   Seeking    SkipTime, SeekToTime, ResetSpawnRecords, ReplayTimedTriggers, MovePlayClock
 //
 // The notes' clock is playTime: while the music runs it is the song clock plus the travel time,
 // read afresh each frame; in the lead-in before the music it counts frame time up to the moment
 // the music was scheduled to start. The container stands at boxSpeed x playTime below the origin,
 // so every box is (T + D - music time) x boxSpeed above the perfect line.
 
+#include "engine/core/Objects.h"
 #include "engine/debug/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
@@ -21,6 +22,8 @@
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/gameplay/events/DataEventHandler.h"
+#include "game/gameplay/events/TimeMusicTrigger.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
@@ -235,13 +238,9 @@ float GameController::GetSpeedRate() const {
 
 bool GameController::changeGameSpeed(float factor) {
     if (!(factor > 0) || factor == gameSpeed) return false;
-    engine::Time::SetTimeScale(factor);
     gameSpeed = factor;
-    if (MusicController* music = musicController.Get()) {
-        if (MusicPlayer* player = music->musicPlayer.Get()) player->ChangePlaybackSpeed(factor);
-        // A start still waiting is due after the rest of the lead-in at the new pace.
-        if (gameState == GameState::PLAYING && !music->IsClockRunning()) ScheduleMusicStart();
-    }
+    // A start still waiting is due after the rest of the lead-in at the new pace (ApplyTimeScale).
+    ApplyTimeScale(isSlowMotion_ ? factor * SLOW_MOTION_SCALE : factor);
     return true;
 }
 
@@ -295,9 +294,13 @@ void GameController::SkipTime(float seconds) {
     const float newTime = music->GetCurrentTimePlay() + seconds;
     music->SetTimePlayMusic(newTime);
     for (SceneObjectPool* pool : BoxPools()) pool->ReturnAll();
+    // The boxes went back to their pools: records that point at them or at their notes would make
+    // the next spawns and releases act on boxes that are no longer there.
+    ResetSpawnRecords();
     MovePlayClock(seconds);
     // A note sounds D after its chart time: those that sound after the new time are still to come.
     music->SkipNoteToTime(newTime - music->GetNoteDueOffset());
+    ReplayTimedTriggers(newTime, false);
 }
 
 void GameController::SeekToTime(float newTime) {
@@ -307,14 +310,48 @@ void GameController::SeekToTime(float newTime) {
     music->SetTimePlayMusic(newTime);
     for (SceneObjectPool* pool : BoxPools()) pool->ReturnAll();
     boxInScreenCount = boxPassCount = nextNoteIndex = 0;
+    ResetSpawnRecords();
+    MovePlayClock(music->GetCurrentTimePlay() - old);
+    music->DebugSeekNoteToTime(newTime - music->GetNoteDueOffset());
+    music->SetCanGenerateNextNote(true);
+    ReplayTimedTriggers(newTime, true);
+}
+
+void GameController::ResetSpawnRecords() {
     heldBoxes.clear();
     lastPlayerNoteTime = lastOpNoteEndTime = -10.0f;
     laneLastNoteStart.fill(-10.0f);
     laneLastNoteLength.fill(-10.0f);
     lastNoteTimeByTag.clear();
     laneLastBox.fill({});
-    MovePlayClock(music->GetCurrentTimePlay() - old);
-    music->DebugSeekNoteToTime(newTime - music->GetNoteDueOffset());
+}
+
+void GameController::ReplayTimedTriggers(float newTime, bool rearm) {
+    // The moments at which something can change, in order, then the new time itself. Walking
+    // them rather than stepping by the frame time ends even while the game is paused (frame time
+    // 0) and costs the triggers, not the length of the jump.
+    std::vector<TimeMusicTrigger*> triggers = engine::FindObjectsOfType<TimeMusicTrigger>();
+    DataEventHandler* timeline = DataEventHandler::ins.Get();
+    std::vector<float> moments;
+    for (TimeMusicTrigger* t : triggers)
+        if (t->timeTrigger < newTime) moments.push_back(t->timeTrigger);
+    if (timeline)
+        for (const NoteEventData& e : timeline->listNoteEventsDataRuntime())
+            if (e.startTime >= 0 && e.startTime < newTime) moments.push_back(e.startTime);
+    std::sort(moments.begin(), moments.end());
+    moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+    // A trigger fires once the time is above its moment: each moment is passed just after it.
+    for (float& m : moments) m = std::min(std::nextafter(m, newTime), newTime);
+    moments.push_back(newTime);
+    for (float o : moments) {
+        for (TimeMusicTrigger* t : triggers) {
+            if (rearm)
+                t->DebugCheckAndTrigger(o);
+            else
+                t->CheckAndTrigger(o);
+        }
+        if (timeline && o < newTime) timeline->TriggerEvent(o);
+    }
 }
 
 void GameController::MovePlayClock(float seconds) {

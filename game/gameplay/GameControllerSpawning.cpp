@@ -11,6 +11,7 @@
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/events/EventHandler.h"
 #include "game/presentation/TouchEffect.h"
 #include "game/songs/LevelController.h"
 
@@ -68,6 +69,16 @@ void GameController::GenerateNotes() {
             continue;
         }
         note->mustHitSection = (note->mustHitSection != swapSides) != isDataSwap;
+        // A stage item may take the note over before it becomes a box.
+        if (Qiv::EventHandler* events = Qiv::EventHandler::ins.Get(); events && !events->noteEvents.empty()) {
+            const nlohmann::json payload = {{"note_id", note->note_id},
+                                            {"note_tag", note->note_tag},
+                                            {"mustHitSection", note->mustHitSection}};
+            if (events->HandleEvent(this, ChartEventType::GENERATE_NOTE, payload)) {
+                ++nextNoteIndex;
+                continue;
+            }
+        }
         const bool isPlayer = note->mustHitSection;
         const bool isLong = BoxBase::IsLongNote(height);
         const std::string tag = note->note_tag;

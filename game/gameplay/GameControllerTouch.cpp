@@ -19,6 +19,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/lucky/LuckyItem.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
@@ -254,6 +255,14 @@ void GameController::HandleLanePress(float x, float y,
     }
     matchRecorder->AddPressedLane(lane);
     if (lane < 0 || lane >= static_cast<int>(defaulBoxPos.size()) || HasPassedUntouchedBox()) return;
+    // A waiting lucky item on the press line takes the touch instead of a wrong press.
+    if (LuckyItemManager* lucky = LuckyItemManager::ins.Get()) {
+        engine::Transform* line = GetPerfectArea(isNoteDownToUp);
+        if (lucky->HandleTouch({x, line ? line->position().y : y}, isNoteDownToUp)) {
+            PlayTouchAnim(lane, isNoteDownToUp);
+            return;
+        }
+    }
     MissPressButton(lane, isNoteDownToUp);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/TextLabel.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "game/gameplay/skills/Skills.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ class ImageAnimate;
 class MapData;
 
 /// Health of the player and its bar.
-class HealthBar : public engine::Component {
+class HealthBar : public engine::Component, public IHealingSkillObject {
 public:
     ENGINE_COMPONENT(HealthBar)
 
@@ -76,7 +77,7 @@ public:
     /// Health = MAX_HEALTH.
     void RefillFull();
     /// Increase by trunc(MAX_HEALTH x percent / 100) hit units.
-    virtual void RefillHealth(float percent);
+    void RefillHealth(float percent) override;
     /// Takes health and maximum from another bar (a custom bar replacing the stage's).
     void Copy(const HealthBar& other);
     /// Health gained per hit from now on.

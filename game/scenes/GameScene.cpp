@@ -33,7 +33,11 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/MusicTimeBar.h"
+#include "game/gameplay/PlaceholderRewardedAd.h"
+#include "game/gameplay/PreGameOverController.h"
+#include "game/gameplay/RevivalOfferPanel.h"
 #include "game/gameplay/TapAreaController.h"
+#include "game/gameplay/events/EventHandler.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/StageCharacterArt.h"
 #include "game/presentation/TextScoreBonusEffect.h"
@@ -310,6 +314,38 @@ void BuildPauseScreen(engine::Transform* canvas) {
     screen->panel = panel;
 }
 
+engine::GameObject* Panel(engine::Transform* parent, const std::string& name, engine::Vec2 size) {
+    engine::GameObject* panel = engine::GameObject::Create(name, parent);
+    PlaceRect(panel, {0.5f, 0.5f}, size);
+    auto* background = panel->AddComponent<engine::ui::Image>();
+    background->sprite = LoadSprite("sprites/ui/panel.png");
+    background->type = engine::ui::ImageType::SLICED;
+    background->border = {40, 40, 40, 40};
+    return panel;
+}
+
+// The revive offer and the stand-in for its rewarded ad.
+void BuildRevivalOffer(engine::Transform* canvas) {
+    engine::GameObject* adPanel = Panel(canvas, "RewardedAdPanel", {620, 420});
+    MakeLabel(adPanel->transform(), "Title", "Advertisement", {0.5f, 1.0f}, {560, 90}, {0, -80}, 52);
+    auto* ad = canvas->gameObject()->AddComponent<PlaceholderRewardedAd>();
+    ad->panel = adPanel;
+    ad->txtCountDown =
+        MakeLabel(adPanel->transform(), "CountDown", "", {0.5f, 0.5f}, {560, 90}, {0, -20}, 44);
+
+    engine::GameObject* panel = Panel(canvas, "RevivalOfferPanel", {620, 620});
+    MakeLabel(panel->transform(), "Title", "Revive?", {0.5f, 1.0f}, {560, 90}, {0, -80}, 60);
+    auto* offer = canvas->gameObject()->AddComponent<RevivalOfferPanel>();
+    offer->panel = panel;
+    offer->rewardedAd = ad;
+    offer->txtCountDown =
+        MakeLabel(panel->transform(), "CountDown", "", {0.5f, 1.0f}, {560, 80}, {0, -170}, 52);
+    offer->btnRevive = MenuButton(panel->transform(), "Watch ad (R)", {0, -20});
+    offer->btnDecline = MenuButton(panel->transform(), "No thanks (N)", {0, -160});
+    // Drawn above the offer: the ad covers it while it plays.
+    adPanel->transform()->SetAsLastSibling();
+}
+
 // --- Scene -------------------------------------------------------------------------------------
 
 // The game controllers a game scene can be built with, by the mode table's controller type.
@@ -366,6 +402,10 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     hud->listStartGame.emplace_back(timeBar->gameObject());
     hud->tTapArea = tapArea;
     BuildPauseScreen(canvasObject->transform());
+    BuildRevivalOffer(canvasObject->transform());
+
+    At("EventHandler", {})->AddComponent<Qiv::EventHandler>();
+    At("PreGameOver", {})->AddComponent<PreGameOverController>();
 
     // The controller is wired before it wakes, as the scene would have it.
     engine::GameObject* controllerObject = At("GameController", {});

@@ -1,5 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/gameplay/events/DataEventHandler.h"
 #include "game/presentation/Character.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
@@ -14,6 +15,7 @@ namespace game {
 void RegisterGameScenes() {
     // Stage templates name their characters by this type; the stage itself only knows Singer.
     Character::RegisterComponentType();
+    DataEventHandler::RegisterComponentType();
     RegisterHomeScene();
     RegisterGameScene();
     RegisterGameResultScene();

@@ -9,6 +9,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/PlayCommands.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/LevelController.h"
@@ -24,6 +25,7 @@ namespace {
 struct Session {
     SongRunOptions options;
     std::shared_ptr<engine::input::ScriptedInput> script;
+    std::vector<PlayCommand> playCommands;
     bool touchesStarted = false;
     bool reachedResult = false;
     std::string outputError;
@@ -39,6 +41,13 @@ void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
     if (s.script && !s.touchesStarted && name != "Home" && name != "GameResult") {
         s.touchesStarted = true; // the timeline counts from the game scene's load
         s.script->Play();
+        if (!s.playCommands.empty()) {
+            engine::GameObject* runnerObject = engine::GameObject::Create("PlayCommands");
+            engine::DontDestroyOnLoad(runnerObject);
+            auto* runner = runnerObject->AddComponent<PlayCommandRunner>();
+            runner->commands = s.playCommands;
+            runner->Begin();
+        }
     }
     if (name != "GameResult") return;
     s.reachedResult = true;
@@ -68,16 +77,21 @@ std::string SongIds(const LevelController& level) {
 }
 
 // The timeline, or null with every bad line reported: a run must not play half a script.
-std::shared_ptr<engine::input::ScriptedInput> LoadTouches(const std::filesystem::path& file,
-                                                          std::string* error) {
-    auto script = engine::input::ScriptedInput::LoadFile(file, false);
-    if (!script) {
+std::shared_ptr<engine::input::ScriptedInput>
+LoadTouches(const std::filesystem::path& file, std::vector<PlayCommand>& commands, std::string* error) {
+    const std::optional<std::string> text = engine::store::ReadTextFile(file);
+    if (!text) {
         Fail(error, fmt::format("cannot read the touch timeline {}", file.string()));
         return nullptr;
     }
+    std::vector<PlayCommandError> badCommands;
+    const std::string touches = ExtractPlayCommands(*text, commands, badCommands);
+    auto script = engine::input::ScriptedInput::Parse(touches, file.string(), false);
+    for (const auto& bad : badCommands)
+        Fail(error, fmt::format("{} line {}: {}", file.string(), bad.line, bad.message));
     for (const auto& bad : script->errors())
         Fail(error, fmt::format("{} line {}: {}", file.string(), bad.line, bad.message));
-    return script->errors().empty() ? script : nullptr;
+    return script->errors().empty() && badCommands.empty() ? script : nullptr;
 }
 } // namespace
 
@@ -148,7 +162,7 @@ bool StartSongSession(const SongRunOptions& options, std::string* error) {
         return false;
     }
     if (!options.touches.empty()) {
-        s.script = LoadTouches(options.touches, error);
+        s.script = LoadTouches(options.touches, s.playCommands, error);
         if (!s.script) return false;
     }
     auto* home = engine::FindObjectOfType<HomeController>();

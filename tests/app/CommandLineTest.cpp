@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -135,6 +136,48 @@ TEST_F(CommandLineTest, AStartClearsTheTemporaryFilesAKilledRunLeft) {
     ASSERT_EQ(RunGame({"--frames", "1", "--data-dir", data.string()}).status, 0);
     for (const auto& name : stale) EXPECT_FALSE(fs::exists(data / name)) << name;
     for (const auto& name : kept) EXPECT_TRUE(fs::exists(data / name)) << name;
+}
+
+// Runs the game headless with the arguments at log level info; its output and log are collected.
+std::string RunGameLog(const std::vector<std::string>& args) {
+    std::string command = std::string(OSTREBAY_EXECUTABLE) + " --headless --log-level info";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " 2>&1";
+    std::string log;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return log;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) log += buffer.data();
+    ::pclose(pipe);
+    return log;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(CommandLineTest, ATouchTimelineJumpsTheSongAndTakesTheReviveOfferBeforeTheLoss) {
+    // Nobody plays: the health runs out, the R key takes the first offer, the second declines by
+    // itself and the song is lost.
+    std::ofstream(dir / "revive.txt") << "t=19.5 key R down\nt=19.6 key R up\n";
+    const std::string lost =
+        RunGameLog({"--data-dir", (dir / "a").string(), "--song", "paper-kites", "--touches",
+                    (dir / "revive.txt").string(), "--result-json", (dir / "a.json").string()});
+    for (const char* line : {"pre-game-over: replay of reason 1", "revival: offer taken",
+                             "ads: reward earned", "revival: rewound 2.00s", "revival: offer declined"})
+        EXPECT_NE(lost.find(line), std::string::npos) << line;
+    EXPECT_NE(ReadAll(dir / "a.json").find("\"result\": \"LOSE\""), std::string::npos);
+
+    // Automatic play jumps ahead past the first drop: the events on the way fire during the skip.
+    std::ofstream(dir / "skip.txt") << "t=4.0 skip 24\n";
+    const std::string won =
+        RunGameLog({"--data-dir", (dir / "b").string(), "--song", "paper-kites", "--autoplay", "--touches",
+                    (dir / "skip.txt").string(), "--result-json", (dir / "b.json").string()});
+    EXPECT_NE(won.find("play command (line 1): skip 24.000s"), std::string::npos);
+    EXPECT_NE(won.find("chart event 'Add Camera Zoom-0.25-0' fired"), std::string::npos);
+    EXPECT_NE(won.find("chart event 'Set Cam Zoom-1-0.6' fired"), std::string::npos);
+    EXPECT_NE(ReadAll(dir / "b.json").find("\"result\": \"WIN\""), std::string::npos);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/DataTransaction.h"
+#include "game/gameplay/RevivalOfferPanel.h"
 #include "game/songs/LevelController.h"
 
 #include <cmath>
@@ -224,6 +225,9 @@ TEST_F(GamePlayTest, HealthAtZeroEndsTheGameAsALoss) {
     ASSERT_TRUE(RunUntil([gc] { return gc->missCount == 1; }, 600));
     EXPECT_EQ(gc->gameState, GameState::GAME_OVER);
     EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, 0.0f);
+    // The loss is replayed, then a revival is offered; turning it down ends the game.
+    ASSERT_TRUE(RunUntil([] { return RevivalOfferPanel::ins && RevivalOfferPanel::ins->IsShown(); }, 900));
+    PressKey(engine::input::KeyCode::N);
     ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 120));
     EXPECT_EQ(DataTransaction::Instance()->gameResult, GameResultType::LOSE);
     EXPECT_EQ(DataTransaction::Instance()->missCount, 1);

@@ -35,6 +35,10 @@ struct FixtureSong {
     int stageMaxHealth = 0;
     /// The chart header's speed factor; none leaves it out of the header.
     std::optional<float> speed = 1.0f;
+    /// Components added to the stage root (JSON objects, comma-separated), and packaged text files
+    /// (path without extension, contents) they may name.
+    std::string stageComponents;
+    std::vector<std::pair<std::string, std::string>> files;
 };
 
 /// Engine, files, preferences and level controller for one game-scene test.

@@ -1,0 +1,120 @@
+// A loss in the real game scene: the replay of its cause, the revive offer taken with a key or a
+// click, the rewind, the time without damage, and the game over when no revival is left.
+
+#include "GameSceneFixture.h"
+#include "engine/input/KeyCode.h"
+#include "engine/time/Time.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameMode.h"
+#include "game/gameplay/DataTransaction.h"
+#include "game/gameplay/PreGameOverController.h"
+#include "game/gameplay/RevivalOfferPanel.h"
+#include "game/songs/LevelController.h"
+
+#include <gtest/gtest.h>
+
+namespace game::test {
+namespace {
+
+FixtureSong LosingSong() {
+    FixtureSong song;
+    for (int i = 0; i < 16; ++i) song.notes.push_back({1000 + 300 * i, i % 4});
+    song.seconds = 7.0;
+    song.stageMaxHealth = 2; // starts at 1: the first miss empties it
+    return song;
+}
+
+class RevivalTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        GameConfig::IS_AUTO_PLAY = false;
+        PlaceholderRewardedAd::scriptedOutcome = PlaceholderRewardedAd::Outcome::REWARD;
+    }
+    static RevivalOfferPanel* Offer() { return RevivalOfferPanel::ins.Get(); }
+    bool RunUntilOffered() {
+        return RunUntil([] { return Offer() && Offer()->IsShown(); }, 900);
+    }
+    float Music() const { return Controller()->musicController->GetCurrentTimePlay(); }
+};
+
+TEST_F(RevivalTest, TheMissIsReplayedInSlowMotionThenARevivalRewindsAndSparesThePlayer) {
+    WriteSong(LosingSong());
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    ASSERT_TRUE(RunUntil([gc] { return gc->gameState == GameState::GAME_OVER; }, 600));
+    PreGameOverController* replay = PreGameOverController::Instance.Get();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->gameOverReason, GameOverReason::MISS_NOTE);
+    EXPECT_NE(replay->missNoteTarget.Get(), nullptr) << "the box that emptied the health";
+    Frames(3);
+    EXPECT_TRUE(replay->IsRunning());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    const float lostAt = Music();
+    ASSERT_LT(lostAt, 2.0f) << "the fixture loses early, so the rewind is clamped";
+
+    ASSERT_TRUE(RunUntilOffered());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_NE(ActiveScene(), "GameResult");
+    PressKey(engine::input::KeyCode::R);
+    Frames(2);
+    EXPECT_FALSE(Offer()->IsCounting()) << "a choice stops the countdown";
+    EXPECT_FALSE(Offer()->btnRevive->interactable);
+    EXPECT_FALSE(Offer()->btnDecline->interactable);
+    ASSERT_TRUE(Offer()->rewardedAd->IsShowing());
+    PressKey(engine::input::KeyCode::N); // too late: the offer was taken
+    ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 600));
+    EXPECT_EQ(LevelController::Instance()->numRevival, 1);
+    EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, gc->healthBar->MAX_HEALTH);
+    // A loss before two seconds rewinds to the start, not before it; the notes moved as far.
+    EXPECT_LT(Music(), 0.1f);
+    EXPECT_NEAR(gc->unDyingUntil, GameConfig::UNDYING_TIME_AFTER_REVIVAL, 0.1f);
+
+    // The notes of the next three seconds go by untouched without costing health.
+    const int missesBefore = gc->missCount;
+    ASSERT_TRUE(RunUntil([&] { return Music() > 2.8f; }, 900));
+    EXPECT_GT(gc->missCount, missesBefore);
+    EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, gc->healthBar->MAX_HEALTH);
+    EXPECT_TRUE(gc->musicController->CanGenerateNextNote());
+}
+
+TEST_F(RevivalTest, WithNoRevivalLeftOrTheOfferDeclinedTheGameEndsLost) {
+    struct Case {
+        const char* name;
+        int usedRevivals;
+        bool declineByClick;
+    } const cases[] = {
+        {"both revivals used: no offer", 2, false},
+        {"offer declined with the mouse", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSong(LosingSong());
+        StartSong();
+        LevelController::Instance()->numRevival = c.usedRevivals;
+        ASSERT_TRUE(RunUntilPlaying());
+        GameController* gc = Controller();
+        ASSERT_TRUE(RunUntil([gc] { return gc->gameState == GameState::GAME_OVER; }, 600));
+        if (c.declineByClick) {
+            ASSERT_TRUE(RunUntilOffered());
+            Offer()->btnDecline->onClick.Invoke();
+        }
+        ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 900));
+        EXPECT_EQ(DataTransaction::Instance()->gameResult, GameResultType::LOSE);
+    }
+}
+
+TEST_F(RevivalTest, TheStoryTutorialCannotBeLost) {
+    WriteSong(LosingSong());
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    gc->songID = Song::TutorialId;
+    LevelController::Instance()->gameMode = GameMode::StoryMode;
+    gc->PreGameOver();
+    EXPECT_EQ(gc->gameState, GameState::PLAYING);
+}
+
+} // namespace
+} // namespace game::test
