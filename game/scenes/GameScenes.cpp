@@ -4,6 +4,7 @@
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
+#include "game/scenes/SkinTemplates.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TutorialDialogs.h"
 
@@ -11,6 +12,7 @@ namespace game {
 void RegisterGameScenes() {
     // Stage templates name their characters by this type; the stage itself only knows Singer.
     Character::RegisterComponentType();
+    RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();
     RegisterGameResultScene();
