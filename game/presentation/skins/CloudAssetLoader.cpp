@@ -1,6 +1,8 @@
 #include "game/presentation/skins/CloudAssetLoader.h"
 
 #include "engine/debug/Log.h"
+#include "engine/store/DataFolder.h"
+#include "game/presentation/skins/FolderSkinSource.h"
 
 namespace game {
 
@@ -12,6 +14,18 @@ std::shared_ptr<ISkinObjectSource>& DownloadSlot() {
 std::shared_ptr<ISkinObjectSource>& PackSlot() {
     static std::shared_ptr<ISkinObjectSource> source;
     return source;
+}
+// The data folder's packs, made again when the data folder changes.
+ISkinObjectSource* DefaultPacks() {
+    static std::shared_ptr<ISkinObjectSource> source;
+    static std::filesystem::path madeFor;
+    const std::filesystem::path& root = engine::store::DataFolder::Root();
+    if (root.empty()) return nullptr;
+    if (!source || madeFor != root) {
+        source = std::make_shared<FolderSkinSource>(root / CloudAssetLoader::ASSET_PACK_FOLDER);
+        madeFor = root;
+    }
+    return source.get();
 }
 } // namespace
 
@@ -28,7 +42,8 @@ void CloudAssetLoader::SetAssetPackSource(std::shared_ptr<ISkinObjectSource> sou
 }
 
 ISkinObjectSource* CloudAssetLoader::AssetPackSource() {
-    return PackSlot().get();
+    // Installed packs live in the data folder unless another source was set.
+    return PackSlot() ? PackSlot().get() : DefaultPacks();
 }
 
 engine::Routine CloudAssetLoader::Download(std::string assetName, std::string url, SkinLoad& out,

@@ -14,13 +14,16 @@ namespace game {
 /// Skin downloads.
 class CloudAssetLoader {
 public:
+    /// The data folder's sub-folder that asset packs are installed in (one folder per pack).
+    static constexpr const char* ASSET_PACK_FOLDER = "assetpacks";
     /// Sets the download source (null: downloads fail).
     static void SetDownloadSource(std::shared_ptr<ISkinObjectSource> source);
     /// The download source, or null.
     static ISkinObjectSource* DownloadSource();
     /// Sets the asset-pack source (null: no asset packs).
     static void SetAssetPackSource(std::shared_ptr<ISkinObjectSource> source);
-    /// The asset-pack source, or null.
+    /// The asset-pack source: the one set, else the data folder's asset packs (null without a
+    /// data folder).
     static ISkinObjectSource* AssetPackSource();
 
     /// Loads `assetName` from the bundle at `url` into `out`. An empty url ends at once and leaves

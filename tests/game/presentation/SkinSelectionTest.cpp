@@ -1,5 +1,6 @@
 #include "engine/res/Resources.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/FileIO.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/presentation/skins/CloudAssetLoader.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
@@ -132,6 +133,39 @@ TEST_F(SkinSelectionTest, ADownloadedCollectionReplacesTheHeldOneOnlyWhenUsable)
     Prefs().SetString("HEACU", "remote://bars");
     run();
     EXPECT_EQ(downloads->asked.back(), "remote://bars healthbarresourcecollection") << "the remote URL wins";
+}
+
+TEST_F(SkinSelectionTest, AnItemComesFromItsAssetPackElseFromThePackagedTemplates) {
+    const auto packs = base_ / CloudAssetLoader::ASSET_PACK_FOLDER;
+    std::filesystem::create_directories(packs / "packed-skin");
+    ASSERT_TRUE(
+        engine::store::WriteFileAtomic(packs / "packed-skin" / "bundle.json",
+                                       R"({"name": "packed", "components": [{"type": "Character"}]})"));
+    auto load = [this](CharacterResource item) {
+        SkinObjectLoad out;
+        engine::Routine r = item.LoadAsset(out);
+        while (r.Step()) Frames(1);
+        return out;
+    };
+    CharacterResource packed = Item("packed-skin");
+    packed.assetBundleFilePath = "bundle";
+    EXPECT_TRUE(packed.IsAssetAvailable());
+    SkinObjectLoad out = load(packed);
+    ASSERT_TRUE(out.object);
+    EXPECT_EQ(out.object->root()->name, "packed");
+
+    CharacterResource climbing = Item("../escape");
+    climbing.assetBundleFilePath = "bundle";
+    EXPECT_FALSE(climbing.IsAssetAvailable()) << "a pack path that leaves the folder is refused";
+    EXPECT_TRUE(load(climbing).failed);
+
+    CharacterResource packaged = Item("hero-night"); // in no pack: the packaged template
+    packaged.assetBundleFilePath = "bundle";
+    EXPECT_TRUE(packaged.IsAssetAvailable());
+    EXPECT_TRUE(load(packaged).object);
+    CharacterResource nowhere = Item("no-such-skin");
+    EXPECT_FALSE(nowhere.IsAssetAvailable()) << "asked of the packaged resources";
+    EXPECT_TRUE(load(nowhere).failed);
 }
 
 } // namespace
