@@ -231,13 +231,15 @@ bool Character::HasVoiceData() const {
 }
 
 bool Character::IsVoiceEnabled() const {
-    return HasVoiceData() && (forceVoice_ || characterResourceVoice);
+    // A voice whose region list gave no usable region cannot sing.
+    return HasVoiceData() && !voiceUnusable_ && (forceVoice_ || characterResourceVoice);
 }
 
 void Character::InitSoundFont(const LevelData* voiceChart, bool forceVoice) {
     forceVoice_ = forceVoice;
     if (!HasVoiceData()) return;
     soundFontData = SoundFontData::Load(SoundFontClip, SoundFontTextAsset);
+    voiceUnusable_ = !soundFontData;
     if (!soundFontData) return;
     soundFontData->soundSampleRate = soundFontSampleRate;
     if (voiceChart) soundFontData->SetLevelOffset(*voiceChart);

@@ -149,6 +149,7 @@ private:
     engine::Ref<engine::GameObject> sprite_;
     engine::Ref<engine::gfx::SpriteRenderer> renderer_;
     bool forceVoice_ = false;
+    bool voiceUnusable_ = false; ///< its voice files gave no usable region
     bool isPlayingAnimation_ = false;
     double playingUntil_ = 0;
     bool isHolding_ = false;

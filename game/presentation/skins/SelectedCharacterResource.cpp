@@ -72,9 +72,15 @@ engine::Routine SelectedCharacterResource::LoadResourceManagerCor() {
         ROOT_NAME_IN_BUNDLE, url, [self](std::shared_ptr<ResourceManager> root) {
             SelectedCharacterResource* s = self.Get();
             if (!s) return;
-            s->heroes = std::make_shared<CharacterResourceCollection>(root->heroes);
-            s->partners = std::make_shared<CharacterResourceCollection>(root->partners);
-            s->opponents = std::make_shared<CharacterResourceCollection>(root->opponents);
+            // A role the downloaded root leaves empty keeps the collection it has.
+            auto take = [](std::shared_ptr<const CharacterResourceCollection>& held,
+                           const CharacterResourceCollection& downloaded) {
+                if (!downloaded.characterResources.empty())
+                    held = std::make_shared<CharacterResourceCollection>(downloaded);
+            };
+            take(s->heroes, root->heroes);
+            take(s->partners, root->partners);
+            take(s->opponents, root->opponents);
             s->resourceManager = std::move(root);
         });
 }

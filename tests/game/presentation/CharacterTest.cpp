@@ -166,5 +166,20 @@ TEST_F(CharacterPosesTest, ANamedAnimationHoldsEveryPoseUntilItsClipEnds) {
     EXPECT_EQ(c->currentPose, "Sing0");
 }
 
+TEST_F(CharacterPosesTest, AVoiceWithoutUsableRegionsIsNotEnabled) {
+    Character* c = Make(false);
+    c->characterResourceVoice = true;
+    c->SoundFontClip = "voices/hero_voice";
+    EXPECT_FALSE(c->IsVoiceEnabled()) << "a clip without a region list";
+    c->SoundFontTextAsset = "voices/hero_voice_regions";
+    c->InitSoundFont(nullptr, false);
+    EXPECT_TRUE(c->IsVoiceEnabled()) << "the generated voice bank";
+    ASSERT_TRUE(c->soundFontData);
+    EXPECT_EQ(c->soundFontData->Items.size(), 3u);
+    c->SoundFontTextAsset = "voices/no_such_regions";
+    c->InitSoundFont(nullptr, true);
+    EXPECT_FALSE(c->IsVoiceEnabled()) << "no usable region, even when forced";
+}
+
 } // namespace
 } // namespace game

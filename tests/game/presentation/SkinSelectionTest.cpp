@@ -135,6 +135,21 @@ TEST_F(SkinSelectionTest, ADownloadedCollectionReplacesTheHeldOneOnlyWhenUsable)
     EXPECT_EQ(downloads->asked.back(), "remote://bars healthbarresourcecollection") << "the remote URL wins";
 }
 
+TEST_F(SkinSelectionTest, ADownloadedCharacterRootReplacesOnlyTheRolesItLists) {
+    SelectedCharacterResource* s = SelectedCharacterResource::Instance();
+    s->Hero(); // cached before the download: it stays
+    const auto partners = s->partners;
+    Prefs().SetString("CHACU", "remote://characters");
+    downloads->answer = R"({"heroes": {"name": "heroes", "characterResources": [{"id": "cloud-hero"}]}})";
+    engine::Routine r = s->LoadResourceManagerCor();
+    while (r.Step()) Frames(1);
+    EXPECT_EQ(downloads->asked.back(), "remote://characters resourceManager");
+    ASSERT_EQ(s->heroes->characterResources.size(), 1u);
+    EXPECT_EQ(s->heroes->characterResources.front().id, "cloud-hero");
+    EXPECT_EQ(s->partners, partners) << "a role the root leaves empty keeps its collection";
+    EXPECT_EQ(s->Hero()->Resource().Id(), "default-hero");
+}
+
 TEST_F(SkinSelectionTest, AnItemComesFromItsAssetPackElseFromThePackagedTemplates) {
     const auto packs = base_ / CloudAssetLoader::ASSET_PACK_FOLDER;
     std::filesystem::create_directories(packs / "packed-skin");
