@@ -3,7 +3,8 @@
 # then with another character for each role, note skin, health bar, combo text and touch effect
 # chosen on the command line. Each run shows its stage for a few seconds of play (screenshots
 # default.png and skins.png), is paused with a real Escape key press, and is stopped. The log must
-# show the chosen skins put on the stage, and the default run none.
+# show the chosen skins put on the stage (the chosen hero with its sampled voice), and the default
+# run none.
 #
 # usage: tests/window/check-stage.sh [EXECUTABLE [OUT_DIR]]   (OUT_DIR default build/window-stage)
 set -euo pipefail
@@ -38,4 +39,5 @@ done
 grep -qF "Use healthbar: healthbar-neon" "$out/skins.log" || fail "the chosen health bar was not loaded"
 grep -qF "Use touch effect: toucheffect-spark" "$out/skins.log" || fail "the chosen touch effect was not loaded"
 grep -q "has no theme" "$out/skins.log" && fail "the chosen note skin had no theme"
+grep -qF "Sfz item count 3" "$out/skins.log" || fail "the chosen hero's voice bank was not read"
 echo "window stage: passed in $((SECONDS - started)) s; screenshots default.png and skins.png in $out"
