@@ -15,6 +15,7 @@
 #include "engine/store/FileIO.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/text/StringUtils.h"
+#include "game/presentation/skins/SkinChoices.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/CommandLineSession.h"
 
@@ -46,6 +47,7 @@ struct Options {
     std::string resultJson;
     std::string touches;
     std::string ads = "shown";
+    game::SkinChoices skins;
 };
 
 // The headless demo's progress: one line rewritten in place on a terminal, else a line per tenth
@@ -112,6 +114,12 @@ int main(int argc, char** argv) {
     app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
     app.add_option("--ads", opt.ads, "What every ad request ends in: shown, none, skipped or rewarded")
         ->check(CLI::IsMember({"shown", "none", "skipped", "rewarded"}));
+    app.add_option("--character", opt.skins.characters,
+                   "Use a character skin (its role's collection decides the role)");
+    app.add_option("--note-skin", opt.skins.noteSkin, "Use a note skin");
+    app.add_option("--health-bar", opt.skins.healthBar, "Use a health-bar skin");
+    app.add_option("--combo-text", opt.skins.comboText, "Use a combo-text skin");
+    app.add_option("--touch-effect", opt.skins.touchEffect, "Use a touch-effect skin");
     CLI11_PARSE(app, argc, argv);
     opt.song.resultJson = opt.resultJson;
     opt.song.touches = opt.touches;
@@ -178,6 +186,11 @@ int main(int argc, char** argv) {
     }
     const bool viaHome = !opt.song.songId.empty() || opt.song.demo;
     engine::SceneManager::LoadScene(viaHome ? std::string(game::SceneNames::SCENE_HOME) : opt.scene);
+    if (std::string skinProblem; !game::ApplySkinChoices(opt.skins, skinProblem)) {
+        eng.Shutdown();
+        std::fprintf(stderr, "error: %s\n", skinProblem.c_str());
+        return 2;
+    }
     std::string problem;
     if (!game::StartSongSession(opt.song, &problem)) {
         eng.Shutdown();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace contentgen {
@@ -11,22 +12,27 @@ namespace contentgen {
 namespace {
 constexpr int FRAME_W = 300;
 constexpr int FRAME_H = 400;
-const char* const POSES[] = {"idle", "left", "down", "up", "right", "miss"};
+// Frame names in atlas order; the index is the pose drawn (see PoseOf).
+const char* const POSES[] = {"idle", "left", "down", "up", "right", "miss", "danceLeft", "danceRight"};
 
 struct Look {
     const char* file;
     Rgba body;
     float height; ///< 1 for the hero
+    bool alternate = false;
 };
 
-Look LookOf(CharacterRole role) {
+Look LookOf(CharacterRole role, bool alternate = false) {
     switch (role) {
     case CharacterRole::HERO:
-        return {"hero", {0.25f, 0.65f, 0.95f, 1}, 1.0f};
+        return alternate ? Look{"hero_night", {0.20f, 0.28f, 0.62f, 1}, 1.0f, true}
+                         : Look{"hero", {0.25f, 0.65f, 0.95f, 1}, 1.0f};
     case CharacterRole::OPPONENT:
-        return {"opponent", {0.72f, 0.30f, 0.85f, 1}, 1.06f};
+        return alternate ? Look{"opponent_storm", {0.95f, 0.55f, 0.15f, 1}, 1.06f, true}
+                         : Look{"opponent", {0.72f, 0.30f, 0.85f, 1}, 1.06f};
     case CharacterRole::PARTNER:
-        return {"partner", {0.95f, 0.45f, 0.65f, 1}, 0.94f};
+        return alternate ? Look{"partner_sun", {0.98f, 0.82f, 0.22f, 1}, 0.94f, true}
+                         : Look{"partner", {0.95f, 0.45f, 0.65f, 1}, 0.94f};
     }
     return {"hero", WHITE, 1};
 }
@@ -77,6 +83,18 @@ Pose PoseOf(int index) {
         p.elbow[0] = {-58, 175}, p.hand[0] = {-52, 110};
         p.elbow[1] = {58, 175}, p.hand[1] = {52, 110};
         break;
+    case 6: // dance left: a small bounce with the weight on the left foot, one hand up
+        p.crouch = 12;
+        p.lean = -8;
+        p.elbow[0] = {-84, 250}, p.hand[0] = {-96, 300};
+        p.knee[1] = {34, 96}, p.foot[1] = {40, 40};
+        break;
+    case 7: // dance right: the mirror
+        p.crouch = 12;
+        p.lean = 8;
+        p.elbow[1] = {84, 250}, p.hand[1] = {96, 300};
+        p.knee[0] = {-34, 96}, p.foot[0] = {-40, 40};
+        break;
     default:
         break;
     }
@@ -89,8 +107,7 @@ Point ToFrame(Point p, float originX, float height) {
 }
 
 // The silhouette of one pose (body, limbs and head with the role's accessory).
-void DrawFigure(Canvas& canvas, float originX, CharacterRole role, int poseIndex) {
-    const Look look = LookOf(role);
+void DrawFigure(Canvas& canvas, float originX, const Look& look, CharacterRole role, int poseIndex) {
     const Pose pose = PoseOf(poseIndex);
     const float k = look.height * 0.95f;
     auto at = [&](Point p) { return ToFrame(p, originX, k); };
@@ -116,17 +133,31 @@ void DrawFigure(Canvas& canvas, float originX, CharacterRole role, int poseIndex
     body.Circle(at(pose.hand[0]), 16 * k), body.Circle(at(pose.hand[1]), 16 * k);
     body.Circle(at(head), headR * k);
     switch (role) {
-    case CharacterRole::HERO: // a cap with a brim
-        body.Circle(at({head.x, head.y + 14}), 40 * k);
-        body.Capsule(at({head.x - 10, head.y + 30}), at({head.x + 58, head.y + 26}), 8 * k);
+    case CharacterRole::HERO: // a cap with a brim; the alternate wears a tall spiky crest
+        if (look.alternate) {
+            for (float dx : {-24.0f, 0.0f, 24.0f})
+                body.Polygon({at({head.x + dx - 14, head.y + 30}), at({head.x + dx + 14, head.y + 30}),
+                              at({head.x + dx, head.y + 84})});
+        } else {
+            body.Circle(at({head.x, head.y + 14}), 40 * k);
+            body.Capsule(at({head.x - 10, head.y + 30}), at({head.x + 58, head.y + 26}), 8 * k);
+        }
         break;
-    case CharacterRole::OPPONENT: // two horns
+    case CharacterRole::OPPONENT: // two horns; the alternate adds a long cape
+        if (look.alternate)
+            body.Polygon({at({-50 + pose.lean, 270 - cr}), at({50 + pose.lean, 270 - cr}), at({80, 60}),
+                          at({-80, 60})});
         body.Polygon(
             {at({head.x - 34, head.y + 22}), at({head.x - 14, head.y + 36}), at({head.x - 40, head.y + 72})});
         body.Polygon(
             {at({head.x + 34, head.y + 22}), at({head.x + 14, head.y + 36}), at({head.x + 40, head.y + 72})});
         break;
-    case CharacterRole::PARTNER: // long hair
+    case CharacterRole::PARTNER: // long hair; the alternate ties it in two buns
+        if (look.alternate) {
+            body.Circle(at({head.x - 40, head.y + 34}), 22 * k);
+            body.Circle(at({head.x + 40, head.y + 34}), 22 * k);
+            break;
+        }
         body.Capsule(at({head.x - 34, head.y + 10}), at({head.x - 44, head.y - 70}), 16 * k);
         body.Capsule(at({head.x + 34, head.y + 10}), at({head.x + 44, head.y - 70}), 16 * k);
         break;
@@ -150,42 +181,123 @@ void DrawFigure(Canvas& canvas, float originX, CharacterRole role, int poseIndex
     }
     canvas.Paint(eyes, pose.slumped ? OUTLINE : WHITE);
 }
-} // namespace
-
-Canvas CharacterIcon(CharacterRole role) {
-    // The idle pose's head, cut out of a whole frame.
+// A head cut out of a whole frame of a pose; the winning icon glows gold behind the head.
+Canvas IconOf(const Look& look, CharacterRole role, int poseIndex, bool glow) {
     Canvas frame(FRAME_W, FRAME_H);
-    DrawFigure(frame, FRAME_W / 2.0f, role, 0);
-    const float k = LookOf(role).height * 0.95f;
+    DrawFigure(frame, FRAME_W / 2.0f, look, role, poseIndex);
+    const float k = look.height * 0.95f;
     const int left = FRAME_W / 2 - 75, top = static_cast<int>(FRAME_H - 335 * k) - 75;
     Canvas icon(150, 150);
+    if (glow) {
+        Mask ring(150, 150);
+        ring.Circle({75, 75}, 70);
+        icon.Paint(ring.Blurred(6), Rgba{1.0f, 0.85f, 0.25f, 0.9f});
+    }
     icon.Draw(frame, -left, -top);
     return icon;
 }
 
-bool WriteCharacters(const std::string& folder) {
-    bool ok = true;
-    for (CharacterRole role : {CharacterRole::HERO, CharacterRole::OPPONENT, CharacterRole::PARTNER}) {
-        const Look look = LookOf(role);
-        const int count = static_cast<int>(std::size(POSES));
-        Canvas atlas(FRAME_W * count, FRAME_H);
-        std::string xml =
-            std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"") +
-            look.file + ".png\">\n";
-        for (int i = 0; i < count; ++i) {
-            Canvas frame(FRAME_W, FRAME_H);
-            DrawFigure(frame, FRAME_W / 2.0f, role, i);
-            atlas.Draw(frame, FRAME_W * i, 0);
-            xml += "\t<SubTexture name=\"" + std::string(POSES[i]) + "\" x=\"" + std::to_string(FRAME_W * i) +
-                   "\" y=\"0\" width=\"" + std::to_string(FRAME_W) + "\" height=\"" +
-                   std::to_string(FRAME_H) + "\"/>\n";
-        }
-        xml += "</TextureAtlas>\n";
-        ok &= atlas.SavePng(folder + "/" + look.file + ".png");
-        std::ofstream out(folder + "/" + look.file + ".xml", std::ios::binary);
-        out << xml;
-        ok &= static_cast<bool>(out);
+// The animator controller of a skin, in the engine's JSON form: a state per pose, a trigger per
+// lane for sing, hold start, hold end and miss, and the beat's dance states.
+std::string ControllerJson(const std::string& atlas) {
+    const char* const LANE_FRAMES[] = {"left", "down", "up", "right"};
+    std::string params, clips, states, transitions;
+    auto sep = [](std::string& s) {
+        if (!s.empty()) s += ",\n    ";
+    };
+    auto clip = [&](const std::string& name, const std::string& frame, float length, bool loop) {
+        sep(clips);
+        clips += "{\"name\": \"" + name + "\", \"length\": " + std::to_string(length) +
+                 ", \"loop\": " + (loop ? "true" : "false") +
+                 ", \"tracks\": [{\"path\": \"\", \"property\": \"sprite\", \"keys\": [{\"time\": 0, "
+                 "\"value\": \"" +
+                 atlas + "#" + frame + "\"}]}]}";
+        sep(states);
+        states += "{\"name\": \"" + name + "\", \"clip\": \"" + name + "\"}";
+    };
+    auto trigger = [&](const std::string& name) {
+        sep(params);
+        params += "{\"name\": \"" + name + "\", \"type\": \"trigger\"}";
+    };
+    auto floatParam = [&](const std::string& name) {
+        sep(params);
+        params += "{\"name\": \"" + name + "\", \"type\": \"float\", \"default\": 1}";
+    };
+    auto onTrigger = [&](const std::string& parameter, const std::string& to) {
+        sep(transitions);
+        transitions += "{\"anyState\": true, \"to\": \"" + to + "\", \"canTransitionToSelf\": true, " +
+                       "\"conditions\": [{\"parameter\": \"" + parameter + "\", \"mode\": \"if\"}]}";
+    };
+    auto afterEnd = [&](const std::string& from, const std::string& to) {
+        sep(transitions);
+        transitions += "{\"from\": \"" + from + "\", \"to\": \"" + to + "\", \"exitTime\": 1}";
+    };
+    clip("idle_stop", "idle", 0.5f, true);
+    clip("danceLeft", "danceLeft", 0.5f, false);
+    clip("danceRight", "danceRight", 0.5f, false);
+    afterEnd("danceLeft", "idle_stop");
+    afterEnd("danceRight", "idle_stop");
+    trigger("Idle");
+    onTrigger("Idle", "idle_stop");
+    floatParam("IdleSpeed");
+    for (int lane = 0; lane < 4; ++lane) {
+        const std::string n = std::to_string(lane), frame = LANE_FRAMES[lane];
+        clip("sing" + n, frame, 0.4f, false);
+        clip("singLong" + n, frame, 0.25f, true);
+        clip("miss" + n, "miss", 0.5f, false);
+        for (const char* t : {"Sing", "SingLongStart", "SingLongEnd", "MissNote"}) trigger(t + n);
+        floatParam("SingLongSpeed" + n);
+        onTrigger("Sing" + n, "sing" + n);
+        onTrigger("SingLongStart" + n, "singLong" + n);
+        onTrigger("SingLongEnd" + n, "idle_stop");
+        onTrigger("MissNote" + n, "miss" + n);
+        afterEnd("sing" + n, "idle_stop");
+        afterEnd("miss" + n, "idle_stop");
     }
+    return "{\n  \"name\": \"" + atlas + "\",\n  \"parameters\": [\n    " + params +
+           "\n  ],\n  \"clips\": [\n    " + clips + "\n  ],\n  \"states\": [\n    " + states +
+           "\n  ],\n  \"defaultState\": \"idle_stop\",\n" + "  \"transitions\": [\n    " + transitions +
+           "\n  ]\n}\n";
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+} // namespace
+
+Canvas CharacterIcon(CharacterRole role) {
+    return IconOf(LookOf(role), role, 0, false);
+}
+
+bool WriteCharacters(const std::string& folder, const std::string& controllerFolder) {
+    bool ok = true;
+    for (CharacterRole role : {CharacterRole::HERO, CharacterRole::OPPONENT, CharacterRole::PARTNER})
+        for (bool alternate : {false, true}) {
+            const Look look = LookOf(role, alternate);
+            const std::string file = look.file;
+            const int count = static_cast<int>(std::size(POSES));
+            Canvas atlas(FRAME_W * count, FRAME_H);
+            std::string xml =
+                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + file + ".png\">\n";
+            for (int i = 0; i < count; ++i) {
+                Canvas frame(FRAME_W, FRAME_H);
+                DrawFigure(frame, FRAME_W / 2.0f, look, role, i);
+                atlas.Draw(frame, FRAME_W * i, 0);
+                xml += "\t<SubTexture name=\"" + std::string(POSES[i]) + "\" x=\"" +
+                       std::to_string(FRAME_W * i) + "\" y=\"0\" width=\"" + std::to_string(FRAME_W) +
+                       "\" height=\"" + std::to_string(FRAME_H) + "\"/>\n";
+            }
+            xml += "</TextureAtlas>\n";
+            ok &= atlas.SavePng(folder + "/" + file + ".png");
+            ok &= WriteText(folder + "/" + file + ".xml", xml);
+            ok &= IconOf(look, role, 0, false).SavePng(folder + "/" + file + "_icon.png");
+            ok &= IconOf(look, role, 5, false).SavePng(folder + "/" + file + "_icon_die.png");
+            ok &= IconOf(look, role, 3, true).SavePng(folder + "/" + file + "_icon_full.png");
+            ok &= WriteText(controllerFolder + "/" + file + ".json",
+                            ControllerJson("sprites/characters/" + file + ".xml"));
+        }
     return ok;
 }
 

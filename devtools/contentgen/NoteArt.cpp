@@ -46,11 +46,11 @@ bool Save(const Canvas& c, const std::string& folder, const std::string& name) {
 }
 } // namespace
 
-bool WriteNoteArt(const std::string& folder) {
+bool WriteNoteArt(const std::string& folder, const std::array<Rgba, 4>& colors) {
     bool ok = true;
     for (int lane = 0; lane < 4; ++lane) {
         const std::string& name = LANES[static_cast<std::size_t>(lane)];
-        const Rgba color = LANE_COLORS[static_cast<std::size_t>(lane)];
+        const Rgba color = colors[static_cast<std::size_t>(lane)];
         ok &= Save(ArrowImage(lane, color, 0.9f, 7), folder, "note_" + name);
 
         // Receptors: grey when idle, a smaller pale arrow while pressed, the lane colour with a
@@ -81,6 +81,19 @@ bool WriteNoteArt(const std::string& folder) {
         ok &= Save(end, folder, "hold_end_" + name);
     }
     return ok;
+}
+
+bool WriteNoteArt(const std::string& folder) {
+    return WriteNoteArt(folder, LANE_COLORS);
+}
+
+bool WriteNoteSkins(const std::string& folder) {
+    // Ice: pale blues and white; ember: warm reds, oranges and gold.
+    const std::array<Rgba, 4> ice = {Rgba{0.55f, 0.75f, 1.0f, 1}, Rgba{0.80f, 0.95f, 1.0f, 1},
+                                     Rgba{0.40f, 0.60f, 0.95f, 1}, Rgba{0.70f, 0.85f, 0.98f, 1}};
+    const std::array<Rgba, 4> ember = {Rgba{0.95f, 0.35f, 0.10f, 1}, Rgba{1.0f, 0.65f, 0.10f, 1},
+                                       Rgba{1.0f, 0.85f, 0.25f, 1}, Rgba{0.85f, 0.15f, 0.15f, 1}};
+    return WriteNoteArt(folder + "/ice", ice) && WriteNoteArt(folder + "/ember", ember);
 }
 
 } // namespace contentgen

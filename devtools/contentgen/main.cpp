@@ -8,6 +8,7 @@
 #include "SoundEffects.h"
 #include "TextArt.h"
 #include "UiIcons.h"
+#include "VoiceBank.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,8 +22,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path root(argv[1]);
     const std::string sprites = (root / "sprites").string();
     std::error_code ec;
-    for (const char* sub : {"sprites/notes", "sprites/digits", "sprites/judgements", "sprites/healthbar",
-                            "sprites/ui", "sprites/characters", "sounds"}) {
+    for (const char* sub : {"sprites/notes", "sprites/notes/ice", "sprites/notes/ember", "sprites/digits",
+                            "sprites/judgements", "sprites/healthbar", "sprites/ui", "sprites/characters",
+                            "characters/controllers", "sounds", "voices"}) {
         std::filesystem::create_directories(root / sub, ec);
         if (ec) {
             std::fprintf(stderr, "contentgen: cannot create %s: %s\n", (root / sub).string().c_str(),
@@ -35,13 +37,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = contentgen::WriteNoteArt(sprites + "/notes");
+    ok &= contentgen::WriteNoteSkins(sprites + "/notes");
     ok &= contentgen::WriteDigits(sprites + "/digits");
     ok &= contentgen::WriteJudgements(sprites + "/judgements");
     ok &= contentgen::WriteHealthBar(sprites + "/healthbar");
     ok &= contentgen::WriteUi(sprites + "/ui");
     ok &= contentgen::WriteUiIcons(sprites + "/ui");
-    ok &= contentgen::WriteCharacters(sprites + "/characters");
+    ok &= contentgen::WriteCharacters(sprites + "/characters", (root / "characters/controllers").string());
     ok &= contentgen::WriteSoundEffects((root / "sounds").string());
+    ok &= contentgen::WriteVoiceBank((root / "voices").string(), "hero_voice");
     contentgen::CloseHudFont();
     if (!ok) {
         std::fprintf(stderr, "contentgen: some files could not be written under %s\n", root.string().c_str());

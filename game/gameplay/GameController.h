@@ -29,6 +29,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Signal.h"
 #include "engine/gfx/Camera.h"
+#include "engine/res/Template.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/core/objects/SceneObjectPool.h"
@@ -772,6 +773,8 @@ protected:
     void PlaceBox(BoxBase& box, float offset) const;
     Singer* StageCharacter(int role) const;
     engine::Routine LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage);
+    /// The loaded skin templates the stage points at, kept for the game's length.
+    std::vector<std::shared_ptr<engine::res::Template>> customSkinTemplates_;
 
     // The steps of LoadGameCor, in order.
     /// The custom stage the player chose (customMapId), when `customSwitch` lets stages change.

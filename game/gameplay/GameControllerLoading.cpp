@@ -4,8 +4,7 @@
 //                ChooseSongToPlay, LoadCharacterSkinsCor, SetUpSongClock, ApplySkinsCor, ConnectHealthBar,
 //                PrepareStageForPlay, FinishLoading
 //   Characters   LoadHeroSkinCor, LoadPartnerCor, LoadOpponentSkinCor, ApplyCharacterSwap
-//   Skins        ApplyNoteSkinCor, LoadCustomTouchEffectCor, LoadCustomHealthBarCor, LoadCustomComboTextCor,
-//                LoadCustomCharacterHealthBar, ApplyCustomTimeBar
+//   Skins        LoadCustomCharacterHealthBar, ApplyCustomTimeBar (the chosen skins: GameControllerSkins.cpp)
 //   Chart        ComputeNoteSortingOffsets
 //   Stage media  PreloadStageVideosCor
 //   Camera       FitCameraToStage
@@ -330,21 +329,6 @@ Singer* GameController::StageCharacter(int role) const {
     return StageCharacterOf(mapData.Get(), role);
 }
 
-engine::Routine GameController::LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage) {
-    Singer* c = StageCharacter(role);
-    if (!c) co_return;
-    // With no custom skin in use, a stage that stands in for the song's own (a custom map) takes
-    // the song stage's characters' look.
-    if (MapData::IsValidCharacterFormat(*c))
-        if (MapData* replaced = replacedStage.Get())
-            if (Singer* own = StageCharacterOf(replaced, role);
-                own && MapData::IsValidCharacterFormat(*own)) {
-                MapData::ChangeCharacterInfo(*c, *own, static_cast<CharacterType>(role));
-                engine::DestroyImmediate(own->gameObject());
-            }
-    c->gameObject()->SetActive(true);
-}
-
 engine::Routine GameController::LoadHeroSkinCor(engine::Ref<MapData> replacedStage) {
     co_await LoadCharacterSkinCor(static_cast<int>(CharacterType::Hero), replacedStage);
 }
@@ -365,22 +349,6 @@ void GameController::ApplyCharacterSwap(const Song& /*song*/) {
 
 // ---------------------------------------------------------------------------------------------
 // Skins
-
-engine::Routine GameController::ApplyNoteSkinCor() {
-    co_return;
-}
-
-engine::Routine GameController::LoadCustomTouchEffectCor() {
-    co_return;
-}
-
-engine::Routine GameController::LoadCustomHealthBarCor(engine::Ref<MapData> /*stage*/) {
-    co_return;
-}
-
-engine::Routine GameController::LoadCustomComboTextCor(engine::Ref<MapData> /*stage*/) {
-    co_return;
-}
 
 void GameController::LoadCustomCharacterHealthBar(Singer* player, Singer* opponent) {
     if (HealthBar* bar = healthBar.Get()) bar->ApplyCharacterColors(player, opponent);

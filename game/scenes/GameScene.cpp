@@ -4,7 +4,7 @@
 // editor would:
 //   world   camera, stage root, note container, lane spawn points, bottom and top lines, the
 //           receptor row, inactive note, touch-effect and judgement-text templates, the music
-//           controller and player, the stage characters' placeholder art
+//           controller and player (the stage's characters carry their own art)
 //   HUD     score information line, the song's time bar, the count before play, health bar,
 //           pause screen
 //
@@ -39,7 +39,6 @@
 #include "game/gameplay/TapAreaController.h"
 #include "game/gameplay/events/EventHandler.h"
 #include "game/presentation/GameUI.h"
-#include "game/presentation/StageCharacterArt.h"
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
 #include "game/presentation/flow/CommonPopup.h"
@@ -382,11 +381,6 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     auto* musicPlayer = musicObject->AddComponent<MusicPlayer>();
     auto* music = musicObject->AddComponent<MusicController>();
     music->musicPlayer = musicPlayer;
-
-    At("StageCharacterArt", {})->AddComponent<StageCharacterArt>()->runningStage = [] {
-        GameController* gc = GameController::THIS.Get();
-        return gc ? gc->mapData.Get() : nullptr;
-    };
 
     engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::ui::Canvas>();

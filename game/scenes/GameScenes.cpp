@@ -8,6 +8,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/LeaderboardScene.h"
+#include "game/scenes/SkinTemplates.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TutorialDialogs.h"
 
@@ -16,6 +17,7 @@ void RegisterGameScenes() {
     // Stage templates name their characters by this type; the stage itself only knows Singer.
     Character::RegisterComponentType();
     DataEventHandler::RegisterComponentType();
+    RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();
     RegisterGameResultScene();

@@ -11,14 +11,14 @@ std::shared_ptr<const NoteMappingItem> FirstMatch(const std::vector<std::shared_
 }
 } // namespace
 
-std::shared_ptr<const NoteMappingItem> NoteMappingData::FindMappingItem(int noteId, const std::string& tag,
-                                                                        bool playerSide) const {
+std::shared_ptr<const NoteMappingItem> NoteMappingData::FindItem(int noteId, const std::string& tag,
+                                                                 bool playerSide) const {
     if (auto rule = FirstMatch(listRuntime, noteId, tag, playerSide)) return rule;
     return FirstMatch(list, noteId, tag, playerSide);
 }
 
-const NoteMappingPrefab* NoteMappingData::FindNotePrefab(int noteId, const std::string& tag,
-                                                         bool playerSide) const {
+const NoteMappingPrefab* NoteMappingData::FindPrefab(int noteId, const std::string& tag,
+                                                     bool playerSide) const {
     for (const auto& entry : listNotePrefab)
         if (entry.Matches(noteId, tag, playerSide)) return &entry;
     return nullptr;

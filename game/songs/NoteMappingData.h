@@ -35,10 +35,19 @@ public:
     float dataOffsetTime = 0.0f;
 
     /// The first rule of `listRuntime`, then of `list`, that matches the note; null when none does.
+    std::shared_ptr<const NoteMappingItem> FindItem(int noteId, const std::string& tag,
+                                                    bool playerSide) const;
+    /// The same as FindItem (the chart loader's name for it).
     std::shared_ptr<const NoteMappingItem> FindMappingItem(int noteId, const std::string& tag,
-                                                           bool playerSide) const;
+                                                           bool playerSide) const {
+        return FindItem(noteId, tag, playerSide);
+    }
     /// The first template entry that matches the note; null when none does.
-    const NoteMappingPrefab* FindNotePrefab(int noteId, const std::string& tag, bool playerSide) const;
+    const NoteMappingPrefab* FindPrefab(int noteId, const std::string& tag, bool playerSide) const;
+    /// The same as FindPrefab (the note spawner's name for it).
+    const NoteMappingPrefab* FindNotePrefab(int noteId, const std::string& tag, bool playerSide) const {
+        return FindPrefab(noteId, tag, playerSide);
+    }
     /// The template of the matching entry for a short or hold note; null when no entry matches.
     const engine::res::AssetRef<engine::res::Template>* GetNotePrefab(int noteId, const std::string& tag,
                                                                       bool playerSide, bool isLong) const;

@@ -18,7 +18,7 @@ bool NoteMappingItem::Matches(int noteId, const std::string& noteTag, bool playe
     return NoteMappingMatches(id, tag, noteType, noteId, noteTag, playerSide);
 }
 
-BoxBaseData& NoteMappingItem::ApplyToBox(BoxBaseData& note) const {
+BoxBaseData& NoteMappingItem::Apply(BoxBaseData& note) const {
     if (mappingId != KEEP_NOTE_ID) note.note_id = mappingId;
     note.note_tag = mappingTag;
     if (mappingNoteType == -1)

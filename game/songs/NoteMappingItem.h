@@ -29,7 +29,9 @@ struct NoteMappingItem : std::enable_shared_from_this<NoteMappingItem> {
     /// True when the rule matches a note of this value, tag and side (true: a player note).
     bool Matches(int noteId, const std::string& noteTag, bool playerSide) const;
     /// Rewrites the note, marks it mapped and records this rule on it; returns the note.
-    BoxBaseData& ApplyToBox(BoxBaseData& note) const;
+    BoxBaseData& Apply(BoxBaseData& note) const;
+    /// The same as Apply (the chart loader's name for it).
+    BoxBaseData& ApplyToBox(BoxBaseData& note) const { return Apply(note); }
 
     /// The data fields of a rule.
     static void describe(engine::res::Fields<NoteMappingItem>& f);

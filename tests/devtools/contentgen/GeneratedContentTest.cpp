@@ -1,3 +1,4 @@
+#include "engine/anim/AnimatorControllerJson.h"
 #include "engine/gfx/SpriteAtlas.h"
 #include "engine/gfx/TextureCache.h"
 
@@ -52,18 +53,32 @@ TEST(GeneratedContentTest, EveryListedImageLoadsAtItsSize) {
     }
 }
 
-TEST(GeneratedContentTest, CharacterAtlasesHoldEveryPose) {
-    for (const char* role : {"hero", "opponent", "partner"}) {
-        SCOPED_TRACE(role);
+TEST(GeneratedContentTest, CharacterSkinsHoldEveryPoseIconAndAnimatorName) {
+    for (const char* skin : {"hero", "hero_night", "opponent", "opponent_storm", "partner", "partner_sun"}) {
+        SCOPED_TRACE(skin);
         SpriteAtlas atlas =
-            SpriteAtlas::Load(std::string("sprites/characters/") + role + ".xml", {}, {0.5f, 0});
+            SpriteAtlas::Load(std::string("sprites/characters/") + skin + ".xml", {}, {0.5f, 0});
         ASSERT_TRUE(atlas.texture());
-        ASSERT_EQ(atlas.size(), 6u);
-        for (const char* pose : {"idle", "left", "down", "up", "right", "miss"}) {
+        ASSERT_EQ(atlas.size(), 8u);
+        for (const char* pose : {"idle", "left", "down", "up", "right", "miss", "danceLeft", "danceRight"}) {
             const Sprite* s = atlas.Find(pose);
             ASSERT_NE(s, nullptr) << pose;
             EXPECT_EQ(s->size(), (Vec2{3, 4}));
         }
+        for (const char* icon : {"_icon", "_icon_die", "_icon_full"})
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(OSTREBAY_GENERATED_DIR) / "sprites" /
+                                                "characters" / (std::string(skin) + icon + ".png")))
+                << icon;
+        auto controller = engine::anim::LoadAnimatorController(std::filesystem::path(OSTREBAY_GENERATED_DIR) /
+                                                               "characters" / "controllers" /
+                                                               (std::string(skin) + ".json"));
+        for (const char* state : {"idle_stop", "danceLeft", "danceRight", "sing0", "singLong3", "miss2"})
+            EXPECT_GE(controller->FindState(state), 0) << state;
+        for (int lane = 0; lane < 4; ++lane)
+            for (const char* trigger : {"Sing", "SingLongStart", "SingLongEnd", "MissNote", "SingLongSpeed"})
+                EXPECT_GE(controller->FindParameter(trigger + std::to_string(lane)), 0) << trigger << lane;
+        EXPECT_GE(controller->FindParameter("Idle"), 0);
+        EXPECT_GE(controller->FindParameter("IdleSpeed"), 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/gameplay/StageTicks.h"
 
+#include "engine/gfx/SpriteRenderer.h"
 #include "game/presentation/Character.h"
 #include "game/songs/BPMTick.h"
 #include "game/songs/MapData.h"
@@ -19,8 +20,11 @@ class StageTicksTest : public testsupport::EngineTest {
 protected:
     game::BPMTick* ticker = nullptr;
     game::MapData* stage = nullptr;
+    // A character that draws (one without a sprite renderer ignores the beat).
     game::Character* Singer(const std::string& name) {
-        return GameObject::Create(name, stage->transform())->AddComponent<game::Character>();
+        GameObject* go = GameObject::Create(name, stage->transform());
+        go->AddComponent<gfx::SpriteRenderer>();
+        return go->AddComponent<game::Character>();
     }
     void SetUp() override {
         EngineTest::SetUp();

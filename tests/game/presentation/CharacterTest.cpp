@@ -1,8 +1,14 @@
 #include "game/presentation/Character.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace game {
 namespace {
@@ -11,8 +17,9 @@ TEST(CharacterNames, TypeAndNameFromText) {
     struct Case {
         const char* text;
         int type;
-    } cases[] = {{"partner", 2}, {" Rival ", 1}, {"OPPONENT", 1}, {"2", 2},          {"-3", -3},
-                 {"12abc", 0},   {"", 0},        {"hero", 0},     {"99999999999", 0}};
+    } cases[] = {{"partner", 2},     {" Rival ", 1},   {"OPPONENT", 1}, {"2", 2},
+                 {"-3", -3},         {"12abc", 0},     {"", 0},         {"hero", 0},
+                 {"99999999999", 0}, {" PARTNER ", 2}, {"rival", 1},    {"7", 7}};
     for (const auto& c : cases) EXPECT_EQ(Character::GetCharacterType(c.text), c.type) << c.text;
     EXPECT_EQ(Character::GetCharacterName("  Boy Friend \t"), "boy friend");
 }
@@ -26,8 +33,8 @@ TEST_F(CharacterTest, PosesFollowMirroredLanesAndRolesSetTheMirror) {
     EXPECT_TRUE(c->isSwapCharacter);
     c->Sing(0);
     EXPECT_EQ(c->currentPose, "Sing3");
-    c->SingLongStart(7);
-    EXPECT_EQ(c->currentPose, "SingLongStart4");
+    c->SingLongStart(7); // mirrored to 4, which no art has: lane 7 & 3 = 3, mirrored to 0
+    EXPECT_EQ(c->currentPose, "SingLongStart0");
     c->SetSwapDirection(CharacterType::Hero);
     EXPECT_FALSE(c->isSwapCharacter);
     c->MissNote(0);
@@ -51,6 +58,127 @@ TEST_F(CharacterTest, FootMarkerPlacesTheCharacter) {
     EXPECT_EQ(go->transform()->position(), engine::Vec3(5, 1, 0));
     c->SetFootTransform(nullptr);
     EXPECT_EQ(c->GetFootPosition(), engine::Vec3(5, 0, 0));
+}
+
+// A character whose art has the sing triggers of lanes 0-3 only, a miss trigger for lane 0, the
+// idle trigger and speed, and (optionally) the two dance states with their clips.
+class CharacterPosesTest : public testsupport::EngineTest {
+protected:
+    Character* Make(bool dance) {
+        auto controller = std::make_shared<engine::anim::AnimatorController>("test");
+        controller->AddState("idle_stop",
+                             std::make_shared<engine::anim::AnimationClip>("idle_stop", 0.5f, true));
+        if (dance) {
+            controller->AddState("danceLeft",
+                                 std::make_shared<engine::anim::AnimationClip>("danceLeft", 0.6f));
+            controller->AddState("danceRight",
+                                 std::make_shared<engine::anim::AnimationClip>("danceRight", 0.6f));
+        }
+        for (int i = 0; i < 4; ++i) controller->AddTrigger("Sing" + std::to_string(i));
+        controller->AddTrigger("MissNote0");
+        controller->AddTrigger("Idle");
+        controller->AddFloat("IdleSpeed", 1);
+        auto* go = engine::GameObject::Create("singer");
+        auto* sprite = engine::GameObject::Create("sprite", go->transform());
+        renderer = sprite->AddComponent<engine::gfx::SpriteRenderer>();
+        animator = sprite->AddComponent<engine::anim::Animator>();
+        animator->SetController(controller);
+        auto* c = go->AddComponent<Character>();
+        c->idleClip = "danceLeft";
+        return c;
+    }
+    engine::gfx::SpriteRenderer* renderer = nullptr;
+    engine::anim::Animator* animator = nullptr;
+};
+
+TEST_F(CharacterPosesTest, SingFallsBackToTheFirstFourLanesAfterMirroring) {
+    struct Case {
+        bool swapped;
+        int lane;
+        const char* pose;
+    } cases[] = {
+        {false, 5, "Sing1"}, {true, 4, "Sing3"}, {false, 2, "Sing2"}, {true, 0, "Sing3"}, {true, 7, "Sing0"}};
+    for (const Case& k : cases) {
+        Character* c = Make(false);
+        c->isSwapCharacter = k.swapped;
+        c->Sing(k.lane);
+        EXPECT_EQ(c->currentPose, k.pose) << "lane " << k.lane << (k.swapped ? " swapped" : "");
+        EXPECT_TRUE(animator->GetBool(k.pose)) << "the trigger is set on the art";
+    }
+}
+
+TEST_F(CharacterPosesTest, MissTintsKeepingAlphaUntilTheNextPose) {
+    Character* c = Make(false);
+    c->SetColor({1, 1, 1, 0.5f, 0});
+    c->MissNote(6); // no miss art for lane 6, and no fallback: only the tint shows
+    EXPECT_EQ(c->currentPose, "MissNote6");
+    EXPECT_FALSE(animator->GetBool("MissNote0"));
+    const engine::Color tinted = renderer->color;
+    EXPECT_NEAR(tinted.r * 255, 85, 0.01);
+    EXPECT_NEAR(tinted.g * 255, 40, 0.01);
+    EXPECT_NEAR(tinted.b * 255, 193, 0.01);
+    EXPECT_FLOAT_EQ(tinted.a, 0.5f);
+    c->Sing(1);
+    EXPECT_EQ(renderer->color, (engine::Color{1, 1, 1, 0.5f}));
+}
+
+TEST_F(CharacterPosesTest, BeatsAlternateTheDanceAndSetTheIdleSpeedOnce) {
+    Character* c = Make(true);
+    ASSERT_TRUE(c->DanceIdle());
+    c->Tick(100);
+    EXPECT_EQ(c->currentPose, "danceRight") << "a fresh character dances right first";
+    // The clip of 0.6 s over a beat of 0.6 s at 100 bpm.
+    EXPECT_FLOAT_EQ(animator->GetFloat("IdleSpeed"), 1.0f);
+    animator->SetFloat("IdleSpeed", 7); // the same tempo again writes nothing
+    c->Tick(100);
+    EXPECT_EQ(c->currentPose, "danceLeft");
+    EXPECT_FLOAT_EQ(animator->GetFloat("IdleSpeed"), 7.0f);
+    c->Tick(150);
+    EXPECT_EQ(c->currentPose, "danceRight");
+    EXPECT_FLOAT_EQ(animator->GetFloat("IdleSpeed"), 1.5f);
+    for (int bpm : {0, -20}) { // no beat length: the tempo step is skipped
+        c->Tick(bpm);
+        EXPECT_FLOAT_EQ(animator->GetFloat("IdleSpeed"), 1.5f) << bpm;
+        EXPECT_FLOAT_EQ(c->IdleSpeed(), 1.5f) << bpm;
+    }
+
+    Character* plain = Make(false);
+    plain->Tick(100);
+    EXPECT_EQ(plain->currentPose, "Idle") << "without both dance clips the idle trigger plays";
+    EXPECT_TRUE(animator->GetBool("Idle"));
+}
+
+TEST_F(CharacterPosesTest, ANamedAnimationHoldsEveryPoseUntilItsClipEnds) {
+    Character* c = Make(true);
+    Frames(1);
+    c->PlayAnimationByName("danceLeft");
+    ASSERT_TRUE(c->IsPlayingAnimation());
+    EXPECT_EQ(animator->GetCurrentStateName(), "danceLeft");
+    c->Sing(0);
+    c->MissNote(0);
+    c->SingLongStart(1);
+    c->Tick(100);
+    EXPECT_EQ(c->currentPose, "danceLeft");
+    EXPECT_FALSE(animator->GetBool("Sing0"));
+    Frames(60); // a second: past the clip's 0.6 s
+    EXPECT_FALSE(c->IsPlayingAnimation());
+    c->Sing(0);
+    EXPECT_EQ(c->currentPose, "Sing0");
+}
+
+TEST_F(CharacterPosesTest, AVoiceWithoutUsableRegionsIsNotEnabled) {
+    Character* c = Make(false);
+    c->characterResourceVoice = true;
+    c->SoundFontClip = "voices/hero_voice";
+    EXPECT_FALSE(c->IsVoiceEnabled()) << "a clip without a region list";
+    c->SoundFontTextAsset = "voices/hero_voice_regions";
+    c->InitSoundFont(nullptr, false);
+    EXPECT_TRUE(c->IsVoiceEnabled()) << "the generated voice bank";
+    ASSERT_TRUE(c->soundFontData);
+    EXPECT_EQ(c->soundFontData->Items.size(), 3u);
+    c->SoundFontTextAsset = "voices/no_such_regions";
+    c->InitSoundFont(nullptr, true);
+    EXPECT_FALSE(c->IsVoiceEnabled()) << "no usable region, even when forced";
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+#include "game/presentation/skins/CharacterResource.h"
+
+#include "engine/debug/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/core/stores/StatePrefs.h"
+#include "game/presentation/skins/CloudAssetLoader.h"
+
+#include <algorithm>
+
+namespace game {
+
+std::shared_ptr<engine::res::Template> TemplateFromSkinJson(const std::string& text,
+                                                            const std::string& path) {
+    const auto tree = engine::res::Json::parse(text, nullptr, false);
+    if (tree.is_discarded() || !tree.is_object()) {
+        ENGINE_LOG_ERROR("skins: '{}' is not a template", path);
+        return nullptr;
+    }
+    return engine::res::Template::FromJson(tree, path);
+}
+
+bool CharacterResource::IsVoiceEnabled() const {
+    return prefs::Prefs().GetInt("CharacterVoice" + id, 1) > 0;
+}
+
+void CharacterResource::SetVoiceEnabled(bool on) const {
+    prefs::Prefs().SetInt("CharacterVoice" + id, on ? 1 : 0);
+}
+
+bool CharacterResource::IsAssetAvailable() const {
+    if (!cloudAssetUrl.empty()) {
+        const ISkinObjectSource* source = CloudAssetLoader::DownloadSource();
+        return source && source->IsAvailable(cloudAssetUrl, id);
+    }
+    if (IsBundled() && !id.empty())
+        if (const ISkinObjectSource* packs = CloudAssetLoader::AssetPackSource())
+            if (packs->IsAvailable(assetBundleFilePath, id)) return true;
+    // Asked of the packaged resources: they are what a shipped game has.
+    return engine::res::Resources::FindFile(prefabFolder + "/" + id, {".json"}).has_value();
+}
+
+engine::Routine CharacterResource::LoadAsset(SkinObjectLoad& out) const {
+    SkinLoad loaded;
+    if (!cloudAssetUrl.empty()) {
+        co_await CloudAssetLoader::Download(id, cloudAssetUrl, loaded);
+    } else if (ISkinObjectSource* packs = CloudAssetLoader::AssetPackSource(); packs && IsBundled()) {
+        co_await packs->Load(assetBundleFilePath, id, loaded);
+    }
+    if (loaded.loaded()) out.object = TemplateFromSkinJson(*loaded.json, id);
+    // Only an item without its own cloud bundle falls back to the packaged template.
+    if (!out.object && cloudAssetUrl.empty())
+        out.object = engine::res::Resources::Load<engine::res::Template>(prefabFolder + "/" + id);
+    out.failed = !out.object;
+}
+
+void CharacterResource::DeleteDownloadedFile() const {
+    CloudAssetLoader::DeleteDownloadedFile(cloudAssetUrl);
+}
+
+void CharacterResource::describe(engine::res::Fields<CharacterResource>& f) {
+    f.Field("id", &CharacterResource::id)
+        .Field("iconRenderer", &CharacterResource::iconRenderer)
+        .Field("iconSprite", &CharacterResource::iconSprite)
+        .Field("assetBundleFilePath", &CharacterResource::assetBundleFilePath)
+        .Field("cloudAssetUrl", &CharacterResource::cloudAssetUrl)
+        .Field("prefabFolder", &CharacterResource::prefabFolder)
+        .Field("canUnlockByAds", &CharacterResource::canUnlockByAds)
+        .Field("cloudAssetItems", &CharacterResource::cloudAssetItems);
+}
+
+engine::Routine EmptyCharacterResource::LoadAsset(SkinObjectLoad& out) const {
+    out.failed = true;
+    co_return;
+}
+
+std::vector<const CharacterResource*>
+CharacterResourceCollection::GetLockedAdUnlockables(std::string_view prefix) const {
+    std::vector<const CharacterResource*> out;
+    for (const CharacterResource& r : characterResources)
+        if (!PlayerDataStore::IsCharacterUnlocked(prefix, r.id) && r.canUnlockByAds &&
+            r.id.find("default-") == std::string::npos)
+            out.push_back(&r);
+    return out;
+}
+
+bool CharacterResourceCollection::HasLockedAdUnlockable(std::string_view prefix) const {
+    return !GetLockedAdUnlockables(prefix).empty();
+}
+
+void CharacterResourceCollection::describe(engine::res::Fields<CharacterResourceCollection>& f) {
+    f.Field("name", &CharacterResourceCollection::name)
+        .Field("characterResources", &CharacterResourceCollection::characterResources);
+}
+
+std::vector<const CharacterResource*> ResourceManager::SelectedCharacters() const {
+    std::vector<const CharacterResource*> out;
+    for (const CharacterResource& r : heroes.characterResources) out.push_back(&r);
+    auto listed = [&out](const std::string& id) {
+        return std::any_of(out.begin(), out.end(), [&id](const CharacterResource* r) { return r->id == id; });
+    };
+    for (const auto* list : {&partners.characterResources, &opponents.characterResources})
+        for (const CharacterResource& r : *list)
+            if (!listed(r.id)) out.push_back(&r);
+    return out;
+}
+
+void ResourceManager::describe(engine::res::Fields<ResourceManager>& f) {
+    f.Field("heroes", &ResourceManager::heroes)
+        .Field("partners", &ResourceManager::partners)
+        .Field("opponents", &ResourceManager::opponents)
+        .Field("assetUrl", &ResourceManager::assetUrl);
+}
+
+} // namespace game

@@ -1,0 +1,113 @@
+#pragma once
+// One skin item: a character for a stage role, or a health bar, touch effect or combo text. It
+// knows its id and icon, where its template can be found and how to load it: from its own cloud
+// bundle, else from its asset pack, else from the packaged resources under `prefabFolder`.
+// Items are grouped in collections (one per role for characters).
+
+#include "engine/res/Fields.h"
+#include "engine/res/Template.h"
+#include "engine/routine/Routine.h"
+#include "game/presentation/skins/SkinLoad.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// The outcome of loading an item's template.
+struct SkinObjectLoad {
+    /// The loaded template; null while none has loaded.
+    std::shared_ptr<engine::res::Template> object;
+    /// True once the load has failed.
+    bool failed = false;
+};
+
+/// A skin item.
+class CharacterResource {
+public:
+    std::string id;
+    /// Second source of the icon: a sprite path read from the item's template, if any.
+    std::string iconRenderer;
+    /// The icon (a sprite path).
+    std::string iconSprite;
+    /// The bundle inside the item's asset pack; empty when it comes by no pack.
+    std::string assetBundleFilePath;
+    /// The item's own cloud bundle; empty when none.
+    std::string cloudAssetUrl;
+    /// Folder of the packaged template.
+    std::string prefabFolder = "chars";
+    /// It may be unlocked by watching an ad.
+    bool canUnlockByAds = true;
+    std::vector<CloudAssetItem> cloudAssetItems;
+
+    virtual ~CharacterResource() = default;
+
+    const std::string& Id() const { return id; }
+    /// iconSprite, else iconRenderer's sprite, else empty.
+    std::string Icon() const { return !iconSprite.empty() ? iconSprite : iconRenderer; }
+    bool IsBundled() const { return !assetBundleFilePath.empty(); }
+    /// The player's voice toggle for this skin ("CharacterVoice" + id, on unless switched off).
+    bool IsVoiceEnabled() const;
+    void SetVoiceEnabled(bool on) const;
+
+    /// True when the template can be loaded without a new download.
+    virtual bool IsAssetAvailable() const;
+    /// Loads the template into `out`: cloud bundle, else asset pack, else packaged.
+    virtual engine::Routine LoadAsset(SkinObjectLoad& out) const;
+    /// Forgets the locally kept file of the cloud bundle.
+    void DeleteDownloadedFile() const;
+
+    static void describe(engine::res::Fields<CharacterResource>& f);
+};
+
+/// Health bars, touch effects and combo texts load a plain template the same way.
+using CustomObjectResource = CharacterResource;
+using TouchEffectResource = CharacterResource;
+using ComboTextResource = CharacterResource;
+
+/// The stand-in of a role that has no resource: no id, and its load fails at once.
+class EmptyCharacterResource : public CharacterResource {
+public:
+    /// A new empty resource on every read.
+    static std::shared_ptr<CharacterResource> Default() { return std::make_shared<EmptyCharacterResource>(); }
+    bool IsAssetAvailable() const override { return false; }
+    engine::Routine LoadAsset(SkinObjectLoad& out) const override;
+};
+
+/// The items of one role.
+class CharacterResourceCollection {
+public:
+    static constexpr const char* HERO_PREFIX = "";
+    static constexpr const char* PARTNER_PREFIX = "PARTNER-";
+    static constexpr const char* OP_PREFIX = "OP-";
+
+    /// The asset name (collections are looked up by it).
+    std::string name;
+    std::vector<CharacterResource> characterResources;
+
+    const std::vector<CharacterResource>& Resources() const { return characterResources; }
+    /// Resources locked for the prefix that an ad may unlock and that are no default item.
+    std::vector<const CharacterResource*> GetLockedAdUnlockables(std::string_view prefix) const;
+    bool HasLockedAdUnlockable(std::string_view prefix) const;
+
+    static void describe(engine::res::Fields<CharacterResourceCollection>& f);
+};
+
+/// The character root: the three role collections.
+class ResourceManager {
+public:
+    CharacterResourceCollection heroes, partners, opponents;
+    std::string assetUrl;
+
+    /// Heroes, then partners and opponents whose id is not listed yet.
+    std::vector<const CharacterResource*> SelectedCharacters() const;
+
+    static void describe(engine::res::Fields<ResourceManager>& f);
+};
+
+/// A template read from a skin source's JSON text (null, logged, when it is not one).
+std::shared_ptr<engine::res::Template> TemplateFromSkinJson(const std::string& text, const std::string& path);
+
+} // namespace game

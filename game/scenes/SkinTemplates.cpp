@@ -1,0 +1,225 @@
+// The code-built skin templates:
+//   note themes   "notes/<id>" (a NoteThemeData) with its boxes "notes/<id>/short" and "/long",
+//                 drawn with the skin's own arrows under "sprites/notes/<art>/"
+//   health bars   "healthbars/prefabs/<id>": the bar of the game scene in the skin's colours
+//   touch effects "toucheffects/prefabs/<id>": the splash in the skin's art
+//   combo texts   "combotexts/prefabs/<id>": the judgement text in the skin's colours and size
+
+#include "game/scenes/SkinTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/res/Resources.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/config/GameConfig.h"
+#include "game/gameplay/BoxBase.h"
+#include "game/gameplay/HealthBar.h"
+#include "game/presentation/TextScoreBonusEffect.h"
+#include "game/presentation/TouchEffect.h"
+#include "game/scenes/SceneBuilding.h"
+#include "game/songs/NoteThemeData.h"
+
+#include <array>
+#include <string>
+
+namespace game {
+
+namespace {
+constexpr std::array<const char*, 4> LANE_NAMES = {"left", "down", "up", "right"};
+// As the game scene draws its own notes.
+constexpr float ARROW_PIXELS_PER_UNIT = 125.0f;
+constexpr int HOLD_ORDER = 18;
+constexpr int NOTE_ORDER = 20;
+
+std::string NotePath(const std::string& art, const char* kind, int lane) {
+    return "sprites/notes/" + art + "/" + kind + LANE_NAMES[static_cast<std::size_t>(lane)] + ".png";
+}
+
+engine::gfx::SpriteRenderer* AddSprite(engine::GameObject* go, engine::gfx::Sprite sprite, int order) {
+    auto* renderer = go->AddComponent<engine::gfx::SpriteRenderer>();
+    renderer->sprite = std::move(sprite);
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+engine::GameObject* Child(const std::string& name, engine::Transform* parent, engine::Vec3 at = {}) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(at);
+    return go;
+}
+
+engine::GameObject* ShortNote(engine::Transform* holder, const std::string& art) {
+    engine::GameObject* go = Child("BoxSquare", holder);
+    auto* box = go->AddComponent<BoxBase>();
+    const float unit = ARROW_PIXELS_PER_UNIT * GameConfig::BOX_SIZE;
+    for (int lane = 0; lane < 4; ++lane) {
+        box->iconSpriteList.push_back(LoadSprite(NotePath(art, "note_", lane), {0.5f, 0.5f}, unit));
+        box->iconSpriteListOpponent.push_back(LoadSprite(NotePath(art, "note_", lane), {0.5f, 0.5f}, unit));
+    }
+    box->icon = AddSprite(Child("icon", go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
+    return go;
+}
+
+engine::GameObject* LongNote(engine::Transform* holder, const std::string& art) {
+    engine::GameObject* go = Child("BoxSquareLong", holder);
+    auto* box = go->AddComponent<BoxBase>();
+    for (int lane = 0; lane < 4; ++lane) {
+        const engine::gfx::Sprite arrow =
+            LoadSprite(NotePath(art, "note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT);
+        box->iconSpriteList.push_back(arrow);
+        box->iconSpriteListOpponent.push_back(arrow);
+        const engine::gfx::Sprite body = LoadSprite(NotePath(art, "hold_body_", lane), {0.5f, 0.0f});
+        box->lineSpriteList.push_back(body);
+        box->lineSpriteListOpponent.push_back(body);
+        const engine::gfx::Sprite end = LoadSprite(NotePath(art, "hold_end_", lane), {0.5f, 1.0f});
+        box->lineEndSpriteList.push_back(end);
+        box->lineEndSpriteListOpponent.push_back(end);
+    }
+    box->icon = AddSprite(Child("icon", go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
+    engine::GameObject* line = Child("line", go->transform());
+    box->lineObj = line;
+    box->line = AddSprite(Child("piece", line->transform()), box->lineSpriteList.front(), HOLD_ORDER);
+    engine::GameObject* end = Child("end", line->transform(), {0, 1, 0});
+    end->transform()->SetLocalRotation(180.0f);
+    box->lineEnd = AddSprite(end, box->lineEndSpriteList.front(), HOLD_ORDER);
+    line->SetActive(false);
+    return go;
+}
+
+void RegisterNoteTheme(const std::string& id, const std::string& art) {
+    using engine::res::Resources;
+    const std::string base = "notes/" + id;
+    Resources::RegisterTemplate(base + "/short",
+                                [art](engine::Transform* holder) { return ShortNote(holder, art); });
+    Resources::RegisterTemplate(base + "/long",
+                                [art](engine::Transform* holder) { return LongNote(holder, art); });
+    Resources::RegisterTemplate(base, [base](engine::Transform* holder) {
+        engine::GameObject* go = Child("NoteTheme", holder);
+        auto* theme = go->AddComponent<NoteThemeData>();
+        theme->shortNote.path = base + "/short";
+        theme->longNote.path = base + "/long";
+        return go;
+    });
+}
+
+engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, const std::string& sprite,
+                           engine::Vec2 size, engine::Color color) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    PlaceRect(go, {0.5f, 0.5f}, size);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->sprite = LoadSprite(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+// The game scene's bar in other colours, with a thicker frame.
+struct BarLook {
+    engine::Color frame, player, opponent;
+    float thickness;
+};
+
+engine::GameObject* HealthBarSkin(engine::Transform* holder, const BarLook& look) {
+    constexpr float ICON = 100, ICON_OFFSET = 45, MARGIN = 10;
+    const engine::Vec2 inner{engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION.x -
+                                 2.0f * (ICON_OFFSET + ICON * 0.5f + MARGIN),
+                             look.thickness};
+    const engine::Vec2 frame{inner.x + 16, look.thickness + 16};
+    engine::GameObject* go = engine::GameObject::Create("HealthBar", holder);
+    PlaceRect(go, {0.5f, 0.0f}, frame, {0, 80});
+    auto* bar = go->AddComponent<HealthBar>();
+    Picture(go->transform(), "Frame", "sprites/healthbar/background.png", frame, look.frame);
+    bar->myHealthImage =
+        Picture(go->transform(), "PlayerHalf", "sprites/healthbar/fill.png", inner, look.player);
+    auto* fill = Picture(go->transform(), "OpponentHalf", "sprites/healthbar/fill.png", inner, look.opponent);
+    fill->type = engine::ui::ImageType::FILLED;
+    fill->fillMethod = engine::ui::FillMethod::HORIZONTAL;
+    fill->fillAmount = 0.5f;
+    bar->fillImage = fill;
+    bar->opHealthImage = fill;
+    engine::GameObject* sliderObject = engine::GameObject::Create("IconSlider", go->transform());
+    PlaceRect(sliderObject, {0.5f, 0.5f}, inner);
+    auto* slider = sliderObject->AddComponent<engine::ui::Slider>();
+    slider->interactable = false;
+    slider->direction = engine::ui::SliderDirection::RIGHT_TO_LEFT;
+    engine::GameObject* handle = engine::GameObject::Create("Handle", sliderObject->transform());
+    slider->handleRect = PlaceRect(handle, {0.5f, 0.5f}, {0, 0});
+    slider->SetValueWithoutNotify(0.5f);
+    bar->iconSlider = slider;
+    auto icon = [&](const char* name, const char* sprite, float x) {
+        engine::GameObject* o = engine::GameObject::Create(name, handle->transform());
+        PlaceRect(o, {0.5f, 0.5f}, {ICON, ICON}, {x, 0});
+        auto* image = o->AddComponent<engine::ui::Image>();
+        image->sprite = LoadSprite(sprite);
+        image->raycastTarget = false;
+        return image;
+    };
+    bar->opIcon = icon("OpponentIcon", "sprites/healthbar/icon_opponent.png", -ICON_OFFSET);
+    bar->myIcon = icon("PlayerIcon", "sprites/healthbar/icon_hero.png", ICON_OFFSET);
+    bar->txtHealth = MakeLabel(go->transform(), "HealthText", "", {0.5f, 0.5f}, {200, 40}, {0, -46}, 24);
+    return go;
+}
+
+engine::GameObject* TouchEffectSkin(engine::Transform* holder, const std::string& art) {
+    engine::GameObject* go = TouchEffect::CreateTemplate(holder);
+    if (auto* effect = go->GetComponent<TouchEffect>()) {
+        effect->spriteLane.clear();
+        for (const char* lane : LANE_NAMES) {
+            auto texture = engine::gfx::TextureCache::Load("sprites/notes/" + art + "/receptor_" + lane +
+                                                           "_confirm.png");
+            effect->spriteLane.push_back(texture ? engine::gfx::Sprite::FromTexture(texture)
+                                                 : engine::gfx::Sprite{});
+        }
+    }
+    return go;
+}
+
+engine::GameObject* ComboTextSkin(engine::Transform* holder, engine::Color perfect, engine::Color good,
+                                  engine::Color cool, engine::Color bad, int fontSize) {
+    engine::GameObject* go = TextScoreBonusEffect::CreateTemplate(holder);
+    // Where the game scene puts its own judgement text.
+    go->transform()->SetPosition({0, -1.4f, 0});
+    if (auto* label = go->GetComponent<engine::text::TextRenderer>()) label->style.fontSize = fontSize;
+    if (auto* effect = go->GetComponent<TextScoreBonusEffect>()) {
+        effect->colorEffectPerfect = perfect;
+        effect->colorEffectGood = good;
+        effect->colorEffectCool = cool;
+        effect->colorEffectBad = bad;
+    }
+    return go;
+}
+} // namespace
+
+void RegisterSkinTemplates() {
+    using engine::res::Resources;
+    RegisterNoteTheme("note-ice", "ice");
+    RegisterNoteTheme("note-ember", "ember");
+    Resources::RegisterTemplate("healthbars/prefabs/healthbar-neon", [](engine::Transform* holder) {
+        return HealthBarSkin(holder,
+                             {{0.2f, 1.0f, 0.95f, 1}, {0.2f, 1.0f, 0.6f, 1}, {1.0f, 0.2f, 0.8f, 1}, 30});
+    });
+    Resources::RegisterTemplate("healthbars/prefabs/healthbar-candy", [](engine::Transform* holder) {
+        return HealthBarSkin(holder,
+                             {{1.0f, 0.85f, 0.9f, 1}, {1.0f, 0.55f, 0.75f, 1}, {0.55f, 0.75f, 1.0f, 1}, 22});
+    });
+    Resources::RegisterTemplate("toucheffects/prefabs/toucheffect-spark",
+                                [](engine::Transform* holder) { return TouchEffectSkin(holder, "ember"); });
+    Resources::RegisterTemplate("toucheffects/prefabs/toucheffect-bubble",
+                                [](engine::Transform* holder) { return TouchEffectSkin(holder, "ice"); });
+    Resources::RegisterTemplate("combotexts/prefabs/combotext-gold", [](engine::Transform* holder) {
+        return ComboTextSkin(holder, {1.0f, 0.9f, 0.3f, 1}, {1.0f, 0.75f, 0.2f, 1}, {0.95f, 0.6f, 0.2f, 1},
+                             {0.7f, 0.4f, 0.2f, 1}, 44);
+    });
+    Resources::RegisterTemplate("combotexts/prefabs/combotext-mint", [](engine::Transform* holder) {
+        return ComboTextSkin(holder, {0.6f, 1.0f, 0.85f, 1}, {0.4f, 0.95f, 0.7f, 1}, {0.5f, 0.85f, 1.0f, 1},
+                             {0.8f, 0.8f, 0.85f, 1}, 40);
+    });
+}
+
+} // namespace game
