@@ -110,18 +110,20 @@ bool ChartRead::Value(ChartJsonValue& value, std::size_t depth, ChartValue& out)
     }
     case json_type::number: {
         out.raw = value.raw_json_token();
-        number_type kind;
-        if (value.get_number_type().get(kind) == SUCCESS) {
-            if (kind == number_type::signed_integer && value.get_int64().get(out.integer) == SUCCESS) {
+        // One pass over the digits gives both the kind of number and its value.
+        simdjson::ondemand::number parsed;
+        if (value.get_number().get(parsed) == SUCCESS) {
+            switch (parsed.get_number_type()) {
+            case number_type::signed_integer:
+                out.integer = parsed.get_int64();
                 out.kind = ChartValue::Kind::Integer;
                 return true;
-            }
-            if (kind == number_type::unsigned_integer &&
-                value.get_uint64().get(out.unsignedInteger) == SUCCESS) {
+            case number_type::unsigned_integer:
+                out.unsignedInteger = parsed.get_uint64();
                 out.kind = ChartValue::Kind::Unsigned;
                 return true;
-            }
-            if (kind == number_type::floating_point_number && value.get_double().get(out.number) == SUCCESS) {
+            case number_type::floating_point_number:
+                out.number = parsed.get_double();
                 out.kind = ChartValue::Kind::Float;
                 return true;
             }

@@ -174,6 +174,8 @@ bool ReadTrack(ChartArray& track, ChartRead& read, std::vector<BoxBaseData>& not
 
 std::optional<ParsedChart> ParseCompactChart(std::string_view text) {
     ParsedChart chart;
+    // A compact note takes some 50 characters; reserving for that spares the list its regrowth.
+    chart.notes.reserve(text.size() / 48);
     KeyedValue minLength, claimed;
     ChartValue bpm, speedOffset;
     const bool read = ReadChartObject(text, "chart (compact form)", [&](ChartObject& root, ChartRead& read) {

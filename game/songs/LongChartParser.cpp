@@ -199,6 +199,8 @@ bool IsLongChartText(std::string_view text) {
 std::optional<ParsedChart> ParseLongChart(std::string_view text, float baseBoxSpeed) {
     ENGINE_LOG_DEBUG("Loading data v2...");
     ParsedChart chart;
+    // A long-form note takes some 20 characters; reserving for that spares the list its regrowth.
+    chart.notes.reserve(text.size() / 24);
     LevelSong levelSong;
     Level& level = levelSong.song;
     const bool read = ReadChartObject(text, "chart (long form)", [&](ChartObject& root, ChartRead& read) {
