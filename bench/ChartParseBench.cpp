@@ -1,10 +1,15 @@
 // Chart text to sorted note list, against a bare JSON parse of the same text: how much the chart
 // reading adds on top of the JSON reader for a dense song (3 minutes, 150 bpm, 8 notes a beat).
+// The bare simdjson parse builds simdjson's full document from a padded copy of the text; the
+// nlohmann parse is the tree the charts were once read through.
 
+#include "game/songs/CompactChartParser.h"
 #include "game/songs/LevelData.h"
+#include "game/songs/LongChartParser.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 #include <string>
 
 namespace {
@@ -85,6 +90,22 @@ void ChartToNotes(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
+// Text to the sorted note list alone, without the play list the level data builds from it.
+void BM_LongChartToSortedNotes(benchmark::State& state) {
+    for (auto _ : state) {
+        auto chart = game::ParseLongChart(LongChart(), 1.0f);
+        benchmark::DoNotOptimize(chart->notes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * NOTE_COUNT);
+}
+void BM_CompactChartToSortedNotes(benchmark::State& state) {
+    for (auto _ : state) {
+        auto chart = game::ParseCompactChart(CompactChart());
+        benchmark::DoNotOptimize(chart->notes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * NOTE_COUNT);
+}
+
 void BareJsonParse(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
@@ -92,6 +113,26 @@ void BareJsonParse(benchmark::State& state, const std::string& text) {
     }
     state.SetItemsProcessed(state.iterations() * NOTE_COUNT);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+void BareSimdjsonParse(benchmark::State& state, const std::string& text) {
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::padded_string padded(text);
+        simdjson::dom::element root;
+        auto error = parser.parse(padded).get(root);
+        benchmark::DoNotOptimize(error);
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetItemsProcessed(state.iterations() * NOTE_COUNT);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+void BM_LongChartBareSimdjsonParse(benchmark::State& state) {
+    BareSimdjsonParse(state, LongChart());
+}
+void BM_CompactChartBareSimdjsonParse(benchmark::State& state) {
+    BareSimdjsonParse(state, CompactChart());
 }
 
 void BM_LongChartToNoteList(benchmark::State& state) {
@@ -110,6 +151,10 @@ void BM_CompactChartBareJsonParse(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_LongChartToNoteList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongChartToSortedNotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompactChartToSortedNotes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongChartBareJsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongChartBareSimdjsonParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompactChartToNoteList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompactChartBareJsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompactChartBareSimdjsonParse)->Unit(benchmark::kMillisecond);

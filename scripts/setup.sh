@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsndfile1-dev
-  nlohmann-json3-dev libtinyxml2-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
+  nlohmann-json3-dev libsimdjson-dev libtinyxml2-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libzip-dev libspdlog-dev libfmt-dev libcli11-dev libaubio-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev

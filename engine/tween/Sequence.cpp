@@ -2,6 +2,7 @@
 
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPool.h"
 
 #include <algorithm>
 
@@ -13,7 +14,7 @@ SequenceCore* AsSequence(TweenCore* core) {
 } // namespace
 
 Sequence Sequence::Create() {
-    auto core = std::make_shared<SequenceCore>();
+    auto core = MakeTweenCore<SequenceCore>();
     TweenManager::Instance().Add(core);
     return Sequence(std::move(core));
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPool.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ template <class Get, class Set>
 Tween Make(Transform* transform, const ShakeSettings& shake, Get get, Set set) {
     GameObject* owner = transform ? transform->gameObject() : nullptr;
     Ref<GameObject> ref(owner);
-    auto core = std::make_shared<ShakeTween>(
+    auto core = MakeTweenCore<ShakeTween>(
         [ref, get]() -> Vec3 {
             GameObject* go = ref.Get();
             return go ? get(*go->transform()) : Vec3{};

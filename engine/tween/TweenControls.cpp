@@ -3,6 +3,7 @@
 #include "engine/debug/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 
 #include <algorithm>
 
@@ -50,6 +51,7 @@ Self& TweenControls<Self>::SetTarget(Object* target) {
     if (auto* core = Live()) {
         core->settings.target = Ref<Object>(target);
         core->settings.hasTarget = target != nullptr;
+        TweenManager::Instance().IndexTarget(core->shared_from_this());
     }
     return self();
 }

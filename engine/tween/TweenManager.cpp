@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine::tween {
 
@@ -89,9 +90,67 @@ int TweenManager::Kill(std::string_view id, bool complete) {
     return KillMatching([id](const TweenCore& core) { return core.settings.id == id; }, complete);
 }
 
+namespace {
+std::uint64_t KeyOf(ObjectHandle handle) {
+    return (std::uint64_t(handle.slot) << 32) | handle.generation;
+}
+} // namespace
+
+void TweenManager::IndexTarget(const std::shared_ptr<TweenCore>& core) {
+    if (!core || !core->settings.hasTarget) return;
+    const ObjectHandle handle = core->settings.target.Handle();
+    if (handle.IsNone()) return;
+    auto& list = byTarget_[KeyOf(handle)];
+    std::erase_if(list, [&](const std::weak_ptr<TweenCore>& entry) {
+        auto held = entry.lock();
+        return !held || held->ended() || held == core;
+    });
+    list.push_back(core);
+    if (byTarget_.size() > pruneAt_) PruneTargets();
+}
+
+void TweenManager::PruneTargets() {
+    std::size_t live = 0;
+    for (auto it = byTarget_.begin(); it != byTarget_.end();) {
+        std::erase_if(it->second, [](const std::weak_ptr<TweenCore>& entry) {
+            auto held = entry.lock();
+            return !held || held->ended();
+        });
+        live += it->second.size();
+        it = it->second.empty() ? byTarget_.erase(it) : std::next(it);
+    }
+    pruneAt_ = std::max<std::size_t>(64, 2 * (byTarget_.size() + live));
+}
+
 int TweenManager::KillAll(const Object* target, bool complete) {
     if (!target) return 0;
-    return KillMatching([target](const TweenCore& core) { return core.HasTarget(target); }, complete);
+    auto it = byTarget_.find(KeyOf(target->Handle()));
+    if (it == byTarget_.end()) return 0;
+    // Collected first, as in KillMatching: killing runs callbacks that may tween this target again.
+    std::vector<std::shared_ptr<TweenCore>> nested;
+    const bool outermost = !killing_;
+    std::vector<std::shared_ptr<TweenCore>>& found = outermost ? found_ : nested;
+    found.clear();
+    for (const auto& entry : it->second) {
+        auto core = entry.lock();
+        if (!core || core->ended() || !core->HasTarget(target)) continue;
+        // A core inside a sequence of the same target ends with that sequence.
+        bool underMatch = false;
+        for (auto up = core->parent(); up && !underMatch; up = up->parent()) {
+            underMatch = !up->ended() && up->HasTarget(target);
+        }
+        if (!underMatch) found.push_back(std::move(core));
+    }
+    killing_ = true;
+    int killed = 0;
+    for (const auto& core : found) {
+        if (core->ended()) continue;
+        core->Kill(complete);
+        ++killed;
+    }
+    found.clear();
+    if (outermost) killing_ = false;
+    return killed;
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -110,6 +169,8 @@ void TweenManager::OnShutdown() {
         core->KillSilently();
         core->Release();
     }
+    byTarget_.clear();
+    pruneAt_ = 64;
     added_ = false;
 }
 

@@ -10,8 +10,10 @@
 #include "engine/tween/TweenCore.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -35,6 +37,9 @@ public:
     int KillAll(const Object* target, bool complete = false);
     /// Ends every tween. Returns how many.
     int KillAll(bool complete = false);
+    /// Files a core under its target so that KillAll(target) finds it without a search (the
+    /// handles call it when a target is set).
+    void IndexTarget(const std::shared_ptr<TweenCore>& core);
     /// Tweens and sequences playing on their own (children of sequences not counted).
     std::size_t Count() const;
 
@@ -46,7 +51,14 @@ private:
     template <class Match>
     int KillMatching(Match match, bool complete);
     void Compact();
+    void PruneTargets();
 
+    // Cores by their target's handle, in the order their targets were set. Entries of ended cores
+    // are dropped as the lists are next touched; keys whose lists are empty are kept (so a target
+    // tweened again reuses its list) until there are many more keys than live entries.
+    using TargetKey = std::uint64_t;
+    std::unordered_map<TargetKey, std::vector<std::weak_ptr<TweenCore>>> byTarget_;
+    std::size_t pruneAt_ = 64;
     std::vector<std::shared_ptr<TweenCore>> active_;
     std::vector<std::shared_ptr<TweenCore>> found_; ///< KillMatching's kept buffer
     bool killing_ = false;

@@ -1,6 +1,7 @@
 #include "engine/tween/ValueTweens.h"
 
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenPool.h"
 #include "engine/tween/ValueTween.h"
 
 #include <memory>
@@ -9,7 +10,7 @@ namespace engine::tween {
 namespace {
 template <class T>
 Tween Make(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-    auto core = std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
+    auto core = MakeTweenCore<ValueTween<T>>(std::move(getter), std::move(setter), end, duration);
     TweenManager::Instance().Add(core);
     return Tween(std::move(core));
 }

@@ -47,6 +47,14 @@ void ShowIcon(engine::ui::Image* icon, ImageAnimate* animate, const Singer& who,
     if (auto sprite = LoadIcon(still)) icon->sprite = sprite;
 }
 
+// The bar's accessors hold their object's handle rather than a Ref: a handle is plain data, which
+// std::function keeps in place, while a Ref (it takes part in tree copies) would be copied to the
+// heap on every hit. The handle's generation still tells a destroyed object from its successor.
+template <class T>
+T* Live(engine::ObjectHandle handle) {
+    return static_cast<T*>(engine::ObjectRegistry::Get(handle));
+}
+
 void TweenFloat(engine::Object* target, std::function<float()> get, std::function<void(float)> set,
                 float end) {
     engine::tween::To(std::move(get), std::move(set), end, HealthBar::BAR_TWEEN_TIME).SetTarget(target);
@@ -194,22 +202,30 @@ void HealthBar::ShowIcons() {
 void HealthBar::UpdateBar(bool /*immediate*/) {
     const float missing = MAX_HEALTH > 0 ? (MAX_HEALTH - currentHealth) / MAX_HEALTH : 1.0f;
     if (auto* fill = fillImage.Get()) {
-        engine::Ref<engine::ui::Image> f(fill);
+        const engine::ObjectHandle f = fill->Handle();
         engine::tween::KillAll(fill);
         TweenFloat(
-            fill, [f] { return f ? f->fillAmount : 0.0f; },
+            fill,
+            [f] {
+                auto* image = Live<engine::ui::Image>(f);
+                return image ? image->fillAmount : 0.0f;
+            },
             [f](float v) {
-                if (f) f->fillAmount = v;
+                if (auto* image = Live<engine::ui::Image>(f)) image->fillAmount = v;
             },
             missing);
     }
     if (auto* slider = iconSlider.Get()) {
-        engine::Ref<engine::ui::Slider> s(slider);
+        const engine::ObjectHandle s = slider->Handle();
         engine::tween::KillAll(slider);
         TweenFloat(
-            slider, [s] { return s ? s->normalizedValue() : 0.0f; },
+            slider,
+            [s] {
+                auto* live = Live<engine::ui::Slider>(s);
+                return live ? live->normalizedValue() : 0.0f;
+            },
             [s](float v) {
-                if (s) s->SetNormalizedValue(v);
+                if (auto* live = Live<engine::ui::Slider>(s)) live->SetNormalizedValue(v);
             },
             1.0f - missing);
     }

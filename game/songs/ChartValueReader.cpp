@@ -23,15 +23,21 @@ std::optional<double> NumberFromText(std::string_view text) {
     return v;
 }
 
-// A JSON value as a double, or none when it does not hold a number.
-std::optional<double> NumberOf(const nlohmann::json& v) {
-    if (v.is_number()) {
-        double d = v.get<double>();
-        if (!std::isfinite(d)) return std::nullopt; // "1e999" parses as infinity
-        return d;
+// A value as a double, or none when it does not hold a number.
+std::optional<double> NumberOf(const ChartValue& v) {
+    switch (v.kind) {
+    case ChartValue::Kind::Integer:
+        return static_cast<double>(v.integer);
+    case ChartValue::Kind::Unsigned:
+        return static_cast<double>(v.unsignedInteger);
+    case ChartValue::Kind::Float:
+        if (!std::isfinite(v.number)) return std::nullopt; // "1e999" reads as infinity
+        return v.number;
+    case ChartValue::Kind::Text:
+        return NumberFromText(v.text);
+    default:
+        return std::nullopt;
     }
-    if (v.is_string()) return NumberFromText(v.get_ref<const std::string&>());
-    return std::nullopt;
 }
 
 // Tags are short texts; a nested value deeper than this is not a tag, and writing it out would
@@ -45,6 +51,17 @@ bool DeeperThan(const nlohmann::json& v, int levels) {
         if (DeeperThan(element, levels - 1)) return true;
     }
     return false;
+}
+
+// Numbers and nested values are written out the way the chart tools have always seen them: in
+// nlohmann's compact form (sorted keys, its number format). They are rare in tags and headers, so
+// the tree is built only for them. The reader has already checked the text and its depth.
+nlohmann::json TreeOf(std::string_view raw) {
+    return nlohmann::json::parse(raw, nullptr, /*allow_exceptions*/ false);
+}
+
+std::string CompactJsonText(const nlohmann::json& tree) {
+    return tree.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace
@@ -61,66 +78,81 @@ std::int32_t TruncateToInt32(double value) {
     return static_cast<std::int32_t>(std::clamp(std::trunc(value), lo, hi));
 }
 
-double ChartNumber(const nlohmann::json* value, double whenAbsent) {
-    if (value == nullptr || value->is_null()) return whenAbsent;
-    return NumberOf(*value).value_or(0.0);
+double ChartNumber(const ChartValue& value, double whenAbsent) {
+    if (value.AbsentOrNull()) return whenAbsent;
+    return NumberOf(value).value_or(0.0);
 }
 
-const nlohmann::json* ChartMember(const nlohmann::json& object, std::string_view key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
+float ChartFloat(const ChartValue& value, float whenAbsent) {
+    if (value.AbsentOrNull()) return whenAbsent;
+    return ClampToFloat(NumberOf(value).value_or(0.0));
 }
 
-const nlohmann::json* ChartElement(const nlohmann::json& array, std::size_t index) {
-    if (!array.is_array() || index >= array.size()) return nullptr;
-    return &array[index];
-}
-
-float ChartFloat(const nlohmann::json* value, float whenAbsent) {
-    if (value == nullptr || value->is_null()) return whenAbsent;
-    return ClampToFloat(NumberOf(*value).value_or(0.0));
-}
-
-std::int32_t ChartInt(const nlohmann::json* value, std::int32_t whenAbsent) {
-    if (value == nullptr || value->is_null()) return whenAbsent;
+std::int32_t ChartInt(const ChartValue& value, std::int32_t whenAbsent) {
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
     // Integers are read as integers so that large ones keep every digit before clamping.
-    if (value->is_number_integer()) {
-        if (value->is_number_unsigned()) {
-            auto u = value->get<std::uint64_t>();
-            return u > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-                       ? std::numeric_limits<std::int32_t>::max()
-                       : static_cast<std::int32_t>(u);
-        }
-        auto i = value->get<std::int64_t>();
-        return static_cast<std::int32_t>(std::clamp<std::int64_t>(i, std::numeric_limits<std::int32_t>::min(),
-                                                                  std::numeric_limits<std::int32_t>::max()));
+    switch (value.kind) {
+    case ChartValue::Kind::Absent:
+    case ChartValue::Kind::Null:
+        return whenAbsent;
+    case ChartValue::Kind::Integer:
+        return static_cast<std::int32_t>(std::clamp(value.integer, lo, hi));
+    case ChartValue::Kind::Unsigned:
+        return static_cast<std::int32_t>(std::min<std::uint64_t>(value.unsignedInteger, hi));
+    default:
+        return TruncateToInt32(NumberOf(value).value_or(0.0));
     }
-    return TruncateToInt32(NumberOf(*value).value_or(0.0));
 }
 
-bool ChartBool(const nlohmann::json* value) {
-    return value != nullptr && value->is_boolean() && value->get<bool>();
+bool ChartBool(const ChartValue& value) {
+    return value.kind == ChartValue::Kind::Bool && value.flag;
 }
 
-std::string ChartTagText(const nlohmann::json* value) {
-    if (value == nullptr) return {};
-    if (DeeperThan(*value, MAX_TAG_DEPTH)) {
-        ENGINE_LOG_WARN("chart tag nested deeper than {} levels ignored", MAX_TAG_DEPTH);
+std::string ChartTagText(const ChartValue& value) {
+    std::string text;
+    switch (value.kind) {
+    case ChartValue::Kind::Absent:
         return {};
+    case ChartValue::Kind::Null:
+        text = "null";
+        break;
+    case ChartValue::Kind::Bool:
+        text = value.flag ? "true" : "false";
+        break;
+    case ChartValue::Kind::Text:
+        text = value.text;
+        break;
+    case ChartValue::Kind::Nested: {
+        nlohmann::json tree = TreeOf(value.raw);
+        if (DeeperThan(tree, MAX_TAG_DEPTH)) {
+            ENGINE_LOG_WARN("chart tag nested deeper than {} levels ignored", MAX_TAG_DEPTH);
+            return {};
+        }
+        text = CompactJsonText(tree);
+        break;
     }
-    std::string text = value->is_string()
-                           ? value->get<std::string>()
-                           : value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    default:
+        text = CompactJsonText(TreeOf(value.raw));
+        break;
+    }
     std::erase(text, '"');
     return text;
 }
 
-std::optional<std::string> ChartText(const nlohmann::json* value) {
-    if (value == nullptr) return std::nullopt;
-    if (value->is_string()) return value->get<std::string>();
-    if (value->is_number() || value->is_boolean()) return value->dump();
-    return std::nullopt;
+std::optional<std::string> ChartText(const ChartValue& value) {
+    switch (value.kind) {
+    case ChartValue::Kind::Text:
+        return std::string(value.text);
+    case ChartValue::Kind::Bool:
+        return value.flag ? "true" : "false";
+    case ChartValue::Kind::Integer:
+    case ChartValue::Kind::Unsigned:
+    case ChartValue::Kind::Float:
+        return TreeOf(value.raw).dump();
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace game

@@ -1,19 +1,15 @@
 #pragma once
 // The compact chart form: {"bpm", "speed_offset", "min_length", "track_1": [segments]}, each
 // segment holding groups of note objects under "notes". Keys may be written as two-character
-// short keys ("b1" for "start_time", ...).
+// short keys ("b1" for "start_time", ...); where both forms of a key are written, the long one
+// stands.
 
 #include "game/songs/ParsedChart.h"
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string_view>
 
 namespace game {
-
-/// Renames the short keys of every object in the value to their long keys. Values are left as
-/// they stand, and so is everything under a tag, which belongs to the chart's author.
-void ExpandCompactChartKeys(nlohmann::json& value);
 
 /// Reads a compact chart, short keys or long. None when the text is not JSON or not an object.
 /// numNote is the number of notes read, whatever the text claims.

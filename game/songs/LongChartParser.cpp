@@ -1,52 +1,19 @@
 #include "game/songs/LongChartParser.h"
 
 #include "engine/debug/Log.h"
-#include "engine/res/BoundedJson.h"
-#include "game/songs/ChartValueReader.h"
+#include "game/songs/ChartJsonReading.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <nlohmann/json.hpp>
+#include <utility>
 
 namespace game {
 namespace {
 
-using nlohmann::json;
-
-Note ReadSection(const json& section) {
-    Note n;
-    n.sectionBeats = ChartInt(ChartMember(section, "sectionBeats"));
-    n.typeOfSection = ChartInt(ChartMember(section, "typeOfSection"));
-    n.partnerSection = ChartBool(ChartMember(section, "partnerSection"));
-    n.altAnim = ChartBool(ChartMember(section, "altAnim"));
-    n.mustHitSection = ChartBool(ChartMember(section, "mustHitSection"));
-    n.changeBPM = ChartBool(ChartMember(section, "changeBPM"));
-    n.bpm = ChartInt(ChartMember(section, "bpm"));
-    return n;
-}
-
-Level ReadHeader(const json& song) {
-    Level level;
-    level.player1 = ChartText(ChartMember(song, "player1"));
-    level.partnerVersion = ChartText(ChartMember(song, "partnerVersion"));
-    level.partner = ChartText(ChartMember(song, "partner"));
-    level.player2 = ChartText(ChartMember(song, "player2"));
-    level.player3 = ChartText(ChartMember(song, "player3"));
-    level.player4 = ChartText(ChartMember(song, "player4"));
-    level.splashSkin = ChartText(ChartMember(song, "splashSkin"));
-    level.song = ChartText(ChartMember(song, "song")).value_or("");
-    level.needsVoices = ChartText(ChartMember(song, "needsVoices"));
-    level.arrowSkin = ChartText(ChartMember(song, "arrowSkin"));
-    level.stage = ChartText(ChartMember(song, "stage"));
-    level.validScore = ChartText(ChartMember(song, "validScore"));
-    level.bpm = ChartFloat(ChartMember(song, "bpm"));
-    level.speed = ChartFloat(ChartMember(song, "speed"));
-    if (const json* sections = ChartMember(song, "notes"); sections != nullptr && sections->is_array()) {
-        level.notes.reserve(sections->size());
-        for (const json& section : *sections) level.notes.push_back(ReadSection(section));
-    }
-    return level;
-}
+// Nesting of each level of the form: root object, song header, section list, section, its
+// entry list, one entry.
+constexpr std::size_t ROOT = 1, SONG = 2, SECTIONS = 3, SECTION = 4, ENTRIES = 5, ENTRY = 6;
 
 // Song names double as ids in file names and keys, hence lower case and no spaces.
 void NormaliseHeader(Level& level) {
@@ -56,20 +23,171 @@ void NormaliseHeader(Level& level) {
     }
 }
 
-// entry: [time ms, value, hold ms, tag?, pitch?]
-BoxBaseData ReadEntry(const json& entry, const Note& section, std::int32_t& pendingBpm) {
-    BoxBaseData box;
-    box.note_id = ChartInt(ChartElement(entry, 1));
-    box.mustHitSection = section.mustHitSection;
-    box.partnerSection = section.partnerSection && box.note_id < 4;
-    box.note_tag = entry.size() < 4 ? std::string() : ChartTagText(ChartElement(entry, 3));
-    box.length = ClampToFloat(ChartNumber(ChartElement(entry, 2)) / 1000.0);
-    box.start_time = ClampToFloat(ChartNumber(ChartElement(entry, 0)) / 1000.0);
+// entry: [time ms, value, hold ms, tag?, pitch?]. The section's flags and tempo are applied once
+// the whole section is read, since they may be written after its entries.
+bool ReadEntry(ChartArray& entry, ChartRead& read, BoxBaseData& box) {
+    std::array<ChartValue, 5> e;
+    std::size_t size = 0;
+    for (auto element : entry) {
+        ChartJsonValue value;
+        if (element.get(value) != simdjson::SUCCESS) return read.Refuse();
+        if (size < e.size() ? !read.Value(value, ENTRY, e[size]) : !read.Skip(value, ENTRY)) return false;
+        ++size;
+    }
+    box.note_id = ChartInt(e[1]);
+    box.note_tag = size < 4 ? std::string() : ChartTagText(e[3]);
+    box.length = ClampToFloat(ChartNumber(e[2]) / 1000.0);
+    box.start_time = ClampToFloat(ChartNumber(e[0]) / 1000.0);
+    box.bpm = -1;
+    box.midi = size >= 5 ? ChartInt(e[4]) : box.note_id;
+    return true;
+}
+
+// Reads the section's entries into notes; skipped counts the entries that are not arrays.
+bool ReadEntries(ChartArray& entries, ChartRead& read, std::vector<BoxBaseData>& notes,
+                 std::size_t& skipped) {
+    for (auto element : entries) {
+        ChartJsonValue value;
+        if (element.get(value) != simdjson::SUCCESS) return read.Refuse();
+        ChartArray entry;
+        if (!read.AsArray(value, ENTRIES, entry)) {
+            if (read.Refused()) return false;
+            ++skipped;
+            continue;
+        }
+        if (!ReadEntry(entry, read, notes.emplace_back())) return false;
+    }
+    return true;
+}
+
+struct SectionRead {
+    std::vector<BoxBaseData>& notes;
+    std::int32_t& pendingBpm;
+    std::size_t& skipped;
+};
+
+bool ReadSection(ChartJsonValue& value, ChartRead& read, Note& section, SectionRead out) {
+    const std::size_t first = out.notes.size();
+    std::size_t skippedHere = 0;
+    ChartObject object;
+    if (read.AsObject(value, SECTIONS, object)) {
+        ChartValue v;
+        for (auto member : object) {
+            ChartField field;
+            std::string_view key;
+            if (member.error() != simdjson::SUCCESS) return read.Refuse();
+            field = std::move(member).value_unsafe();
+            if (!read.Key(field, key)) return false;
+            ChartJsonValue& memberValue = field.value();
+            if (key == "sectionNotes") {
+                // A later list replaces an earlier one, as in a parser's object.
+                out.notes.resize(first);
+                skippedHere = 0;
+                ChartArray entries;
+                if (read.AsArray(memberValue, SECTION, entries)) {
+                    if (!ReadEntries(entries, read, out.notes, skippedHere)) return false;
+                } else if (read.Refused()) {
+                    return false;
+                }
+                continue;
+            }
+            if (!read.Value(memberValue, SECTION, v)) return false;
+            if (key == "sectionBeats")
+                section.sectionBeats = ChartInt(v);
+            else if (key == "typeOfSection")
+                section.typeOfSection = ChartInt(v);
+            else if (key == "partnerSection")
+                section.partnerSection = ChartBool(v);
+            else if (key == "altAnim")
+                section.altAnim = ChartBool(v);
+            else if (key == "mustHitSection")
+                section.mustHitSection = ChartBool(v);
+            else if (key == "changeBPM")
+                section.changeBPM = ChartBool(v);
+            else if (key == "bpm")
+                section.bpm = ChartInt(v);
+        }
+    } else if (read.Refused()) {
+        return false;
+    }
+    out.skipped += skippedHere;
+    if (section.changeBPM) out.pendingBpm = section.bpm;
+    for (std::size_t i = first; i < out.notes.size(); ++i) {
+        BoxBaseData& box = out.notes[i];
+        box.mustHitSection = section.mustHitSection;
+        box.partnerSection = section.partnerSection && box.note_id < 4;
+    }
     // A tempo change sits on the first note at or after its section.
-    box.bpm = pendingBpm;
-    pendingBpm = -1;
-    box.midi = entry.size() >= 5 ? ChartInt(ChartElement(entry, 4)) : box.note_id;
-    return box;
+    if (first < out.notes.size()) {
+        out.notes[first].bpm = out.pendingBpm;
+        out.pendingBpm = -1;
+    }
+    return true;
+}
+
+bool ReadSections(ChartArray& sections, ChartRead& read, Level& level, std::vector<BoxBaseData>& notes) {
+    std::int32_t pendingBpm = -1;
+    std::size_t skipped = 0;
+    for (auto element : sections) {
+        ChartJsonValue value;
+        if (element.get(value) != simdjson::SUCCESS) return read.Refuse();
+        if (!ReadSection(value, read, level.notes.emplace_back(), {notes, pendingBpm, skipped})) return false;
+    }
+    if (skipped > 0) ENGINE_LOG_WARN("chart: {} note entries are not arrays and were skipped", skipped);
+    return true;
+}
+
+bool ReadSong(ChartObject& song, ChartRead& read, Level& level, std::vector<BoxBaseData>& notes) {
+    ChartValue v;
+    for (auto member : song) {
+        ChartField field;
+        std::string_view key;
+        if (member.error() != simdjson::SUCCESS) return read.Refuse();
+        field = std::move(member).value_unsafe();
+        if (!read.Key(field, key)) return false;
+        ChartJsonValue& value = field.value();
+        if (key == "notes") {
+            level.notes.clear();
+            notes.clear();
+            ChartArray sections;
+            if (read.AsArray(value, SONG, sections)) {
+                if (!ReadSections(sections, read, level, notes)) return false;
+            } else if (read.Refused()) {
+                return false;
+            }
+            continue;
+        }
+        if (!read.Value(value, SONG, v)) return false;
+        if (key == "player1")
+            level.player1 = ChartText(v);
+        else if (key == "partnerVersion")
+            level.partnerVersion = ChartText(v);
+        else if (key == "partner")
+            level.partner = ChartText(v);
+        else if (key == "player2")
+            level.player2 = ChartText(v);
+        else if (key == "player3")
+            level.player3 = ChartText(v);
+        else if (key == "player4")
+            level.player4 = ChartText(v);
+        else if (key == "splashSkin")
+            level.splashSkin = ChartText(v);
+        else if (key == "song")
+            level.song = ChartText(v).value_or("");
+        else if (key == "needsVoices")
+            level.needsVoices = ChartText(v);
+        else if (key == "arrowSkin")
+            level.arrowSkin = ChartText(v);
+        else if (key == "stage")
+            level.stage = ChartText(v);
+        else if (key == "validScore")
+            level.validScore = ChartText(v);
+        else if (key == "bpm")
+            level.bpm = ChartFloat(v);
+        else if (key == "speed")
+            level.speed = ChartFloat(v);
+    }
+    return true;
 }
 
 } // namespace
@@ -80,17 +198,39 @@ bool IsLongChartText(std::string_view text) {
 
 std::optional<ParsedChart> ParseLongChart(std::string_view text, float baseBoxSpeed) {
     ENGINE_LOG_DEBUG("Loading data v2...");
-    json root = engine::res::ParseBoundedJson(text, "chart (long form)");
-    if (root.is_discarded() || !root.is_object()) {
+    ParsedChart chart;
+    // A long-form note takes some 20 characters; reserving for that spares the list its regrowth.
+    chart.notes.reserve(text.size() / 24);
+    LevelSong levelSong;
+    Level& level = levelSong.song;
+    const bool read = ReadChartObject(text, "chart (long form)", [&](ChartObject& root, ChartRead& read) {
+        for (auto member : root) {
+            ChartField field;
+            std::string_view key;
+            if (member.error() != simdjson::SUCCESS) return read.Refuse();
+            field = std::move(member).value_unsafe();
+            if (!read.Key(field, key)) return false;
+            ChartJsonValue& value = field.value();
+            if (key != "song") {
+                if (!read.Skip(value, ROOT)) return false;
+                continue;
+            }
+            // A later header replaces an earlier one whole.
+            level = Level{};
+            chart.notes.clear();
+            ChartObject song;
+            if (read.AsObject(value, ROOT, song)) {
+                if (!ReadSong(song, read, level, chart.notes)) return false;
+            } else if (read.Refused()) {
+                return false;
+            }
+        }
+        return true;
+    });
+    if (!read) {
         ENGINE_LOG_ERROR("chart text is not a JSON object (long form)");
         return std::nullopt;
     }
-
-    ParsedChart chart;
-    LevelSong levelSong;
-    const json* song = ChartMember(root, "song");
-    if (song != nullptr) levelSong.song = ReadHeader(*song);
-    Level& level = levelSong.song;
 
     chart.minLength = 0;
     chart.bpm = TruncateToInt32(level.bpm);
@@ -102,27 +242,6 @@ std::optional<ParsedChart> ParseLongChart(std::string_view text, float baseBoxSp
         level.speed = 1.0f;
     }
     chart.offsetSpeed = ClampToFloat((static_cast<double>(level.speed) - 1.0) * baseBoxSpeed);
-
-    const json* sections = song != nullptr ? ChartMember(*song, "notes") : nullptr;
-    if (sections != nullptr && sections->is_array()) {
-        std::int32_t pendingBpm = -1;
-        std::size_t skipped = 0;
-        for (std::size_t i = 0; i < sections->size(); ++i) {
-            const Note& section = level.notes[i];
-            if (section.changeBPM) pendingBpm = section.bpm;
-            const json* entries = ChartMember((*sections)[i], "sectionNotes");
-            if (entries == nullptr || !entries->is_array()) continue;
-            for (const json& entry : *entries) {
-                if (!entry.is_array()) {
-                    ++skipped;
-                    continue;
-                }
-                chart.notes.push_back(ReadEntry(entry, section, pendingBpm));
-            }
-        }
-        if (skipped > 0) ENGINE_LOG_WARN("chart: {} note entries are not arrays and were skipped", skipped);
-    }
-
     chart.numNote = static_cast<std::int32_t>(chart.notes.size());
     NormaliseHeader(level);
     SortNotesByTime(chart.notes);

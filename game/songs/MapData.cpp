@@ -29,13 +29,19 @@ bool Matches(const Singer* c, const std::string& tag) {
     return c && c->gameObject() && c->gameObject()->activeInHierarchy() && c->HasTag(tag);
 }
 
-std::vector<Singer*> SideFor(const std::vector<engine::Ref<Singer>>& list, const engine::Ref<Singer>& main,
-                             const std::string& tag) {
-    std::vector<Singer*> out;
+template <class List>
+void CollectSide(const std::vector<engine::Ref<Singer>>& list, const engine::Ref<Singer>& main,
+                 const std::string& tag, List& out) {
     if (!tag.empty())
         for (const auto& r : list)
             if (Matches(r.Get(), tag)) out.push_back(r.Get());
     if (out.empty() && main) out.push_back(main.Get());
+}
+
+std::vector<Singer*> SideFor(const std::vector<engine::Ref<Singer>>& list, const engine::Ref<Singer>& main,
+                             const std::string& tag) {
+    std::vector<Singer*> out;
+    CollectSide(list, main, tag, out);
     return out;
 }
 
@@ -118,17 +124,17 @@ std::vector<Singer*> MapData::GetPlayer(const std::string& tag) const {
     return out;
 }
 
-std::vector<Singer*> MapData::GetPlayers(const BoxBaseData& note) {
-    std::vector<Singer*> singers;
+SingerList MapData::GetPlayers(const BoxBaseData& note) {
+    SingerList singers;
     engine::Ref<Singer>* active = nullptr;
     if (isUsePartnerSection && note.partnerSection && partnerPlayer) {
-        singers = GetPartnerPlayer(note.note_tag);
+        CollectSide(partnerPlayers, partnerPlayer, note.note_tag, singers);
         active = &activePartnerPlayer;
     } else if (note.mustHitSection) {
-        singers = GetMyPlayer(note.note_tag);
+        CollectSide(myPlayers, myPlayer, note.note_tag, singers);
         active = &activeMyPlayer;
     } else {
-        singers = GetOpPlayer(note.note_tag);
+        CollectSide(opPlayers, opPlayer, note.note_tag, singers);
         active = &activeOpPlayer;
     }
     if (!singers.empty()) *active = singers.front();

@@ -33,6 +33,7 @@
 #include "game/songs/MapDataConfigV2.h"
 #include "game/songs/NoteMappingData.h"
 #include "game/songs/Singer.h"
+#include "game/songs/SingerList.h"
 #include "game/songs/StageCharacterNames.h"
 
 #include <cstdint>
@@ -166,7 +167,8 @@ public:
     /// The three lists joined; myPlayer alone when they are empty.
     std::vector<Singer*> GetPlayer(const std::string& tag) const;
     /// The singers of a note by its section and side; the first becomes the side's active singer.
-    std::vector<Singer*> GetPlayers(const BoxBaseData& note);
+    /// Asked on every hit, so the list is built without a heap allocation.
+    SingerList GetPlayers(const BoxBaseData& note);
 
     // Character swaps -----------------------------------------------------------------------------
     /// Exchanges the two sides: roles, main singers, active singers and lists.

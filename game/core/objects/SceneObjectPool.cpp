@@ -1,6 +1,7 @@
 #include "game/core/objects/SceneObjectPool.h"
 
 #include "engine/core/Objects.h"
+#include "engine/time/Time.h"
 #include "game/core/analytics/GameLog.h"
 #include "game/core/objects/CoroutineFunction.h"
 #include "game/core/objects/PoolItemComponent.h"
@@ -80,11 +81,37 @@ void SceneObjectPool::ReturnToPoolSetActive(engine::GameObject* object, bool act
 
 void SceneObjectPool::ReturnAfterDelay(engine::GameObject* object, float delay) {
     if (delay <= 0 || !object) return;
-    Handle h(object);
-    std::weak_ptr<int> alive = alive_;
-    CoroutineFunction::Instance()->PlayAfterTime(delay, [this, h, alive] {
-        if (!alive.expired() && h) ReturnToPool(h.Get());
-    });
+    pending_.push_back({Handle(object), engine::Time::time() + delay, engine::Time::frameCount()});
+    if (draining_) return;
+    draining_ = true;
+    CoroutineFunction::Instance()->StartCoroutine(DrainReturns(this, alive_));
+}
+
+engine::Routine SceneObjectPool::DrainReturns(SceneObjectPool* pool, std::weak_ptr<int> alive) {
+    // Each return is checked from the frame after it was asked, as a wait of that many seconds is.
+    for (;;) {
+        co_await engine::NextFrame{};
+        if (alive.expired()) co_return;
+        const double now = engine::Time::time();
+        const std::int64_t frame = engine::Time::frameCount();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < pool->pending_.size(); ++i) {
+            PendingReturn& p = pool->pending_[i];
+            if (p.frame < frame && now >= p.due) {
+                Handle object = std::move(p.object);
+                if (object) pool->ReturnToPool(object.Get());
+                if (alive.expired()) co_return;
+            } else {
+                if (kept != i) pool->pending_[kept] = std::move(p);
+                ++kept;
+            }
+        }
+        pool->pending_.resize(kept);
+        if (pool->pending_.empty()) {
+            pool->draining_ = false;
+            co_return;
+        }
+    }
 }
 
 void SceneObjectPool::ReturnAll() {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,6 +55,17 @@ public:
     std::function<void(engine::GameObject*)> onCreate;
 
 private:
+    // Delayed returns wait in one list that a single routine drains, started when the list fills
+    // and ending when it empties: a hit's splash then costs no routine and no callback of its own.
+    struct PendingReturn {
+        Handle object;
+        double due = 0;         ///< game time at which it goes back
+        std::int64_t frame = 0; ///< frame it was asked in; checked from the next one
+    };
+    static engine::Routine DrainReturns(SceneObjectPool* pool, std::weak_ptr<int> alive);
+
+    std::vector<PendingReturn> pending_;
+    bool draining_ = false;
     Handle template_;
     std::vector<Handle> freeObjects_;
     std::vector<Handle> activeObjects_;

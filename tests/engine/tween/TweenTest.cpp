@@ -1,3 +1,5 @@
+#include "engine/debug/AllocationCounter.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTweens.h"
@@ -334,4 +336,41 @@ TEST_F(TweenTest, SettingsAfterTheEndAreIgnoredAndTheManagerSurvivesShutdown) {
     FloatTo(2, 0.1f);
     Frames(6);
     EXPECT_EQ(value, 2.0f);
+}
+
+TEST_F(TweenTest, KillAllByTargetFindsTweensWhereverTheyPlay) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    int killedInside = 0;
+    FloatTo(1, 1).SetTarget(a);
+    FloatTo(1, 1).SetTarget(a).SetTarget(b); // retargeted: found under b only
+    Sequence plain = Sequence::Create();
+    plain.Append(FloatTo(1, 1).SetTarget(a).OnKill([&] { ++killedInside; })).Append(FloatTo(1, 1));
+    // A sequence of the target takes its child of the same target with it: one kill, not two.
+    Sequence owned = Sequence::Create();
+    owned.Append(FloatTo(1, 1).SetTarget(a)).SetTarget(a);
+    Frames(2);
+
+    EXPECT_EQ(KillAll(a), 3);
+    EXPECT_EQ(killedInside, 1);
+    EXPECT_TRUE(plain.IsActive());
+    EXPECT_FALSE(owned.IsActive());
+    EXPECT_EQ(KillAll(a), 0);
+    EXPECT_EQ(KillAll(b), 1);
+    EXPECT_EQ(TweenManager::Instance().Count(), 1u); // the plain sequence
+}
+
+TEST_F(TweenTest, MakingAndKillingTweensReusesTheirMemory) {
+    if (!debug::AllocationCounter::Available())
+        GTEST_SKIP() << "sanitizer build: the allocator is not hooked";
+    GameObject* a = GameObject::Create("a");
+    auto hit = [&] {
+        KillAll(a);
+        FloatTo(1, 0.2f).SetTarget(a);
+        Frames(1);
+    };
+    for (int i = 0; i < 8; ++i) hit(); // lists and free blocks reach their size
+    const std::uint64_t before = debug::AllocationCounter::ThisThread();
+    for (int i = 0; i < 100; ++i) hit();
+    EXPECT_EQ(debug::AllocationCounter::ThisThread() - before, 0u);
 }

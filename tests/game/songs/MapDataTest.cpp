@@ -120,10 +120,10 @@ TEST_F(MapDataTest, TaggedQueriesFallBackToTheMainSingerAndSkipInactiveOnes) {
     BoxBaseData partnerNote;
     partnerNote.partnerSection = true;
     partnerNote.mustHitSection = true;
-    EXPECT_EQ(stage->GetPlayers(partnerNote), std::vector<Singer*>{stage->partnerPlayer.Get()});
+    EXPECT_EQ(stage->GetPlayers(partnerNote).ToVector(), std::vector<Singer*>{stage->partnerPlayer.Get()});
     EXPECT_EQ(stage->CurrentPartnerPlayer(), stage->partnerPlayer.Get());
     stage->isUsePartnerSection = false; // then the note goes by its side
-    EXPECT_EQ(stage->GetPlayers(partnerNote), std::vector<Singer*>{bf});
+    EXPECT_EQ(stage->GetPlayers(partnerNote).ToVector(), std::vector<Singer*>{bf});
     EXPECT_EQ(stage->activeMyPlayer.Get(), bf);
 }
 

@@ -1,7 +1,11 @@
 #include "game/core/objects/SceneObjectPool.h"
 
+#include "game/core/objects/CoroutineFunction.h"
 #include "game/core/objects/PoolItemComponent.h"
 #include "support/EngineFixture.h"
+
+#include <algorithm>
+#include <vector>
 
 using namespace engine;
 using game::SceneObjectPool;
@@ -111,4 +115,39 @@ TEST_F(PoolTest, ADelayedReturnAfterThePoolIsGoneDoesNothing) {
     Frames(30);
     ASSERT_TRUE(handedOut);
     EXPECT_TRUE(handedOut->activeSelf()) << "nothing returned it";
+}
+
+// Delayed returns share one list; each still lands on the frame a wait of its own length ends,
+// including returns asked while others wait and after the list has emptied once.
+TEST_F(PoolTest, DelayedReturnsLandWhenAWaitOfTheirLengthEnds) {
+    SceneObjectPool pool;
+    for (int i = 0; i < 3; ++i) pool.InstantiateIntoPool(templ, parent->transform());
+    struct Case {
+        int askAtFrame;
+        float delay;
+    };
+    const std::vector<Case> cases = {{0, 0.25f}, {0, 0.1f}, {3, 0.05f}, {40, 0.2f}};
+    std::vector<Ref<GameObject>> objects(cases.size());
+    std::vector<int> backWhenWaitEnded(cases.size(), -1);
+    std::vector<bool> early(cases.size(), false);
+    auto isFree = [&](std::size_t i) {
+        const auto& free = pool.freeObjects();
+        return objects[i] && std::find(free.begin(), free.end(), objects[i]) != free.end();
+    };
+    for (int frame = 0; frame < 80; ++frame) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            if (cases[i].askAtFrame != frame) continue;
+            objects[i] = pool.GetPooledObject();
+            pool.ReturnAfterDelay(objects[i].Get(), cases[i].delay);
+            game::CoroutineFunction::Instance()->PlayAfterTime(
+                cases[i].delay, [&, i] { backWhenWaitEnded[i] = isFree(i) ? 1 : 0; });
+        }
+        Frames(1);
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            if (backWhenWaitEnded[i] < 0 && isFree(i)) early[i] = true;
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(backWhenWaitEnded[i], 1) << "case " << i;
+        EXPECT_FALSE(early[i]) << "case " << i;
+    }
 }
