@@ -3,6 +3,7 @@
 #include "engine/debug/Log.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/records/Song.h"
+#include "game/online/delivery/AssetDeliveryDownload.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
@@ -59,9 +60,13 @@ engine::Routine SceneController::StartSongCor(Song song, GameMode mod, GameDiffi
     LevelController* level = LevelController::Instance();
     level->gameDifficultMode = mode;
     if (!packaged) {
-        ENGINE_LOG_ERROR("[SceneController] song '{}' is not packaged and cannot be downloaded yet", songId);
-        isSceneChanging = false;
-        co_return;
+        AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance();
+        co_await delivery->CheckAndDownloadMap(song, true, true);
+        if (!delivery->IsLoaded(song)) {
+            ENGINE_LOG_ERROR("[SceneController] the map of song '{}' could not be downloaded", songId);
+            isSceneChanging = false;
+            co_return;
+        }
     }
     level->StartGame(mod, songId, isTryWeek);
     if (onLoadedSceneCb) onLoadedSceneCb();
@@ -84,9 +89,13 @@ engine::Routine SceneController::PrepareSongCor(Song song, GameMode mod, GameDif
     LevelController* level = LevelController::Instance();
     level->gameDifficultMode = mode;
     if (!packaged) {
-        ENGINE_LOG_ERROR("[SceneController] song '{}' is not packaged and cannot be downloaded yet", songId);
-        isSceneChanging = false;
-        co_return;
+        AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance();
+        co_await delivery->CheckAndDownloadMap(song, true, true);
+        if (!delivery->IsLoaded(song)) {
+            ENGINE_LOG_ERROR("[SceneController] the map of song '{}' could not be downloaded", songId);
+            isSceneChanging = false;
+            co_return;
+        }
     }
     // The scene is named from the mode the caller has already made current.
     if (!BeginHeldLoad(LevelController::GetSceneGameName())) co_return;
