@@ -6,6 +6,7 @@
 #include "engine/debug/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -14,6 +15,7 @@ namespace {
 struct State {
     std::function<void(const std::string&)> sink;
     engine::Ref<engine::ui::Text> text;
+    engine::Ref<engine::GameObject> panel;
     std::string last;
 };
 State& S() {
@@ -29,16 +31,23 @@ engine::ui::Text* EnsureText() {
     canvas->sortingOrder = 1000;
     root->AddComponent<engine::ui::CanvasScaler>();
     engine::DontDestroyOnLoad(root);
-    engine::GameObject* go = engine::GameObject::Create("Text", root->transform());
+    // A dimmed screen under the text, so the screen behind reads as busy and the text stays legible.
+    engine::GameObject* panel = engine::GameObject::Create("Panel", root->transform());
+    auto* panelRect = engine::ui::RectTransform::Ensure(panel);
+    panelRect->SetAnchors({0, 0}, {1, 1});
+    panelRect->SetSizeDelta({0, 0});
+    panel->AddComponent<engine::ui::Image>()->color = engine::Color(0, 0, 0, 0.8f);
+    engine::GameObject* go = engine::GameObject::Create("Text", panel->transform());
     auto* rect = engine::ui::RectTransform::Ensure(go);
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetSizeDelta({900, 90});
+    rect->SetSizeDelta({600, 90});
     rect->SetAnchoredPosition({0, 0});
     auto* label = go->AddComponent<engine::ui::Text>();
-    label->fontSize = 40;
+    label->fontSize = 28;
     label->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
     label->raycastTarget = false;
     s.text = label;
+    s.panel = panel;
     return label;
 }
 } // namespace
@@ -52,14 +61,14 @@ void DownloadProgressOverlay::ShowCustomLoadingText(const std::string& text) {
         return;
     }
     engine::ui::Text* label = EnsureText();
-    label->gameObject()->SetActive(true);
+    if (auto* panel = s.panel.Get()) panel->SetActive(true);
     label->SetText(text);
 }
 
 void DownloadProgressOverlay::Hide() {
     auto& s = S();
     s.last.clear();
-    if (auto* label = s.text.Get()) label->gameObject()->SetActive(false);
+    if (auto* panel = s.panel.Get()) panel->SetActive(false);
 }
 
 void DownloadProgressOverlay::SetSink(std::function<void(const std::string&)> sink) {
