@@ -24,18 +24,18 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> entries; // later sources replace earlier ones of one name
     for (const auto& dir : dirs)
         for (auto& entry : engine::res::ReadBundleFolder(dir)) entries[entry.name] = std::move(entry.bytes);
-    for (const auto& spec : files) {
-        const auto eq = spec.find('=');
+    for (const auto& named : files) {
+        const auto eq = named.find('=');
         if (eq == std::string::npos) {
-            std::fprintf(stderr, "bundlepack: --file needs NAME=PATH, not '%s'\n", spec.c_str());
+            std::fprintf(stderr, "bundlepack: --file needs NAME=PATH, not '%s'\n", named.c_str());
             return 2;
         }
-        auto bytes = engine::store::ReadBinaryFile(spec.substr(eq + 1));
+        auto bytes = engine::store::ReadBinaryFile(named.substr(eq + 1));
         if (!bytes) {
-            std::fprintf(stderr, "bundlepack: cannot read '%s'\n", spec.substr(eq + 1).c_str());
+            std::fprintf(stderr, "bundlepack: cannot read '%s'\n", named.substr(eq + 1).c_str());
             return 1;
         }
-        entries[spec.substr(0, eq)] = std::string(bytes->begin(), bytes->end());
+        entries[named.substr(0, eq)] = std::string(bytes->begin(), bytes->end());
     }
     std::vector<engine::res::BundleEntry> list;
     for (auto& [name, bytes] : entries) list.push_back({name, std::move(bytes)});
