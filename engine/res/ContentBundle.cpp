@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <zip.h>
 
@@ -23,8 +24,8 @@ bool IsSegmentChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
 }
 
-// Unpacks one entry into `target`, streaming, so a large clip never sits whole in memory.
-bool Unpack(zip_t* archive, zip_uint64_t index, const fs::path& target) {
+// Writes one entry into `target`, streaming, so a large clip never sits whole in memory.
+bool UnpackEntry(zip_t* archive, zip_uint64_t index, const fs::path& target) {
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (!entry) return false;
     std::error_code ec;
@@ -59,6 +60,35 @@ bool ContentBundle::IsSafeEntryName(std::string_view name) {
 }
 
 std::shared_ptr<ContentBundle> ContentBundle::Open(const fs::path& file, const fs::path& mountFolder) {
+    auto bundle = Unpack(file, mountFolder);
+    if (bundle) bundle->Mount();
+    return bundle;
+}
+
+std::shared_ptr<BundleOpening> ContentBundle::OpenAsync(const fs::path& file, const fs::path& mountFolder) {
+    auto opening = std::make_shared<BundleOpening>();
+    opening->future_ =
+        std::async(std::launch::async, [file, mountFolder] { return Unpack(file, mountFolder); });
+    return opening;
+}
+
+bool BundleOpening::IsDone() const {
+    return future_.valid() && future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<ContentBundle> BundleOpening::Take() {
+    if (!future_.valid()) return nullptr;
+    auto bundle = future_.get();
+    if (bundle) bundle->Mount();
+    return bundle;
+}
+
+void ContentBundle::Mount() {
+    Resources::AddRoot(mount_);
+    loaded_ = true;
+}
+
+std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const fs::path& mountFolder) {
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> archive(zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!archive) {
@@ -87,14 +117,12 @@ std::shared_ptr<ContentBundle> ContentBundle::Open(const fs::path& file, const f
     std::error_code ec;
     fs::remove_all(mountFolder, ec);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!Unpack(archive.get(), files[i], mountFolder / bundle->names_[i])) {
+        if (!UnpackEntry(archive.get(), files[i], mountFolder / bundle->names_[i])) {
             ENGINE_LOG_WARN("bundle {}: cannot unpack '{}'", file.string(), bundle->names_[i]);
             fs::remove_all(mountFolder, ec);
             return nullptr;
         }
     }
-    Resources::AddRoot(mountFolder);
-    bundle->loaded_ = true;
     return bundle;
 }
 

@@ -9,6 +9,7 @@
 // Unloading removes the root and the folder. Main thread only.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,21 @@
 #include <vector>
 
 namespace engine::res {
+
+class ContentBundle;
+
+/// A bundle being unpacked on a worker thread; Take it on the main thread once done.
+class BundleOpening {
+public:
+    /// True once the unpacking has ended (well or not).
+    bool IsDone() const;
+    /// The mounted bundle, or none when it could not be opened. Call once, when done.
+    std::shared_ptr<ContentBundle> Take();
+
+private:
+    friend class ContentBundle;
+    std::future<std::shared_ptr<ContentBundle>> future_;
+};
 
 /// One opened bundle file.
 class ContentBundle {
@@ -25,6 +41,9 @@ public:
     /// cannot be unpacked.
     static std::shared_ptr<ContentBundle> Open(const std::filesystem::path& file,
                                                const std::filesystem::path& mountFolder);
+    /// As Open, with the unpacking on a worker thread so that a large bundle holds up no frame.
+    static std::shared_ptr<BundleOpening> OpenAsync(const std::filesystem::path& file,
+                                                    const std::filesystem::path& mountFolder);
     /// True for names made only of [A-Za-z0-9_.-] segments joined by "/", none of them "." or "..".
     static bool IsSafeEntryName(std::string_view name);
 
@@ -52,7 +71,12 @@ public:
     void Unload(bool unloadAllLoadedObjects);
 
 private:
+    friend class BundleOpening;
     ContentBundle() = default;
+    // Checks and unpacks; touches no engine state, so it may run off the main thread.
+    static std::shared_ptr<ContentBundle> Unpack(const std::filesystem::path& file,
+                                                 const std::filesystem::path& mountFolder);
+    void Mount();
     std::filesystem::path file_;
     std::filesystem::path mount_;
     std::vector<std::string> names_;

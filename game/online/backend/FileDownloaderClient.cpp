@@ -98,7 +98,12 @@ engine::Routine FileDownloaderClient::DownloadBundle(std::string fileUrl, bool a
     while (download.Step()) {
         const std::any& value = download.Current();
         if (std::any_cast<RawResponse>(&value)) {
-            auto bundle = AssetBundleCenter::Instance()->LoadLocalAssetBundle(path, false);
+            // Unpacked off the main thread: a large bundle must not hold up a frame.
+            auto opened = std::make_shared<std::shared_ptr<engine::res::ContentBundle>>();
+            engine::Routine open =
+                AssetBundleCenter::Instance()->LoadLocalAssetBundleAsync(path, false, opened);
+            while (open.Step()) co_yield RequestProgress{1.0f};
+            auto bundle = *opened;
             if (!bundle) {
                 ENGINE_LOG_WARN("download: {} is no bundle; deleted", UrlForLog(fileUrl));
                 PlayerDataSections::Instance().GetFileDataSection().DeleteFile(path);

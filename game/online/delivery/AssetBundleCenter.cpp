@@ -23,23 +23,59 @@ std::string ActiveSceneName() {
 }
 } // namespace
 
-std::shared_ptr<engine::res::ContentBundle>
-AssetBundleCenter::LoadLocalAssetBundle(const std::string& absoluteLocalAssetPath, bool keepLoaded) {
+std::filesystem::path AssetBundleCenter::NextMountFolder(const std::filesystem::path& file) {
+    return engine::store::DataFolder::Root() / ".mounted" /
+           (std::to_string(++mountCounter_) + "-" + file.filename().string());
+}
+
+void AssetBundleCenter::Register(const std::string& path,
+                                 const std::shared_ptr<engine::res::ContentBundle>& bundle, bool keepLoaded) {
     auto it = std::find_if(bundleRecords_.begin(), bundleRecords_.end(),
-                           [&](const LoadedBundleRecord& r) { return r.path == absoluteLocalAssetPath; });
-    if (it != bundleRecords_.end() && it->IsLive()) return it->bundle;
-    auto file = FileStore::ResolveInDataFolder(absoluteLocalAssetPath);
-    if (!file) return nullptr;
-    const auto mount = engine::store::DataFolder::Root() / ".mounted" /
-                       (std::to_string(++mountCounter_) + "-" + file->filename().string());
-    auto bundle = engine::res::ContentBundle::Open(*file, mount);
-    if (!bundle) return nullptr;
+                           [&](const LoadedBundleRecord& r) { return r.path == path; });
     if (it != bundleRecords_.end()) {
         it->bundle = bundle;
     } else {
-        bundleRecords_.push_back({absoluteLocalAssetPath, bundle, keepLoaded, ActiveSceneName(), false});
+        bundleRecords_.push_back({path, bundle, keepLoaded, ActiveSceneName(), false});
     }
+}
+
+std::shared_ptr<engine::res::ContentBundle>
+AssetBundleCenter::LoadLocalAssetBundle(const std::string& absoluteLocalAssetPath, bool keepLoaded) {
+    for (const auto& record : bundleRecords_)
+        if (record.path == absoluteLocalAssetPath && record.IsLive()) return record.bundle;
+    auto file = FileStore::ResolveInDataFolder(absoluteLocalAssetPath);
+    if (!file) return nullptr;
+    auto bundle = engine::res::ContentBundle::Open(*file, NextMountFolder(*file));
+    if (bundle) Register(absoluteLocalAssetPath, bundle, keepLoaded);
     return bundle;
+}
+
+engine::Routine AssetBundleCenter::LoadLocalAssetBundleAsync(
+    std::string absoluteLocalAssetPath, bool keepLoaded,
+    std::shared_ptr<std::shared_ptr<engine::res::ContentBundle>> result) {
+    auto live = [this, &absoluteLocalAssetPath]() -> std::shared_ptr<engine::res::ContentBundle> {
+        for (const auto& record : bundleRecords_)
+            if (record.path == absoluteLocalAssetPath && record.IsLive()) return record.bundle;
+        return nullptr;
+    };
+    if (auto bundle = live()) {
+        *result = bundle;
+        co_return;
+    }
+    auto file = FileStore::ResolveInDataFolder(absoluteLocalAssetPath);
+    if (!file) co_return;
+    auto opening = engine::res::ContentBundle::OpenAsync(*file, NextMountFolder(*file));
+    while (!opening->IsDone()) co_await engine::NextFrame{};
+    auto bundle = opening->Take();
+    if (!bundle) co_return;
+    // Another call may have opened the same file meanwhile: one bundle per file.
+    if (auto other = live()) {
+        bundle->Unload(false);
+        *result = other;
+        co_return;
+    }
+    Register(absoluteLocalAssetPath, bundle, keepLoaded);
+    *result = bundle;
 }
 
 void AssetBundleCenter::Awake() {

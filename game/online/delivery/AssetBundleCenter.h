@@ -4,8 +4,10 @@
 // second time (the first unload is the one that leaves the scene it was opened in), unless it is
 // kept loaded. Main thread only.
 #include "engine/res/ContentBundle.h"
+#include "engine/routine/Routine.h"
 #include "game/core/objects/Singleton.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,11 @@ public:
     /// outside the data folder or cannot be opened as a bundle.
     std::shared_ptr<engine::res::ContentBundle>
     LoadLocalAssetBundle(const std::string& absoluteLocalAssetPath, bool keepLoaded);
+    /// As LoadLocalAssetBundle, unpacking on a worker thread; the routine ends with `*result` set
+    /// (none when the file cannot be opened).
+    engine::Routine
+    LoadLocalAssetBundleAsync(std::string absoluteLocalAssetPath, bool keepLoaded,
+                              std::shared_ptr<std::shared_ptr<engine::res::ContentBundle>> result);
     /// The records, for inspection.
     const std::vector<LoadedBundleRecord>& bundleRecords() const { return bundleRecords_; }
 
@@ -42,6 +49,9 @@ public:
     void OnSceneUnloaded(const std::string& sceneName);
 
 private:
+    std::filesystem::path NextMountFolder(const std::filesystem::path& file);
+    void Register(const std::string& path, const std::shared_ptr<engine::res::ContentBundle>& bundle,
+                  bool keepLoaded);
     std::vector<LoadedBundleRecord> bundleRecords_;
     std::uint64_t loadedHook_ = 0;
     std::uint64_t unloadedHook_ = 0;

@@ -97,8 +97,8 @@ engine::Routine AssetDeliveryDownload::WaitTurn() {
     while (busy_) co_await engine::NextFrame{};
 }
 
-bool AssetDeliveryDownload::AcceptDownloadedBundle(const Song& song, const std::string& path) {
-    auto bundle = AssetBundleCenter::Instance()->LoadLocalAssetBundle(path, false);
+bool AssetDeliveryDownload::AcceptDownloadedBundle(
+    const Song& song, const std::string& path, const std::shared_ptr<engine::res::ContentBundle>& bundle) {
     if (bundle && bundle->HasAssetStartingWith("maps/" + song.id)) {
         OnPackLoaded(song, nullptr, bundle);
         return true;
@@ -136,7 +136,12 @@ engine::Routine AssetDeliveryDownload::CheckAndDownloadMap(Song song, bool autoU
                 shownPercent = percent;
             } else if (std::any_cast<RawResponse>(&value)) {
                 ENGINE_LOG_INFO("Download file completed :: {}", song.id);
-                fallBackToPack = !AcceptDownloadedBundle(song, path) && !GetMap(song);
+                // Unpacked off the main thread: a large bundle must not hold up a frame.
+                auto opened = std::make_shared<std::shared_ptr<engine::res::ContentBundle>>();
+                engine::Routine open =
+                    AssetBundleCenter::Instance()->LoadLocalAssetBundleAsync(path, false, opened);
+                while (open.Step()) co_await engine::NextFrame{};
+                fallBackToPack = !AcceptDownloadedBundle(song, path, *opened) && !GetMap(song);
                 isDone = true;
                 break;
             } else if (std::any_cast<RequestError>(&value)) {

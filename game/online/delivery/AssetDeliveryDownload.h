@@ -64,7 +64,8 @@ public:
 private:
     bool HasCurrentBundle() const { return currentBundle && currentBundle->IsLoaded(); }
     std::shared_ptr<engine::res::Template> LoadMapByName(const std::string& name, bool includedInBuild) const;
-    bool AcceptDownloadedBundle(const Song& song, const std::string& path);
+    bool AcceptDownloadedBundle(const Song& song, const std::string& path,
+                                const std::shared_ptr<engine::res::ContentBundle>& bundle);
     void OnPackLoaded(const Song& song, const SongCallback& callback,
                       std::shared_ptr<engine::res::ContentBundle> bundle);
     void OnPackLoadFailed(const Song& song, const SongCallback& callback, const std::string& error);
