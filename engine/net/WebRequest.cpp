@@ -82,9 +82,13 @@ std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::filesyste
     return request;
 }
 
+const std::string& WebRequest::LoggedUrl() const {
+    return logName_.empty() ? url_ : logName_;
+}
+
 bool WebRequest::CanConfigure(const char* what) const {
     if (state_ == State::Created) return true;
-    ENGINE_LOG_WARN("web: {} ignored, request to {} already sent", what, url_);
+    ENGINE_LOG_WARN("web: {} ignored, request to {} already sent", what, LoggedUrl());
     return false;
 }
 
@@ -111,7 +115,7 @@ void WebRequest::SetBody(std::span<const std::uint8_t> bytes, std::string_view c
 void WebRequest::SetTimeout(double seconds) {
     if (!CanConfigure("SetTimeout")) return;
     if (!(seconds > 0.0) || !std::isfinite(seconds)) {
-        ENGINE_LOG_WARN("web: refused time-out {} s for {}", seconds, url_);
+        ENGINE_LOG_WARN("web: refused time-out {} s for {}", seconds, LoggedUrl());
         return;
     }
     timeout_ = seconds;
@@ -120,7 +124,7 @@ void WebRequest::SetTimeout(double seconds) {
 void WebRequest::SetDeadline(double seconds) {
     if (!CanConfigure("SetDeadline")) return;
     if (!(seconds > 0.0) || !std::isfinite(seconds)) {
-        ENGINE_LOG_WARN("web: refused deadline {} s for {}", seconds, url_);
+        ENGINE_LOG_WARN("web: refused deadline {} s for {}", seconds, LoggedUrl());
         return;
     }
     deadline_ = seconds;
@@ -129,7 +133,7 @@ void WebRequest::SetDeadline(double seconds) {
 void WebRequest::SetMaxBodyBytes(std::uint64_t bytes) {
     if (!CanConfigure("SetMaxBodyBytes")) return;
     if (bytes == 0) {
-        ENGINE_LOG_WARN("web: refused a body cap of 0 bytes for {}", url_);
+        ENGINE_LOG_WARN("web: refused a body cap of 0 bytes for {}", LoggedUrl());
         return;
     }
     maxBodyBytes_ = bytes;
@@ -170,7 +174,7 @@ std::string WebRequest::GetResponseHeader(std::string_view name) const {
 
 void WebRequest::Send() {
     if (state_ != State::Created) {
-        ENGINE_LOG_WARN("web: request to {} sent twice; ignored", url_);
+        ENGINE_LOG_WARN("web: request to {} sent twice; ignored", LoggedUrl());
         return;
     }
     state_ = State::Sending;
@@ -231,7 +235,7 @@ bool WebRequest::PrepareHandle() {
     }
     bool sendsBody =
         method_ == Method::Post || method_ == Method::Put || (method_ == Method::Delete && hasBody_);
-    if (method_ == Method::Get && hasBody_) ENGINE_LOG_WARN("web: body of GET {} not sent", url_);
+    if (method_ == Method::Get && hasBody_) ENGINE_LOG_WARN("web: body of GET {} not sent", LoggedUrl());
     if (sendsBody) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, requestBody_.data());
@@ -320,6 +324,7 @@ void WebRequest::Finish(int curlCode) {
     } else if (IsDataError(code)) {
         FinishWith(WebRequestResult::DataProcessingError, curlMessage);
     } else {
+        timedOut_ = code == CURLE_OPERATION_TIMEDOUT;
         FinishWith(WebRequestResult::ConnectionError, curlMessage);
     }
 }
@@ -330,7 +335,8 @@ void WebRequest::FinishWith(WebRequestResult result, std::string error, bool log
     result_ = result;
     error_ = std::move(error);
     if (logFailure && result != WebRequestResult::Success) {
-        ENGINE_LOG_WARN("web: {} {} failed ({}): {}", MethodName(method_), url_, ToString(result), error_);
+        ENGINE_LOG_WARN("web: {} {} failed ({}): {}", MethodName(method_),
+                        logName_.empty() ? LoggedUrl() : logName_, ToString(result), error_);
     }
     if (onComplete_) WebRequestPump::Instance().QueueCompletion(shared_from_this());
 }

@@ -85,6 +85,9 @@ public:
     /// data. The path is used as given: callers resolve it inside the data folder. An error answer's
     /// body (status 400 or more) is kept in memory instead, for the log.
     void SetDownloadPath(std::filesystem::path path);
+    /// The name the log uses for this request instead of its address (for addresses that carry a
+    /// credential).
+    void SetLogName(std::string name) { logName_ = std::move(name); }
     /// Called once on the main thread, during WebRequestPump::Step, after the request is done
     /// (success, failure or abort). Replaces an earlier callback.
     void OnComplete(std::function<void(WebRequest&)> callback);
@@ -117,6 +120,8 @@ public:
     /// Why the request failed ("Request aborted", the HTTP status line, curl's message); empty on
     /// success.
     const std::string& error() const { return error_; }
+    /// True when the request failed because its idle time-out or deadline passed.
+    bool timedOut() const { return timedOut_; }
     /// The value of a response header (case-insensitive name); empty when absent.
     std::string GetResponseHeader(std::string_view name) const;
     /// All response headers of the final answer.
@@ -129,6 +134,7 @@ private:
     enum class State { Created, Sending, Done };
 
     bool CanConfigure(const char* what) const;
+    const std::string& LoggedUrl() const;
     bool PrepareHandle();
     void Finish(int curlCode);
     void FinishWith(WebRequestResult result, std::string error, bool logFailure = true);
@@ -164,6 +170,8 @@ private:
     std::uint64_t downloadedBytes_ = 0;
     HttpHeaders responseHeaders_;
     std::string error_;
+    bool timedOut_ = false;
+    std::string logName_;
 };
 
 } // namespace engine::net

@@ -24,6 +24,7 @@
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/MusicTimeBar.h"
 #include "game/online/StageVideoPlayer.h"
+#include "game/online/delivery/AssetDeliveryDownload.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -72,6 +73,9 @@ engine::Routine GameController::LoadGameCor(Song song) {
     ReadCustomStageChoice(customSwitch);
     const GameDifficulty difficulty = LevelController::Instance()->gameDifficultMode;
     engine::Ref<MapData> replacedStage;
+    // The map's bundle may have gone with the scene that opened it: make it current again.
+    if (!song.isIncludeInBuild)
+        co_await AssetDeliveryDownload::Instance()->CheckAndDownloadMap(song, false, false);
     if (engine::GameObject* root = background.Get()) {
         if (!LoadSongStage(song, difficulty)) co_return;
         replacedStage = SwapInCustomStage(difficulty);

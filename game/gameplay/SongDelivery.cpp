@@ -1,8 +1,23 @@
 #include "game/gameplay/SongDelivery.h"
 
+#include "game/online/delivery/AssetDeliveryDownload.h"
+
 namespace game {
 namespace {
-SongDelivery builtInOnly;
+// The game's own delivery: packs and downloads through the map delivery service.
+class AssetDelivery final : public SongDelivery {
+public:
+    engine::Routine CheckAndDownloadMap(const Song& song, bool autoUnloadAsset,
+                                        bool unloadAllLoadedObjects) override {
+        return AssetDeliveryDownload::Instance()->CheckAndDownloadMap(song, autoUnloadAsset,
+                                                                      unloadAllLoadedObjects);
+    }
+    bool IsLoaded(const Song& song) const override {
+        return AssetDeliveryDownload::Instance()->IsLoaded(song);
+    }
+};
+
+AssetDelivery assetDelivery;
 SongDelivery* current = nullptr;
 } // namespace
 
@@ -15,7 +30,7 @@ bool SongDelivery::IsLoaded(const Song& song) const {
 }
 
 SongDelivery& SongDelivery::Current() {
-    return current ? *current : builtInOnly;
+    return current ? *current : assetDelivery;
 }
 
 void SongDelivery::Set(SongDelivery* delivery) {

@@ -1,7 +1,6 @@
 #pragma once
-// Where a song's stage data comes from when it is not built into the app: the asset-pack and
-// download service answers through this narrow interface. Until that service is plugged in, only
-// built-in songs are ever present.
+// Where a song's stage data comes from when it is not built into the app: the map delivery service
+// (asset packs and downloads) answers through this narrow interface, which tests can replace.
 
 #include "engine/routine/Routine.h"
 #include "game/core/records/Song.h"
@@ -18,9 +17,9 @@ public:
     /// True when the song's stage data can be loaded now.
     virtual bool IsLoaded(const Song& song) const;
 
-    /// The delivery in use (the built-in-only one unless set).
+    /// The delivery in use (the map delivery service unless set).
     static SongDelivery& Current();
-    /// Puts another delivery in place; null goes back to the built-in-only one.
+    /// Puts another delivery in place; null goes back to the map delivery service.
     static void Set(SongDelivery* delivery);
 };
 

@@ -5,11 +5,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/store/FileIO.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayCommands.h"
+#include "game/online/catalogue/SongDataLoaderController.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/LevelController.h"
@@ -93,6 +95,23 @@ LoadTouches(const std::filesystem::path& file, std::vector<PlayCommand>& command
         Fail(error, fmt::format("{} line {}: {}", file.string(), bad.line, bad.message));
     return script->errors().empty() && badCommands.empty() ? script : nullptr;
 }
+// The home screen may be built again when the catalogue arrives: the song starts from the one
+// that shows then.
+engine::Routine PlayWhenCatalogueArrives() {
+    while (SongDataLoaderController::IsPending()) co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    auto& s = S();
+    LevelController* level = LevelController::ins();
+    auto* home = engine::FindObjectOfType<HomeController>();
+    if (!level || !home || !level->GetSong(s.options.songId)) {
+        ENGINE_LOG_ERROR("unknown song '{}'; the songs are: {}", s.options.songId,
+                         level ? SongIds(*level) : "");
+        engine::Engine::Instance().RequestStop();
+        co_return;
+    }
+    home->SetDifficulty(static_cast<GameDifficulty>(s.options.difficulty));
+    home->PlaySong(s.options.songId);
+}
 } // namespace
 
 bool SongSessionReachedResult() {
@@ -157,7 +176,9 @@ bool StartSongSession(const SongRunOptions& options, std::string* error) {
         s.options.songId = level->listSong.front().id;
         s.options.autoplay = true;
     }
-    if (!level->GetSong(s.options.songId)) {
+    // A song of the cloud catalogue is known only once that catalogue has arrived.
+    const bool waitForCatalogue = !level->GetSong(s.options.songId) && SongDataLoaderController::IsPending();
+    if (!waitForCatalogue && !level->GetSong(s.options.songId)) {
         Fail(error, fmt::format("unknown song '{}'; the songs are: {}", s.options.songId, SongIds(*level)));
         return false;
     }
@@ -173,6 +194,10 @@ bool StartSongSession(const SongRunOptions& options, std::string* error) {
     GameConfig::IS_AUTO_PLAY = s.options.autoplay;
     level->isBotPlay = s.options.botplay;
     engine::SceneManager::sceneLoaded().Connect(OnSceneLoaded);
+    if (waitForCatalogue) {
+        engine::RoutineScheduler::Instance().StartDetached(PlayWhenCatalogueArrives());
+        return true;
+    }
     home->SetDifficulty(static_cast<GameDifficulty>(s.options.difficulty));
     home->PlaySong(s.options.songId);
     return true;

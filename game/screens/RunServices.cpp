@@ -6,6 +6,7 @@
 #include "engine/res/TextAsset.h"
 #include "game/core/config/RemoteConfig.h"
 #include "game/core/settings/SettingController.h"
+#include "game/online/catalogue/SongDataLoaderController.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongData.h"
 
@@ -42,6 +43,7 @@ LevelController* EnsureRunServices() {
     controller->songData = LoadPackagedSongData();
     go->SetActive(true);
     SettingController::ApplySetting();
+    SongDataLoaderController::Ensure();
     return LevelController::ins() ? LevelController::ins() : controller;
 }
 

@@ -1,0 +1,160 @@
+#include "engine/res/ContentBundle.h"
+
+#include "engine/debug/Log.h"
+#include "engine/res/Resources.h"
+#include "engine/store/FileIO.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <zip.h>
+
+namespace engine::res {
+namespace fs = std::filesystem;
+
+namespace {
+struct ZipCloser {
+    void operator()(zip_t* z) const {
+        if (z) zip_discard(z);
+    }
+};
+
+bool IsSegmentChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
+}
+
+// Writes one entry into `target`, streaming, so a large clip never sits whole in memory.
+bool UnpackEntry(zip_t* archive, zip_uint64_t index, const fs::path& target) {
+    zip_file_t* entry = zip_fopen_index(archive, index, 0);
+    if (!entry) return false;
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    bool ok = static_cast<bool>(out);
+    char buffer[64 * 1024];
+    while (ok) {
+        zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        out.write(buffer, n);
+        ok = static_cast<bool>(out);
+    }
+    zip_fclose(entry);
+    return ok;
+}
+} // namespace
+
+bool ContentBundle::IsSafeEntryName(std::string_view name) {
+    if (name.empty() || name.size() > 512) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        std::string_view segment = name.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        if (!std::all_of(segment.begin(), segment.end(), IsSegmentChar)) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::shared_ptr<ContentBundle> ContentBundle::Open(const fs::path& file, const fs::path& mountFolder) {
+    auto bundle = Unpack(file, mountFolder);
+    if (bundle) bundle->Mount();
+    return bundle;
+}
+
+std::shared_ptr<BundleOpening> ContentBundle::OpenAsync(const fs::path& file, const fs::path& mountFolder) {
+    auto opening = std::make_shared<BundleOpening>();
+    opening->future_ =
+        std::async(std::launch::async, [file, mountFolder] { return Unpack(file, mountFolder); });
+    return opening;
+}
+
+bool BundleOpening::IsDone() const {
+    return future_.valid() && future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<ContentBundle> BundleOpening::Take() {
+    if (!future_.valid()) return nullptr;
+    auto bundle = future_.get();
+    if (bundle) bundle->Mount();
+    return bundle;
+}
+
+void ContentBundle::Mount() {
+    Resources::AddRoot(mount_);
+    loaded_ = true;
+}
+
+std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const fs::path& mountFolder) {
+    int error = 0;
+    std::unique_ptr<zip_t, ZipCloser> archive(zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (!archive) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, error);
+        ENGINE_LOG_WARN("bundle {}: cannot open ({})", file.string(), zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        return nullptr;
+    }
+    std::shared_ptr<ContentBundle> bundle(new ContentBundle());
+    bundle->file_ = file;
+    bundle->mount_ = mountFolder;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    std::vector<zip_uint64_t> files;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
+        std::string name = raw ? raw : "";
+        if (!name.empty() && name.back() == '/') continue; // a folder entry
+        if (!IsSafeEntryName(name)) {
+            ENGINE_LOG_WARN("bundle {}: refused entry name '{}'", file.string(), name);
+            return nullptr;
+        }
+        bundle->names_.push_back(name);
+        files.push_back(static_cast<zip_uint64_t>(i));
+    }
+    std::error_code ec;
+    fs::remove_all(mountFolder, ec);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!UnpackEntry(archive.get(), files[i], mountFolder / bundle->names_[i])) {
+            ENGINE_LOG_WARN("bundle {}: cannot unpack '{}'", file.string(), bundle->names_[i]);
+            fs::remove_all(mountFolder, ec);
+            return nullptr;
+        }
+    }
+    return bundle;
+}
+
+ContentBundle::~ContentBundle() {
+    if (loaded_) Unload(false);
+}
+
+bool ContentBundle::HasAssetStartingWith(std::string_view prefix) const {
+    return std::any_of(names_.begin(), names_.end(),
+                       [&](const std::string& n) { return n.starts_with(prefix); });
+}
+
+std::optional<std::string> ContentBundle::ReadText(std::string_view entryName) const {
+    if (!loaded_ || std::find(names_.begin(), names_.end(), entryName) == names_.end()) return std::nullopt;
+    return store::ReadTextFile(mount_ / std::string(entryName));
+}
+
+std::string ContentBundle::ResourcePathOf(std::string_view entryName) {
+    std::string path(entryName);
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.resize(dot);
+    return path;
+}
+
+void ContentBundle::Unload(bool unloadAllLoadedObjects) {
+    if (!loaded_) return;
+    loaded_ = false;
+    Resources::RemoveRoot(mount_);
+    if (unloadAllLoadedObjects) Resources::UnloadUnusedAssets();
+    std::error_code ec;
+    fs::remove_all(mount_, ec);
+}
+
+} // namespace engine::res

@@ -1,0 +1,86 @@
+#pragma once
+// A content bundle: a zip file that carries a stage's JSON, charts, audio and atlases under their
+// resource paths ("maps/river-lights.json", "Level/river-lights.json", "MusicData/x_Inst.ogg").
+//
+// Opening checks the archive and lists its entries; an entry whose name could step out of a
+// folder is refused and fails the open, since bundles come from servers. Loading mounts the
+// bundle: its entries are unpacked into a private folder that is added as a resource root, so
+// every loader (templates, charts, audio) reads bundle assets by the same paths as packaged ones.
+// Unloading removes the root and the folder. Main thread only.
+#include <cstdint>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::res {
+
+class ContentBundle;
+
+/// A bundle being unpacked on a worker thread; Take it on the main thread once done.
+class BundleOpening {
+public:
+    /// True once the unpacking has ended (well or not).
+    bool IsDone() const;
+    /// The mounted bundle, or none when it could not be opened. Call once, when done.
+    std::shared_ptr<ContentBundle> Take();
+
+private:
+    friend class ContentBundle;
+    std::future<std::shared_ptr<ContentBundle>> future_;
+};
+
+/// One opened bundle file.
+class ContentBundle {
+public:
+    /// Opens the zip at `file` and mounts it under `mountFolder` (created; replaced when it
+    /// exists). Null (logged) when the file is missing, is no zip, holds an unsafe entry name, or
+    /// cannot be unpacked.
+    static std::shared_ptr<ContentBundle> Open(const std::filesystem::path& file,
+                                               const std::filesystem::path& mountFolder);
+    /// As Open, with the unpacking on a worker thread so that a large bundle holds up no frame.
+    static std::shared_ptr<BundleOpening> OpenAsync(const std::filesystem::path& file,
+                                                    const std::filesystem::path& mountFolder);
+    /// True for names made only of [A-Za-z0-9_.-] segments joined by "/", none of them "." or "..".
+    static bool IsSafeEntryName(std::string_view name);
+
+    /// Unloads when still loaded.
+    ~ContentBundle();
+    ContentBundle(const ContentBundle&) = delete;
+    ContentBundle& operator=(const ContentBundle&) = delete;
+
+    /// The bundle's file.
+    const std::filesystem::path& file() const { return file_; }
+    /// The bundle's name (its file name).
+    std::string name() const { return file_.filename().string(); }
+    /// The entry names, in archive order.
+    const std::vector<std::string>& GetAllAssetNames() const { return names_; }
+    /// True until Unload.
+    bool IsLoaded() const { return loaded_; }
+    /// True when an entry's name starts with `prefix`.
+    bool HasAssetStartingWith(std::string_view prefix) const;
+    /// The text of one entry while loaded; empty when there is no such entry.
+    std::optional<std::string> ReadText(std::string_view entryName) const;
+    /// The resource path of an entry (its name without extension), for Resources::Load.
+    static std::string ResourcePathOf(std::string_view entryName);
+    /// Takes the bundle's resources away. With `unloadAllLoadedObjects` the cached assets nobody
+    /// holds are dropped as well; objects already taken from it stay usable either way.
+    void Unload(bool unloadAllLoadedObjects);
+
+private:
+    friend class BundleOpening;
+    ContentBundle() = default;
+    // Checks and unpacks; touches no engine state, so it may run off the main thread.
+    static std::shared_ptr<ContentBundle> Unpack(const std::filesystem::path& file,
+                                                 const std::filesystem::path& mountFolder);
+    void Mount();
+    std::filesystem::path file_;
+    std::filesystem::path mount_;
+    std::vector<std::string> names_;
+    bool loaded_ = false;
+};
+
+} // namespace engine::res

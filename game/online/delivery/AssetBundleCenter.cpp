@@ -1,0 +1,117 @@
+#include "game/online/delivery/AssetBundleCenter.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/debug/Log.h"
+#include "engine/store/DataFolder.h"
+#include "game/core/stores/FileStore.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace game {
+namespace {
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string ActiveSceneName() {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->name() : "";
+}
+} // namespace
+
+std::filesystem::path AssetBundleCenter::NextMountFolder(const std::filesystem::path& file) {
+    return engine::store::DataFolder::Root() / ".mounted" /
+           (std::to_string(++mountCounter_) + "-" + file.filename().string());
+}
+
+void AssetBundleCenter::Register(const std::string& path,
+                                 const std::shared_ptr<engine::res::ContentBundle>& bundle, bool keepLoaded) {
+    auto it = std::find_if(bundleRecords_.begin(), bundleRecords_.end(),
+                           [&](const LoadedBundleRecord& r) { return r.path == path; });
+    if (it != bundleRecords_.end()) {
+        it->bundle = bundle;
+    } else {
+        bundleRecords_.push_back({path, bundle, keepLoaded, ActiveSceneName(), false});
+    }
+}
+
+std::shared_ptr<engine::res::ContentBundle>
+AssetBundleCenter::LoadLocalAssetBundle(const std::string& absoluteLocalAssetPath, bool keepLoaded) {
+    for (const auto& record : bundleRecords_)
+        if (record.path == absoluteLocalAssetPath && record.IsLive()) return record.bundle;
+    auto file = FileStore::ResolveInDataFolder(absoluteLocalAssetPath);
+    if (!file) return nullptr;
+    auto bundle = engine::res::ContentBundle::Open(*file, NextMountFolder(*file));
+    if (bundle) Register(absoluteLocalAssetPath, bundle, keepLoaded);
+    return bundle;
+}
+
+engine::Routine AssetBundleCenter::LoadLocalAssetBundleAsync(
+    std::string absoluteLocalAssetPath, bool keepLoaded,
+    std::shared_ptr<std::shared_ptr<engine::res::ContentBundle>> result) {
+    auto live = [this, &absoluteLocalAssetPath]() -> std::shared_ptr<engine::res::ContentBundle> {
+        for (const auto& record : bundleRecords_)
+            if (record.path == absoluteLocalAssetPath && record.IsLive()) return record.bundle;
+        return nullptr;
+    };
+    if (auto bundle = live()) {
+        *result = bundle;
+        co_return;
+    }
+    auto file = FileStore::ResolveInDataFolder(absoluteLocalAssetPath);
+    if (!file) co_return;
+    auto opening = engine::res::ContentBundle::OpenAsync(*file, NextMountFolder(*file));
+    while (!opening->IsDone()) co_await engine::NextFrame{};
+    auto bundle = opening->Take();
+    if (!bundle) co_return;
+    // Another call may have opened the same file meanwhile: one bundle per file.
+    if (auto other = live()) {
+        bundle->Unload(false);
+        *result = other;
+        co_return;
+    }
+    Register(absoluteLocalAssetPath, bundle, keepLoaded);
+    *result = bundle;
+}
+
+void AssetBundleCenter::Awake() {
+    if (!EnsureSingleInstance()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(engine::store::DataFolder::Root() / ".mounted", ec);
+}
+
+void AssetBundleCenter::OnEnable() {
+    OnDisable();
+    loadedHook_ = engine::SceneManager::sceneLoaded().Connect(
+        [this](engine::Scene* scene, engine::LoadSceneMode) { OnSceneLoaded(scene ? scene->name() : ""); });
+    unloadedHook_ = engine::SceneManager::sceneUnloaded().Connect(
+        [this](const std::string& name) { OnSceneUnloaded(name); });
+}
+
+void AssetBundleCenter::OnDisable() {
+    if (loadedHook_) engine::SceneManager::sceneLoaded().Disconnect(loadedHook_);
+    if (unloadedHook_) engine::SceneManager::sceneUnloaded().Disconnect(unloadedHook_);
+    loadedHook_ = unloadedHook_ = 0;
+}
+
+void AssetBundleCenter::OnSceneLoaded(const std::string& sceneName) {
+    ENGINE_LOG_DEBUG("SCENE LOADED: {}", sceneName);
+    for (auto& record : bundleRecords_)
+        if (record.sceneName == sceneName) record.sceneReloaded = true;
+}
+
+void AssetBundleCenter::OnSceneUnloaded(const std::string& sceneName) {
+    ENGINE_LOG_DEBUG("SCENE UNLOADED: {}", sceneName);
+    for (auto& record : bundleRecords_) {
+        if (!record.keepLoaded && record.sceneReloaded && record.IsLive() &&
+            EqualsIgnoringCase(record.sceneName, sceneName))
+            record.bundle->Unload(true);
+    }
+    std::erase_if(bundleRecords_, [](const LoadedBundleRecord& r) { return !r.IsLive(); });
+}
+
+} // namespace game

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Window check of the online road: the content server serves the cloud catalogue and a song that is
+# not packaged (its bundle paced so the download takes a few seconds); the game starts against it
+# with an empty data folder, the home screen lists the cloud song, a click on it starts the
+# download, and its progress shows on screen until the song plays.
+#
+# usage: tests/window/check-online.sh [EXECUTABLE [OUT_DIR]]
+set -euo pipefail
+exe="${1:-}"
+out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-online}"
+check_name="window online"
+. "$(dirname "$0")/lib.sh"
+build="$(dirname "$(dirname "$exe")")"
+server_exe="$build/devtools/contentserver/contentserver"
+content="$build/devtools/contentserver/content"
+[ -x "$server_exe" ] || fail "no content server at $server_exe"
+[ -f "$content/files/bundles/river-lights.zip" ] || fail "no demo content at $content"
+
+ASAN_OPTIONS=detect_leaks=0 "$server_exe" --content "$content" --port 0 --port-file "$out/port" \
+  --throttle-kbps 150 >"$out/server.log" 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 100); do [ -s "$out/port" ] && break; sleep 0.1; done
+[ -s "$out/port" ] || fail "the content server did not start"
+base="http://127.0.0.1:$(cat "$out/port")"
+export OSTREBAY_REMOTE_CONFIG="$base/config.json"
+
+start_display
+start_game
+wait_log "DOWNLOAD SongData COMPLETE" 60
+# The home screen is built again with the cloud catalogue's songs.
+wait_log "scene 'Home' loaded" 30 2
+find_window
+sleep 1
+shot home
+# The fourth song button: River Lights, the song that is not packaged.
+click 0.5 0.714
+wait_log "START TO DOWNLOAD FILE" 20
+wait_log "loading text: Downloading map River Lights" 20
+sleep 1.5
+shot downloading
+wait_log "Download file completed :: river-lights" 60
+wait_log "scene 'Game' loaded" 45
+sleep 2
+shot play
+stop_game
+
+grep -qE "GET /files/bundles/river-lights.zip 200" "$out/server.log" || fail "the bundle was not fetched"
+percents="$(grep -oE "loading text: Downloading map River Lights\.\.\.[0-9]+%" "$log" | grep -oE "[0-9]+%" | sort -un | paste -sd' ')"
+[ "$(echo "$percents" | wc -w)" -ge 2 ] || fail "the progress did not move (seen: $percents)"
+echo "window online: progress $percents; passed in $((SECONDS - started)) s; screenshots in $out"
