@@ -7,6 +7,8 @@
 #include "game/core/config/RemoteConfig.h"
 #include "game/core/settings/SettingController.h"
 #include "game/online/catalogue/SongDataLoaderController.h"
+#include "game/online/delivery/DownloadManager.h"
+#include "game/presentation/Toast.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongData.h"
 
@@ -44,6 +46,8 @@ LevelController* EnsureRunServices() {
     go->SetActive(true);
     SettingController::ApplySetting();
     SongDataLoaderController::Ensure();
+    if (!DownloadManager::showToast)
+        DownloadManager::showToast = [](const std::string& text) { ShowToast(text); };
     return LevelController::ins() ? LevelController::ins() : controller;
 }
 

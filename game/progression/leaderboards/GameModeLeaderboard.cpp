@@ -2,7 +2,9 @@
 
 #include "engine/debug/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/online/backend/BackendSettings.h"
 #include "game/progression/leaderboards/LocalLeaderboardBackend.h"
+#include "game/progression/leaderboards/NetworkLeaderboardBackend.h"
 
 #include <algorithm>
 
@@ -88,7 +90,12 @@ GameModeLeaderboardRegistry& GameModeLeaderboardRegistry::Instance() {
 }
 
 GameModeLeaderboardRegistry::GameModeLeaderboardRegistry() {
-    auto backend = std::make_shared<LocalLeaderboardBackend>();
+    // The server's boards when a backend is configured; otherwise this device keeps its own.
+    std::shared_ptr<ILeaderboardBackend> backend;
+    if (!BackendSettings::Current().functionsHost.empty())
+        backend = std::make_shared<NetworkLeaderboardBackend>();
+    else
+        backend = std::make_shared<LocalLeaderboardBackend>();
     for (::game::GameMode mode : {::game::GameMode::StoryMode, ::game::GameMode::FreePlay,
                                   ::game::GameMode::FreePlayNoteUp, ::game::GameMode::TilesHopFreePlay})
         boards_.push_back(std::make_shared<GameModeLeaderboard>(mode, backend));
