@@ -5,14 +5,15 @@
 #ifdef OSTREBAY_CONTENTSERVER
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -89,6 +90,22 @@ protected:
     std::string port;
 };
 
+// name@domain.tld anywhere in the text (std::regex trips a false warning of this compiler).
+bool HoldsEmailAddress(const std::string& text) {
+    auto local = [](unsigned char c) { return std::isalnum(c) || std::strchr("._%+-", c); };
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1)) {
+        if (at == 0 || !local(static_cast<unsigned char>(text[at - 1]))) continue;
+        std::size_t end = at + 1;
+        while (end < text.size() &&
+               (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '-' || text[end] == '.'))
+            ++end;
+        const std::string domain = text.substr(at + 1, end - at - 1);
+        const std::size_t dot = domain.find('.');
+        if (dot != std::string::npos && dot > 0 && dot + 1 < domain.size()) return true;
+    }
+    return false;
+}
+
 TEST_F(OnlineRoadTest, ASongThatIsNotPackagedIsDownloadedPlayedAndThenPlayedFromTheCache) {
     ASSERT_EQ(RunGame("first"), 0) << ReadAll(dir / "first.log");
     auto result = nlohmann::json::parse(ReadAll(dir / "first.json"), nullptr, false);
@@ -111,13 +128,12 @@ TEST_F(OnlineRoadTest, ASongThatIsNotPackagedIsDownloadedPlayedAndThenPlayedFrom
     EXPECT_EQ(Count(served, "GET /files/"), 1) << served;
     EXPECT_EQ(Count(served, "GET /catalogue/"), 1) << served;
 
-    const std::regex email(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+\.[A-Za-z.]+)");
     for (const char* run : {"first.log", "second.log"}) {
         const std::string log = ReadAll(dir / run);
         EXPECT_EQ(log.find(SHARED_TOKEN), std::string::npos) << run;
         EXPECT_EQ(log.find(SUPPORTER_TOKEN), std::string::npos) << run;
         EXPECT_EQ(log.find("cloudToken:"), std::string::npos) << run;
-        EXPECT_FALSE(std::regex_search(log, email)) << run;
+        EXPECT_FALSE(HoldsEmailAddress(log)) << run;
     }
     EXPECT_EQ(served.find(SHARED_TOKEN), std::string::npos);
 }

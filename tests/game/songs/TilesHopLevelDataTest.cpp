@@ -41,7 +41,9 @@ TEST(TilesHopLevelDataTest, HoldsBecomeRowsOfTilesAndTheLinksFollowTime) {
         EXPECT_EQ(tiles[i].noteIndex, static_cast<int>(i));
         EXPECT_EQ(tiles[i].previousNote, i ? &tiles[i - 1] : nullptr);
         EXPECT_EQ(tiles[i].nextNote, i + 1 < tiles.size() ? &tiles[i + 1] : nullptr);
-        if (i) EXPECT_LE(tiles[i - 1].time, tiles[i].time);
+        if (i) {
+            EXPECT_LE(tiles[i - 1].time, tiles[i].time);
+        }
     }
     EXPECT_EQ(tiles[2].lane, 2);
 }
