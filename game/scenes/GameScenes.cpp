@@ -4,6 +4,7 @@
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
+#include "game/scenes/SettingsScenes.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TutorialDialogs.h"
 
@@ -16,5 +17,6 @@ void RegisterGameScenes() {
     RegisterGameResultScene();
     RegisterTestCardScene();
     RegisterTutorialDialogs();
+    RegisterSettingsScenes();
 }
 } // namespace game

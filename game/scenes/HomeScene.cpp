@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/SettingsScenes.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/LevelController.h"
@@ -70,6 +71,12 @@ void BuildHome(engine::Scene&) {
         }
     }
     Label(t, "Keys", "Lanes: D F J K or the arrow keys - Esc pauses", {620, 50}, {0, y - 20}, 24);
+    MakeButton(t, "Settings", {230, 80}, {-125, y - 90})->onClick.AddListener([] {
+        engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_SETTING);
+    });
+    MakeButton(t, "Latency", {230, 80}, {125, y - 90})->onClick.AddListener([] {
+        engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY);
+    });
 }
 } // namespace
 
