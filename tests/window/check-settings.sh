@@ -27,7 +27,7 @@ sleep 0.3
 python3 - "$window" <<'PY'
 import subprocess, sys, time
 window = sys.argv[1]
-start = time.monotonic() + 1.1
+start = time.monotonic() + 0.4
 for k in range(5):
     while time.monotonic() < start + 2.0 * k:
         time.sleep(0.002)

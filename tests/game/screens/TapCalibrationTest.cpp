@@ -93,6 +93,8 @@ protected:
         }
         script->Add(ScriptedInput::When::Time(times.back() - now + 0.5),
                     InputEvent::Key(KeyCode::Return, true));
+        script->Add(ScriptedInput::When::Time(times.back() - now + 0.6),
+                    InputEvent::Key(KeyCode::Return, false));
         script->Play();
         Frames(static_cast<int>((times.back() - now + 1.0) * 60));
     }
