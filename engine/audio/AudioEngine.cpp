@@ -167,6 +167,16 @@ double AudioEngine::OutputLatency() const {
     return HasDevice() ? static_cast<double>(device_->BufferFrames()) / OUTPUT_RATE : 0.0;
 }
 
+OutputLatencyParts AudioEngine::OutputLatencyReport() const {
+    OutputLatencyParts parts;
+    if (!HasDevice()) return parts;
+    parts.bufferFrames = device_->BufferFrames();
+    parts.deviceBuffer = static_cast<double>(parts.bufferFrames) / OUTPUT_RATE;
+    // The callback asks for one buffer at a time, so a command waits at most that long.
+    parts.mixerQueue = parts.deviceBuffer;
+    return parts;
+}
+
 void AudioEngine::Render(float* interleavedStereo, int frames) {
     if (interleavedStereo == nullptr || frames <= 0) return;
     if (IsCallbackDriven()) {

@@ -29,6 +29,19 @@ namespace engine::audio {
 class AudioDevice;
 class AudioSource;
 
+/// Where the output latency of the engine comes from, in seconds.
+struct OutputLatencyParts {
+    /// One buffer of the output device: what is handed to the device plays this much later.
+    double deviceBuffer = 0;
+    /// The wait of a command (a play, a seek) until the device's next callback takes it, at most
+    /// one callback's frames.
+    double mixerQueue = 0;
+    /// Frames per device buffer (0 without a device).
+    int bufferFrames = 0;
+    /// Both together: the latest a sound started now can be heard.
+    double Total() const { return deviceBuffer + mixerQueue; }
+};
+
 /// Sizes of an AudioEngine, fixed when it is made.
 struct AudioEngineSettings {
     /// Sources that can exist at once.
@@ -79,6 +92,9 @@ public:
     bool IsAudible() const { return IsCallbackDriven() || IsCapturing(); }
     /// Estimated output latency in seconds (device buffer / rate); 0 without a device.
     double OutputLatency() const;
+    /// The output latency in its parts; all zero without a device (pumped runs start sounds in
+    /// the block they are asked for).
+    OutputLatencyParts OutputLatencyReport() const;
 
     /// Mixes `frames` frames into `interleavedStereo` (2 × frames floats, overwritten). Called by
     /// the device callback, by a thread declared with SetCallbackDriven, or on the main thread

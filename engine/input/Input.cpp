@@ -61,6 +61,11 @@ bool Input::GetKeyUp(KeyCode key) {
     return s && s->GetKeyUp(key);
 }
 
+double Input::GetKeyTime(KeyCode key) {
+    const InputState* s = Snapshot();
+    return s ? s->GetKeyTime(key) : -1.0;
+}
+
 bool Input::GetLane(int lane) {
     const InputState* s = Snapshot();
     return s && s->GetLane(lane);

@@ -37,6 +37,9 @@ public:
     static bool GetKeyDown(KeyCode key);
     /// Key released this frame.
     static bool GetKeyUp(KeyCode key);
+    /// When the key's last press or release happened, in seconds of the run's clock (the event's
+    /// own time, not the frame's); negative when no event said.
+    static double GetKeyTime(KeyCode key);
     /// The back key (Escape, or the phone's back button) pressed this frame.
     static bool GetBackKeyDown() { return GetKeyDown(KeyCode::Escape); }
 

@@ -45,6 +45,11 @@ public:
     bool GetKeyDown(KeyCode key) const { return Bit(keysDown_, key); }
     /// Key went up this frame.
     bool GetKeyUp(KeyCode key) const { return Bit(keysUp_, key); }
+    /// Run-clock time (seconds) of the key's last press or release event; negative when unknown.
+    double GetKeyTime(KeyCode key) const {
+        const auto i = static_cast<std::size_t>(key);
+        return i < keyTimes_.size() ? keyTimes_[i] : -1.0;
+    }
     /// Mouse button (0 left, 1 right, 2 middle) held this frame.
     bool GetMouseButton(int button) const { return Bit(buttons_, button); }
     bool GetMouseButtonDown(int button) const { return Bit(buttonsDown_, button); }

@@ -8,6 +8,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/LeaderboardScene.h"
+#include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkinTemplates.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TutorialDialogs.h"
@@ -26,5 +27,6 @@ void RegisterGameScenes() {
     RegisterAchievementsScene();
     RegisterChallengeScenes();
     RegisterLeaderboardScene();
+    RegisterSettingsScenes();
 }
 } // namespace game

@@ -15,6 +15,7 @@
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/SettingsScenes.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/LevelController.h"
@@ -100,13 +101,20 @@ void BuildHome(engine::Scene&) {
         }
     }
     Label(t, "Keys", "Lanes: D F J K or the arrow keys - Esc pauses", {620, 50}, {0, y - 20}, 24);
-    auto* achievements = MakeButton(t, "Achievements", {300, 80}, {0, y - 100});
+    // Two rows under the song list: progress, then settings.
+    auto* achievements = MakeButton(t, "Achievements", {300, 80}, {-160, y - 100});
     achievements->onClick.AddListener([home] {
         if (home) home->LoadScene(SCENE_ACHIEVEMENTS);
     });
-    auto* challenges = MakeButton(t, "Challenges", {300, 80}, {0, y - 190});
+    auto* challenges = MakeButton(t, "Challenges", {300, 80}, {160, y - 100});
     challenges->onClick.AddListener([home] {
         if (home) home->LoadScene(SCENE_CHALLENGE_MAP);
+    });
+    MakeButton(t, "Settings", {230, 80}, {-125, y - 190})->onClick.AddListener([home] {
+        if (home) home->LoadScene(SettingsSceneNames::SCENE_SETTING);
+    });
+    MakeButton(t, "Latency", {230, 80}, {125, y - 190})->onClick.AddListener([home] {
+        if (home) home->LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY);
     });
     BuildCoinCounter(t, home);
     CommonPopup::AddToScene();

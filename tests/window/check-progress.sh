@@ -22,8 +22,8 @@ start_game
 wait_log "scene 'Home' loaded" 60
 find_window
 
-# Home: the Achievements button under the song list, then back.
-click 0.5 0.80
+# Home: the Achievements button under the song list (left of Challenges), then back.
+click 0.257 0.80
 wait_log "scene 'Achievements' loaded" 20
 sleep 1
 shot list-before
@@ -50,7 +50,7 @@ sleep 1
 shot leaderboard
 click 0.5 0.938
 wait_log "scene 'Home' loaded" 20 3
-click 0.5 0.80
+click 0.257 0.80
 wait_log "scene 'Achievements' loaded" 20 2
 sleep 1
 shot list-after

@@ -1,13 +1,17 @@
 #include "game/core/settings/SettingController.h"
 
+#include "engine/audio/AudioService.h"
+#include "engine/debug/Log.h"
 #include "engine/services/Haptics.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/settings/DisplaySettings.h"
 #include "game/core/settings/OutputDevice.h"
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 #include <string>
 
 namespace game {
@@ -217,6 +221,85 @@ void SettingController::ApplySetting() {
 
 void SettingController::SetFPS() {
     DisplaySettings::SetTargetFrameRate(FPS());
+}
+
+// --- The screen ---
+
+void SettingController::OnEnable() {
+    CurrentAudioOutputDeviceSelected = DetectAudioOutputDevice();
+    UpdateAudioOutputDeviceSelected();
+    UpdateDelayTimeText();
+}
+
+void SettingController::OnSfxClick() {
+    isSfxOn(!isSfxOn());
+    AudioManager2::Instance()->EffectOn(isSfxOn());
+}
+
+void SettingController::OnBgMusicClick() {
+    isBgMusicOn(!isBgMusicOn());
+    AudioManager2::Instance()->MusicOn(isBgMusicOn());
+}
+
+void SettingController::OnVibrationClick() {
+    isVibration(!isVibration());
+    engine::services::Haptics::SetEnabled(isVibration());
+}
+
+void SettingController::OnSelectInternalDeviceSpeakerSetting() {
+    CurrentAudioOutputDeviceSelected.clear();
+    UpdateAudioOutputDeviceSelected();
+    UpdateDelayTimeText();
+}
+
+void SettingController::OnSelectBluetoothDeviceSpeakerSetting() {
+    CurrentAudioOutputDeviceSelected = std::string(BLUETOOTH_DEVICE);
+    UpdateAudioOutputDeviceSelected();
+    UpdateDelayTimeText();
+}
+
+void SettingController::UpdateAudioOutputDeviceSelected() {
+    const bool wireless = !CurrentAudioOutputDeviceSelected.empty();
+    const engine::Color green{0, 1, 0, 1};
+    if (buttonInternalSpeaker) buttonInternalSpeaker->color = wireless ? engine::Color::White() : green;
+    if (buttonHeadphones) buttonHeadphones->color = wireless ? green : engine::Color::White();
+}
+
+void SettingController::UpdateDelayTimeText() {
+    const std::string delay = fmt::format("{}ms", GetTimeNoteDelay(CurrentAudioOutputDeviceSelected));
+    if (txtDelayTime) {
+        txtDelayTime->SetText(delay);
+        ENGINE_LOG_INFO("settings: note delay {} shown for output '{}'", delay,
+                        CurrentAudioOutputDeviceSelected);
+    }
+    if (txtOutputLatency) {
+        const auto latency = engine::audio::AudioService::Get().OutputLatencyReport();
+        txtOutputLatency->SetText(latency.bufferFrames > 0
+                                      ? fmt::format("Output latency {:.1f}ms (buffer {:.1f} + queue {:.1f})",
+                                                    latency.Total() * 1000, latency.deviceBuffer * 1000,
+                                                    latency.mixerQueue * 1000)
+                                      : std::string("Output latency: no audio device"));
+    }
+}
+
+namespace {
+void StepDelay(int direction) {
+    const auto limit = static_cast<float>(GameConfig::MAX_LATENCY_TIME);
+    const std::string& device = SettingController::CurrentAudioOutputDeviceSelected;
+    const float value = SettingController::GetTimeNoteDelay(device) +
+                        static_cast<float>(direction * GameConfig::LATENCY_STEP_MS);
+    SettingController::SetTimeNoteDelay(std::clamp(value, -limit, limit), device);
+}
+} // namespace
+
+void SettingController::OnAddDelayTime() {
+    StepDelay(1);
+    UpdateDelayTimeText();
+}
+
+void SettingController::OnMinusDelayTime() {
+    StepDelay(-1);
+    UpdateDelayTimeText();
 }
 
 } // namespace game

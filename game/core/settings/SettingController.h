@@ -14,15 +14,49 @@
 //   - Start-up (first-run language, applying the settings to the platform)
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 #include <string>
 #include <string_view>
 
 namespace game {
 
-/// Settings access point (and, later, the settings screen).
+/// Settings access point, and the settings screen's controller.
 class SettingController : public engine::Component {
 public:
+    // --- The screen (its controls are set up by the scene) ---
+    /// The two output-device buttons; the selected one is tinted green.
+    engine::Ref<engine::ui::Image> buttonInternalSpeaker, buttonHeadphones;
+    /// The note delay of the selected output.
+    engine::Ref<engine::ui::Text> txtDelayTime;
+    /// The engine's own output latency, shown next to the note delay.
+    engine::Ref<engine::ui::Text> txtOutputLatency;
+
+    /// Selects the output the game detects (Algorithms of the output at enable) and shows it.
+    void OnEnable() override;
+    /// Inverts isSfxOn and applies it to the effect volume.
+    void OnSfxClick();
+    /// Inverts isBgMusicOn and applies it to the music volume.
+    void OnBgMusicClick();
+    /// Inverts isVibration and pushes it to the haptics.
+    void OnVibrationClick();
+    /// Selects the internal speaker for the note-delay controls.
+    void OnSelectInternalDeviceSpeakerSetting();
+    /// Selects the wireless output for the note-delay controls.
+    void OnSelectBluetoothDeviceSpeakerSetting();
+    /// Tints the selected device's button green and the other white.
+    void UpdateAudioOutputDeviceSelected();
+    /// Shows the selected output's note delay as "<value>ms", and the engine's output latency.
+    void UpdateDelayTimeText();
+    /// The note delay plus LATENCY_STEP_MS, clamped to ±MAX_LATENCY_TIME.
+    void OnAddDelayTime();
+    /// The note delay minus LATENCY_STEP_MS, clamped to ±MAX_LATENCY_TIME.
+    void OnMinusDelayTime();
+    /// Inverts a switch that has no side effect (the HUD items, play options).
+    static void Toggle(bool (*get)(), void (*set)(bool)) { set(!get()); }
+
     /// Steering sensitivity of the tile-hopping mode before the player changes it.
     static constexpr float DEFAULT_PLAYER_SENSITIVITY = 2.7f;
     /// Output-device suffix of a wireless output in the note-delay key.
