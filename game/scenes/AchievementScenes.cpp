@@ -14,6 +14,7 @@
 #include "game/progression/achievements/AchievementListController.h"
 #include "game/progression/achievements/AchievementNotificationController.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
 
 namespace game {
@@ -150,6 +151,7 @@ namespace {
 void BuildAchievements(engine::Scene&) {
     EnsureRunServices();
     GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<MenuSceneController>();
     root->AddComponent<engine::ui::Canvas>();
     root->AddComponent<engine::ui::CanvasScaler>();
     Transform* t = root->transform();

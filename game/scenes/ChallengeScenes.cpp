@@ -15,6 +15,7 @@
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
 
 namespace game {
@@ -118,6 +119,7 @@ ChallengeAchievementDetail* BuildDetail(Transform* canvas) {
 void BuildChallengeMap(engine::Scene&) {
     EnsureRunServices();
     GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<MenuSceneController>();
     root->AddComponent<engine::ui::Canvas>();
     root->AddComponent<engine::ui::CanvasScaler>();
     Transform* t = root->transform();

@@ -12,6 +12,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/progression/leaderboards/LeaderboardController.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
 
 namespace game {
@@ -49,6 +50,7 @@ LeaderboardItemController* BuildRow(Transform* parent) {
 void BuildLeaderboard(engine::Scene&) {
     EnsureRunServices();
     GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<MenuSceneController>();
     root->AddComponent<engine::ui::Canvas>();
     root->AddComponent<engine::ui::CanvasScaler>();
     Transform* t = root->transform();

@@ -11,6 +11,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/settings/SettingAdjustLatencyAudioController.h"
 
@@ -56,6 +57,7 @@ void MakeSwitch(engine::Transform* parent, const std::string& title, bool (*read
 void BuildSetting(engine::Scene&) {
     EnsureRunServices();
     engine::GameObject* root = MakeCanvas("Canvas");
+    root->AddComponent<MenuSceneController>();
     engine::Transform* t = root->transform();
     // Controls first, controller last: its OnEnable fills them.
     MakeLabel(t, "Title", "Settings", {0.5f, 1.0f}, {600, 90}, {0, -70}, 56);
@@ -150,6 +152,7 @@ engine::ui::RectTransform* Bar(engine::Transform* parent, const char* name, Vec2
 void BuildAdjustLatency(engine::Scene&) {
     EnsureRunServices();
     engine::GameObject* root = MakeCanvas("Canvas");
+    root->AddComponent<MenuSceneController>();
     engine::Transform* t = root->transform();
     MakeLabel(t, "Title", "Tap to the beat", {0.5f, 1.0f}, {600, 90}, {0, -70}, 56);
     MakeLabel(t, "Help", "Press Space on each beat you hear", {0.5f, 1.0f}, {640, 50}, {0, -140}, 28);
