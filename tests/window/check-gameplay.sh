@@ -36,7 +36,9 @@ grep -qF "play command (line 1): seek" "$log" || fail "the seek line of the touc
 cp "$log" "$out/events.log"
 
 # --- 2. Revive offer --------------------------------------------------------------------------
-start_game --song paper-kites --result-json "$out/result.json"
+# The second launch on this data folder would put an interstitial before the result (its own
+# check is check-flow.sh); this one is about the revival, so no ads.
+start_game --song paper-kites --result-json "$out/result.json" --ads none
 find_window
 wait_log "pre-game-over: replay of reason 1" 60
 wait_log "revival offered" 30
