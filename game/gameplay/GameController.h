@@ -668,7 +668,7 @@ public:
     /// The interstitial step, then activation.
     engine::Routine ShowAdThenActivateSceneCor();
     /// Loads the game scene at once.
-    void ReloadScene();
+    void ReloadScene() override;
     void replay();
     void OnBtnNextClick();
     void OnBtnClearWeekClick();

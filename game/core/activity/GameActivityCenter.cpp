@@ -63,7 +63,8 @@ void GameActivityCenter::Dispatch() {
     std::vector<std::string> handledIds;
     const auto records = pending_;
     for (const auto& record : records) {
-        const std::string typeName = SimpleTypeNameOf(typeid(*record));
+        const auto& activity = *record;
+        const std::string typeName = SimpleTypeNameOf(typeid(activity));
         walk_.clear();
         for (IGameActivityHandler* listener : listeners_)
             if (Accepts(*listener, typeName)) walk_.push_back(listener);
