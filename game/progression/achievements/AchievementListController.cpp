@@ -105,7 +105,7 @@ void AchievementItemController::OnClick() {
     } else {
         return;
     }
-    // The mode-select screen that opens the stored sub-screen is not built yet; home stands in.
+    // The stored sub-screen is kept for the screen that reopens it; the way back goes home.
     if (engine::SceneManager::IsRegistered(SceneNames::SCENE_HOME))
         engine::SceneManager::LoadScene(SceneNames::SCENE_HOME);
 }

@@ -100,7 +100,7 @@ public:
     void Start() override;
     /// Builds the map.
     void Show();
-    /// Back to home (the mode-select screen is not built yet).
+    /// Back to the home scene.
     void OnBack();
 
     /// Vertical distance between a node and the one after it, and between fork branches.

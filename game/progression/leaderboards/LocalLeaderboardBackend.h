@@ -1,8 +1,8 @@
 #pragma once
 // A leaderboard backend on this machine: each mode keeps every player's best posted score in
-// memory for the run and answers the 100 best, highest first. It stands in for the network
-// client, answering through the same path (an HTTP-like status and JSON body) so the reading
-// rules are the ones a real answer meets.
+// memory for the run and answers the 100 best, highest first. Used when no backend host is
+// configured; it answers through the same path as the network client (an HTTP-like status and
+// JSON body), so the reading rules are the ones a real answer meets.
 
 #include "game/progression/leaderboards/ILeaderboardBackend.h"
 
