@@ -42,6 +42,7 @@
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/PauseScreen.h"
 #include "game/songs/MusicController.h"
@@ -63,11 +64,6 @@ constexpr engine::Vec2 INFO_SIZE{620, 110};
 constexpr float INFO_CENTRE_BELOW_TOP = 70;
 // Notes appear whole just below it, this far apart (world units).
 constexpr float INFO_GAP = 0.05f;
-// Icons ride the health bar's slider this far either side of it; the bar leaves room for them at
-// both ends, so that they stay on screen at full and at no health.
-constexpr float HEALTH_ICON_SIZE = 100;
-constexpr float HEALTH_ICON_OFFSET = 45;
-constexpr float HEALTH_BAR_MARGIN = 10;
 constexpr int RECEPTOR_ORDER = 10;
 constexpr int HOLD_ORDER = 18;
 constexpr int NOTE_ORDER = 20;
@@ -196,47 +192,11 @@ engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, e
     return image;
 }
 
-// The bar is the player's colour under the opponent's, which fills from the left with the share of
-// health that is missing; the icons ride the slider at the meeting point.
 HealthBar* BuildHealthBar(engine::Transform* canvas) {
-    const float iconReach = HEALTH_ICON_OFFSET + HEALTH_ICON_SIZE * 0.5f;
-    const engine::Vec2 inner{engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION.x -
-                                 2.0f * (iconReach + HEALTH_BAR_MARGIN),
-                             22};
-    const engine::Vec2 frame{inner.x + 12, 34};
-    engine::GameObject* go = engine::GameObject::Create("HealthBar", canvas);
-    PlaceRect(go, {0.5f, 0.0f}, frame, {0, 80});
-    auto* bar = go->AddComponent<HealthBar>();
-    Picture(go->transform(), "Frame", LoadSprite("sprites/healthbar/background.png"), {0.5f, 0.5f}, frame);
-    bar->myHealthImage =
-        Picture(go->transform(), "PlayerHalf", LoadSprite("sprites/healthbar/fill.png"), {0.5f, 0.5f}, inner);
-    bar->myHealthImage->color = engine::Color(0.35f, 0.85f, 0.4f);
-    auto* fill = Picture(go->transform(), "OpponentHalf", LoadSprite("sprites/healthbar/fill.png"),
-                         {0.5f, 0.5f}, inner);
-    fill->color = engine::Color(0.9f, 0.3f, 0.3f);
-    fill->type = engine::ui::ImageType::FILLED;
-    fill->fillMethod = engine::ui::FillMethod::HORIZONTAL;
-    fill->fillAmount = 0.5f;
-    bar->fillImage = fill;
-    bar->opHealthImage = fill;
-
-    engine::GameObject* sliderObject = engine::GameObject::Create("IconSlider", go->transform());
-    PlaceRect(sliderObject, {0.5f, 0.5f}, inner);
-    auto* slider = sliderObject->AddComponent<engine::ui::Slider>();
-    slider->interactable = false;
-    slider->direction = engine::ui::SliderDirection::RIGHT_TO_LEFT;
-    engine::GameObject* handle = engine::GameObject::Create("Handle", sliderObject->transform());
-    slider->handleRect = PlaceRect(handle, {0.5f, 0.5f}, {0, 0});
-    slider->SetValueWithoutNotify(0.5f);
-    bar->iconSlider = slider;
-    const engine::Vec2 icon{HEALTH_ICON_SIZE, HEALTH_ICON_SIZE};
-    bar->opIcon =
-        Picture(handle->transform(), "OpponentIcon", LoadSprite("sprites/healthbar/icon_opponent.png"),
-                {0.5f, 0.5f}, icon, {-HEALTH_ICON_OFFSET, 0});
-    bar->myIcon = Picture(handle->transform(), "PlayerIcon", LoadSprite("sprites/healthbar/icon_hero.png"),
-                          {0.5f, 0.5f}, icon, {HEALTH_ICON_OFFSET, 0});
-    bar->txtHealth = MakeLabel(go->transform(), "HealthText", "", {0.5f, 0.5f}, {200, 40}, {0, -46}, 24);
-    return bar;
+    HealthBarLook look;
+    look.player = engine::Color(0.35f, 0.85f, 0.4f);
+    look.opponent = engine::Color(0.9f, 0.3f, 0.3f);
+    return BuildHealthBarObject(canvas, look);
 }
 
 // A slim bar under the information line that fills as the song plays, the time left beside it.

@@ -22,6 +22,7 @@
 #include "game/gameplay/HealthBar.h"
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
+#include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/songs/NoteThemeData.h"
 
@@ -108,62 +109,10 @@ void RegisterNoteTheme(const std::string& id, const std::string& art) {
     });
 }
 
-engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, const std::string& sprite,
-                           engine::Vec2 size, engine::Color color) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    PlaceRect(go, {0.5f, 0.5f}, size);
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->sprite = LoadSprite(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
 // The game scene's bar in other colours, with a thicker frame.
-struct BarLook {
-    engine::Color frame, player, opponent;
-    float thickness;
-};
-
-engine::GameObject* HealthBarSkin(engine::Transform* holder, const BarLook& look) {
-    constexpr float ICON = 100, ICON_OFFSET = 45, MARGIN = 10;
-    const engine::Vec2 inner{engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION.x -
-                                 2.0f * (ICON_OFFSET + ICON * 0.5f + MARGIN),
-                             look.thickness};
-    const engine::Vec2 frame{inner.x + 16, look.thickness + 16};
-    engine::GameObject* go = engine::GameObject::Create("HealthBar", holder);
-    PlaceRect(go, {0.5f, 0.0f}, frame, {0, 80});
-    auto* bar = go->AddComponent<HealthBar>();
-    Picture(go->transform(), "Frame", "sprites/healthbar/background.png", frame, look.frame);
-    bar->myHealthImage =
-        Picture(go->transform(), "PlayerHalf", "sprites/healthbar/fill.png", inner, look.player);
-    auto* fill = Picture(go->transform(), "OpponentHalf", "sprites/healthbar/fill.png", inner, look.opponent);
-    fill->type = engine::ui::ImageType::FILLED;
-    fill->fillMethod = engine::ui::FillMethod::HORIZONTAL;
-    fill->fillAmount = 0.5f;
-    bar->fillImage = fill;
-    bar->opHealthImage = fill;
-    engine::GameObject* sliderObject = engine::GameObject::Create("IconSlider", go->transform());
-    PlaceRect(sliderObject, {0.5f, 0.5f}, inner);
-    auto* slider = sliderObject->AddComponent<engine::ui::Slider>();
-    slider->interactable = false;
-    slider->direction = engine::ui::SliderDirection::RIGHT_TO_LEFT;
-    engine::GameObject* handle = engine::GameObject::Create("Handle", sliderObject->transform());
-    slider->handleRect = PlaceRect(handle, {0.5f, 0.5f}, {0, 0});
-    slider->SetValueWithoutNotify(0.5f);
-    bar->iconSlider = slider;
-    auto icon = [&](const char* name, const char* sprite, float x) {
-        engine::GameObject* o = engine::GameObject::Create(name, handle->transform());
-        PlaceRect(o, {0.5f, 0.5f}, {ICON, ICON}, {x, 0});
-        auto* image = o->AddComponent<engine::ui::Image>();
-        image->sprite = LoadSprite(sprite);
-        image->raycastTarget = false;
-        return image;
-    };
-    bar->opIcon = icon("OpponentIcon", "sprites/healthbar/icon_opponent.png", -ICON_OFFSET);
-    bar->myIcon = icon("PlayerIcon", "sprites/healthbar/icon_hero.png", ICON_OFFSET);
-    bar->txtHealth = MakeLabel(go->transform(), "HealthText", "", {0.5f, 0.5f}, {200, 40}, {0, -46}, 24);
-    return go;
+engine::GameObject* HealthBarSkin(engine::Transform* holder, engine::Color frame, engine::Color player,
+                                  engine::Color opponent, float thickness) {
+    return BuildHealthBarObject(holder, {frame, player, opponent, thickness, 16})->gameObject();
 }
 
 engine::GameObject* TouchEffectSkin(engine::Transform* holder, const std::string& art) {
@@ -201,12 +150,12 @@ void RegisterSkinTemplates() {
     RegisterNoteTheme("note-ice", "ice");
     RegisterNoteTheme("note-ember", "ember");
     Resources::RegisterTemplate("healthbars/prefabs/healthbar-neon", [](engine::Transform* holder) {
-        return HealthBarSkin(holder,
-                             {{0.2f, 1.0f, 0.95f, 1}, {0.2f, 1.0f, 0.6f, 1}, {1.0f, 0.2f, 0.8f, 1}, 30});
+        return HealthBarSkin(holder, {0.2f, 1.0f, 0.95f, 1}, {0.2f, 1.0f, 0.6f, 1}, {1.0f, 0.2f, 0.8f, 1},
+                             30);
     });
     Resources::RegisterTemplate("healthbars/prefabs/healthbar-candy", [](engine::Transform* holder) {
-        return HealthBarSkin(holder,
-                             {{1.0f, 0.85f, 0.9f, 1}, {1.0f, 0.55f, 0.75f, 1}, {0.55f, 0.75f, 1.0f, 1}, 22});
+        return HealthBarSkin(holder, {1.0f, 0.85f, 0.9f, 1}, {1.0f, 0.55f, 0.75f, 1}, {0.55f, 0.75f, 1.0f, 1},
+                             22);
     });
     Resources::RegisterTemplate("toucheffects/prefabs/toucheffect-spark",
                                 [](engine::Transform* holder) { return TouchEffectSkin(holder, "ember"); });
