@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioFormat.h"
+#include "engine/audio/ClipStream.h"
 #include "engine/audio/Resample.h"
 #include "engine/debug/Log.h"
 
@@ -115,6 +116,10 @@ AudioClip::AudioClip(std::string name, std::vector<float> data, int channels)
 AudioClip::AudioClip(std::string name, std::int64_t frames, int channels)
     : name_(std::move(name)), channels_(channels), frames_(frames) {}
 
+AudioClip::AudioClip(std::string name, std::shared_ptr<ClipStream> stream)
+    : name_(std::move(name)), channels_(stream->Channels()), frames_(stream->Frames()),
+      stream_(std::move(stream)) {}
+
 double AudioClip::Length() const {
     return static_cast<double>(frames_) / OUTPUT_RATE;
 }
@@ -157,6 +162,13 @@ AudioClipPtr AudioClip::ReadLength(const std::filesystem::path& path) {
         return nullptr;
     }
     return AudioClipPtr(new AudioClip(path.stem().string(), frames, channels));
+}
+
+AudioClipPtr AudioClip::OpenStream(const std::filesystem::path& path, bool background) {
+    auto stream =
+        ClipStream::Open(path, background ? ClipStream::Feed::Background : ClipStream::Feed::Inline);
+    if (!stream) return LoadFile(path);
+    return AudioClipPtr(new AudioClip(path.stem().string(), std::move(stream)));
 }
 
 AudioClipPtr AudioClip::LoadMemory(const void* bytes, std::size_t size, std::string name) {

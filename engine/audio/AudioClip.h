@@ -8,6 +8,10 @@
 // decoded clip would have, and no samples are held. Such a clip plays, seeks and ends exactly like
 // the decoded one but sounds silent; runs that nobody hears (headless, no capture) use it for
 // music, which is most of what a song costs to load.
+//
+// A long clip that is heard can be streamed instead (OpenStream): it keeps a ClipStream that
+// decodes a few seconds ahead of where it is read, so a song neither waits for nor holds its
+// whole decode.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +23,7 @@
 namespace engine::audio {
 
 class AudioClip;
+class ClipStream;
 /// Shared handle of a clip; null means no clip (a failed load returns null).
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -33,6 +38,10 @@ public:
     /// would have, without samples. Decodes the file instead when its header gives no length.
     /// Null (logged) where LoadFile fails on the header.
     static AudioClipPtr ReadLength(const std::filesystem::path& path);
+    /// Opens a file to be decoded while it plays (see ClipStream); `background` chooses the decoder
+    /// thread over decoding in the reader. Falls back to LoadFile when the file cannot stream (no
+    /// length in its header, not seekable).
+    static AudioClipPtr OpenStream(const std::filesystem::path& path, bool background);
     /// Decodes an encoded file held in memory (a downloaded body, a bundle entry). Null on failure.
     static AudioClipPtr LoadMemory(const void* bytes, std::size_t size, std::string name);
     /// Makes a clip from interleaved float samples at `frequency` (resampled when it differs from
@@ -53,17 +62,21 @@ public:
     int Frequency() const;
     /// The interleaved samples, Samples() × Channels() floats; null for a length-only clip.
     const float* Data() const { return data_.empty() ? nullptr : data_.data(); }
-    /// False for a clip read as length only.
+    /// False for a clip read as length only or streamed: no samples in memory.
     bool HasSamples() const { return !data_.empty(); }
+    /// The stream of a streamed clip, else null.
+    ClipStream* Stream() const { return stream_.get(); }
 
 private:
     AudioClip(std::string name, std::vector<float> data, int channels);
     AudioClip(std::string name, std::int64_t frames, int channels);
+    AudioClip(std::string name, std::shared_ptr<ClipStream> stream);
 
     std::string name_;
     std::vector<float> data_;
     int channels_ = 1;
     std::int64_t frames_ = 0;
+    std::shared_ptr<ClipStream> stream_;
 };
 
 } // namespace engine::audio

@@ -41,7 +41,11 @@ bool AudioService::CaptureTo(const std::filesystem::path& wavFile) {
 }
 
 AudioClipPtr AudioService::LoadMusic(const std::filesystem::path& file) {
-    return Get().IsAudible() ? AudioClip::LoadFile(file) : AudioClip::ReadLength(file);
+    // Heard music streams: from the decoder thread when a device or another thread mixes in real
+    // time, decoded by the mixer itself when a pumped run records (it mixes faster than real time).
+    auto& engine = Get();
+    if (!engine.IsAudible()) return AudioClip::ReadLength(file);
+    return AudioClip::OpenStream(file, engine.IsCallbackDriven());
 }
 
 void AudioService::Shutdown() {

@@ -22,7 +22,7 @@ public:
     static bool OpenDevice();
     /// Records the whole mix to a WAV file from now on.
     static bool CaptureTo(const std::filesystem::path& wavFile);
-    /// Loads a music file for this run: decoded when the run can be heard or recorded (a device or
+    /// Loads a music file for this run: streamed when the run can be heard or recorded (a device or
     /// a capture), else read as length only, so that nothing is decoded that nobody hears while
     /// positions, seeks and ends stay those of the decoded clip. Null (logged) on failure.
     static AudioClipPtr LoadMusic(const std::filesystem::path& file);

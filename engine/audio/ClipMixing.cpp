@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioFormat.h"
+#include "engine/audio/ClipStream.h"
 
 #include <algorithm>
 
@@ -48,6 +49,35 @@ void AddInterpolated(const float* data, int channels, std::int64_t frames, bool 
     }
 }
 
+// Frames copied out of a stream per step: what a block reads at up to four times the pitch.
+constexpr int STREAM_SCRATCH_FRAMES = 2048;
+
+// A streamed clip is read in steps through a small copy of the frames each step spans (plus the
+// one after, for interpolation). Frames the stream does not have yet add nothing. The frame after
+// the last is the last again, also when looping: songs, the clips that stream, do not loop.
+void AddStreamed(ClipStream& stream, int channels, std::int64_t frames, std::int64_t position,
+                 std::int64_t step, float gain, float* out, int n) {
+    float scratch[STREAM_SCRATCH_FRAMES * 2];
+    constexpr std::int64_t maxSpan = STREAM_SCRATCH_FRAMES - 2;
+    while (n > 0) {
+        int m = n;
+        if (step > 0) {
+            const std::int64_t fit =
+                1 + (maxSpan * POSITION_ONE - (position & POSITION_FRACTION_MASK) - 1) / step;
+            m = static_cast<int>(std::min<std::int64_t>(m, fit));
+        }
+        const std::int64_t first = position >> POSITION_FRACTION_BITS;
+        const std::int64_t lastIndex = (position + step * (m - 1)) >> POSITION_FRACTION_BITS;
+        const int count = static_cast<int>(std::min(lastIndex + 2, frames) - first);
+        if (count > 0 && stream.Read(first, count, scratch))
+            AddInterpolated(scratch, channels, count, false, position - FramesToPosition(first), step, gain,
+                            out, m);
+        position += step * m;
+        out += 2 * m;
+        n -= m;
+    }
+}
+
 } // namespace
 
 int MixClip(const AudioClip& clip, ClipCursor& cursor, std::int64_t step, bool loop, float gain, float* out,
@@ -56,6 +86,7 @@ int MixClip(const AudioClip& clip, ClipCursor& cursor, std::int64_t step, bool l
     if (length <= 0 || frames <= 0) return 0;
     const std::int64_t end = FramesToPosition(length);
     const float* data = clip.Data();
+    ClipStream* stream = clip.Stream();
     const int channels = clip.Channels();
     int done = 0;
     while (done < frames) {
@@ -69,7 +100,9 @@ int MixClip(const AudioClip& clip, ClipCursor& cursor, std::int64_t step, bool l
             const std::int64_t untilEnd = (end - cursor.position + step - 1) / step;
             n = static_cast<int>(std::min<std::int64_t>(n, untilEnd));
         }
-        if (gain != 0.0f && data != nullptr) {
+        if (gain != 0.0f && stream != nullptr) {
+            AddStreamed(*stream, channels, length, cursor.position, step, gain, out + 2 * done, n);
+        } else if (gain != 0.0f && data != nullptr) {
             float* o = out + 2 * done;
             if (step == POSITION_ONE && (cursor.position & POSITION_FRACTION_MASK) == 0) {
                 AddFrames(data, channels, PositionToFrames(cursor.position), gain, o, n);
