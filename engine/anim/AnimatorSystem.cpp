@@ -44,9 +44,10 @@ void AnimatorSystem::OnAnimate() {
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
     // An animator's events may enable, disable or destroy animators: walk a copy, and look each
-    // one up again (one enabled during the pass waits for the next frame).
-    const std::vector<ObjectHandle> pass = animators_;
-    for (ObjectHandle h : pass) {
+    // one up again (one enabled during the pass waits for the next frame). The copy reuses its
+    // memory from frame to frame.
+    pass_.assign(animators_.begin(), animators_.end());
+    for (ObjectHandle h : pass_) {
         auto* animator = static_cast<Animator*>(ObjectRegistry::Get(h));
         if (!animator || !animator->registered_ || !animator->isActiveAndEnabled()) continue;
         animator->Advance(animator->updateMode == AnimatorUpdateMode::UNSCALED_TIME ? unscaled : scaled);

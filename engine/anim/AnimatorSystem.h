@@ -37,6 +37,7 @@ private:
     AnimatorSystem() = default;
 
     std::vector<ObjectHandle> animators_; ///< in the order they were enabled
+    std::vector<ObjectHandle> pass_;
     bool added_ = false;
 };
 

@@ -288,7 +288,8 @@ bool BoxBase::touchedBox(float touchDistance_, float touchContainerY_) {
     // A stage item that answers this note's touch makes it a hurt note: no success handling, and
     // it is the cause if the health runs out.
     if (Qiv::EventHandler* events = Qiv::EventHandler::ins.Get();
-        events && events->HandleEvent(this, ChartEventType::TOUCHED_NOTE, EventPayload())) {
+        events && !events->noteEvents.empty() &&
+        events->HandleEvent(this, ChartEventType::TOUCHED_NOTE, EventPayload())) {
         if (PreGameOverController* replay = PreGameOverController::Instance.Get()) {
             replay->gameOverReason = GameOverReason::HURT_NOTE;
             replay->touchNoteTarget = engine::Ref<BoxBase>(this);
@@ -418,7 +419,8 @@ void BoxBase::HandleMissedNote() {
     if (!gc || isTouched || !gc->isPlaying() || isOpponent || !IsMustTouch()) return;
     // A stage item that takes the miss over: it costs nothing here.
     if (Qiv::EventHandler* events = Qiv::EventHandler::ins.Get();
-        events && events->HandleEvent(this, ChartEventType::MISS_NOTE, EventPayload()))
+        events && !events->noteEvents.empty() &&
+        events->HandleEvent(this, ChartEventType::MISS_NOTE, EventPayload()))
         return;
     int weight = 1;
     if (gc->damageReceivedWhenMissNote > 0)

@@ -27,14 +27,19 @@ engine::gfx::Sprite LoadIcon(const std::string& path) {
     return texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
 }
 
-/// Shows a character's icon of a kind; a character without it keeps the icon shown now.
-void ShowIcon(engine::ui::Image* icon, ImageAnimate* animate, const Singer& who, IconKind kind) {
+/// Shows a character's icon of a kind; a character without it keeps the icon shown now. `shown`
+/// names the file shown, so that the same icon is not looked up again on every hit.
+void ShowIcon(engine::ui::Image* icon, ImageAnimate* animate, const Singer& who, IconKind kind,
+              std::string& shown) {
     const std::vector<std::string>& animated = kind == IconKind::WINNING  ? who.iconFullAnimated
                                                : kind == IconKind::LOSING ? who.iconDieAnimated
                                                                           : who.iconAnimated;
     const std::string& still = kind == IconKind::WINNING  ? who.iconFull
                                : kind == IconKind::LOSING ? who.iconDie
                                                           : who.icon;
+    const std::string& file = animate ? (animated.empty() ? still : animated.front()) : still;
+    if (!file.empty() && file == shown) return;
+    shown = file;
     if (animate) {
         if (animated.empty()) return;
         std::vector<engine::gfx::Sprite> frames;
@@ -194,9 +199,9 @@ void HealthBar::ShowIcons() {
         theirs = IconKind::LOSING;
     }
     if (const Singer* player = stage->CurrentMyPlayer())
-        ShowIcon(myIcon.Get(), myIconAnimate.Get(), *player, mine);
+        ShowIcon(myIcon.Get(), myIconAnimate.Get(), *player, mine, myIconShown_);
     if (const Singer* opponent = stage->CurrentOpPlayer())
-        ShowIcon(opIcon.Get(), opIconAnimate.Get(), *opponent, theirs);
+        ShowIcon(opIcon.Get(), opIconAnimate.Get(), *opponent, theirs, opIconShown_);
 }
 
 void HealthBar::UpdateBar(bool /*immediate*/) {

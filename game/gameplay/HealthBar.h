@@ -108,6 +108,8 @@ protected:
 
 private:
     void ShowIcons();
+    // The icon file each side shows now: a hit that leaves the side's icon as it is loads nothing.
+    std::string myIconShown_, opIconShown_;
     bool timeBarPositionTaken_ = false;
 };
 
