@@ -5,6 +5,7 @@
 // the same value the later one wins.
 
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenPool.h"
 
 #include <functional>
 #include <memory>
@@ -46,7 +47,9 @@ private:
     void Place(Item item);
     void Drive(Item& item, double shown, bool silent);
 
-    std::vector<Item> items_; ///< sorted by start, stable
+    // Sorted by start, stable; in tween blocks, so that a sequence of a dozen tweens made and
+    // ended every few frames reuses its list's memory.
+    std::vector<Item, TweenAllocator<Item>> items_;
     double duration_ = 0;
     double lastStart_ = 0;
     double lastShown_ = 0;

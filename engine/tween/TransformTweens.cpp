@@ -5,17 +5,20 @@
 
 namespace engine::tween {
 namespace {
-// The accessors hold a Ref to the object, never the transform pointer: a tween may outlive it.
+// The accessors hold the object's handle, never the transform pointer: a tween may outlive it. A
+// handle is plain data that std::function keeps in place, so making a tween allocates nothing; its
+// generation still tells a destroyed object from the one reusing its slot.
 template <class T, class Get, class Set>
 Tween Make(Transform* transform, T end, float duration, Get get, Set set) {
     GameObject* owner = transform ? transform->gameObject() : nullptr;
-    Ref<GameObject> ref(owner);
-    Tween tween = To(std::function<T()>([ref, get]() -> T {
-                         GameObject* go = ref.Get();
+    const ObjectHandle handle = owner ? owner->Handle() : ObjectHandle{};
+    auto live = [](ObjectHandle h) { return static_cast<GameObject*>(ObjectRegistry::Get(h)); };
+    Tween tween = To(std::function<T()>([handle, get, live]() -> T {
+                         GameObject* go = live(handle);
                          return go ? get(*go->transform()) : T{};
                      }),
-                     std::function<void(T)>([ref, set](T value) {
-                         if (GameObject* go = ref.Get()) set(*go->transform(), value);
+                     std::function<void(T)>([handle, set, live](T value) {
+                         if (GameObject* go = live(handle)) set(*go->transform(), value);
                      }),
                      end, duration);
     if (owner) {

@@ -100,13 +100,37 @@ engine::tween::Tween MoveY(engine::Transform* t, float y, float seconds) {
     return engine::tween::MoveLocal(t, p, seconds);
 }
 
+// The fades hold their renderer's handle: plain data, which std::function keeps in place (a Ref
+// would be copied to the heap for every popup).
+template <class T>
+T* Live(engine::ObjectHandle handle) {
+    return static_cast<T*>(engine::ObjectRegistry::Get(handle));
+}
+
 engine::tween::Tween FadeOut(engine::gfx::SpriteRenderer* r, float seconds) {
-    engine::Ref<engine::gfx::SpriteRenderer> ref(r);
-    return engine::tween::Fade([ref] { return ref ? ref->color : engine::Color::Clear(); },
-                               [ref](engine::Color c) {
-                                   if (ref) ref->color = c;
-                               },
-                               0.0f, seconds);
+    const engine::ObjectHandle h = r->Handle();
+    return engine::tween::Fade(
+        [h] {
+            auto* live = Live<engine::gfx::SpriteRenderer>(h);
+            return live ? live->color : engine::Color::Clear();
+        },
+        [h](engine::Color c) {
+            if (auto* live = Live<engine::gfx::SpriteRenderer>(h)) live->color = c;
+        },
+        0.0f, seconds);
+}
+
+engine::tween::Tween FadeOutText(engine::text::TextRenderer* label, float seconds) {
+    const engine::ObjectHandle h = label->Handle();
+    return engine::tween::Fade(
+        [h] {
+            auto* live = Live<engine::text::TextRenderer>(h);
+            return live ? live->color : engine::Color::Clear();
+        },
+        [h](engine::Color c) {
+            if (auto* live = Live<engine::text::TextRenderer>(h)) live->color = c;
+        },
+        0.0f, seconds);
 }
 } // namespace
 
@@ -194,16 +218,11 @@ void TextScoreBonusEffect::PlayFull(engine::GameObject* image, const std::string
             sequence.Join(FadeOut(slot, 0.5f));
         }
     if (label) {
-        engine::Ref<engine::text::TextRenderer> r(label);
-        add(engine::tween::Fade([r] { return r ? r->color : engine::Color::Clear(); },
-                                [r](engine::Color c) {
-                                    if (r) r->color = c;
-                                },
-                                0.0f, 0.5f));
+        add(FadeOutText(label, 0.5f));
     }
-    engine::Ref<TextScoreBonusEffect> self(this);
+    const engine::ObjectHandle self = Handle();
     sequence.SetTarget(gameObject()).OnComplete([self] {
-        TextScoreBonusEffect* popup = self.Get();
+        auto* popup = Live<TextScoreBonusEffect>(self);
         if (!popup) return;
         if (engine::GameObject* c = popup->container.Get()) c->SetActive(false);
         popup->RestoreFull();
@@ -237,16 +256,11 @@ void TextScoreBonusEffect::PlaySimple(engine::GameObject* image, Judgement state
     sequence.Append(engine::tween::MoveLocal(transform(), top, 0.5f))
         .Append(engine::tween::MoveLocal(transform(), settle, 0.3f));
     if (label) {
-        engine::Ref<engine::text::TextRenderer> r(label);
-        sequence.Join(engine::tween::Fade([r] { return r ? r->color : engine::Color::Clear(); },
-                                          [r](engine::Color c) {
-                                              if (r) r->color = c;
-                                          },
-                                          0.0f, 0.5f));
+        sequence.Join(FadeOutText(label, 0.5f));
     }
-    engine::Ref<TextScoreBonusEffect> self(this);
+    const engine::ObjectHandle self = Handle();
     sequence.SetTarget(gameObject()).OnComplete([self] {
-        if (self) self->Finish();
+        if (auto* popup = Live<TextScoreBonusEffect>(self)) popup->Finish();
     });
 }
 
