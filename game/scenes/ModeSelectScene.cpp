@@ -85,6 +85,14 @@ engine::ui::Image* Icon(Transform* parent, const std::string& name, const std::s
     return image;
 }
 
+// A full-screen sub-screen: an opaque backdrop over the mode buttons.
+GameObject* Screen(Transform* parent, const std::string& name) {
+    GameObject* go = GameObject::Create(name, parent);
+    PlaceRect(go, CENTRE, {640, 1138}, {0, 0});
+    go->AddComponent<engine::ui::Image>()->color = {0.07f, 0.07f, 0.12f, 1};
+    return go;
+}
+
 // A text box with its caption text and placeholder.
 engine::ui::InputField* Field(Transform* parent, const std::string& name, const std::string& placeholder, Vec2 anchor,
                               Vec2 size, Vec2 offset) {
@@ -220,7 +228,7 @@ engine::ui::RecyclingListCell* BuildNoticeRow(Transform* parent) {
 // --- Free play ---
 
 GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes) {
-    GameObject* panel = Panel(canvas, ModeSelectController::SUBSCENE_FREE_PLAY, CENTRE, {640, 1138}, {0, 0});
+    GameObject* panel = Screen(canvas, ModeSelectController::SUBSCENE_FREE_PLAY);
     auto* controller = panel->AddComponent<FreePlayController>();
     Ref<FreePlayController> ref(controller);
     Transform* t = panel->transform();
@@ -373,7 +381,7 @@ WeekProgressionItem* BuildWeekNode(Transform* parent, int index) {
 }
 
 GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
-    GameObject* panel = Panel(canvas, ModeSelectController::SUBSCENE_STORY_MODE, CENTRE, {640, 1138}, {0, 0});
+    GameObject* panel = Screen(canvas, ModeSelectController::SUBSCENE_STORY_MODE);
     Transform* t = panel->transform();
     Ref<ModeSelectController> mref(modes);
     GameObject* weekObject = Empty(t, "WeekSelect", CENTRE, {640, 1138}, {0, 0});
