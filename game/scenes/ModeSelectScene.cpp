@@ -31,6 +31,9 @@
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/WeekProgressionUI.h"
 #include "game/selection/songs/WeekSelect.h"
+#include "game/songs/LevelController.h"
+
+#include <algorithm>
 
 #include <functional>
 #include <string>
@@ -99,7 +102,7 @@ engine::ui::InputField* Field(Transform* parent, const std::string& name, const 
     GameObject* go = Panel(parent, name, anchor, size, offset, {0.95f, 0.95f, 1, 1});
     auto* field = go->AddComponent<engine::ui::InputField>();
     auto* text = MakeLabel(go->transform(), "Text", "", CENTRE, size, {0, 0}, 26);
-    text->color = {0.1f, 0.1f, 0.2f, 1};
+    text->color = {1, 1, 1, 1};
     field->textComponent = Ref<engine::ui::Text>(text);
     auto* hint = MakeLabel(go->transform(), "Placeholder", placeholder, CENTRE, size, {0, 0}, 24);
     hint->color = {0.45f, 0.45f, 0.55f, 1};
@@ -436,7 +439,10 @@ GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
     auto* rect = engine::ui::RectTransform::Ensure(content);
     rect->SetAnchors({0, 0}, {0, 1});
     rect->SetPivot({0, 0.5f});
-    rect->SetSizeDelta({900, 0});
+    // Wide enough for every week's node, never narrower than the view.
+    LevelController* level = LevelController::ins();
+    const float nodes = level ? static_cast<float>(level->weeksInfo.size()) : 0.0f;
+    rect->SetSizeDelta({std::max(620.0f, 20.0f + 170.0f * nodes), 0});
     scroll->content = Ref<engine::ui::RectTransform>(rect);
     auto* map = view->AddComponent<WeekProgressionUI>();
     map->weekContainer = Ref<GameObject>(content);

@@ -1,5 +1,6 @@
 #include "game/screens/modeselect/ModeSelectController.h"
 
+#include "engine/debug/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/audio/AudioManager2.h"
@@ -44,6 +45,7 @@ void ModeSelectController::OpenSubScreen(const std::string& name) {
         if (sub) sub->SetActive(false);
     SceneController::OpenSubScreen(name);
     const std::string& sub = currentSubScene;
+    if (!sub.empty()) ENGINE_LOG_INFO("mode select: sub-screen '{}'", sub);
     LevelController* level = LevelController::Instance();
     if (sub == SUBSCENE_STORY_MODE || sub == SUBSCENE_STORY_MODE_NOTE_UP) {
         AudioManager2::Instance()->PlaySFX("confirmMenu");

@@ -149,6 +149,7 @@ void ListSongController::loadListSong(int tab, bool jumpToFirstLocked) {
     default:
         break;
     }
+    ENGINE_LOG_INFO("song list: tab {}, {} rows{}", tab, listSongs.size(), tab == 3 ? " for '" + searchText + "'" : "");
     if (scroller) {
         scroller->SetDataSource(this);
         scroller->ReloadData();

@@ -71,6 +71,7 @@ void SongOptionPopup::Show(const Song& song, GameMode gameMode) {
     }
     OnResetAll();
     SetActive(container, true);
+    ENGINE_LOG_INFO("song options: '{}' in {}", song.id, GameModeName(gameMode));
 }
 
 void SongOptionPopup::Hide() {

@@ -30,6 +30,7 @@
 #include "game/selection/songs/TabHeader.h"
 #include "game/songs/LevelController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -183,6 +184,10 @@ void SongUI::StartSelectedSong() {
     const bool noteUp =
         selectGameNoteDirection && selectGameNoteDirection->noteDirection == NoteDirection::DOWN_TO_UP;
     level->StartGame(noteUp ? GameMode::FreePlayNoteUp : GameMode::FreePlay, songID, false);
+    static const char* const difficulties[] = {"easy", "normal", "hard", "hell"};
+    ENGINE_LOG_INFO("song card: start '{}' on {}{}", songID,
+                    difficulties[std::clamp(static_cast<int>(level->gameDifficultMode), 0, 3)],
+                    level->isSwapCharacter ? ", swapped" : "");
     AudioManager2::Instance()->StopBGM();
     AudioManager2::Instance()->PlaySFX("confirmMenu");
     SceneLoading::Instance()->StartLoading();

@@ -86,6 +86,9 @@ public:
     void updateInfo(const Song& value);
     /// Shows the lock state and the ways to open it.
     void UpdateLockState(bool unlocked, int adsRemaining);
+    /// The reward of an unlock ad: one more ad counted (the song opens with the last one), and the
+    /// song starts either way.
+    void OnAdWatchedForUnlock();
     /// A coin unlock is waiting for the song's stage data.
     bool isUnlockingByCoin() const { return unlockingByCoin_; }
 
@@ -98,7 +101,6 @@ protected:
     engine::Routine StartRoutine();
     engine::Routine LoadSceneWithProgressCor(std::string scene);
     void PlayStep();
-    void OnAdWatchedForUnlock();
     void ShowStars(int stars);
 
 private:

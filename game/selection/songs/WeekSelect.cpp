@@ -1,6 +1,7 @@
 #include "game/selection/songs/WeekSelect.h"
 
 #include "engine/core/Transform.h"
+#include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
@@ -67,6 +68,7 @@ bool WeekSelect::RefreshWeek() {
     if (gLockWeek) gLockWeek->SetActive(!unlocked);
     if (gStartGame) gStartGame->SetActive(unlocked);
     if (WeekProgressionUI* map = WeekProgressionUI::ins.Get()) map->ScrollToWeek(w, 0.5f);
+    ENGINE_LOG_INFO("week select: week {} ({}) {}", w, songs.front().weekId, unlocked ? "unlocked" : "locked");
     return true;
 }
 
