@@ -17,8 +17,8 @@
 #include "game/core/text/StringUtils.h"
 #include "game/presentation/skins/SkinChoices.h"
 #include "game/scenes/GameScenes.h"
-#include "game/tools/UiScript.h"
 #include "game/screens/CommandLineSession.h"
+#include "game/tools/UiScript.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -113,8 +113,9 @@ int main(int argc, char** argv) {
     app.add_flag("--botplay", opt.song.botplay, "The song plays itself and records no score");
     app.add_option("--result-json", opt.resultJson,
                    "Write the result record of each song played to this file");
-    app.add_option("--ui-script", opt.uiScript,
-                   "Walk the menus by a script (t=1 click NAME, t=2 type NAME TEXT, t=9 quit, quit-on-result)");
+    app.add_option(
+        "--ui-script", opt.uiScript,
+        "Walk the menus by a script (t=1 click NAME, t=2 type NAME TEXT, t=9 quit, quit-on-result)");
     app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
     app.add_option("--ads", opt.ads, "What every ad request ends in: shown, none, skipped or rewarded")
         ->check(CLI::IsMember({"shown", "none", "skipped", "rewarded"}));

@@ -31,7 +31,8 @@ constexpr int SONGS = 5000;
 class FreePlayRun {
 public:
     FreePlayRun() {
-        dir_ = std::filesystem::temp_directory_path() / ("ostrebay-bench-freeplay-" + std::to_string(::getpid()));
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ostrebay-bench-freeplay-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         engine::store::DataFolder::SetRoot(dir_);
         engine::store::PreferenceStore::OpenDefault(dir_ / "prefs.db");
@@ -47,7 +48,8 @@ public:
         auto catalogue = std::make_shared<game::SongData>();
         for (int i = 0; i < SONGS; ++i) {
             const std::string id = "song-" + std::to_string(i);
-            game::Song song(id, "", std::string(words[i % 8]) + " " + words[(i / 8) % 8] + " " + std::to_string(i),
+            game::Song song(id, "",
+                            std::string(words[i % 8]) + " " + words[(i / 8) % 8] + " " + std::to_string(i),
                             std::string("Singer ") + words[(i / 64) % 8], false, false, true, true);
             song.week = i / 50;
             song.weekId = "week" + std::to_string(i / 50);

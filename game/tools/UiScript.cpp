@@ -28,7 +28,8 @@ public:
     void Update() override {
         const double now = engine::Time::unscaledTime();
         if (startedAt < 0) startedAt = now;
-        while (next < program.steps.size() && now - startedAt >= program.steps[next].time) Run(program.steps[next++]);
+        while (next < program.steps.size() && now - startedAt >= program.steps[next].time)
+            Run(program.steps[next++]);
     }
 
 private:
@@ -76,8 +77,10 @@ bool ParseUiScript(std::string_view text, UiScriptProgram& program, std::string&
         UiScriptStep step;
         words >> action >> step.target;
         std::getline(words, step.text);
-        if (const auto s = step.text.find_first_not_of(' '); s != std::string::npos) step.text = step.text.substr(s);
-        else step.text.clear();
+        if (const auto s = step.text.find_first_not_of(' '); s != std::string::npos)
+            step.text = step.text.substr(s);
+        else
+            step.text.clear();
         bool good = when.size() > 2 && when.rfind("t=", 0) == 0;
         if (good) {
             const char* b = when.data() + 2;
@@ -89,7 +92,8 @@ bool ParseUiScript(std::string_view text, UiScriptProgram& program, std::string&
                         (action == "type" && !step.target.empty()));
         if (!good) {
             ok = false;
-            error += (error.empty() ? "" : "\n") + std::string("line ") + std::to_string(number) + ": '" + line + "'";
+            error += (error.empty() ? "" : "\n") + std::string("line ") + std::to_string(number) + ": '" +
+                     line + "'";
             continue;
         }
         program.steps.push_back(step);

@@ -43,9 +43,9 @@ TEST_F(UiScriptRunTest, ASongFoundThroughTheListPlaysToItsResult) {
                                        "t=1.2 click PlayButton\n";
     std::string errors;
     const int status = RunMenuScript("--scene ModeSelect4 --autoplay --data-dir '" + (dir / "data").string() +
-                               "' --ui-script '" + (dir / "menu.txt").string() + "' --result-json '" +
-                               (dir / "result.json").string() + "'",
-                           &errors);
+                                         "' --ui-script '" + (dir / "menu.txt").string() +
+                                         "' --result-json '" + (dir / "result.json").string() + "'",
+                                     &errors);
     ASSERT_EQ(status, 0) << errors;
     std::ifstream in(dir / "result.json");
     ASSERT_TRUE(in) << errors;
@@ -58,9 +58,9 @@ TEST_F(UiScriptRunTest, ASongFoundThroughTheListPlaysToItsResult) {
 TEST_F(UiScriptRunTest, ABadScriptIsRefusedBeforeAnythingRuns) {
     std::ofstream(dir / "menu.txt") << "t=1 click\nt=2 wave Hello\n";
     std::string errors;
-    const int status = RunMenuScript("--scene ModeSelect4 --data-dir '" + (dir / "data").string() + "' --ui-script '" +
-                               (dir / "menu.txt").string() + "'",
-                           &errors);
+    const int status = RunMenuScript("--scene ModeSelect4 --data-dir '" + (dir / "data").string() +
+                                         "' --ui-script '" + (dir / "menu.txt").string() + "'",
+                                     &errors);
     EXPECT_EQ(status, 2);
     EXPECT_NE(errors.find("line 1"), std::string::npos) << errors;
     EXPECT_NE(errors.find("line 2"), std::string::npos) << errors;

@@ -3,12 +3,12 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/InputField.h"
+#include "game/core/stores/GameStatic.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/screens/modeselect/ModeSelectController.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/TabHeader.h"
-#include "game/core/stores/GameStatic.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>

@@ -118,7 +118,8 @@ void ModeSelectController::StartWeekSong(bool isTryWeek, bool isChangeSceneAfter
         isStartingMode = false;
         isSceneChanging = false;
         SceneLoading::Instance()->EndLoading();
-        ShowToast(TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault("This week has no songs"));
+        ShowToast(
+            TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault("This week has no songs"));
         return;
     }
     AudioManager2::Instance()->StopBGM();
@@ -127,7 +128,8 @@ void ModeSelectController::StartWeekSong(bool isTryWeek, bool isChangeSceneAfter
     isStartingMode = true;
     const Song& song = songs.front();
     (beforeStorySong ? beforeStorySong : RunStoryDialogueBeforeSong)(song);
-    const GameDifficulty difficulty = selectMode ? selectMode->currentDifficultMode : level->gameDifficultMode;
+    const GameDifficulty difficulty =
+        selectMode ? selectMode->currentDifficultMode : level->gameDifficultMode;
     StartCoroutine(StartSongCor(song, level->gameMode, difficulty, isTryWeek, isChangeSceneAfterLoaded,
                                 std::move(onLoadedSceneCb)));
     AnalyticsHub::Instance().GameEvents().LogDesignEvent("StoryMode:PlaySong:" + song.id);
@@ -190,7 +192,8 @@ void ModeSelectController::ShowWeekAd(bool unlock) {
             self->ChangeScene(LevelController::GetSceneGameName());
         },
         [self] {
-            if (self) self->WeekAdEnded("text_3001", "No ads or network is not available, please try again later");
+            if (self)
+                self->WeekAdEnded("text_3001", "No ads or network is not available, please try again later");
         },
         [self] {
             if (self) self->WeekAdEnded("text_3002", "This ad is skipped");

@@ -61,8 +61,8 @@ private:
     void ShowWeekAd(bool unlock);
     void WeekAdEnded(const char* textId, const char* english);
     /// Mode with its own level select below version 1, else its sub-screen.
-    void OpenMode(GameMode mode, bool difficultyFromPicker, const std::string& scene, const std::string& subScreen,
-                  const std::string& label);
+    void OpenMode(GameMode mode, bool difficultyFromPicker, const std::string& scene,
+                  const std::string& subScreen, const std::string& label);
 };
 
 /// The story start's hook before the week's first song: nothing yet.

@@ -28,8 +28,10 @@ bool SwapCharacterSelect::IsUnlocked() const {
 void SwapCharacterSelect::Init(const Song& value) {
     song = value;
     isSwapCharacter = false;
-    if (char1Image && !value.myCharacterIcon.empty()) char1Image->sprite = UiUtils::CharacterIcon(value.myCharacterIcon);
-    if (char2Image && !value.opCharacterIcon.empty()) char2Image->sprite = UiUtils::CharacterIcon(value.opCharacterIcon);
+    if (char1Image && !value.myCharacterIcon.empty())
+        char1Image->sprite = UiUtils::CharacterIcon(value.myCharacterIcon);
+    if (char2Image && !value.opCharacterIcon.empty())
+        char2Image->sprite = UiUtils::CharacterIcon(value.opCharacterIcon);
     UiUtils::SetImageHeightByAspect(char1Image.Get());
     UiUtils::SetImageHeightByAspect(char2Image.Get());
     SelectChar1();

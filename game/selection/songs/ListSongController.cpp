@@ -58,7 +58,8 @@ std::vector<Song> ListSongController::BuildAllSongRows(int* noticeIndexOut) cons
         const Song& song = listVisibleSongs[i];
         if (notice == NO_NOTICE && i > 0 && GameConfig::CAN_UNLOCK_SONG_BY_STARS >= 1 &&
             !PlayerDataStore::IsSongUnlockedInMode(gameMode, song) &&
-            GameConfig::NUM_ADS_TO_UNLOCK_SONG - PlayerDataStore::GetAdsSongWatchCount(gameMode, song.id) >= 1 &&
+            GameConfig::NUM_ADS_TO_UNLOCK_SONG - PlayerDataStore::GetAdsSongWatchCount(gameMode, song.id) >=
+                1 &&
             GameStatic::getHighScoreStar(song.id) < threshold &&
             GameStatic::getHighScoreStar(listVisibleSongs[i - 1].id) < threshold) {
             notice = static_cast<int>(i);
@@ -97,9 +98,9 @@ engine::ui::RecyclingListCell* ListSongController::GetCellView(engine::ui::Recyc
     if (dataIndex < 0 || dataIndex >= static_cast<int>(listSongs.size())) return nullptr;
     const Song& s = listSongs[static_cast<std::size_t>(dataIndex)];
     if (s.id == NOTICE_ID) return list.GetCellView(textNoticeSongPrefab.Get());
-    SongUI* prefab = s.songType == SongType::ADS && songAdsPrefab ? songAdsPrefab.Get()
+    SongUI* prefab = s.songType == SongType::ADS && songAdsPrefab                  ? songAdsPrefab.Get()
                      : GameConfig::CUSTOM_SONG_OPTION_ENABLE >= 1 && songPrefabNew ? songPrefabNew.Get()
-                                                                                     : songPrefab.Get();
+                                                                                   : songPrefab.Get();
     auto* card = static_cast<SongUI*>(list.GetCellView(prefab));
     if (!card) return nullptr;
     const int number = dataIndex < noticeIndex ? dataIndex + 1 : dataIndex;
@@ -126,7 +127,8 @@ void ListSongController::loadListSong(int tab, bool jumpToFirstLocked) {
         currentTab = 2;
         for (const Song& song : listVisibleSongs)
             if (PlayerDataStore::IsFavoriteSong(gameMode, song.id) &&
-                std::none_of(listSongs.begin(), listSongs.end(), [&](const Song& s) { return s.id == song.id; }))
+                std::none_of(listSongs.begin(), listSongs.end(),
+                             [&](const Song& s) { return s.id == song.id; }))
                 listSongs.push_back(song);
         break;
     case 3:
@@ -144,12 +146,14 @@ void ListSongController::loadListSong(int tab, bool jumpToFirstLocked) {
         break;
     case 6:
         currentTab = 6;
-        if (LevelController* level = LevelController::ins()) listSongs = level->GetWeekSong(selectedWeek, gameMode);
+        if (LevelController* level = LevelController::ins())
+            listSongs = level->GetWeekSong(selectedWeek, gameMode);
         break;
     default:
         break;
     }
-    ENGINE_LOG_INFO("song list: tab {}, {} rows{}", tab, listSongs.size(), tab == 3 ? " for '" + searchText + "'" : "");
+    ENGINE_LOG_INFO("song list: tab {}, {} rows{}", tab, listSongs.size(),
+                    tab == 3 ? " for '" + searchText + "'" : "");
     if (scroller) {
         scroller->SetDataSource(this);
         scroller->ReloadData();
@@ -218,7 +222,8 @@ int ListSongController::GetSongIndex(const std::string& id) {
 int ListSongController::getFirstSongLock() const {
     const auto& songs = LevelSongs();
     for (std::size_t i = 0; i < songs.size(); ++i)
-        if (!PlayerDataStore::IsSongUnlockedInMode(gameMode, songs[i])) return i == 0 ? 0 : static_cast<int>(i) - 1;
+        if (!PlayerDataStore::IsSongUnlockedInMode(gameMode, songs[i]))
+            return i == 0 ? 0 : static_cast<int>(i) - 1;
     return 0;
 }
 

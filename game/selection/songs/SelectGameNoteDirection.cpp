@@ -51,7 +51,9 @@ void SelectGameNoteDirection::SelectGameNoteUp() {
             AnalyticsHub::Instance().GameEvents().LogDesignEvent("SelectGameNoteDirection:Unlock:" +
                                                                  self->cardSong.id);
         },
-        [] { ShowTranslatedToast("text_3001", "No ads or network is not available, please try again later"); },
+        [] {
+            ShowTranslatedToast("text_3001", "No ads or network is not available, please try again later");
+        },
         [] { ShowTranslatedToast("text_3002", "This ad is skipped"); }, false);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/analytics/AnalyticsHub.h"
@@ -10,7 +11,6 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/stores/StatePrefs.h"
-#include "engine/store/PreferenceStore.h"
 #include "game/gameplay/SceneController.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -152,8 +152,8 @@ void SongOptionPopup::Play() {
     level->isSwapCharacter = isCharacter2;
     level->isBotPlay = isBotPlay;
     const float length = songLengthOf ? songLengthOf(optionSong) : optionSong.endTime;
-    const CustomTimeRange range = ParseCustomTimeRange(startTime ? startTime->text() : "",
-                                                       endTime ? endTime->text() : "", length);
+    const CustomTimeRange range =
+        ParseCustomTimeRange(startTime ? startTime->text() : "", endTime ? endTime->text() : "", length);
     level->startTimeCustom = range.start;
     level->endTimeCustom = range.end;
     level->isCustomSong = HasCustomOption();
@@ -198,8 +198,9 @@ void SongOptionPopup::PlayWithAds() {
         [self] {
             if (!self) return;
             const std::string id = self->optionSong.id;
-            PlayerDataStore::SetAdsSongWatchCount(self->optionGameMode, id,
-                                                  PlayerDataStore::GetAdsSongWatchCount(self->optionGameMode, id) + 1);
+            PlayerDataStore::SetAdsSongWatchCount(
+                self->optionGameMode, id,
+                PlayerDataStore::GetAdsSongWatchCount(self->optionGameMode, id) + 1);
             PlayerDataStore::SetSongOption(self->optionGameMode, id, 1);
             self->Play();
             AnalyticsHub::Instance().GameEvents().LogDesignEvent("FreePlay:WatchAds:" + id);

@@ -1,9 +1,9 @@
 #include "game/selection/songs/SongUI.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/debug/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
-#include "engine/debug/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/analytics/AnalyticsHub.h"
@@ -74,8 +74,9 @@ void SongUI::SetInfo(const std::string& numberText, const Song& value, int stars
         const int best = PlayerDataStore::GetHighScore(gameMode, songID);
         highScoreText->gameObject()->SetActive(best >= 1);
         if (best >= 1)
-            highScoreText->SetText(TextTranslator::Instance()->GetCurrentLanguageText("text_3000", "HighScore") +
-                                   ": " + std::to_string(best));
+            highScoreText->SetText(
+                TextTranslator::Instance()->GetCurrentLanguageText("text_3000", "HighScore") + ": " +
+                std::to_string(best));
     }
     if (swapCharacterSelect) swapCharacterSelect->Init(value);
     if (selectGameNoteDirection) selectGameNoteDirection->Init(value, this);
@@ -110,10 +111,12 @@ void SongUI::UpdateLockState(bool unlocked, int adsRemaining) {
         SetActive(unlockByCoinObject, false);
         SetActive(unlockButton, false);
     } else {
-        const bool byAds = song.unlockType == SongUnlockType::ALL || song.unlockType == SongUnlockType::BY_ADS;
+        const bool byAds =
+            song.unlockType == SongUnlockType::ALL || song.unlockType == SongUnlockType::BY_ADS;
         const bool byCoin =
             song.unlockType == SongUnlockType::ALL || song.unlockType == SongUnlockType::BY_COIN;
-        if (byAds && numAdsRemainText) numAdsRemainText->SetText("x" + std::to_string(std::max(0, adsRemaining)));
+        if (byAds && numAdsRemainText)
+            numAdsRemainText->SetText("x" + std::to_string(std::max(0, adsRemaining)));
         SetActive(unlockButton, byAds);
         const bool coins = GameConfig::IS_COIN_SYSTEM_ENABLED >= 1 && byCoin;
         if (coins && numCoinNeedText) numCoinNeedText->SetText(std::to_string(song.GetCoinUnlockPrice()));
@@ -214,7 +217,8 @@ engine::Routine SongUI::StartRoutine() {
 
 void SongUI::LoadGameScene() {
     // The scene load outlives the card (the list is gone once the game scene is up).
-    engine::RoutineScheduler::Instance().StartDetached(LoadSceneWithProgressCor(LevelController::GetSceneGameName()));
+    engine::RoutineScheduler::Instance().StartDetached(
+        LoadSceneWithProgressCor(LevelController::GetSceneGameName()));
 }
 
 engine::Routine SongUI::LoadSceneWithProgressCor(std::string scene) {

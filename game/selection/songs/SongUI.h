@@ -5,8 +5,8 @@
 // button for songs that are not in the app, and the play button that starts the song in the
 // right game scene. Mode cards derive from it and override the virtual operations.
 
-#include "engine/core/Math.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/RecyclingListCell.h"

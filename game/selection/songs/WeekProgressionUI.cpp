@@ -61,7 +61,8 @@ void WeekProgressionItem::ShowLines(bool value) {
 bool WeekProgressionItem::DrawLine(WeekProgressionItem& next, int index) {
     if (index < 0 || index >= static_cast<int>(linePaths.size())) return false;
     auto anchor = [](const WeekProgressionItem& item, int i) {
-        return i < static_cast<int>(item.points.size()) ? item.points[static_cast<std::size_t>(i)] : engine::Vec2{};
+        return i < static_cast<int>(item.points.size()) ? item.points[static_cast<std::size_t>(i)]
+                                                        : engine::Vec2{};
     };
     // The other node's anchors, seen from this node.
     const engine::Vec2 shift = next.Position() - Position();

@@ -60,7 +60,8 @@ bool WeekSelect::RefreshWeek() {
     const std::uint64_t generation = ++decorationGeneration_;
     if (tWeekItemHolder) StartCoroutine(WeekItemRoutine(songs.front().weekId, names, generation));
     if (highScore) {
-        const int best = PlayerDataStore::GetHighScore(level->gameMode, level->eventId + "week-" + songs.front().weekId);
+        const int best =
+            PlayerDataStore::GetHighScore(level->gameMode, level->eventId + "week-" + songs.front().weekId);
         highScore->gameObject()->SetActive(best > 0);
         if (best > 0) highScore->SetText("Week score: " + std::to_string(best));
     }
@@ -68,7 +69,8 @@ bool WeekSelect::RefreshWeek() {
     if (gLockWeek) gLockWeek->SetActive(!unlocked);
     if (gStartGame) gStartGame->SetActive(unlocked);
     if (WeekProgressionUI* map = WeekProgressionUI::ins.Get()) map->ScrollToWeek(w, 0.5f);
-    ENGINE_LOG_INFO("week select: week {} ({}) {}", w, songs.front().weekId, unlocked ? "unlocked" : "locked");
+    ENGINE_LOG_INFO("week select: week {} ({}) {}", w, songs.front().weekId,
+                    unlocked ? "unlocked" : "locked");
     return true;
 }
 

@@ -57,7 +57,8 @@ public:
 
 private:
     void FillTracks(const std::vector<std::string>& names);
-    engine::Routine WeekItemRoutine(std::string weekId, std::vector<std::string> names, std::uint64_t generation);
+    engine::Routine WeekItemRoutine(std::string weekId, std::vector<std::string> names,
+                                    std::uint64_t generation);
     std::uint64_t decorationGeneration_ = 0;
     bool started_ = false;
 };

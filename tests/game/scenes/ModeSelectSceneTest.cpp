@@ -122,8 +122,9 @@ TEST_F(ModeSelectSceneTest, WeekAdOutcomes) {
         services::AdOutcome outcome;
         bool unlocked;
         const char* toast;
-    } rows[] = {{services::AdOutcome::NONE, false, "No ads or network is not available, please try again later"},
-                {services::AdOutcome::SKIPPED, false, "This ad is skipped"}};
+    } rows[] = {
+        {services::AdOutcome::NONE, false, "No ads or network is not available, please try again later"},
+        {services::AdOutcome::SKIPPED, false, "This ad is skipped"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.toast);
         store::PreferenceStore::Default().DeleteAll();
@@ -199,21 +200,23 @@ TEST_F(ModeSelectSceneTest, ThreeAdsUnlockASongOneAtATimeAndEachStartsIt) {
     auto* card = go->AddComponent<game::SongUI>();
     auto* count = GameObject::Create("count", go->transform())->AddComponent<engine::ui::Text>();
     card->numAdsRemainText = Ref<engine::ui::Text>(count);
-    card->SetInfo("1", game::Song("lantern-walk", "", "Lantern Walk", "Rival", false, false, true, true), 0, 3,
-                  false, false, 3, nullptr);
+    card->SetInfo("1", game::Song("lantern-walk", "", "Lantern Walk", "Rival", false, false, true, true), 0,
+                  3, false, false, 3, nullptr);
     EXPECT_EQ(count->text(), "x3");
     game::LevelController* level = game::LevelController::ins();
     const std::vector<std::string> shown = {"x2", "x1"};
     for (int ad = 0; ad < 3; ++ad) {
         level->currentSongId = 0;
         card->OnAdWatchedForUnlock();
-        EXPECT_EQ(game::PlayerDataStore::GetAdsSongWatchCount(game::GameMode::FreePlay, "lantern-walk"), ad + 1);
+        EXPECT_EQ(game::PlayerDataStore::GetAdsSongWatchCount(game::GameMode::FreePlay, "lantern-walk"),
+                  ad + 1);
         ASSERT_NE(level->GetCurrentSong(), nullptr);
         EXPECT_EQ(level->GetCurrentSong()->id, "lantern-walk"); // every ad starts the song
         if (ad < 2) {
             EXPECT_EQ(count->text(), shown[static_cast<std::size_t>(ad)]);
-            EXPECT_FALSE(game::PlayerDataStore::IsSongIdUnlockedInMode(game::GameMode::FreePlay, "lantern-walk") &&
-                         game::GameConfig::NUM_ADS_TO_UNLOCK_SONG > 0);
+            EXPECT_FALSE(
+                game::PlayerDataStore::IsSongIdUnlockedInMode(game::GameMode::FreePlay, "lantern-walk") &&
+                game::GameConfig::NUM_ADS_TO_UNLOCK_SONG > 0);
         }
     }
     EXPECT_GE(store::PreferenceStore::Default().GetInt("unlock_song_FreePlay_lantern-walk"), 1);
@@ -224,9 +227,10 @@ TEST_F(ModeSelectSceneTest, ThreeAdsUnlockASongOneAtATimeAndEachStartsIt) {
 TEST(UiScriptTest, LinesAreReadOrRefusedByNumber) {
     game::UiScriptProgram program;
     std::string error;
-    EXPECT_TRUE(game::ParseUiScript("# menu\nquit-on-result\nt=0.5 click FreePlayButton\n\nt=1 type SearchField "
-                                    "Paper Kites\nt=9 quit\n",
-                                    program, error))
+    EXPECT_TRUE(
+        game::ParseUiScript("# menu\nquit-on-result\nt=0.5 click FreePlayButton\n\nt=1 type SearchField "
+                            "Paper Kites\nt=9 quit\n",
+                            program, error))
         << error;
     ASSERT_EQ(program.steps.size(), 3u);
     EXPECT_TRUE(program.quitOnResult);
@@ -234,7 +238,9 @@ TEST(UiScriptTest, LinesAreReadOrRefusedByNumber) {
     EXPECT_EQ(program.steps[0].time, 0.5);
     game::UiScriptProgram bad;
     error.clear();
-    EXPECT_FALSE(game::ParseUiScript("t=1 click\nt=x click A\nt=-1 quit\nt=2 jump A\nt=3 click B\n", bad, error));
-    for (const char* line : {"line 1", "line 2", "line 3", "line 4"}) EXPECT_NE(error.find(line), std::string::npos) << line;
+    EXPECT_FALSE(
+        game::ParseUiScript("t=1 click\nt=x click A\nt=-1 quit\nt=2 jump A\nt=3 click B\n", bad, error));
+    for (const char* line : {"line 1", "line 2", "line 3", "line 4"})
+        EXPECT_NE(error.find(line), std::string::npos) << line;
     EXPECT_EQ(error.find("line 5"), std::string::npos);
 }

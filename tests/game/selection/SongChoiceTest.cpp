@@ -82,8 +82,8 @@ TEST_F(SongChoiceTest, TheNoticeRowGoesBeforeTheFirstLockedSongAfterAnOpenOne) {
 }
 
 TEST_F(SongChoiceTest, SearchNarrowsWhileTypingAndStartsAgainOtherwise) {
-    std::vector<Song> all = {MakeSong("1", "Abba", "q"), MakeSong("2", "Cab", "q"), MakeSong("3", "Bob", "ab"),
-                             MakeSong("4", "Đường", "q")};
+    std::vector<Song> all = {MakeSong("1", "Abba", "q"), MakeSong("2", "Cab", "q"),
+                             MakeSong("3", "Bob", "ab"), MakeSong("4", "Đường", "q")};
     for (Song& s : all) s = Song(s.id, "", s.songName, s.singer, false, false, true, true);
     SongSearch search;
     EXPECT_EQ(Ids(search.Search(all, "a")), (std::vector<std::string>{"1", "2", "3"}));
@@ -110,7 +110,8 @@ TEST_F(SongChoiceTest, CardLockStateFollowsTheUnlockType) {
     auto* go = engine::GameObject::Create("card");
     auto* card = go->AddComponent<SongUI>();
     card->unlockButton = engine::Ref<engine::GameObject>(engine::GameObject::Create("ads", go->transform()));
-    card->unlockByCoinObject = engine::Ref<engine::GameObject>(engine::GameObject::Create("coin", go->transform()));
+    card->unlockByCoinObject =
+        engine::Ref<engine::GameObject>(engine::GameObject::Create("coin", go->transform()));
     for (const Row& row : rows) {
         card->song = MakeSong("s", "S", "x", row.type);
         card->UpdateLockState(false, 3);
@@ -179,7 +180,9 @@ TEST_F(SongChoiceTest, DifficultyWrapsBothWays) {
 TEST_F(SongChoiceTest, ShowResetsTheOptionsAndCustomChoicesNeedTheAd) {
     auto* go = engine::GameObject::Create("popup");
     auto* popup = go->AddComponent<SongOptionPopup>();
-    auto child = [&](const char* name) { return engine::Ref<engine::GameObject>(engine::GameObject::Create(name, go->transform())); };
+    auto child = [&](const char* name) {
+        return engine::Ref<engine::GameObject>(engine::GameObject::Create(name, go->transform()));
+    };
     popup->container = child("container");
     popup->buttonPlay = child("play");
     popup->buttonPlayByAds = child("ads");
