@@ -31,6 +31,7 @@
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/WeekProgressionUI.h"
 #include "game/selection/songs/WeekSelect.h"
+#include "game/songs/BPMTick.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>

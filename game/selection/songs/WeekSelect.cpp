@@ -3,11 +3,13 @@
 #include "engine/core/Transform.h"
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/TextTranslator.h"
 #include "game/selection/songs/WeekProgressionUI.h"
+#include "game/songs/BPMTick.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
@@ -20,6 +22,23 @@ std::string Upper(std::string text) {
     return text;
 }
 } // namespace
+
+void WeekItemBounce::Tick(int) {
+    ++ticks;
+    left_ = bounceSeconds;
+    transform()->SetLocalScale({bounceScale, bounceScale, 1});
+}
+
+void WeekItemBounce::Update() {
+    if (left_ <= 0) return;
+    left_ -= engine::Time::deltaTime();
+    const float s = left_ > 0 ? 1.0f + (bounceScale - 1.0f) * left_ / bounceSeconds : 1.0f;
+    transform()->SetLocalScale({s, s, 1});
+}
+
+void WeekSelect::ReleaseItem(WeekSelectItem* item) {
+    if (item && item->character && bPMTick) bPMTick->Remove(item->character.Get());
+}
 
 void WeekSelect::Awake() {
     ins = engine::Ref<WeekSelect>(this);
@@ -78,6 +97,7 @@ void WeekSelect::FillTracks(const std::vector<std::string>& names) {
     WeekSelectItem* item = shownItem ? shownItem.Get() : defaultItem.Get();
     if (!item) return;
     if (!shownItem) shownItem = engine::Ref<WeekSelectItem>(item);
+    if (item->character && bPMTick) bPMTick->Add(item->character.Get());
     for (std::size_t i = 0; i < item->listTrack.size(); ++i) {
         engine::ui::Text* text = item->listTrack[i].Get();
         if (!text) continue;
@@ -104,6 +124,7 @@ engine::Routine WeekSelect::WeekItemRoutine(std::string weekId, std::vector<std:
                 defaultItem = engine::Ref<WeekSelectItem>(copy->GetComponent<WeekSelectItem>());
     }
     if (WeekSelectItem* old = shownItem.Get()) {
+        ReleaseItem(old);
         if (old->gameObject()->name.find("Default") != std::string::npos)
             old->gameObject()->SetActive(false);
         else if (old != defaultItem.Get())

@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/core/modes/GameMode.h"
+#include "game/songs/ITickable.h"
 
 #include <cstdint>
 #include <string>
@@ -19,11 +20,29 @@ class Text;
 
 namespace game {
 
-/// A week decoration: the track texts of its art.
+class BPMTick;
+
+/// A week decoration: the track texts of its art and, optionally, a character on the beat.
 class WeekSelectItem : public engine::Component {
 public:
     ENGINE_COMPONENT(WeekSelectItem)
     std::vector<engine::Ref<engine::ui::Text>> listTrack;
+    /// An object with a tickable component (it bounces on the beat), or none.
+    engine::Ref<engine::GameObject> character;
+};
+
+/// A decoration's character that bounces on each beat.
+class WeekItemBounce : public engine::Component, public ITickable {
+public:
+    ENGINE_COMPONENT(WeekItemBounce)
+    float bounceScale = 1.08f;
+    float bounceSeconds = 0.2f;
+    void Tick(int bpm) override;
+    void Update() override;
+    int ticks = 0;
+
+private:
+    float left_ = 0;
 };
 
 /// The week panel (one per scene).
@@ -39,6 +58,8 @@ public:
     engine::Ref<engine::GameObject> gLockWeek, gStartGame;
     engine::Ref<engine::GameObject> tWeekItemHolder;
     engine::Ref<WeekSelectItem> shownItem, defaultItem;
+    /// The beat the decorations' characters bounce to, or none.
+    engine::Ref<BPMTick> bPMTick;
     /// Seconds a decoration waits after loading before it shows.
     float decorationDelay = 1.0f;
 
@@ -57,6 +78,8 @@ public:
 
 private:
     void FillTracks(const std::vector<std::string>& names);
+    /// Takes the item's character off the beat before the item is hidden or destroyed.
+    void ReleaseItem(WeekSelectItem* item);
     engine::Routine WeekItemRoutine(std::string weekId, std::vector<std::string> names,
                                     std::uint64_t generation);
     std::uint64_t decorationGeneration_ = 0;

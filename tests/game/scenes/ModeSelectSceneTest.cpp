@@ -214,9 +214,7 @@ TEST_F(ModeSelectSceneTest, ThreeAdsUnlockASongOneAtATimeAndEachStartsIt) {
         EXPECT_EQ(level->GetCurrentSong()->id, "lantern-walk"); // every ad starts the song
         if (ad < 2) {
             EXPECT_EQ(count->text(), shown[static_cast<std::size_t>(ad)]);
-            EXPECT_FALSE(
-                game::PlayerDataStore::IsSongIdUnlockedInMode(game::GameMode::FreePlay, "lantern-walk") &&
-                game::GameConfig::NUM_ADS_TO_UNLOCK_SONG > 0);
+            EXPECT_EQ(store::PreferenceStore::Default().GetInt("unlock_song_FreePlay_lantern-walk"), 0);
         }
     }
     EXPECT_GE(store::PreferenceStore::Default().GetInt("unlock_song_FreePlay_lantern-walk"), 1);

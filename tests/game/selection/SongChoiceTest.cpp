@@ -4,9 +4,11 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/stores/StatePrefs.h"
+#include "game/gameplay/SongDelivery.h"
 #include "game/selection/pickers/PlayerName.h"
 #include "game/selection/pickers/SwapCharacterSelect.h"
 #include "game/selection/songs/ListSongController.h"
+#include "game/selection/songs/SelectGameNoteDirection.h"
 #include "game/selection/songs/SelectMode.h"
 #include "game/selection/songs/SongOptionPopup.h"
 #include "game/selection/songs/SongSearch.h"
@@ -152,8 +154,66 @@ TEST_F(SongChoiceTest, CoinUnlockWithTooFewCoinsTakesNothing) {
     Frames(2);
     EXPECT_FALSE(card->isUnlockingByCoin());
     EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 119);
-    EXPECT_FALSE(PlayerDataStore::IsSongIdUnlockedInMode(GameMode::FreePlay, "kites") &&
-                 GameConfig::NUM_ADS_TO_UNLOCK_SONG > 0);
+    EXPECT_FALSE(PlayerDataStore::IsSongUnlockedInMode(GameMode::FreePlay, card->song));
+}
+
+namespace {
+// Stage data that takes a few frames to arrive, or never does.
+struct SlowDelivery : SongDelivery {
+    bool succeeds = true;
+    int downloads = 0;
+    engine::Routine CheckAndDownloadMap(const Song&, bool, bool) override {
+        ++downloads;
+        for (int i = 0; i < 10; ++i) co_await engine::NextFrame{};
+    }
+    bool IsLoaded(const Song&) const override { return succeeds; }
+};
+} // namespace
+
+TEST_F(SongChoiceTest, ACoinUnlockChargesOnceAfterTheStageDataArrivesAndNeverOnAFailedDownload) {
+    SlowDelivery delivery;
+    SongDelivery::Set(&delivery);
+    for (bool succeeds : {false, true}) {
+        SCOPED_TRACE(succeeds);
+        delivery.succeeds = succeeds;
+        delivery.downloads = 0;
+        auto* card = engine::GameObject::Create("card")->AddComponent<SongUI>();
+        card->song = MakeSong("river", "River", "x", SongUnlockType::BY_COIN);
+        card->song.isIncludeInBuild = false;
+        card->song.numCoinUnlock = 50;
+        card->songID = "river";
+        card->hasSong = true;
+        PlayerDataStore::SetPlayerCoin(120);
+        card->OnClickUnlockByCoin();
+        Frames(2);
+        card->OnClickUnlockByCoin(); // while the data is on its way: ignored
+        EXPECT_TRUE(card->isUnlockingByCoin());
+        // Coins spent elsewhere meanwhile are counted by the check made as the coins go.
+        PlayerDataStore::SetPlayerCoin(100);
+        Frames(20);
+        EXPECT_FALSE(card->isUnlockingByCoin());
+        EXPECT_EQ(delivery.downloads, 1);
+        EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), succeeds ? 50 : 100);
+        EXPECT_EQ(PlayerDataStore::IsSongUnlockedInMode(GameMode::FreePlay, card->song), succeeds);
+        engine::Destroy(card->gameObject());
+        Frames(1);
+    }
+    SongDelivery::Set(nullptr);
+}
+
+TEST_F(SongChoiceTest, AReusedCardStartsEachSongOnFallingNotes) {
+    auto* direction = engine::GameObject::Create("direction")->AddComponent<SelectGameNoteDirection>();
+    GameConfig::IS_LOCK_NOTE_UP = 0;
+    direction->Init(MakeSong("a", "A", "x"), nullptr);
+    direction->SelectGameNoteUp();
+    EXPECT_EQ(direction->noteDirection, NoteDirection::DOWN_TO_UP);
+    direction->Init(MakeSong("b", "B", "x"), nullptr);
+    EXPECT_EQ(direction->noteDirection, NoteDirection::UP_TO_DOWN);
+    Song noUp = MakeSong("c", "C", "x");
+    noUp.hasNoteUpMode = false;
+    direction->Init(noUp, nullptr);
+    EXPECT_FALSE(direction->gameObject()->activeSelf());
+    GameConfig::IS_LOCK_NOTE_UP = 1;
 }
 
 TEST_F(SongChoiceTest, TypedTimesThatDoNotParseAreUnsetAndRangesAreHeld) {
