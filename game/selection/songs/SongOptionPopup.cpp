@@ -161,35 +161,11 @@ void SongOptionPopup::Play() {
     AudioManager2::Instance()->StopBGM();
     AudioManager2::Instance()->PlaySFX("confirmMenu");
     SceneLoading::Instance()->StartLoading();
-    engine::RoutineScheduler::Instance().StartDetached(StartRoutine());
+    engine::RoutineScheduler::Instance().StartDetached(LoadGameSceneAfterStartCor([] {
+        engine::RoutineScheduler::Instance().StartDetached(
+            LoadSceneWithProgressCor(LevelController::GetSceneGameName()));
+    }));
     AnalyticsHub::Instance().GameEvents().LogDesignEvent("FreePlay:PlaySong:" + optionSong.id);
-}
-
-engine::Routine SongOptionPopup::StartRoutine() {
-    co_await engine::Seconds{GameConfig::ANIMATION_DELAY};
-    const std::string scene = LevelController::GetSceneGameName();
-    if (PlayerDataStore::GetPlayGameCount() < GameConfig::MIN_LAUNCHES_BEFORE_SCENE_ADS) {
-        engine::RoutineScheduler::Instance().StartDetached(LoadSceneRoutine(scene));
-        co_return;
-    }
-    auto load = [scene] { engine::RoutineScheduler::Instance().StartDetached(LoadSceneRoutine(scene)); };
-    AdsManager::Instance().ShowAdsAndLoading(
-        false,
-        [load](bool shown) {
-            if (!shown) load();
-        },
-        load);
-}
-
-engine::Routine SongOptionPopup::LoadSceneRoutine(std::string scene) {
-    SceneController::SetScreenOrientation(scene);
-    auto operation = engine::SceneManager::LoadSceneAsync(scene);
-    while (operation && !operation->IsDone()) {
-        if (SceneLoading::Exists())
-            SceneLoading::Instance()->ShowCustomLoadingText(
-                std::to_string(static_cast<int>(operation->progress() * 100.0f)) + "%");
-        co_await engine::NextFrame{};
-    }
 }
 
 void SongOptionPopup::PlayWithAds() {
@@ -221,7 +197,8 @@ void SongOptionPopup::OpenStoryMode() {
     SceneLoading::Instance()->StartLoading();
     LevelController::Instance()->currentWeek = optionSong.week;
     prefs::Prefs().SetString(SceneNames::SCENE_MODE_SELECT() + "subScene", "StoryMode");
-    engine::RoutineScheduler::Instance().StartDetached(LoadSceneRoutine(SceneNames::SCENE_MODE_SELECT()));
+    engine::RoutineScheduler::Instance().StartDetached(
+        LoadSceneWithProgressCor(SceneNames::SCENE_MODE_SELECT()));
 }
 
 } // namespace game

@@ -77,8 +77,6 @@ public:
     void OnDestroy() override;
 
 private:
-    static engine::Routine LoadSceneRoutine(std::string scene);
-    static engine::Routine StartRoutine();
 };
 
 } // namespace game

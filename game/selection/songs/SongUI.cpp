@@ -198,39 +198,45 @@ void SongUI::StartSelectedSong() {
     LogDesign("FreePlay:PlaySong:" + songID);
 }
 
-engine::Routine SongUI::StartRoutine() {
+engine::Routine LoadGameSceneAfterStartCor(std::function<void()> load) {
     co_await engine::Seconds{GameConfig::ANIMATION_DELAY};
     if (PlayerDataStore::GetPlayGameCount() < GameConfig::MIN_LAUNCHES_BEFORE_SCENE_ADS) {
-        LoadGameScene();
+        load();
         co_return;
     }
-    engine::Ref<SongUI> self(this);
     AdsManager::Instance().ShowAdsAndLoading(
         false,
-        [self](bool shown) {
-            if (!shown && self) self->LoadGameScene();
+        [load](bool shown) {
+            if (!shown) load();
         },
-        [self] {
-            if (self) self->LoadGameScene();
-        });
+        load);
+}
+
+engine::Routine LoadSceneWithProgressCor(std::string scene) {
+    SceneController::SetScreenOrientation(scene);
+    auto operation = engine::SceneManager::LoadSceneAsync(scene);
+    while (operation && !operation->IsDone()) {
+        if (SceneLoading::Exists())
+            SceneLoading::Instance()->ShowCustomLoadingText(
+                std::to_string(static_cast<int>(operation->progress() * 100.0f)) + "%");
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine SongUI::StartRoutine() {
+    engine::Ref<SongUI> self(this);
+    // Named before the await (see Routine.h on lambdas that own what they capture).
+    std::function<void()> load = [self] {
+        if (self) self->LoadGameScene();
+    };
+    engine::Routine wait = LoadGameSceneAfterStartCor(std::move(load));
+    co_await std::move(wait);
 }
 
 void SongUI::LoadGameScene() {
     // The scene load outlives the card (the list is gone once the game scene is up).
     engine::RoutineScheduler::Instance().StartDetached(
         LoadSceneWithProgressCor(LevelController::GetSceneGameName()));
-}
-
-engine::Routine SongUI::LoadSceneWithProgressCor(std::string scene) {
-    SceneController::SetScreenOrientation(scene);
-    auto operation = engine::SceneManager::LoadSceneAsync(scene);
-    if (!operation) co_return;
-    while (!operation->IsDone()) {
-        if (SceneLoading::Exists())
-            SceneLoading::Instance()->ShowCustomLoadingText(
-                std::to_string(static_cast<int>(operation->progress() * 100.0f)) + "%");
-        co_await engine::NextFrame{};
-    }
 }
 
 void SongUI::viewAdsToUnlock() {

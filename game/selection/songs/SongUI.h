@@ -99,13 +99,19 @@ protected:
     /// when it cannot be had: the download-failed popup shows).
     engine::Routine PrepareMapThen(std::function<void()> callback);
     engine::Routine StartRoutine();
-    engine::Routine LoadSceneWithProgressCor(std::string scene);
     void PlayStep();
     void ShowStars(int stars);
 
 private:
     bool unlockingByCoin_ = false;
 };
+
+/// Loads `scene` (turning the screen for it first), showing the load progress as a whole
+/// percentage on the loading screen.
+engine::Routine LoadSceneWithProgressCor(std::string scene);
+/// The wait between a song start and its game scene: ANIMTIME, then `load` at once while the play
+/// count is below the interstitial threshold, else after the interstitial (or at once without one).
+engine::Routine LoadGameSceneAfterStartCor(std::function<void()> load);
 
 /// Translated toast through the run's toast service.
 void ShowTranslatedToast(const char* textId, const char* english);
