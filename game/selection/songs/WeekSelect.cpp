@@ -42,10 +42,17 @@ void WeekSelect::ReleaseItem(WeekSelectItem* item) {
 
 void WeekSelect::Awake() {
     ins = engine::Ref<WeekSelect>(this);
+    // The stage preload plays a week's music only while this panel is up.
+    LevelController::isWeekSelectionActive = [] {
+        WeekSelect* panel = ins.Get();
+        return panel && panel->gameObject()->activeInHierarchy();
+    };
 }
 
 void WeekSelect::OnDestroy() {
-    if (ins.Get() == this) ins = {};
+    if (ins.Get() != this) return;
+    ins = {};
+    LevelController::isWeekSelectionActive = {};
 }
 
 void WeekSelect::Start() {
