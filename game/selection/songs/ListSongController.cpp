@@ -117,6 +117,9 @@ void ListSongController::loadListSong(int tab, bool jumpToFirstLocked) {
     listSongs.clear();
     noticeIndex = NO_NOTICE;
     int b = 0;
+    // A tab load reads the level controller's list afresh (a catalogue may have arrived since the
+    // list was shown); the search keeps to the songs of the last load, which is what it narrows.
+    if (tab == 1 || tab == 2) RebuildVisibleSongs();
     switch (tab) {
     case 1:
         currentTab = 1;
