@@ -18,6 +18,7 @@
 #include "game/presentation/skins/SkinChoices.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/CommandLineSession.h"
+#include "game/tools/UiScript.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -46,6 +47,7 @@ struct Options {
     game::SongRunOptions song;
     std::string resultJson;
     std::string touches;
+    std::string uiScript;
     std::string ads = "shown";
     game::SkinChoices skins;
 };
@@ -111,6 +113,9 @@ int main(int argc, char** argv) {
     app.add_flag("--botplay", opt.song.botplay, "The song plays itself and records no score");
     app.add_option("--result-json", opt.resultJson,
                    "Write the result record of each song played to this file");
+    app.add_option(
+        "--ui-script", opt.uiScript,
+        "Walk the menus by a script (t=1 click NAME, t=2 type NAME TEXT, t=9 quit, quit-on-result)");
     app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
     app.add_option("--ads", opt.ads, "What every ad request ends in: shown, none, skipped or rewarded")
         ->check(CLI::IsMember({"shown", "none", "skipped", "rewarded"}));
@@ -124,6 +129,8 @@ int main(int argc, char** argv) {
     opt.song.resultJson = opt.resultJson;
     opt.song.touches = opt.touches;
     // A headless run with nothing to end it would spin unseen: without a song it plays a demo.
+    // A menu script ends the run itself (quit, quit-on-result); the cap only guards a script that never does.
+    if (opt.headless && opt.frames == 0 && !opt.uiScript.empty()) opt.frames = 60LL * 60 * 30;
     if (opt.headless && opt.frames == 0 && opt.song.songId.empty()) {
         if (sceneOption->count() > 0) {
             std::fprintf(stderr,
@@ -192,6 +199,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string problem;
+    if (!opt.uiScript.empty() && !game::StartUiScript(opt.uiScript, problem)) {
+        eng.Shutdown();
+        std::fprintf(stderr, "error: %s\n", problem.c_str());
+        return 2;
+    }
     if (!game::StartSongSession(opt.song, &problem)) {
         eng.Shutdown();
         for (std::size_t at = 0; at <= problem.size();) {

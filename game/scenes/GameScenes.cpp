@@ -8,6 +8,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/LeaderboardScene.h"
+#include "game/scenes/ModeSelectScene.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkinTemplates.h"
 #include "game/scenes/TestCardScene.h"
@@ -28,5 +29,6 @@ void RegisterGameScenes() {
     RegisterChallengeScenes();
     RegisterLeaderboardScene();
     RegisterSettingsScenes();
+    RegisterModeSelectScene();
 }
 } // namespace game

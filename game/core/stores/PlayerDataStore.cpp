@@ -104,6 +104,14 @@ void PlayerDataStore::SetSongUnlockedInMode(GameMode mode, std::string_view song
     SaveNow();
 }
 
+bool PlayerDataStore::BuySongInMode(GameMode mode, std::string_view songId, int price) {
+    if (price < 0 || GetPlayerCoin() < price) return false;
+    SetPlayerCoin(GetPlayerCoin() - price);
+    Prefs().SetInt(ModeKey("unlock_song_", mode, songId), 1);
+    SaveNow();
+    return true;
+}
+
 bool PlayerDataStore::IsCharacterTestSongUnlocked(std::string_view songId, std::string_view characterId) {
     return NoAdsNeededToUnlock() ||
            Prefs().GetInt(CharacterTestKey("unlock_song_", songId, characterId)) >= 1 ||

@@ -56,6 +56,9 @@ public:
     static bool IsSongIdUnlockedInMode(GameMode mode, std::string_view songId);
     /// Writes the song's unlock in the mode and saves.
     static void SetSongUnlockedInMode(GameMode mode, std::string_view songId, int value);
+    /// Buys the song: takes `price` coins after checking the balance now, and stores the unlock in the
+    /// same save; false (nothing changed) when the balance is short or the price is negative.
+    static bool BuySongInMode(GameMode mode, std::string_view songId, int price);
     /// True when no ads are required, or the song is unlocked for the test character.
     static bool IsCharacterTestSongUnlocked(std::string_view songId, std::string_view characterId);
     /// Writes the song's unlock for the test character and saves.

@@ -1,0 +1,584 @@
+#include "game/scenes/ModeSelectScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/res/Resources.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/flow/PlayerInfo.h"
+#include "game/scenes/SceneBuilding.h"
+#include "game/screens/RunServices.h"
+#include "game/screens/modeselect/FreePlayController.h"
+#include "game/screens/modeselect/ModeSelectController.h"
+#include "game/selection/pickers/PlayerName.h"
+#include "game/selection/pickers/SwapCharacterSelect.h"
+#include "game/selection/songs/FreePlayTabHeaderController.h"
+#include "game/selection/songs/ListSongController.h"
+#include "game/selection/songs/SelectGameNoteDirection.h"
+#include "game/selection/songs/SelectMode.h"
+#include "game/selection/songs/SongOptionPopup.h"
+#include "game/selection/songs/SongUI.h"
+#include "game/selection/songs/WeekProgressionUI.h"
+#include "game/selection/songs/WeekSelect.h"
+#include "game/songs/BPMTick.h"
+#include "game/songs/LevelController.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace game {
+namespace {
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::Vec2;
+
+const Vec2 TOP{0.5f, 1.0f};
+const Vec2 CENTRE{0.5f, 0.5f};
+const char* DIFFICULTY_NAMES[] = {"Easy", "Normal", "Hard", "Hell"};
+
+GameObject* Panel(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 offset,
+                  engine::Color color = {0.1f, 0.1f, 0.16f, 0.96f}) {
+    GameObject* go = GameObject::Create(name, parent);
+    PlaceRect(go, anchor, size, offset);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->sprite = LoadSprite("sprites/ui/panel.png");
+    image->type = engine::ui::ImageType::SLICED;
+    image->border = {20, 20, 20, 20};
+    image->color = color;
+    return go;
+}
+
+GameObject* Empty(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 offset) {
+    GameObject* go = GameObject::Create(name, parent);
+    PlaceRect(go, anchor, size, offset);
+    return go;
+}
+
+engine::ui::Button* Btn(Transform* parent, const std::string& name, const std::string& caption, Vec2 anchor,
+                        Vec2 size, Vec2 offset, std::function<void()> onClick, int fontSize = 28) {
+    GameObject* go = GameObject::Create(name, parent);
+    PlaceRect(go, anchor, size, offset);
+    go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
+    auto* button = go->AddComponent<engine::ui::Button>();
+    if (!caption.empty()) MakeLabel(go->transform(), "Caption", caption, CENTRE, size, {0, 0}, fontSize);
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+engine::ui::Image* Icon(Transform* parent, const std::string& name, const std::string& path, Vec2 anchor,
+                        Vec2 size, Vec2 offset) {
+    GameObject* go = GameObject::Create(name, parent);
+    PlaceRect(go, anchor, size, offset);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    if (!path.empty()) image->sprite = LoadSprite(path);
+    image->raycastTarget = false;
+    return image;
+}
+
+// A full-screen sub-screen: an opaque backdrop over the mode buttons.
+GameObject* Screen(Transform* parent, const std::string& name) {
+    GameObject* go = GameObject::Create(name, parent);
+    PlaceRect(go, CENTRE, {640, 1138}, {0, 0});
+    go->AddComponent<engine::ui::Image>()->color = {0.07f, 0.07f, 0.12f, 1};
+    return go;
+}
+
+// A text box with its caption text and placeholder.
+engine::ui::InputField* Field(Transform* parent, const std::string& name, const std::string& placeholder,
+                              Vec2 anchor, Vec2 size, Vec2 offset) {
+    GameObject* go = Panel(parent, name, anchor, size, offset, {0.95f, 0.95f, 1, 1});
+    auto* field = go->AddComponent<engine::ui::InputField>();
+    auto* text = MakeLabel(go->transform(), "Text", "", CENTRE, size, {0, 0}, 26);
+    text->color = {1, 1, 1, 1};
+    field->textComponent = Ref<engine::ui::Text>(text);
+    auto* hint = MakeLabel(go->transform(), "Placeholder", placeholder, CENTRE, size, {0, 0}, 24);
+    hint->color = {0.45f, 0.45f, 0.55f, 1};
+    field->SetPlaceholder(hint);
+    return field;
+}
+
+// A selector of the four difficulties: one label each, arrows around them.
+SelectMode* Difficulty(Transform* parent, const std::string& name, Vec2 anchor, Vec2 offset, bool askAd) {
+    GameObject* go = Empty(parent, name, anchor, {260, 56}, offset);
+    auto* select = go->AddComponent<SelectMode>();
+    select->askInterstitial = askAd;
+    Ref<SelectMode> ref(select);
+    for (const char* label : DIFFICULTY_NAMES) {
+        auto* text = MakeLabel(go->transform(), label, label, CENTRE, {150, 56}, {0, 0}, 28);
+        select->listDifficultMode.emplace_back(text->gameObject());
+    }
+    Btn(go->transform(), "Prev", "<", {0, 0.5f}, {50, 50}, {25, 0}, [ref] {
+        if (ref) ref->PreviousMode();
+    });
+    Btn(go->transform(), "Next", ">", {1, 0.5f}, {50, 50}, {-25, 0}, [ref] {
+        if (ref) ref->NextMode();
+    });
+    select->UpdateTextDifficultMode();
+    return select;
+}
+
+// --- Song card template ---
+
+SongUI* BuildSongCard(Transform* parent) {
+    GameObject* go = Panel(parent, "SongCard", TOP, {600, 290}, {0, 0});
+    auto* card = go->AddComponent<SongUI>();
+    card->cellIdentifier = "SongCard";
+    card->mainBackground = Ref<engine::ui::Image>(go->GetComponent<engine::ui::Image>());
+    Ref<SongUI> ref(card);
+    Transform* t = go->transform();
+    card->indexTxt = Ref<engine::ui::Text>(MakeLabel(t, "Index", "", {0, 1}, {60, 50}, {40, -36}, 30));
+    card->songNameTxt = Ref<engine::ui::Text>(MakeLabel(t, "Name", "", TOP, {380, 50}, {-20, -36}, 34));
+    card->singerTxt = Ref<engine::ui::Text>(MakeLabel(t, "Singer", "", TOP, {380, 36}, {-20, -78}, 24));
+    for (int i = 0; i < 3; ++i)
+        card->Stars.emplace_back(Icon(t, "Star" + std::to_string(i), "sprites/ui/icon_star.png", {1, 1},
+                                      {30, 30}, {-130.0f + 34 * i, -36})
+                                     ->gameObject());
+    auto* fav = Btn(t, "Favorite", "", {1, 1}, {44, 44}, {-30, -36}, [ref] {
+        if (ref) ref->toggleLikeSong();
+    });
+    auto* favTab = fav->gameObject()->AddComponent<TabHeader>();
+    favTab->activeLook = Ref<GameObject>(
+        Icon(fav->transform(), "On", "sprites/ui/icon_heart.png", CENTRE, {36, 36}, {0, 0})->gameObject());
+    card->favoriteStar = Ref<TabHeader>(favTab);
+
+    // Open: best score, difficulty, sides, direction, options and play.
+    GameObject* open = Empty(t, "UnlockGroup", {0.5f, 0}, {600, 190}, {0, 95});
+    card->unlockGroup = Ref<GameObject>(open);
+    Transform* o = open->transform();
+    card->highScoreText =
+        Ref<engine::ui::Text>(MakeLabel(o, "Highscore", "", TOP, {300, 30}, {-130, -10}, 22));
+    card->selectMode = Ref<SelectMode>(Difficulty(o, "CardDifficulty", TOP, {-150, -52}, true));
+    GameObject* swap = Empty(o, "Swap", TOP, {240, 60}, {150, -52});
+    auto* swapSelect = swap->AddComponent<SwapCharacterSelect>();
+    Ref<SwapCharacterSelect> swapRef(swapSelect);
+    auto* side1 = Btn(swap->transform(), "Side1", "", {0, 0.5f}, {100, 56}, {55, 0}, [swapRef] {
+        if (swapRef) swapRef->SelectChar1();
+    });
+    auto* side2 = Btn(swap->transform(), "Side2", "", {1, 0.5f}, {100, 56}, {-55, 0}, [swapRef] {
+        if (swapRef) swapRef->SelectChar2();
+    });
+    swapSelect->char1Image =
+        Ref<engine::ui::Image>(Icon(side1->transform(), "Icon", "", CENTRE, {48, 48}, {0, 0}));
+    swapSelect->char2Image =
+        Ref<engine::ui::Image>(Icon(side2->transform(), "Icon", "", CENTRE, {48, 48}, {0, 0}));
+    swapSelect->gSelect1 = Ref<GameObject>(
+        MakeLabel(side1->transform(), "Selected", "*", {1, 1}, {24, 24}, {-12, -12}, 24)->gameObject());
+    swapSelect->gSelect2 = Ref<GameObject>(
+        MakeLabel(side2->transform(), "Selected", "*", {1, 1}, {24, 24}, {-12, -12}, 24)->gameObject());
+    swapSelect->gLockChar2 = Ref<GameObject>(
+        Icon(side2->transform(), "Lock", "sprites/ui/icon_lock.png", {0, 1}, {28, 28}, {14, -14})
+            ->gameObject());
+    card->swapCharacterSelect = swapRef;
+
+    GameObject* dir = Empty(o, "NoteDirection", {0, 0}, {220, 56}, {120, 40});
+    auto* direction = dir->AddComponent<SelectGameNoteDirection>();
+    Ref<SelectGameNoteDirection> dirRef(direction);
+    auto* down = Btn(
+        dir->transform(), "NoteDown", "Fall", {0, 0.5f}, {100, 50}, {52, 0},
+        [dirRef] {
+            if (dirRef) dirRef->SelectGameNoteDown();
+        },
+        22);
+    auto* up = Btn(
+        dir->transform(), "NoteUp", "Rise", {1, 0.5f}, {100, 50}, {-52, 0},
+        [dirRef] {
+            if (dirRef) dirRef->SelectGameNoteUp();
+        },
+        22);
+    auto tab = [](engine::ui::Button* b) {
+        auto* h = b->gameObject()->AddComponent<TabHeader>();
+        h->activeLook = Ref<GameObject>(
+            MakeLabel(b->transform(), "On", "_", {0.5f, 0}, {80, 16}, {0, 4}, 20)->gameObject());
+        return Ref<TabHeader>(h);
+    };
+    direction->tabNoteDown = tab(down);
+    direction->tabNoteUp = tab(up);
+    direction->iconNoteUpLock = Ref<GameObject>(
+        Icon(up->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 1}, {24, 24}, {-10, -10})
+            ->gameObject());
+    card->selectGameNoteDirection = dirRef;
+    card->songOption = Ref<GameObject>(Btn(
+                                           o, "OptionsButton", "Options", {0.5f, 0}, {150, 60}, {20, 40},
+                                           [ref] {
+                                               if (ref) ref->OnClickCustomSongOptionPopup();
+                                           },
+                                           24)
+                                           ->gameObject());
+    Btn(o, "PlayButton", "Play", {1, 0}, {150, 60}, {-90, 40}, [ref] {
+        if (ref) ref->Play();
+    });
+
+    // Locked: the lock and the two ways to open it.
+    card->iconLock = Ref<GameObject>(
+        Icon(t, "Lock", "sprites/ui/icon_lock.png", {0, 0}, {64, 64}, {70, 70})->gameObject());
+    auto* ads = Btn(t, "AdsUnlockButton", "", {0.5f, 0}, {170, 64}, {-20, 70}, [ref] {
+        if (ref) ref->viewAdsToUnlock();
+    });
+    Icon(ads->transform(), "Ad", "sprites/ui/icon_ad.png", {0, 0.5f}, {40, 40}, {30, 0});
+    card->numAdsRemainText =
+        Ref<engine::ui::Text>(MakeLabel(ads->transform(), "Count", "", CENTRE, {90, 50}, {20, 0}, 26));
+    card->unlockButton = Ref<GameObject>(ads->gameObject());
+    auto* coin = Btn(t, "CoinUnlockButton", "", {1, 0}, {170, 64}, {-100, 70}, [ref] {
+        if (ref) ref->OnClickUnlockByCoin();
+    });
+    Icon(coin->transform(), "Coin", "sprites/ui/icon_coin.png", {0, 0.5f}, {40, 40}, {30, 0});
+    card->numCoinNeedText =
+        Ref<engine::ui::Text>(MakeLabel(coin->transform(), "Price", "", CENTRE, {90, 50}, {20, 0}, 26));
+    card->unlockByCoinObject = Ref<GameObject>(coin->gameObject());
+    go->SetActive(false);
+    return card;
+}
+
+engine::ui::RecyclingListCell* BuildNoticeRow(Transform* parent) {
+    GameObject* go = Panel(parent, "NoticeRow", TOP, {600, 110}, {0, 0}, {0.3f, 0.2f, 0.1f, 0.95f});
+    MakeLabel(go->transform(), "Text", "Earn 3 stars on a song to open the next ones", CENTRE, {580, 100},
+              {0, 0}, 24);
+    auto* cell = go->AddComponent<engine::ui::RecyclingListCell>();
+    cell->cellIdentifier = "NoticeRow";
+    go->SetActive(false);
+    return cell;
+}
+
+// --- Free play ---
+
+GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes) {
+    GameObject* panel = Screen(canvas, ModeSelectController::SUBSCENE_FREE_PLAY);
+    auto* controller = panel->AddComponent<FreePlayController>();
+    Ref<FreePlayController> ref(controller);
+    Transform* t = panel->transform();
+    MakeLabel(t, "Title", "Free play", TOP, {400, 60}, {0, -40}, 40);
+    Btn(t, "BackButton", "Back", {0, 1}, {120, 60}, {75, -40}, [ref] {
+        if (ref) ref->OnBackButtonClick();
+    });
+
+    // The list.
+    GameObject* view = Empty(t, "SongList", TOP, {620, 860}, {0, -690});
+    view->AddComponent<engine::ui::RectMask>();
+    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
+    scroll->horizontal = false;
+    GameObject* content = GameObject::Create("Content", view->transform());
+    auto* contentRect = engine::ui::RectTransform::Ensure(content);
+    contentRect->SetAnchors({0, 1}, {1, 1});
+    contentRect->SetPivot({0.5f, 1});
+    contentRect->SetSizeDelta({0, 0});
+    scroll->content = Ref<engine::ui::RectTransform>(contentRect);
+    auto* recycling = view->AddComponent<engine::ui::RecyclingList>();
+    recycling->spacing = 0;
+
+    GameObject* listObject = GameObject::Create("ListSongController", t);
+    auto* list = listObject->AddComponent<ListSongController>();
+    list->scroller = Ref<engine::ui::RecyclingList>(recycling);
+    Transform* templates = Empty(t, "Templates", TOP, {600, 300}, {0, 0})->transform();
+    SongUI* card = BuildSongCard(templates);
+    list->songPrefab = Ref<SongUI>(card);
+    list->songPrefabNew = Ref<SongUI>(card);
+    list->songAdsPrefab = Ref<SongUI>(card);
+    list->textNoticeSongPrefab = Ref<engine::ui::RecyclingListCell>(BuildNoticeRow(templates));
+    list->informText =
+        Ref<engine::ui::Text>(MakeLabel(t, "NoResult", "No song found", TOP, {500, 60}, {0, -400}, 30));
+    list->informText->gameObject()->SetActive(false);
+    controller->listSongController = Ref<ListSongController>(list);
+    Ref<ListSongController> listRef(list);
+
+    // Tabs, then the search box at the strip's end.
+    GameObject* strip = Empty(t, "Tabs", TOP, {620, 70}, {0, -110});
+    auto* tabs = strip->AddComponent<FreePlayTabHeaderController>();
+    tabs->listSongController = listRef;
+    auto* search = Field(t, "SearchField", "Search a song", TOP, {300, 60}, {0, -190});
+    list->searchInputField = Ref<engine::ui::InputField>(search);
+    search->onValueChanged.AddListener([listRef](std::string) {
+        if (listRef) listRef->searchSongValueChange();
+    });
+    tabs->makeTab = [](Transform* parent, const std::string& caption, bool weekTab) -> TabHeader* {
+        const int index = static_cast<int>(parent->childCount());
+        GameObject* go = Panel(parent, "Tab" + caption, {0, 0.5f}, {110, 60}, {60.0f + 118.0f * index, 0},
+                               {0.25f, 0.25f, 0.35f, 1});
+        go->name = "Tab" + std::to_string(index) + "_" + caption;
+        TabHeader* tab = weekTab ? go->AddComponent<FreePlayTabHeader>() : go->AddComponent<TabHeader>();
+        tab->label = Ref<engine::ui::Text>(
+            MakeLabel(go->transform(), "Caption", caption, CENTRE, {106, 56}, {0, 0}, 22));
+        GameObject* lit = Panel(go->transform(), "Active", {0.5f, 0}, {100, 8}, {0, 4}, {1, 0.8f, 0.2f, 1});
+        tab->activeLook = Ref<GameObject>(lit);
+        if (auto* weekTabHeader = dynamic_cast<FreePlayTabHeader*>(tab))
+            weekTabHeader->icon =
+                Ref<engine::ui::Image>(Icon(go->transform(), "Icon", "", {0, 0.5f}, {30, 30}, {18, 0}));
+        Ref<TabHeader> tabRef(tab);
+        go->AddComponent<engine::ui::Button>()->onClick.AddListener([tabRef] {
+            if (tabRef) tabRef->Select();
+        });
+        return tab;
+    };
+    // The strip holds the tabs in a row; the search box sits under it so it stays reachable.
+    controller->subScenes = {};
+    (void)modes;
+    return panel;
+}
+
+// --- Song options ---
+
+void BuildSongOptions(Transform* canvas) {
+    GameObject* root = GameObject::Create("SongOptionPopupRoot", canvas);
+    PlaceRect(root, CENTRE, {640, 1138}, {0, 0});
+    auto* popup = root->AddComponent<SongOptionPopup>();
+    Ref<SongOptionPopup> ref(popup);
+    GameObject* box =
+        Panel(root->transform(), "SongOptionPopup", CENTRE, {560, 760}, {0, 0}, {0.12f, 0.12f, 0.22f, 0.98f});
+    popup->container = Ref<GameObject>(box);
+    Transform* t = box->transform();
+    MakeLabel(t, "Title", "Song options", TOP, {400, 60}, {0, -44}, 36);
+    auto mark = [](engine::ui::Button* b) {
+        return Ref<GameObject>(
+            MakeLabel(b->transform(), "On", "*", {1, 1}, {30, 30}, {-16, -16}, 30)->gameObject());
+    };
+    auto* s1 = Btn(t, "OptionSide1", "Side 1", TOP, {200, 64}, {-110, -130}, [ref] {
+        if (ref) ref->OnSelectCharacter1();
+    });
+    auto* s2 = Btn(t, "OptionSide2", "Side 2", TOP, {200, 64}, {110, -130}, [ref] {
+        if (ref) ref->OnSelectCharacter2();
+    });
+    popup->character1Enable = mark(s1);
+    popup->character2Enable = mark(s2);
+    auto* nd = Btn(t, "OptionNoteDown", "Falling", TOP, {200, 64}, {-110, -214}, [ref] {
+        if (ref) ref->OnSelectNoteDown();
+    });
+    auto* nu = Btn(t, "OptionNoteUp", "Rising", TOP, {200, 64}, {110, -214}, [ref] {
+        if (ref) ref->OnSelectNoteUp();
+    });
+    popup->noteDownEnable = mark(nd);
+    popup->noteUpEnable = mark(nu);
+    auto* bot = Btn(t, "OptionBotPlay", "Bot play", TOP, {200, 64}, {0, -298}, [ref] {
+        if (ref) ref->OnSelectBotPlay();
+    });
+    popup->botPlayEnable = mark(bot);
+    popup->selectMode = Ref<SelectMode>(Difficulty(t, "OptionDifficulty", TOP, {0, -380}, false));
+    MakeLabel(t, "TimesLabel", "Start / end (s)", TOP, {400, 40}, {0, -440}, 24);
+    popup->startTime =
+        Ref<engine::ui::InputField>(Field(t, "StartTime", "start", TOP, {180, 56}, {-100, -500}));
+    popup->endTime = Ref<engine::ui::InputField>(Field(t, "EndTime", "end", TOP, {180, 56}, {100, -500}));
+    for (auto* field : {popup->startTime.Get(), popup->endTime.Get()}) {
+        field->characterLimit = 5;
+        field->onValueChanged.AddListener([ref](std::string) {
+            if (ref) ref->OnStartEndTimeValueChanged();
+        });
+    }
+    popup->guideText = Ref<engine::ui::Text>(MakeLabel(t, "Guide", "", TOP, {520, 40}, {0, -560}, 22));
+    popup->buttonPlay =
+        Ref<GameObject>(Btn(t, "OptionPlayButton", "Play", TOP, {200, 70}, {-110, -640}, [ref] {
+                            if (ref) ref->Play();
+                        })->gameObject());
+    popup->buttonPlayByAds =
+        Ref<GameObject>(Btn(t, "OptionPlayAdsButton", "Play (ad)", TOP, {200, 70}, {-110, -640}, [ref] {
+                            if (ref) ref->PlayWithAds();
+                        })->gameObject());
+    Btn(t, "OptionStoryButton", "Its week", TOP, {200, 70}, {110, -640}, [ref] {
+        if (ref) ref->OpenStoryMode();
+    });
+    Btn(t, "OptionCloseButton", "X", {1, 1}, {56, 56}, {-36, -36}, [ref] {
+        if (ref) ref->Hide();
+    });
+    box->SetActive(false);
+}
+
+// --- Story ---
+
+WeekProgressionItem* BuildWeekNode(Transform* parent, int index) {
+    GameObject* go = GameObject::Create("WeekNode" + std::to_string(index), parent);
+    PlaceRect(go, {0, 0.5f}, {120, 150}, {90.0f + 170.0f * index, 0});
+    auto* item = go->AddComponent<WeekProgressionItem>();
+    GameObject* box = Panel(go->transform(), "Container", CENTRE, {110, 140}, {0, 0}, {0.2f, 0.25f, 0.4f, 1});
+    item->container = Ref<GameObject>(box);
+    item->border =
+        Ref<GameObject>(Panel(box->transform(), "Border", CENTRE, {118, 148}, {0, 0}, {1, 0.8f, 0.2f, 0.5f}));
+    item->weekIcon = Ref<engine::ui::Image>(Icon(box->transform(), "Icon", "", CENTRE, {64, 64}, {0, 14}));
+    item->weekName =
+        Ref<engine::ui::Text>(MakeLabel(box->transform(), "Name", "", {0.5f, 0}, {110, 30}, {0, 20}, 20));
+    item->lockIcon = Ref<engine::ui::Image>(
+        Icon(box->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 1}, {36, 36}, {-18, -18}));
+    item->clearIcon = Ref<engine::ui::Image>(
+        Icon(box->transform(), "Clear", "sprites/ui/icon_star.png", {0, 1}, {36, 36}, {18, -18}));
+    item->points = {{0, 0}, {0, -70}, {0, -90}};
+    item->linePaths.resize(WeekProgressionItem::LINE_COUNT);
+    Ref<WeekProgressionItem> ref(item);
+    go->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0};
+    go->AddComponent<engine::ui::Button>()->onClick.AddListener([ref] {
+        if (ref && WeekSelect::ins) WeekSelect::ins->SelectWeek(ref->week);
+    });
+    return item;
+}
+
+GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
+    GameObject* panel = Screen(canvas, ModeSelectController::SUBSCENE_STORY_MODE);
+    Transform* t = panel->transform();
+    Ref<ModeSelectController> mref(modes);
+    GameObject* weekObject = Empty(t, "WeekSelect", CENTRE, {640, 1138}, {0, 0});
+    auto* week = weekObject->AddComponent<WeekSelect>();
+    Ref<WeekSelect> wref(week);
+    modes->weekSelect = wref;
+    Btn(t, "BackButton", "Back", {0, 1}, {120, 60}, {75, -40}, [mref] {
+        if (!mref) return;
+        mref->OnCloseSubScreen();
+        for (const auto& sub : mref->subScenes)
+            if (sub) sub->SetActive(false);
+        mref->currentSubScene.clear();
+    });
+    MakeLabel(t, "Title", "Story", TOP, {400, 60}, {0, -40}, 40);
+    week->currentWeek = Ref<engine::ui::Text>(MakeLabel(t, "WeekTitle", "", TOP, {460, 60}, {0, -120}, 36));
+    Btn(
+        t, "PrevWeekButton", "<", TOP, {80, 80}, {-260, -120},
+        [wref] {
+            if (wref) wref->PrevWeek();
+        },
+        40);
+    Btn(
+        t, "NextWeekButton", ">", TOP, {80, 80}, {260, -120},
+        [wref] {
+            if (wref) wref->NextWeek();
+        },
+        40);
+    week->highScore = Ref<engine::ui::Text>(MakeLabel(t, "WeekScore", "", TOP, {400, 40}, {0, -180}, 26));
+    GameObject* holder = Empty(t, "WeekItemHolder", TOP, {560, 300}, {0, -360});
+    week->tWeekItemHolder = Ref<GameObject>(holder);
+    // The decoration used until (and unless) a week's own art has loaded.
+    GameObject* item =
+        Panel(holder->transform(), "DefaultWeekItem", CENTRE, {560, 300}, {0, 0}, {0.2f, 0.18f, 0.3f, 1});
+    auto* weekItem = item->AddComponent<WeekSelectItem>();
+    Icon(item->transform(), "Opponent", "sprites/healthbar/icon_opponent.png", {0, 0.5f}, {120, 120},
+         {90, 0});
+    for (int i = 0; i < 4; ++i)
+        weekItem->listTrack.emplace_back(MakeLabel(item->transform(), "Track" + std::to_string(i), "", TOP,
+                                                   {330, 44}, {80, -50.0f - 50 * i}, 28));
+    week->defaultItem = Ref<WeekSelectItem>(weekItem);
+    modes->selectMode = Ref<SelectMode>(Difficulty(t, "WeekDifficulty", TOP, {0, -560}, true));
+    week->gStartGame = Ref<GameObject>(Btn(
+                                           t, "StartWeekButton", "Start", TOP, {240, 80}, {0, -650},
+                                           [mref] {
+                                               if (mref) mref->OnClickStartStoryMode();
+                                           },
+                                           34)
+                                           ->gameObject());
+    GameObject* lock = Empty(t, "LockWeek", TOP, {400, 140}, {0, -670});
+    Icon(lock->transform(), "Lock", "sprites/ui/icon_lock.png", TOP, {60, 60}, {-120, -30});
+    MakeLabel(lock->transform(), "Text", "Locked", TOP, {200, 60}, {0, -30}, 32);
+    auto* unlock = Btn(
+        lock->transform(), "UnlockWeekButton", "", TOP, {240, 64}, {0, -100},
+        [mref] {
+            if (mref) mref->OnClickTryWeekWithAds();
+        },
+        26);
+    week->tryWeekText =
+        Ref<engine::ui::Text>(MakeLabel(unlock->transform(), "Caption", "", CENTRE, {230, 60}, {0, 0}, 26));
+    week->gLockWeek = Ref<GameObject>(lock);
+
+    // The map.
+    GameObject* view = Panel(t, "WeekMap", {0.5f, 0}, {620, 220}, {0, 140}, {0.05f, 0.05f, 0.1f, 1});
+    view->AddComponent<engine::ui::RectMask>();
+    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
+    scroll->vertical = false;
+    GameObject* content = GameObject::Create("Content", view->transform());
+    auto* rect = engine::ui::RectTransform::Ensure(content);
+    rect->SetAnchors({0, 0}, {0, 1});
+    rect->SetPivot({0, 0.5f});
+    // Wide enough for every week's node, never narrower than the view.
+    LevelController* level = LevelController::ins();
+    const float nodes = level ? static_cast<float>(level->weeksInfo.size()) : 0.0f;
+    rect->SetSizeDelta({std::max(620.0f, 20.0f + 170.0f * nodes), 0});
+    scroll->content = Ref<engine::ui::RectTransform>(rect);
+    auto* map = view->AddComponent<WeekProgressionUI>();
+    map->weekContainer = Ref<GameObject>(content);
+    map->scrollRect = Ref<engine::ui::ScrollView>(scroll);
+    map->makeItem = BuildWeekNode;
+    return panel;
+}
+
+// --- Player name ---
+
+void BuildPlayerName(Transform* canvas) {
+    GameObject* popupObject =
+        Panel(canvas, "PlayerNamePopup", CENTRE, {520, 300}, {0, 0}, {0.12f, 0.12f, 0.22f, 0.98f});
+    auto* popup = popupObject->AddComponent<PlayerNamePopup>();
+    Ref<PlayerNamePopup> pref(popup);
+    MakeLabel(popupObject->transform(), "Title", "Your name", TOP, {400, 50}, {0, -40}, 32);
+    popup->nameField = Ref<engine::ui::InputField>(
+        Field(popupObject->transform(), "NameField", "name", TOP, {400, 60}, {0, -120}));
+    Btn(popupObject->transform(), "SaveNameButton", "Save", TOP, {180, 64}, {0, -220}, [pref] {
+        if (pref) pref->SaveName();
+    });
+    GameObject* label = Empty(canvas, "PlayerName", {0, 1}, {300, 50}, {170, -40});
+    auto* button = label->AddComponent<PlayerNameButtonController>();
+    button->playerNamePopup = pref;
+    button->playerName =
+        Ref<engine::ui::Text>(MakeLabel(label->transform(), "Name", "", CENTRE, {220, 50}, {-30, 0}, 26));
+    Ref<PlayerNameButtonController> bref(button);
+    Btn(
+        label->transform(), "EditNameButton", "Edit", {1, 0.5f}, {70, 44}, {-35, 0},
+        [bref] {
+            if (bref) bref->OnPlayerNameEdittingButtonClicked();
+        },
+        20);
+    popupObject->SetActive(false);
+}
+
+void BuildModeSelect(engine::Scene&) {
+    EnsureRunServices();
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<engine::ui::Canvas>();
+    root->AddComponent<engine::ui::CanvasScaler>();
+    auto* modes = root->AddComponent<ModeSelectController>();
+    Ref<ModeSelectController> mref(modes);
+    Transform* t = root->transform();
+    MakeLabel(t, "Title", "Choose a mode", TOP, {600, 100}, {0, -160}, 56);
+    Btn(
+        t, "StoryModeButton", "Story", TOP, {420, 110}, {0, -320},
+        [mref] {
+            if (mref) mref->OnClickStoryMode();
+        },
+        40);
+    Btn(
+        t, "FreePlayButton", "Free play", TOP, {420, 110}, {0, -460},
+        [mref] {
+            if (mref) mref->OnClickFreePlay();
+        },
+        40);
+    Btn(t, "HomeButton", "Home", TOP, {260, 80}, {0, -620}, [mref] {
+        if (mref) mref->OnClickHome();
+    });
+    BuildPlayerName(t);
+    GameObject* story = BuildStory(t, modes);
+    GameObject* free = BuildFreePlay(t, modes);
+    modes->freePlayController = Ref<FreePlayController>(free->GetComponent<FreePlayController>());
+    modes->subScenes = {Ref<GameObject>(story), Ref<GameObject>(free)};
+    story->SetActive(false);
+    free->SetActive(false);
+    BuildSongOptions(t);
+    CommonPopup::AddToScene();
+}
+
+// A level-select name of the mode-select scene opens on free play.
+void BuildLevelSelect(engine::Scene& scene) {
+    engine::store::PreferenceStore::Default().SetString(SceneNames::SCENE_LEVEL_SELECT() + "subScene",
+                                                        ModeSelectController::SUBSCENE_FREE_PLAY);
+    BuildModeSelect(scene);
+}
+} // namespace
+
+void RegisterModeSelectScene() {
+    const std::string& modeSelect = SceneNames::SCENE_MODE_SELECT();
+    engine::SceneManager::Register(modeSelect, BuildModeSelect);
+    const std::string& levelSelect = SceneNames::SCENE_LEVEL_SELECT();
+    if (levelSelect != modeSelect) engine::SceneManager::Register(levelSelect, BuildLevelSelect);
+}
+
+} // namespace game

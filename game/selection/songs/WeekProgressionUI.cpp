@@ -1,0 +1,242 @@
+#include "game/selection/songs/WeekProgressionUI.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/online/delivery/RoutineDelay.h"
+#include "game/selection/songs/UiUtils.h"
+#include "game/selection/songs/WeekSelect.h"
+#include "game/songs/LevelController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+void SetAlpha(engine::ui::Image* image, float alpha) {
+    if (image) image->color.a = alpha;
+}
+constexpr float LINE_WIDTH = 6.0f;
+} // namespace
+
+// --- Node ---
+
+engine::Vec2 WeekProgressionItem::Position() const {
+    auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>();
+    return rect ? rect->anchoredPosition() : engine::Vec2{};
+}
+
+void WeekProgressionItem::SetInfo(int weekNumber, const std::string& id, const std::string& icon,
+                                  const std::string& name, bool unlocked, bool cleared) {
+    week = weekNumber;
+    weekId = id;
+    if (weekIcon && !icon.empty()) {
+        weekIcon->sprite = UiUtils::CharacterIcon(icon);
+        UiUtils::SetImageHeightByAspect(weekIcon.Get());
+    }
+    if (weekName) weekName->SetText(name);
+    SetAlpha(lockIcon.Get(), unlocked ? 0.0f : 1.0f);
+    SetAlpha(clearIcon.Get(), cleared ? 1.0f : 0.0f);
+}
+
+void WeekProgressionItem::SetWeekSelected(bool selected) {
+    isSelected = selected;
+    if (border) border->SetActive(selected);
+    ShowLines(selected);
+}
+
+void WeekProgressionItem::SetScale(float scale) {
+    if (container) container->transform()->SetLocalScale({scale, scale, scale});
+}
+
+void WeekProgressionItem::ShowLines(bool value) {
+    for (auto& path : linePaths)
+        for (auto& segment : path.segments)
+            if (segment) segment->gameObject()->SetActive(value && path.drawn);
+}
+
+bool WeekProgressionItem::DrawLine(WeekProgressionItem& next, int index) {
+    if (index < 0 || index >= static_cast<int>(linePaths.size())) return false;
+    auto anchor = [](const WeekProgressionItem& item, int i) {
+        return i < static_cast<int>(item.points.size()) ? item.points[static_cast<std::size_t>(i)]
+                                                        : engine::Vec2{};
+    };
+    // The other node's anchors, seen from this node.
+    const engine::Vec2 shift = next.Position() - Position();
+    WeekLinePath& path = linePaths[static_cast<std::size_t>(index)];
+    path.points.clear();
+    path.points.push_back(anchor(*this, 0));
+    if (index > 0) {
+        path.points.push_back(anchor(*this, index));
+        path.points.push_back(anchor(next, index) + shift);
+    }
+    path.points.push_back(anchor(next, 0) + shift);
+    for (auto& segment : path.segments)
+        if (segment) engine::Destroy(segment->gameObject());
+    path.segments.clear();
+    for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
+        const engine::Vec2 a = path.points[i], b = path.points[i + 1];
+        const engine::Vec2 d = b - a;
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        engine::GameObject* go = engine::GameObject::Create("Line" + std::to_string(index), transform());
+        auto* rect = engine::ui::RectTransform::Ensure(go);
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect->SetSizeDelta({length, LINE_WIDTH});
+        rect->SetAnchoredPosition({(a.x + b.x) / 2, (a.y + b.y) / 2});
+        go->transform()->SetLocalRotation(std::atan2(d.y, d.x) * 180.0f / 3.14159265f);
+        auto* image = go->AddComponent<engine::ui::Image>();
+        image->raycastTarget = false;
+        go->transform()->SetSiblingIndex(0);
+        path.segments.emplace_back(image);
+    }
+    path.drawn = true;
+    LevelController* level = LevelController::ins();
+    const bool open = level && PlayerDataStore::IsWeekUnlocked(level->gameMode, next.weekId);
+    lineOfNextWeek[next.weekId] = index;
+    ColorLine(index, open ? WEEK_LINE_OPEN : WEEK_LINE_CLOSED);
+    ShowLines(isSelected);
+    return true;
+}
+
+void WeekProgressionItem::ColorLine(int index, engine::Color color) {
+    if (index < 0 || index >= static_cast<int>(linePaths.size())) return;
+    WeekLinePath& path = linePaths[static_cast<std::size_t>(index)];
+    path.color = color;
+    for (auto& segment : path.segments)
+        if (segment) segment->color = color;
+}
+
+// --- Map ---
+
+float WeekProgressionUI::ScrollFraction(int week, int maxWeek) {
+    if (maxWeek <= 0) return 0.0f;
+    return std::min(static_cast<float>(week) / static_cast<float>(maxWeek), 1.0f);
+}
+
+void WeekProgressionUI::Start() {
+    ins = engine::Ref<WeekProgressionUI>(this);
+    LoadWeekProgression();
+}
+
+void WeekProgressionUI::OnEnable() {
+    if (isLoaded) UpdateState();
+}
+
+void WeekProgressionUI::OnDestroy() {
+    if (ins.Get() == this) ins = {};
+}
+
+void WeekProgressionUI::LoadWeekProgression() {
+    if (isLoaded || !makeItem || !weekContainer) return;
+    isLoaded = true;
+    LevelController* level = LevelController::Instance();
+    int index = 0;
+    for (const WeekInfo& info : level->weeksInfo) {
+        WeekProgressionItem* item = makeItem(weekContainer->transform(), index++);
+        if (!item) continue;
+        item->SetInfo(info.week, info.weekId, info.iconOP, info.weekName, false, false);
+        weekItems.emplace_back(item);
+    }
+    UpdateState();
+    engine::Ref<WeekProgressionUI> self(this);
+    StartCoroutine(RoutineDelay::RunAfterDelay(0.0f, [self] {
+        if (self) self->DrawConnections();
+    }));
+}
+
+WeekProgressionItem* WeekProgressionUI::ItemOfWeek(int week) const {
+    for (const auto& item : weekItems)
+        if (item && item->week == week) return item.Get();
+    return nullptr;
+}
+
+WeekProgressionItem* WeekProgressionUI::ItemOfWeekId(const std::string& id) const {
+    for (const auto& item : weekItems)
+        if (item && item->weekId == id) return item.Get();
+    return nullptr;
+}
+
+void WeekProgressionUI::DrawConnections() {
+    LevelController* level = LevelController::Instance();
+    for (std::size_t n = 0; n + 1 < weekItems.size(); ++n) {
+        WeekProgressionItem* item = weekItems[n].Get();
+        if (!item) continue;
+        auto relation = std::find_if(level->listWeekRelationships.begin(), level->listWeekRelationships.end(),
+                                     [&](const WeekRelationship& r) { return r.weekId == item->weekId; });
+        if (relation == level->listWeekRelationships.end() || relation->nextWeeksId.empty()) continue;
+        const WeekProgressionItem* first = ItemOfWeekId(relation->nextWeeksId.front());
+        const int offset = first && first->week - item->week > 1 ? 1 : 0;
+        for (std::size_t j = 0; j < relation->nextWeeksId.size(); ++j) {
+            // A next week the map has no node for, or more lines than the node has, draws nothing.
+            WeekProgressionItem* next = ItemOfWeekId(relation->nextWeeksId[j]);
+            if (next) item->DrawLine(*next, static_cast<int>(j) + offset);
+        }
+    }
+}
+
+void WeekProgressionUI::SetStates(int selectedWeek) {
+    LevelController* level = LevelController::Instance();
+    for (auto& ref : weekItems) {
+        WeekProgressionItem* item = ref.Get();
+        if (!item) continue;
+        const std::string name = item->weekName ? item->weekName->text() : std::string();
+        item->SetInfo(item->week, item->weekId, "", name,
+                      PlayerDataStore::IsWeekUnlocked(level->gameMode, item->weekId),
+                      PlayerDataStore::IsWeekComplete(level->gameMode, item->weekId));
+        const bool selected = item->week == selectedWeek;
+        item->SetScale(selected ? 1.1f : 1.0f);
+        item->SetWeekSelected(selected);
+    }
+}
+
+void WeekProgressionUI::UpdateState() {
+    LevelController* level = LevelController::Instance();
+    SetStates(level->currentWeek);
+    if (scrollRect)
+        scrollRect->SetHorizontalNormalizedPosition(ScrollFraction(level->currentWeek, level->GetMaxWeek()));
+}
+
+void WeekProgressionUI::ScrollToWeek(int week, float) {
+    // The move is immediate here; a week change is a press, and the panel follows at once.
+    SetStates(week);
+    if (scrollRect)
+        scrollRect->SetHorizontalNormalizedPosition(
+            ScrollFraction(week, LevelController::Instance()->GetMaxWeek()));
+}
+
+void WeekProgressionUI::ScrollToCurrent(float) {
+    LevelController* level = LevelController::Instance();
+    if (scrollRect)
+        scrollRect->SetHorizontalNormalizedPosition(ScrollFraction(level->currentWeek, level->GetMaxWeek()));
+}
+
+void WeekProgressionUI::PlayAnimUnlockNextWeek() {
+    LevelController* level = LevelController::Instance();
+    WeekProgressionItem* current = ItemOfWeek(level->currentWeek);
+    if (current) {
+        SetAlpha(current->lockIcon.Get(), 0.0f);
+        SetAlpha(current->clearIcon.Get(), 1.0f);
+        current->SetScale(1.0f);
+    }
+    for (int w : LevelController::GetNextWeeksCanUnlock(level->currentWeek))
+        if (WeekProgressionItem* next = ItemOfWeek(w)) {
+            SetAlpha(next->lockIcon.Get(), 0.0f);
+            next->SetScale(1.1f);
+        }
+    if (!current) return;
+    // The line to each opened week is the one DrawLine drew to it (its index carries the offset).
+    for (const std::string& id : LevelController::GetNextWeeksIdCanUnlock(level->currentWeek)) {
+        auto line = current->lineOfNextWeek.find(id);
+        if (line != current->lineOfNextWeek.end()) current->ColorLine(line->second, WEEK_LINE_OPEN);
+    }
+}
+
+void WeekProgressionUI::PlayAnimClearWeek(int week) {
+    if (WeekProgressionItem* item = ItemOfWeek(week))
+        if (item->weekIcon) item->weekIcon->transform()->SetLocalScale({1, 1, 1});
+}
+
+} // namespace game

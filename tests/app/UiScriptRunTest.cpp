@@ -1,0 +1,67 @@
+// A menu script run of the executable, headless: mode select, free play, a search typed into the
+// box, the found song's Play button, automatic play to the result, which ends the run.
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+int RunMenuScript(const std::string& args, std::string* errors) {
+    const std::string command =
+        std::string(OSTREBAY_EXECUTABLE) + " --headless --log-level warn " + args + " 2>&1 >/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) *errors += buffer.data();
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+class UiScriptRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ui-script-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+} // namespace
+
+TEST_F(UiScriptRunTest, ASongFoundThroughTheListPlaysToItsResult) {
+    std::ofstream(dir / "menu.txt") << "quit-on-result\n"
+                                       "t=0.3 click FreePlayButton\n"
+                                       "t=0.8 type SearchField kites\n"
+                                       "t=1.2 click PlayButton\n";
+    std::string errors;
+    const int status = RunMenuScript("--scene ModeSelect4 --autoplay --data-dir '" + (dir / "data").string() +
+                                         "' --ui-script '" + (dir / "menu.txt").string() +
+                                         "' --result-json '" + (dir / "result.json").string() + "'",
+                                     &errors);
+    ASSERT_EQ(status, 0) << errors;
+    std::ifstream in(dir / "result.json");
+    ASSERT_TRUE(in) << errors;
+    const nlohmann::json result = nlohmann::json::parse(in);
+    EXPECT_EQ(result["songId"], "paper-kites");
+    EXPECT_EQ(result["result"], "WIN");
+    EXPECT_EQ(result["miss"], 0);
+}
+
+TEST_F(UiScriptRunTest, ABadScriptIsRefusedBeforeAnythingRuns) {
+    std::ofstream(dir / "menu.txt") << "t=1 click\nt=2 wave Hello\n";
+    std::string errors;
+    const int status = RunMenuScript("--scene ModeSelect4 --data-dir '" + (dir / "data").string() +
+                                         "' --ui-script '" + (dir / "menu.txt").string() + "'",
+                                     &errors);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(errors.find("line 1"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 2"), std::string::npos) << errors;
+}

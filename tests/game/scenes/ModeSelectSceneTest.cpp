@@ -1,0 +1,244 @@
+#include "game/scenes/ModeSelectScene.h"
+
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
+#include "engine/services/PlaceholderAdsSdk.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/ui/InputField.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/presentation/Toast.h"
+#include "game/presentation/flow/SceneLoading.h"
+#include "game/scenes/GameScenes.h"
+#include "game/screens/modeselect/FreePlayController.h"
+#include "game/screens/modeselect/ModeSelectController.h"
+#include "game/selection/songs/ListSongController.h"
+#include "game/selection/songs/SongUI.h"
+#include "game/selection/songs/WeekSelect.h"
+#include "game/songs/LevelController.h"
+#include "game/tools/UiScript.h"
+#include "support/EngineFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+using game::ModeSelectController;
+
+namespace {
+class ModeSelectSceneTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        store::PreferenceStore::Default().DeleteAll();
+        game::PlayerDataStore::SetPlayGameCount(0);
+        game::RegisterGameScenes();
+    }
+    void TearDown() override {
+        services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::SHOWN;
+        game::GameConfig::ResetToDefaults();
+        store::PreferenceStore::Default().DeleteAll();
+        EngineTest::TearDown();
+    }
+    ModeSelectController* Open() {
+        SceneManager::LoadScene(game::SceneNames::SCENE_MODE_SELECT());
+        Frames(3);
+        return ModeSelectController::ins.Get();
+    }
+    // Texts of the toasts on show.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
+        for (auto* toast : FindObjectsOfType<game::Toast>())
+            if (toast->gameObject()->activeInHierarchy()) texts.push_back(toast->infoText);
+        return texts;
+    }
+};
+} // namespace
+
+TEST_F(ModeSelectSceneTest, FreePlayOpensAsASubScreenOrLoadsItsSceneByVersion) {
+    game::GameConfig::MODE_SELECT_VERSION = 2;
+    ModeSelectController* modes = Open();
+    ASSERT_NE(modes, nullptr);
+    for (int press = 0; press < 2; ++press) {
+        modes->OnClickFreePlay();
+        Frames(1);
+        EXPECT_EQ(modes->currentSubScene, "FreePlay");
+        EXPECT_FALSE(modes->isStartingMode);
+    }
+    EXPECT_TRUE(modes->freePlayController->gameObject()->activeInHierarchy());
+    EXPECT_EQ(game::LevelController::ins()->gameMode, game::GameMode::FreePlay);
+
+    modes->OnCloseSubScreen();
+    modes->currentSubScene.clear();
+    game::GameConfig::MODE_SELECT_VERSION = 0;
+    modes->OnClickFreePlay();
+    EXPECT_TRUE(modes->isStartingMode);
+    modes->OnClickFreePlay(); // busy: nothing
+    EXPECT_TRUE(modes->currentSubScene.empty());
+}
+
+TEST_F(ModeSelectSceneTest, AStoredSearchOpensFreePlayFillsTheBoxAndIsForgotten) {
+    const std::string key = game::SceneNames::SCENE_MODE_SELECT() + "subScene";
+    store::PreferenceStore::Default().SetString(key, "search_Paper");
+    ModeSelectController* modes = Open();
+    ASSERT_NE(modes, nullptr);
+    Frames(3);
+    auto* list = FindObjectOfType<game::ListSongController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->searchInputField->text(), "Paper");
+    ASSERT_EQ(list->listSongs.size(), 1u);
+    EXPECT_EQ(list->listSongs[0].id, "paper-kites");
+    EXPECT_EQ(store::PreferenceStore::Default().GetString(key), "");
+    // Emptying the box brings back the tab shown before the search.
+    list->searchInputField->SetText("");
+    EXPECT_EQ(list->currentTab, 1);
+    EXPECT_EQ(list->listSongs.size(), 3u);
+}
+
+TEST_F(ModeSelectSceneTest, ALockedWeekStartsNothingAndAnEmptyWeekLeavesTheScreenUsable) {
+    ModeSelectController* modes = Open();
+    ASSERT_NE(modes, nullptr);
+    modes->OnClickStoryMode();
+    Frames(2);
+    game::LevelController* level = game::LevelController::ins();
+    level->currentWeek = 1; // locked on a fresh profile
+    ASSERT_FALSE(level->IsWeekUnlocked(level->gameMode, 1));
+    modes->OnClickStartStoryMode();
+    Frames(2);
+    EXPECT_FALSE(modes->isStartingMode);
+    EXPECT_FALSE(modes->isSceneChanging);
+
+    level->currentWeek = 40; // no songs
+    modes->StartWeekSong(false, true, {});
+    Frames(1);
+    EXPECT_FALSE(modes->isStartingMode);
+    EXPECT_FALSE(modes->isSceneChanging);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"This week has no songs"});
+}
+
+TEST_F(ModeSelectSceneTest, WeekAdOutcomes) {
+    struct Row {
+        services::AdOutcome outcome;
+        bool unlocked;
+        const char* toast;
+    } rows[] = {
+        {services::AdOutcome::NONE, false, "No ads or network is not available, please try again later"},
+        {services::AdOutcome::SKIPPED, false, "This ad is skipped"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.toast);
+        store::PreferenceStore::Default().DeleteAll();
+        services::PlaceholderAdsSdk::Instance().outcome = row.outcome;
+        ModeSelectController* modes = Open();
+        ASSERT_NE(modes, nullptr);
+        modes->OnClickStoryMode();
+        Frames(2);
+        game::LevelController::ins()->currentWeek = 1;
+        modes->OnClickTryWeekWithAds(); // UNLOCKWEEK 1: the unlock ad
+        // Until the ad is over (the toast is then on its way up).
+        for (int f = 0; f < 60 * 10 && Toasts().empty(); ++f) Frames(1);
+        Frames(30);
+        EXPECT_FALSE(modes->isStartingMode);
+        EXPECT_FALSE(modes->isSceneChanging);
+        EXPECT_FALSE(game::SceneLoading::Instance()->IsShown());
+        EXPECT_EQ(game::LevelController::ins()->IsWeekUnlocked(game::GameMode::StoryMode, 1), row.unlocked);
+        const auto toasts = Toasts();
+        EXPECT_NE(std::find(toasts.begin(), toasts.end(), row.toast), toasts.end());
+    }
+}
+
+TEST_F(ModeSelectSceneTest, WeekStepsWrapAndTheMapFollows) {
+    ModeSelectController* modes = Open();
+    ASSERT_NE(modes, nullptr);
+    modes->OnClickStoryMode();
+    Frames(3);
+    game::WeekSelect* week = game::WeekSelect::ins.Get();
+    ASSERT_NE(week, nullptr);
+    game::LevelController* level = game::LevelController::ins();
+    ASSERT_EQ(level->GetMaxWeek(), 1);
+    EXPECT_EQ(level->currentWeek, 0); // the last unlocked week
+    EXPECT_TRUE(week->gStartGame->activeSelf());
+    week->NextWeek();
+    EXPECT_EQ(level->currentWeek, 1);
+    EXPECT_TRUE(week->gLockWeek->activeSelf());
+    EXPECT_FALSE(week->gStartGame->activeSelf());
+    week->NextWeek();
+    EXPECT_EQ(level->currentWeek, 0);
+    week->PrevWeek();
+    EXPECT_EQ(level->currentWeek, 1);
+    level->currentWeek = 7;
+    EXPECT_FALSE(week->RefreshWeek());
+    // A slow decoration of an earlier week must not cover the week now shown.
+    level->currentWeek = 0;
+    week->RefreshWeek();
+    week->SelectWeek(1);
+    Frames(60 * 3);
+    ASSERT_TRUE(week->shownItem);
+    EXPECT_EQ(week->shownItem->listTrack[0]->text(), "Lantern Walk");
+}
+
+TEST_F(ModeSelectSceneTest, ASkippedUnlockAdEndsTheLoadingScreen) {
+    services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::SKIPPED;
+    Open();
+    auto* card = GameObject::Create("card")->AddComponent<game::SongUI>();
+    card->song = game::Song("lantern-walk", "", "Lantern Walk", "Rival", false, false, true, true);
+    card->songID = "lantern-walk";
+    card->hasSong = true;
+    game::SceneLoading::Instance()->StartLoading();
+    card->viewAdsToUnlock();
+    for (int f = 0; f < 60 * 10 && Toasts().empty(); ++f) Frames(1);
+    Frames(30);
+    EXPECT_FALSE(game::SceneLoading::Instance()->IsShown());
+    EXPECT_EQ(game::PlayerDataStore::GetAdsSongWatchCount(game::GameMode::FreePlay, "lantern-walk"), 0);
+    const auto toasts = Toasts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "This ad is skipped"), toasts.end());
+}
+
+TEST_F(ModeSelectSceneTest, ThreeAdsUnlockASongOneAtATimeAndEachStartsIt) {
+    Open();
+    auto* go = GameObject::Create("card");
+    auto* card = go->AddComponent<game::SongUI>();
+    auto* count = GameObject::Create("count", go->transform())->AddComponent<engine::ui::Text>();
+    card->numAdsRemainText = Ref<engine::ui::Text>(count);
+    card->SetInfo("1", game::Song("lantern-walk", "", "Lantern Walk", "Rival", false, false, true, true), 0,
+                  3, false, false, 3, nullptr);
+    EXPECT_EQ(count->text(), "x3");
+    game::LevelController* level = game::LevelController::ins();
+    const std::vector<std::string> shown = {"x2", "x1"};
+    for (int ad = 0; ad < 3; ++ad) {
+        level->currentSongId = 0;
+        card->OnAdWatchedForUnlock();
+        EXPECT_EQ(game::PlayerDataStore::GetAdsSongWatchCount(game::GameMode::FreePlay, "lantern-walk"),
+                  ad + 1);
+        ASSERT_NE(level->GetCurrentSong(), nullptr);
+        EXPECT_EQ(level->GetCurrentSong()->id, "lantern-walk"); // every ad starts the song
+        if (ad < 2) {
+            EXPECT_EQ(count->text(), shown[static_cast<std::size_t>(ad)]);
+            EXPECT_EQ(store::PreferenceStore::Default().GetInt("unlock_song_FreePlay_lantern-walk"), 0);
+        }
+    }
+    EXPECT_GE(store::PreferenceStore::Default().GetInt("unlock_song_FreePlay_lantern-walk"), 1);
+    const auto toasts = Toasts();
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Unlocked successfully"), toasts.end());
+}
+
+TEST(UiScriptTest, LinesAreReadOrRefusedByNumber) {
+    game::UiScriptProgram program;
+    std::string error;
+    EXPECT_TRUE(
+        game::ParseUiScript("# menu\nquit-on-result\nt=0.5 click FreePlayButton\n\nt=1 type SearchField "
+                            "Paper Kites\nt=9 quit\n",
+                            program, error))
+        << error;
+    ASSERT_EQ(program.steps.size(), 3u);
+    EXPECT_TRUE(program.quitOnResult);
+    EXPECT_EQ(program.steps[1].text, "Paper Kites");
+    EXPECT_EQ(program.steps[0].time, 0.5);
+    game::UiScriptProgram bad;
+    error.clear();
+    EXPECT_FALSE(
+        game::ParseUiScript("t=1 click\nt=x click A\nt=-1 quit\nt=2 jump A\nt=3 click B\n", bad, error));
+    for (const char* line : {"line 1", "line 2", "line 3", "line 4"})
+        EXPECT_NE(error.find(line), std::string::npos) << line;
+    EXPECT_EQ(error.find("line 5"), std::string::npos);
+}
