@@ -45,6 +45,8 @@
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/results/GameOverController.h"
+#include "game/screens/results/TimeCountDown.h"
 #include "game/songs/MusicController.h"
 #include "game/songs/MusicPlayer.h"
 
@@ -283,6 +285,24 @@ engine::GameObject* Panel(engine::Transform* parent, const std::string& name, en
     return panel;
 }
 
+// The game-over screen the HUD shows when the health runs out; it leads to the revive offer.
+void BuildGameOverScreen(engine::Transform* canvas, GameUI* hud) {
+    engine::GameObject* panel = Panel(canvas, "GameOverPanel", {620, 520});
+    MakeLabel(panel->transform(), "Title", "Game Over", {0.5f, 1.0f}, {560, 100}, {0, -90}, 72);
+    // Hidden before its controller is added: it wakes only when the HUD shows it.
+    panel->SetActive(false);
+    auto* screen = panel->AddComponent<GameOverController>();
+    screen->btnNext = MenuButton(panel->transform(), "Next", {0, -120});
+    engine::ui::Text* count =
+        MakeLabel(panel->transform(), "CountDown", "", {0.5f, 0.5f}, {560, 60}, {0, 10}, 40);
+    auto* timer = count->gameObject()->AddComponent<TimeCountDown>();
+    timer->text = count;
+    timer->prefixTxt = "Next in ";
+    screen->countDown = timer;
+    screen->listGameOverObject.emplace_back(panel);
+    hud->gGameOver = panel;
+}
+
 // The revive offer and the stand-in for its rewarded ad.
 void BuildRevivalOffer(engine::Transform* canvas) {
     engine::GameObject* adPanel = Panel(canvas, "RewardedAdPanel", {620, 420});
@@ -357,6 +377,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     hud->tTapArea = tapArea;
     BuildPauseScreen(canvasObject->transform());
     BuildRevivalOffer(canvasObject->transform());
+    BuildGameOverScreen(canvasObject->transform(), hud);
 
     At("EventHandler", {})->AddComponent<Qiv::EventHandler>();
     At("PreGameOver", {})->AddComponent<PreGameOverController>();
