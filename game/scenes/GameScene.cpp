@@ -42,6 +42,7 @@
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/progression/rewards/LuckyStarItem.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/PauseScreen.h"
@@ -285,6 +286,27 @@ engine::GameObject* Panel(engine::Transform* parent, const std::string& name, en
     return panel;
 }
 
+// The falling lucky star: the manager the game asks on every health loss, its controller and the
+// star's template (kept inactive; each spawn copies it or reuses a finished one).
+void BuildLuckyStars() {
+    engine::GameObject* managerObject = At("LuckyItemManager", {});
+    auto* manager = managerObject->AddComponent<LuckyItemManager>();
+    engine::GameObject* controllerObject = At("LuckyStars", {}, managerObject->transform());
+    auto* stars = controllerObject->AddComponent<LuckyStarItemController>();
+    engine::GameObject* star = At("LuckyStar", {}, controllerObject->transform());
+    star->SetActive(false);
+    AddSprite(star, LoadSprite("sprites/ui/icon_star.png", {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT), 150);
+    star->AddComponent<LuckyStarItem>();
+    stars->itemInfo.type = LuckyItemType::LuckyStar;
+    stars->itemInfo.numberItemMax = 3;
+    stars->itemInfo.timeActivating = 6.0f;
+    stars->itemInfo.scoreBoostRate = 1.0f;
+    stars->itemInfo.isNotLoseHpWhenTouchWrong = true;
+    stars->itemInfo.isNotLoseHPWhenMissNote = true;
+    stars->itemInfo.itemPrefab = star;
+    manager->luckyItemsController.emplace_back(stars);
+}
+
 // The game-over screen the HUD shows when the health runs out; it leads to the revive offer.
 void BuildGameOverScreen(engine::Transform* canvas, GameUI* hud) {
     engine::GameObject* panel = Panel(canvas, "GameOverPanel", {620, 520});
@@ -378,6 +400,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     BuildPauseScreen(canvasObject->transform());
     BuildRevivalOffer(canvasObject->transform());
     BuildGameOverScreen(canvasObject->transform(), hud);
+    BuildLuckyStars();
 
     At("EventHandler", {})->AddComponent<Qiv::EventHandler>();
     At("PreGameOver", {})->AddComponent<PreGameOverController>();

@@ -44,7 +44,7 @@ GameObject* Button(Transform* parent, const std::string& caption, engine::Vec2 a
 }
 
 GachaPopup* BuildGachaPopup(Transform* parent) {
-    GameObject* panel = Panel(parent, "GachaPopup", {660, 860});
+    GameObject* panel = Panel(parent, "GachaPopup", {620, 860});
     panel->SetActive(false);
     auto* popup = panel->AddComponent<GachaPopup>();
     Transform* p = panel->transform();
@@ -124,7 +124,7 @@ LoginBonusItem* BuildLoginDay(Transform* parent) {
 }
 
 LoginBonusPopup* BuildLoginBonusPopup(Transform* parent) {
-    GameObject* panel = Panel(parent, "LoginBonusPopup", {660, 700});
+    GameObject* panel = Panel(parent, "LoginBonusPopup", {620, 700});
     panel->SetActive(false);
     auto* popup = panel->AddComponent<LoginBonusPopup>();
     Transform* p = panel->transform();

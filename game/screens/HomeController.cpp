@@ -71,6 +71,8 @@ void HomeController::PlaySong(const std::string& songId, GameMode mode) {
         ENGINE_LOG_WARN("home: no song '{}' in the catalogue", songId);
         return;
     }
+    // A story song plays as part of its week, as the week select would have it.
+    if (mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp) level->currentWeek = song->week;
     StartCoroutine(StartSongCor(*song, mode, difficulty, false, true));
 }
 

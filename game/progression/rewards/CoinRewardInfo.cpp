@@ -9,14 +9,15 @@
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/flow/ToastManager.h"
+#include "game/progression/common/InterfaceTexts.h"
 
 #include <cmath>
 #include <fmt/format.h>
 
 namespace game {
 namespace {
-std::string Text(std::string_view id, std::string_view english) {
-    return TextTranslator::Instance()->GetCurrentLanguageText(id, english);
+std::string Text(const InterfaceText& text) {
+    return TextTranslator::Instance()->GetCurrentLanguageText(text.id, text.english);
 }
 } // namespace
 
@@ -64,17 +65,15 @@ void CoinRewardInfo::OnBoostCoin() {
     if (isBoosted) return;
     CommonPopup* popup = CommonPopup::ins.Get();
     if (!popup) return;
-    const std::string message = fmt::format(
-        fmt::runtime(
-            Text("text_3010", "Get free {0} coins more by watch an ads. \n Thank you for support us.")),
-        ExtraCoins(coinAmount));
+    const std::string message =
+        fmt::format(fmt::runtime(Text(InterfaceTexts::GET_MORE_COINS_MESSAGE)), ExtraCoins(coinAmount));
     engine::Ref<CoinRewardInfo> self(this);
     popup->Show(
-        Text("text_3011", "Get More Coins"), message, Text("text_3012", "Yes"),
+        Text(InterfaceTexts::GET_MORE_COINS), message, Text(InterfaceTexts::YES),
         [self] {
             if (self) self->OnBoostYes();
         },
-        Text("text_3013", "No"),
+        Text(InterfaceTexts::NO),
         [] {
             if (CommonPopup* p = CommonPopup::ins.Get()) p->Hide();
         },
@@ -103,8 +102,7 @@ void CoinRewardInfo::OnBoostYes() {
         },
         [self] {
             if (CoinRewardInfo* panel = self.Get()) panel->isWaitingForAd = false;
-            ToastManager::Instance()->showToast(
-                Text("text_3001", "No ads or network is not available, please try again later"));
+            ToastManager::Instance()->showToast(Text(InterfaceTexts::NO_ADS));
         },
         [self] {
             if (CoinRewardInfo* panel = self.Get()) panel->isWaitingForAd = false;

@@ -12,6 +12,7 @@
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/flow/ToastManager.h"
+#include "game/progression/common/InterfaceTexts.h"
 #include "game/progression/leaderboards/GameModeLeaderboard.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
 #include "game/screens/GameResultSceneController.h"
@@ -69,8 +70,9 @@ std::string Format(std::string_view english, const Args&... args) {
     }
 }
 
-void Toast(std::string_view id, std::string_view english) {
-    ToastManager::Instance()->showToast(TextTranslator::Instance()->GetCurrentLanguageText(id, english));
+void Toast(const InterfaceText& text) {
+    ToastManager::Instance()->showToast(
+        TextTranslator::Instance()->GetCurrentLanguageText(text.id, text.english));
 }
 
 std::string Thousands(int n) {
@@ -92,7 +94,7 @@ bool CountWatchedAd(const Song& song) {
     PlayerDataStore::SetSongUnlockedInMode(mode, song.id, 1);
     GameStatic::setLastSongsUnlock(song.id);
     GameStatic::countTotalNumberSongUnlock();
-    Toast("text_3003", "Unlocked successfully");
+    Toast(InterfaceTexts::UNLOCKED);
     return true;
 }
 } // namespace
@@ -282,7 +284,7 @@ void QivGameResult::UnlockNextSongByAd() {
             // Each watched ad plays the next song once, unlocked or not.
             if (auto* c = GameResultSceneController::ins.Get()) c->NextLevel();
         },
-        [] { Toast("text_3001", "No ads or network is not available, please try again later"); }, {}, true);
+        [] { Toast(InterfaceTexts::NO_ADS); }, {}, true);
 }
 
 void QivGameResult::UnlockSongByAdAndReplay() {
@@ -300,7 +302,7 @@ void QivGameResult::UnlockSongByAdAndReplay() {
             c->isReplayPress = true;
             panel->StartCoroutine(panel->ReplaySongCor());
         },
-        [] { Toast("text_3001", "No ads or network is not available, please try again later"); }, {}, true);
+        [] { Toast(InterfaceTexts::NO_ADS); }, {}, true);
 }
 
 void QivGameResult::UnlockNextSongByCoins() {
@@ -309,7 +311,7 @@ void QivGameResult::UnlockNextSongByCoins() {
     if (!next) return;
     const int price = next->GetCoinUnlockPrice();
     if (PlayerDataStore::GetPlayerCoin() < price) {
-        Toast("text_3004", "Not enough coin!");
+        Toast(InterfaceTexts::NOT_ENOUGH_COIN);
         return;
     }
     // Acts once: a second press must not pay for the song again while the next one loads.
@@ -319,7 +321,7 @@ void QivGameResult::UnlockNextSongByCoins() {
     PlayerInfoController::Instance()->UpdatePlayerCoin();
     GameStatic::setLastSongsUnlock(next->id);
     GameStatic::countTotalNumberSongUnlock();
-    Toast("text_3003", "Unlocked successfully");
+    Toast(InterfaceTexts::UNLOCKED);
     ENGINE_LOG_INFO("result: {} unlocked for {} coins", next->id, price);
     if (auto* c = GameResultSceneController::ins.Get()) c->NextLevel();
 }
