@@ -55,7 +55,8 @@ GachaPopup* BuildGachaPopup(Transform* parent) {
     for (int i = 0; i < SLOTS; ++i) {
         const float angle = static_cast<float>(i) / SLOTS * 2.0f * std::numbers::pi_v<float>;
         GameObject* slot = GameObject::Create("Slot" + std::to_string(i), p);
-        PlaceRect(slot, {0.5f, 0.5f}, {120, 120}, {std::sin(angle) * 210.0f, 40 + std::cos(angle) * 210.0f});
+        PlaceRect(slot, {0.5f, 0.5f}, {120, 120},
+                  {std::sin(angle) * 200.0f, std::cos(angle) * 200.0f - 20.0f});
         auto* back = slot->AddComponent<engine::ui::Image>();
         back->sprite = LoadSprite("sprites/ui/panel.png");
         back->type = engine::ui::ImageType::SLICED;
@@ -76,9 +77,9 @@ GachaPopup* BuildGachaPopup(Transform* parent) {
         popup->listRewardUI.emplace_back(ui);
     }
     GameObject* item = GameObject::Create("Item", p);
-    PlaceRect(item, {0.5f, 0.5f}, {56, 56}, {-30, 40});
+    PlaceRect(item, {0.5f, 0.5f}, {56, 56}, {-30, -20});
     popup->iconItemInfo = item->AddComponent<engine::ui::Image>();
-    popup->numPlayerItemText = MakeLabel(p, "Count", "0", {0.5f, 0.5f}, {120, 56}, {40, 40}, 40);
+    popup->numPlayerItemText = MakeLabel(p, "Count", "0", {0.5f, 0.5f}, {120, 56}, {40, -20}, 40);
     engine::Ref<GachaPopup> self(popup);
     GameObject* draw = Button(p, "Draw", {0.5f, 0.0f}, {260, 100}, {-140, 90}, [self] {
         if (self) self->DrawGacha();

@@ -39,10 +39,10 @@ void AchievementRewardGrant::Grant(const std::vector<RewardData>& rewards) {
             ENGINE_LOG_INFO("achievement reward: {} of type {}", reward.id,
                             static_cast<int>(reward.rewardType));
     }
-    // The scene's reward system grants and shows them one by one; without one they are granted
-    // all the same, with no popup.
+    // Written at once; the scene's reward system shows them one by one once the notification had
+    // its 4 s. Without a reward system they are granted all the same, with no popup.
     if (RewardSystem* system = RewardSystem::ins.Get()) {
-        system->HandleReceivedRewards(rewards);
+        system->HandleReceivedRewardsShownLater(rewards, 4.0f);
         return;
     }
     for (const RewardData& reward : rewards) RewardSystem::GrantReward(reward, nullptr);

@@ -202,6 +202,17 @@ void RewardSystem::HandleReceivedRewards(const std::vector<RewardData>& rewards)
     ShowRewardReceivedPopup();
 }
 
+void RewardSystem::HandleReceivedRewardsShownLater(const std::vector<RewardData>& rewards, float seconds) {
+    popupQueue.clear();
+    for (const RewardData& reward : rewards) GrantReward(reward, &popupQueue);
+    StartCoroutine(ShowAfter(seconds));
+}
+
+engine::Routine RewardSystem::ShowAfter(float seconds) {
+    co_await engine::Seconds{seconds};
+    ShowRewardReceivedPopup();
+}
+
 void RewardSystem::ShowRewardReceivedPopup() {
     if (popupQueue.empty()) return;
     RewardPopupEntry entry = std::move(popupQueue.front());

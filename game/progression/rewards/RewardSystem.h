@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/core/records/RewardData.h"
 
 #include <deque>
@@ -49,6 +50,9 @@ public:
     void HandleReceivedRewards(const std::vector<RewardData>& rewards);
     /// The same as HandleReceivedReward (for buttons).
     void ClaimReward(const RewardData& reward) { HandleReceivedReward(reward); }
+    /// Clears the queue and grants each reward in order at once; the first entry shows after
+    /// `seconds` (the achievements' rewards wait for their notification to be read).
+    void HandleReceivedRewardsShownLater(const std::vector<RewardData>& rewards, float seconds);
     /// Shows the next queued entry; nothing when the queue is empty.
     void ShowRewardReceivedPopup();
 
@@ -58,6 +62,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    engine::Routine ShowAfter(float seconds);
 };
 
 } // namespace game

@@ -11,14 +11,21 @@ namespace game {
 
 void TimeCountDown::Start() {
     if (!text) text = engine::Ref<engine::ui::Text>(gameObject()->GetComponent<engine::ui::Text>());
-    const TextTranslator* translator = TextTranslator::Instance();
-    if (!prefixTxt.empty()) prefixText_ = translator->GetCurrentLanguageTextByContentDefault(prefixTxt);
-    if (!endTxt.empty()) suffixText_ = translator->GetCurrentLanguageTextByContentDefault(endTxt);
+    TranslateTexts();
     if (time > 0 && !isRunning) StartRun(std::floor(time), onFinished, onSecond);
+}
+
+void TimeCountDown::TranslateTexts() {
+    const TextTranslator* translator = TextTranslator::Instance();
+    prefixText_ =
+        prefixTxt.empty() ? std::string() : translator->GetCurrentLanguageTextByContentDefault(prefixTxt);
+    suffixText_ = endTxt.empty() ? std::string() : translator->GetCurrentLanguageTextByContentDefault(endTxt);
 }
 
 void TimeCountDown::StartRun(float seconds, std::function<void(bool)> finished,
                              std::function<void(int)> second) {
+    // A run started before this component's own start still shows its texts.
+    TranslateTexts();
     time = seconds;
     lastTickTime = engine::Time::realtimeSinceStartup();
     isRunning = true;

@@ -50,6 +50,7 @@ public:
 
 private:
     void Refresh();
+    void TranslateTexts();
     int ShownSeconds() const;
     std::string prefixText_, suffixText_;
 };
