@@ -36,13 +36,7 @@ engine::ui::Text* Label(Transform* parent, const std::string& name, float y, int
 }
 
 GameObject* Panel(Transform* parent, const std::string& name, engine::Vec2 size) {
-    GameObject* panel = GameObject::Create(name, parent);
-    PlaceRect(panel, {0.5f, 0.5f}, size);
-    auto* background = panel->AddComponent<engine::ui::Image>();
-    background->sprite = LoadSprite("sprites/ui/panel.png");
-    background->type = engine::ui::ImageType::SLICED;
-    background->border = {40, 40, 40, 40};
-    return panel;
+    return MakePanel(parent, name, size);
 }
 
 // A button at the bottom of its parent; `onClick` runs on each click.

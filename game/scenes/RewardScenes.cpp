@@ -24,13 +24,7 @@ using engine::GameObject;
 using engine::Transform;
 
 GameObject* Panel(Transform* parent, const std::string& name, engine::Vec2 size) {
-    GameObject* panel = GameObject::Create(name, parent);
-    PlaceRect(panel, {0.5f, 0.5f}, size);
-    auto* background = panel->AddComponent<engine::ui::Image>();
-    background->sprite = LoadSprite("sprites/ui/panel.png");
-    background->type = engine::ui::ImageType::SLICED;
-    background->border = {40, 40, 40, 40};
-    return panel;
+    return MakePanel(parent, name, size);
 }
 
 GameObject* Button(Transform* parent, const std::string& caption, engine::Vec2 anchor, engine::Vec2 size,

@@ -89,13 +89,7 @@ TEST_F(ResultFlowTest, EveryBuiltInSongInStoryOrderGrantsEachWeekClearBonusOnce)
         EXPECT_GT(bonus, 0);
     };
     bool reachedEnd = false;
-    engine::Engine::Instance().Shutdown();
-    engine::EngineConfig config;
-    config.seed = 7;
-    engine::Engine::Instance().Init(config);
-    engine::InstallStandardSystems();
-    game::RegisterGameScenes();
-    engine::SceneManager::LoadScene(game::SceneNames::SCENE_HOME);
+    StartOnHome();
     ASSERT_TRUE(game::StartSongSession(options));
     for (int f = 0; f < 60 * 60 * 8 && !reachedEnd; ++f) {
         engine::Engine::Instance().Step();

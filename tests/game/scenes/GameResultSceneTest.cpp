@@ -195,12 +195,13 @@ TEST_F(GameResultSceneTest, TheWeekClearContinueCreditsTheBonusOnce) {
     level->currentWeek = level->listSong.back().week;
     const int bonus = level->GetCoinBonusWhenClearWeek();
     ASSERT_GT(bonus, 0);
-    const int coins = game::PlayerDataStore::GetPlayerCoin();
     GameResultSceneController* screen = Open();
     Frames(2);
     Press(Panel()->btnNext);
     ASSERT_TRUE(screen->gWeekClear->activeSelf()) << "the week's last song leads to the week-clear panel";
     EXPECT_FALSE(screen->gGameResult->activeSelf());
+    // Measured around the presses: the game's achievements may credit coins of their own.
+    const int coins = game::PlayerDataStore::GetPlayerCoin();
     screen->OnBtnClearWeekClick();
     screen->OnBtnClearWeekClick();
     EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins + bonus);
