@@ -13,6 +13,7 @@
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FileIO.h"
+#include "engine/time/WallClock.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/text/StringUtils.h"
 #include "game/presentation/skins/SkinChoices.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unistd.h>
@@ -49,6 +51,7 @@ struct Options {
     std::string touches;
     std::string uiScript;
     std::string ads = "shown";
+    std::string today;
     game::SkinChoices skins;
 };
 
@@ -111,6 +114,9 @@ int main(int argc, char** argv) {
         ->needs(songOption);
     app.add_flag("--autoplay", opt.song.autoplay, "Automatic play: every note is hit on the line and scores");
     app.add_flag("--botplay", opt.song.botplay, "The song plays itself and records no score");
+    app.add_flag("--story", opt.song.story, "With --song: play it in story mode (its week, then the next)");
+    app.add_option("--today", opt.today,
+                   "Run as if today were this date (YYYY-MM-DD); the clock runs on from there");
     app.add_option("--result-json", opt.resultJson,
                    "Write the result record of each song played to this file");
     app.add_option(
@@ -144,6 +150,27 @@ int main(int argc, char** argv) {
     opt.song.stopOnResult = opt.headless && (!opt.song.songId.empty() || opt.song.demo);
     // A headless song run that never reaches its result must still end: 30 minutes of game time.
     if (opt.song.stopOnResult && opt.frames == 0) opt.frames = 60LL * 60 * 30;
+
+    if (!opt.today.empty()) {
+        // Noon of that day, so that a run near midnight stays on the day asked for.
+        std::tm day{};
+        char tail = 0;
+        if (std::sscanf(opt.today.c_str(), "%4d-%2d-%2d%c", &day.tm_year, &day.tm_mon, &day.tm_mday, &tail) !=
+                3 ||
+            day.tm_mon < 1 || day.tm_mon > 12 || day.tm_mday < 1 || day.tm_mday > 31) {
+            std::fprintf(stderr, "error: --today '%s' is not a date YYYY-MM-DD\n", opt.today.c_str());
+            return 2;
+        }
+        day.tm_year -= 1900;
+        day.tm_mon -= 1;
+        day.tm_hour = 12;
+        day.tm_isdst = -1;
+        engine::WallClock::Set(std::chrono::system_clock::from_time_t(std::mktime(&day)), false);
+    }
+    if (opt.song.story && opt.song.songId.empty()) {
+        std::fprintf(stderr, "error: --story needs --song\n");
+        return 2;
+    }
 
     engine::debug::LogLevel level;
     engine::debug::ParseLogLevel(opt.logLevel, level);

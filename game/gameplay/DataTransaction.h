@@ -34,8 +34,8 @@ public:
     int topPercent = 0;
     /// The game's record (score, mode, song); none before the first game.
     std::shared_ptr<MatchRecorder> matchRecorder;
-    /// How the game ended.
-    GameResultType gameResult = GameResultType::WIN;
+    /// How the game ended; a result screen opened before any game reads a lost one.
+    GameResultType gameResult = GameResultType::LOSE;
     /// Coins credited for the game.
     int coinBonus = 0;
     /// The character's coin multiplier applied to coinBonus.

@@ -17,6 +17,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/GameModeTable.h"
 #include "game/core/records/GachaMasterCollection.h"
+#include "game/core/services/GameClock.h"
 #include "game/core/settings/OutputDevice.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
@@ -107,6 +108,11 @@ void GameController::FillResultData(GameResultType result) {
     hand->gameResult = result;
     LevelController* level = LevelController::ins();
     hand->isBotPlay = level && level->isBotPlay;
+    // The record is written whole every game: a step that does not run must not leave an earlier
+    // game's coins or items on the result screen.
+    hand->coinBonus = 0;
+    hand->xCoinTimes = 1;
+    hand->listGachaItemRewards.clear();
     AwardSongCoinBonus(result);
 }
 
@@ -149,10 +155,10 @@ void GameController::RollGachaRewards(GameResultType result) {
     if (!table) return;
     // Counts from 1 to MAX_GACHA_ITEM_ROLL - 1; a configured bound below 2 still grants one.
     const int upper = std::max(GameConfig::MAX_GACHA_ITEM_ROLL, 2);
-    for (const GachaMaster& gacha : table->GetAvailableGachaMasters(engine::WallClock::Now())) {
+    for (const GachaMaster& gacha : table->GetAvailableGachaMasters(GameClock::GetNow())) {
         const int count = engine::Random::Global().Range(1, upper);
         PlayerDataStore::AddGachaItemCount(gacha.itemRequireId, count);
-        hand->listGachaItemRewards.push_back({gacha.itemRequireId, count});
+        hand->listGachaItemRewards.push_back({gacha.itemRequireId, gacha.itemRequireIcon, count});
     }
 }
 

@@ -42,9 +42,12 @@
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/progression/rewards/LuckyStarItem.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/results/GameOverController.h"
+#include "game/screens/results/TimeCountDown.h"
 #include "game/songs/MusicController.h"
 #include "game/songs/MusicPlayer.h"
 
@@ -283,6 +286,45 @@ engine::GameObject* Panel(engine::Transform* parent, const std::string& name, en
     return panel;
 }
 
+// The falling lucky star: the manager the game asks on every health loss, its controller and the
+// star's template (kept inactive; each spawn copies it or reuses a finished one).
+void BuildLuckyStars() {
+    engine::GameObject* managerObject = At("LuckyItemManager", {});
+    auto* manager = managerObject->AddComponent<LuckyItemManager>();
+    engine::GameObject* controllerObject = At("LuckyStars", {}, managerObject->transform());
+    auto* stars = controllerObject->AddComponent<LuckyStarItemController>();
+    engine::GameObject* star = At("LuckyStar", {}, controllerObject->transform());
+    star->SetActive(false);
+    AddSprite(star, LoadSprite("sprites/ui/icon_star.png", {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT), 150);
+    star->AddComponent<LuckyStarItem>();
+    stars->itemInfo.type = LuckyItemType::LuckyStar;
+    stars->itemInfo.numberItemMax = 3;
+    stars->itemInfo.timeActivating = 6.0f;
+    stars->itemInfo.scoreBoostRate = 1.0f;
+    stars->itemInfo.isNotLoseHpWhenTouchWrong = true;
+    stars->itemInfo.isNotLoseHPWhenMissNote = true;
+    stars->itemInfo.itemPrefab = star;
+    manager->luckyItemsController.emplace_back(stars);
+}
+
+// The game-over screen the HUD shows when the health runs out; it leads to the revive offer.
+void BuildGameOverScreen(engine::Transform* canvas, GameUI* hud) {
+    engine::GameObject* panel = Panel(canvas, "GameOverPanel", {620, 520});
+    MakeLabel(panel->transform(), "Title", "Game Over", {0.5f, 1.0f}, {560, 100}, {0, -90}, 72);
+    // Hidden before its controller is added: it wakes only when the HUD shows it.
+    panel->SetActive(false);
+    auto* screen = panel->AddComponent<GameOverController>();
+    screen->btnNext = MenuButton(panel->transform(), "Next", {0, -120});
+    engine::ui::Text* count =
+        MakeLabel(panel->transform(), "CountDown", "", {0.5f, 0.5f}, {560, 60}, {0, 10}, 40);
+    auto* timer = count->gameObject()->AddComponent<TimeCountDown>();
+    timer->text = count;
+    timer->prefixTxt = "Next in ";
+    screen->countDown = timer;
+    screen->listGameOverObject.emplace_back(panel);
+    hud->gGameOver = panel;
+}
+
 // The revive offer and the stand-in for its rewarded ad.
 void BuildRevivalOffer(engine::Transform* canvas) {
     engine::GameObject* adPanel = Panel(canvas, "RewardedAdPanel", {620, 420});
@@ -357,6 +399,8 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     hud->tTapArea = tapArea;
     BuildPauseScreen(canvasObject->transform());
     BuildRevivalOffer(canvasObject->transform());
+    BuildGameOverScreen(canvasObject->transform(), hud);
+    BuildLuckyStars();
 
     At("EventHandler", {})->AddComponent<Qiv::EventHandler>();
     At("PreGameOver", {})->AddComponent<PreGameOverController>();

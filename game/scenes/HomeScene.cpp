@@ -14,6 +14,7 @@
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
+#include "game/scenes/RewardScenes.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/HomeController.h"
@@ -120,6 +121,7 @@ void BuildHome(engine::Scene&) {
         if (home) home->LoadScene(SceneNames::SCENE_MODE_SELECT());
     });
     BuildCoinCounter(t, home);
+    AddHomeRewardEntries(t);
     CommonPopup::AddToScene();
 }
 } // namespace

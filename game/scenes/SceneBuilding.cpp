@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -26,6 +27,16 @@ engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, 
     label->raycastTarget = false;
     label->SetText(text);
     return label;
+}
+
+engine::GameObject* MakePanel(engine::Transform* parent, const std::string& name, engine::Vec2 size) {
+    engine::GameObject* panel = engine::GameObject::Create(name, parent);
+    PlaceRect(panel, {0.5f, 0.5f}, size);
+    auto* background = panel->AddComponent<engine::ui::Image>();
+    background->sprite = LoadSprite("sprites/ui/panel.png");
+    background->type = engine::ui::ImageType::SLICED;
+    background->border = {40, 40, 40, 40};
+    return panel;
 }
 
 engine::gfx::Sprite LoadSprite(const std::string& path, engine::Vec2 pivot, float pixelsPerUnit) {

@@ -24,6 +24,8 @@ engine::ui::RectTransform* PlaceRect(engine::GameObject* go, engine::Vec2 anchor
 /// A centred, non-clickable text under `parent`, placed as PlaceRect does.
 engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text,
                             engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset, int fontSize);
+/// A centred panel with the sliced panel picture, of `size`, under `parent`.
+engine::GameObject* MakePanel(engine::Transform* parent, const std::string& name, engine::Vec2 size);
 /// The whole texture at `path` as a sprite; an empty sprite when it cannot be loaded.
 engine::gfx::Sprite LoadSprite(const std::string& path, engine::Vec2 pivot = {0.5f, 0.5f},
                                float pixelsPerUnit = engine::gfx::Sprite::DEFAULT_PIXELS_PER_UNIT);

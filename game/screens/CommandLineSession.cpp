@@ -40,6 +40,9 @@ Session& S() {
 void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
     auto& s = S();
     const std::string& name = scene->name();
+    // Automatic play lasts the whole session: every game started from the menus or the result
+    // screen plays itself (each game scene turns it off when it goes).
+    if (s.options.autoplay && name != "Home" && name != "GameResult") GameConfig::IS_AUTO_PLAY = true;
     if (s.script && !s.touchesStarted && name != "Home" && name != "GameResult") {
         s.touchesStarted = true; // the timeline counts from the game scene's load
         s.script->Play();
@@ -110,7 +113,7 @@ engine::Routine PlayWhenCatalogueArrives() {
         co_return;
     }
     home->SetDifficulty(static_cast<GameDifficulty>(s.options.difficulty));
-    home->PlaySong(s.options.songId);
+    home->PlaySong(s.options.songId, s.options.story ? GameMode::StoryMode : GameMode::FreePlay);
 }
 } // namespace
 
@@ -149,6 +152,12 @@ std::string LastResultJson() {
     j["topPercent"] = t->topPercent;
     j["songId"] = t->matchRecorder ? t->matchRecorder->SongId : "";
     j["botPlay"] = t->isBotPlay;
+    j["coins"] = t->coinBonus;
+    j["coinMultiplier"] = t->xCoinTimes;
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const GachaItemData& item : t->listGachaItemRewards)
+        items.push_back({{"id", item.itemId}, {"num", item.num}});
+    j["items"] = std::move(items);
     return j.dump(2) + "\n";
 }
 
@@ -158,7 +167,8 @@ bool StartSongSession(const SongRunOptions& options, std::string* error) {
     s.options = options;
     if (options.songId.empty() && !options.demo) {
         // A window run that starts from the menus still writes the result of each song played.
-        if (!options.resultJson.empty()) engine::SceneManager::sceneLoaded().Connect(OnSceneLoaded);
+        if (!options.resultJson.empty() || options.autoplay)
+            engine::SceneManager::sceneLoaded().Connect(OnSceneLoaded);
         // With --autoplay the songs the player starts there play themselves.
         if (options.autoplay) GameConfig::IS_AUTO_PLAY = true;
         return true;
@@ -199,7 +209,7 @@ bool StartSongSession(const SongRunOptions& options, std::string* error) {
         return true;
     }
     home->SetDifficulty(static_cast<GameDifficulty>(s.options.difficulty));
-    home->PlaySong(s.options.songId);
+    home->PlaySong(s.options.songId, s.options.story ? GameMode::StoryMode : GameMode::FreePlay);
     return true;
 }
 

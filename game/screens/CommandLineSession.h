@@ -16,6 +16,7 @@ struct SongRunOptions {
     int difficulty = 1;               ///< 0 easy, 1 normal, 2 hard, 3 hell
     bool autoplay = false;            ///< automatic play that scores
     bool botplay = false;             ///< plays without recording a score
+    bool story = false;               ///< the song starts in story mode (its week plays on)
     bool demo = false;                ///< without songId: the first built-in song, in automatic play
     std::filesystem::path resultJson; ///< where the result record goes (empty: nowhere)
     std::filesystem::path touches;    ///< a scripted touch timeline played from the game scene's load
@@ -44,7 +45,7 @@ std::optional<SongProgress> SongSessionProgress();
 const std::string& SongSessionOutputError();
 
 /// The result record of the last game as JSON text (outcome, judgement counts, misses, score,
-/// accuracy, top percent, whether the game played itself).
+/// accuracy, top percent, whether the game played itself, the coins and gacha items granted).
 std::string LastResultJson();
 
 } // namespace game

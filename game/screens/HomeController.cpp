@@ -64,14 +64,16 @@ void HomeController::SetDifficulty(GameDifficulty value) {
     ShowDifficulty(value);
 }
 
-void HomeController::PlaySong(const std::string& songId) {
+void HomeController::PlaySong(const std::string& songId, GameMode mode) {
     LevelController* level = EnsureRunServices();
     const Song* song = level ? level->GetSong(songId) : nullptr;
     if (!song) {
         ENGINE_LOG_WARN("home: no song '{}' in the catalogue", songId);
         return;
     }
-    StartCoroutine(StartSongCor(*song, GameMode::FreePlay, difficulty, false, true));
+    // A story song plays as part of its week, as the week select would have it.
+    if (mode == GameMode::StoryMode || mode == GameMode::StoryModeNoteUp) level->currentWeek = song->week;
+    StartCoroutine(StartSongCor(*song, mode, difficulty, false, true));
 }
 
 } // namespace game

@@ -26,7 +26,7 @@ public:
     GameDifficulty difficulty = GameDifficulty::normal;
 
     /// Starts the song with this id in free play at the chosen difficulty.
-    void PlaySong(const std::string& songId);
+    void PlaySong(const std::string& songId, GameMode mode = GameMode::FreePlay);
     /// Chooses the difficulty of the next song and shows it.
     void SetDifficulty(GameDifficulty value);
 

@@ -158,9 +158,9 @@ std::string ReadAll(const fs::path& file) {
 }
 
 TEST_F(CommandLineTest, ATouchTimelineJumpsTheSongAndTakesTheReviveOfferBeforeTheLoss) {
-    // Nobody plays: the health runs out, the R key takes the first offer, the second declines by
-    // itself and the song is lost.
-    std::ofstream(dir / "revive.txt") << "t=19.5 key R down\nt=19.6 key R up\n";
+    // Nobody plays: the health runs out, the game-over screen goes on by itself after its 3 s, the
+    // R key takes the first offer, the second declines by itself and the song is lost.
+    std::ofstream(dir / "revive.txt") << "t=22.5 key R down\nt=22.6 key R up\n";
     const std::string lost =
         RunGameLog({"--data-dir", (dir / "a").string(), "--song", "paper-kites", "--touches",
                     (dir / "revive.txt").string(), "--result-json", (dir / "a.json").string()});

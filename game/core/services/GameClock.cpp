@@ -1,6 +1,7 @@
 #include "game/core/services/GameClock.h"
 
 #include "engine/store/PreferenceStore.h"
+#include "engine/time/WallClock.h"
 
 #include <string>
 
@@ -14,7 +15,8 @@ std::function<GameClock::TimePoint()>& Clock() {
 
 GameClock::TimePoint GameClock::GetNow() {
     if (const auto& clock = Clock()) return clock();
-    return std::chrono::system_clock::now();
+    // The wall clock, which the command line (--today) can move to another day.
+    return engine::WallClock::Now();
 }
 
 void GameClock::SetClock(std::function<TimePoint()> clock) {

@@ -1,6 +1,7 @@
 #pragma once
 // "Now" for the features that follow the calendar (the daily coin reset, the login bonus, the
-// gacha schedule). It is the device's local time; tests put a clock of their own in its place.
+// gacha schedule). It is the engine's wall clock (the device's local time unless the command line
+// moved it to another day); tests put a clock of their own in its place.
 
 #include <chrono>
 #include <functional>

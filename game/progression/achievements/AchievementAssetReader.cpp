@@ -213,24 +213,7 @@ std::vector<FilterPtr> AchievementAssetReader::ReadFilters(const Json& json) {
 }
 
 std::vector<RewardData> AchievementAssetReader::ReadRewards(const Json& json) {
-    std::vector<RewardData> list;
-    if (!json.is_array()) return list;
-    for (const Json& j : json) {
-        if (!j.is_object()) continue;
-        RewardData r;
-        Get(j, "id", r.id);
-        Get(j, "rewardType", r.rewardType);
-        Get(j, "num", r.num);
-        Get(j, "title", r.title);
-        Get(j, "description", r.description);
-        Get(j, "specialRewardId", r.specialRewardId);
-        Get(j, "icon", r.icon);
-        if (auto it = j.find("descriptions"); it != j.end() && it->is_array())
-            for (const Json& d : *it)
-                if (d.is_string()) r.descriptions.push_back(d.get<std::string>());
-        list.push_back(std::move(r));
-    }
-    return list;
+    return RewardData::ListFromJson(json);
 }
 
 std::shared_ptr<ChallengeAchievement> AchievementAssetReader::ReadChallengeAchievement(const Json& json) {

@@ -4,8 +4,8 @@
 // achievement store; a challenge achievement (ChallengeAchievement.h) stores per challenge.
 
 #include "game/core/activity/IGameActivity.h"
+#include "game/core/records/RewardData.h"
 #include "game/progression/achievements/AchievementFilter.h"
-#include "game/progression/rewards/RewardData.h"
 
 #include <memory>
 #include <string>

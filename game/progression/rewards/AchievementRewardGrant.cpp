@@ -1,7 +1,7 @@
 #include "game/progression/rewards/AchievementRewardGrant.h"
 
 #include "engine/debug/Log.h"
-#include "game/core/stores/PlayerDataStore.h"
+#include "game/progression/rewards/RewardSystem.h"
 
 namespace game {
 
@@ -31,21 +31,21 @@ const char* AchievementRewardGrant::UnlockPrefix(RewardType type) {
 }
 
 void AchievementRewardGrant::Grant(const std::vector<RewardData>& rewards) {
+    if (rewards.empty()) return;
     for (const RewardData& reward : rewards) {
-        if (reward.rewardType == RewardType::GET_COIN) {
-            if (reward.num > 0) PlayerDataStore::AddPlayerCoin(reward.num);
+        if (reward.rewardType == RewardType::GET_COIN)
             ENGINE_LOG_INFO("achievement reward: {} coins", reward.num);
-            continue;
-        }
-        const char* prefix = UnlockPrefix(reward.rewardType);
-        if (prefix && !reward.specialRewardId.empty()) {
-            PlayerDataStore::UnlockCharacter(prefix, reward.specialRewardId, 1);
-            ENGINE_LOG_INFO("achievement reward: unlocked {}{}", prefix, reward.specialRewardId);
-            continue;
-        }
-        ENGINE_LOG_WARN("achievement reward '{}' of type {} is not granted here", reward.id,
-                        static_cast<int>(reward.rewardType));
+        else
+            ENGINE_LOG_INFO("achievement reward: {} of type {}", reward.id,
+                            static_cast<int>(reward.rewardType));
     }
+    // Written at once; the scene's reward system shows them one by one once the notification had
+    // its 4 s. Without a reward system they are granted all the same, with no popup.
+    if (RewardSystem* system = RewardSystem::ins.Get()) {
+        system->HandleReceivedRewardsShownLater(rewards, 4.0f);
+        return;
+    }
+    for (const RewardData& reward : rewards) RewardSystem::GrantReward(reward, nullptr);
 }
 
 } // namespace game

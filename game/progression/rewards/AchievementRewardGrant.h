@@ -1,15 +1,15 @@
 #pragma once
-// Grants the rewards of collected achievements: coins and the unlock of a named skin, written to
-// the store at once. This is the narrow stand-in for the reward system, which also draws random
-// unlocks and queues their popups; only the kinds below are granted here, the rest are logged.
+// Hands the rewards of collected achievements to the reward system of the scene, which writes
+// them to the store at once and shows their popups one by one (or, in a scene without one, grants
+// them with no popup).
 
-#include "game/progression/rewards/RewardData.h"
+#include "game/core/records/RewardData.h"
 
 #include <vector>
 
 namespace game {
 
-/// Writes the rewards' effects to the player's store.
+/// Grants achievement rewards.
 class AchievementRewardGrant {
 public:
     AchievementRewardGrant() = delete;

@@ -50,7 +50,7 @@ TEST_F(SongRunTest, AWholeSongCollectsThePackagedAchievementsOnceAcrossTwoRuns) 
     EXPECT_EQ(store.GetCounter("three-free-play-songs"), 1) << "the game counted once";
     EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins0 + songBonus1 + 50 + 100)
         << "first song and no miss";
-    EXPECT_TRUE(game::PlayerDataStore::IsCharacterUnlocked("PARTNER-", "lantern-partner"));
+    EXPECT_TRUE(game::PlayerDataStore::IsCharacterUnlocked("PARTNER-", "partner-sun"));
 
     const int coins1 = game::PlayerDataStore::GetPlayerCoin();
     ASSERT_TRUE(finish());

@@ -7,6 +7,7 @@
 #include "engine/store/FileIO.h"
 #include "game/screens/GameResultSceneController.h"
 #include "game/screens/HomeController.h"
+#include "game/screens/results/QivGameResult.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -90,8 +91,8 @@ TEST_F(CommandLineSessionTest, TheDemoPlaysTheFirstSongAutomaticallyAndStopsOnIt
             length = p->length;
             EXPECT_EQ(p->songName, "Tutorial");
         }
-        auto* screen = engine::FindObjectOfType<game::GameResultSceneController>();
-        if (screen && !screen->txtResult->text().empty()) resultShownWhileRunning = true;
+        auto* panel = engine::FindObjectOfType<game::QivGameResult>();
+        if (panel && !panel->gameResultText->text().empty()) resultShownWhileRunning = true;
     });
     ASSERT_TRUE(game::SongSessionReachedResult());
     EXPECT_TRUE(resultShownWhileRunning) << "the result screen had a frame before the stop";

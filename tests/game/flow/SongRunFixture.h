@@ -40,10 +40,8 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    /// Starts a fresh run on the home scene and the song; plays until the result scene loads or
-    /// `maxFrames` pass. True when the result scene was reached.
-    bool PlaySong(const game::SongRunOptions& options, int maxFrames = 60 * 150,
-                  const std::function<void()>& eachFrame = {}) {
+    /// A fresh run on the home scene, before its first frame.
+    static void StartOnHome() {
         engine::Engine::Instance().Shutdown();
         engine::EngineConfig config;
         config.seed = 7;
@@ -51,6 +49,12 @@ protected:
         engine::InstallStandardSystems();
         game::RegisterGameScenes();
         engine::SceneManager::LoadScene(game::SceneNames::SCENE_HOME);
+    }
+    /// Starts a fresh run on the home scene and the song; plays until the result scene loads or
+    /// `maxFrames` pass. True when the result scene was reached.
+    bool PlaySong(const game::SongRunOptions& options, int maxFrames = 60 * 150,
+                  const std::function<void()>& eachFrame = {}) {
+        StartOnHome();
         if (!game::StartSongSession(options)) return false;
         for (int f = 0; f < maxFrames; ++f) {
             engine::Engine::Instance().Step();

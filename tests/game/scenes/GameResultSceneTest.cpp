@@ -2,17 +2,23 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/core/activity/GameActivityCenter.h"
 #include "game/core/activity/MatchResultActivity.h"
 #include "game/core/activity/SongFinishedActivity.h"
+#include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/scenes/HomeScene.h"
 #include "game/screens/GameResultSceneController.h"
+#include "game/screens/RunServices.h"
+#include "game/screens/results/QivGameResult.h"
 #include "game/songs/LevelController.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,25 +62,37 @@ protected:
         hand->gameResult = game::GameResultType::WIN;
         game::GameActivityCenter::Instance()->Register(&spy);
     }
+    void TearDown() override {
+        game::GameActivityCenter::Instance()->Unregister(&spy);
+        EngineTest::TearDown();
+    }
     GameResultSceneController* Open() {
         SceneManager::LoadScene("GameResult");
         Frames(1);
         return FindObjectOfType<GameResultSceneController>();
     }
+    static game::QivGameResult* Panel() { return FindObjectOfType<game::QivGameResult>(true); }
+    static void Press(const engine::Ref<engine::GameObject>& button) {
+        ASSERT_TRUE(button && button->activeInHierarchy());
+        button->GetComponent<engine::ui::Button>()->Press();
+    }
 };
 } // namespace
 
-TEST_F(GameResultSceneTest, ShowsTheHandedOverResultAndAnnouncesTheFinishedSong) {
+TEST_F(GameResultSceneTest, RevealsTheHandedOverResultAndAnnouncesTheFinishedSong) {
     GameResultSceneController* screen = Open();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->txtResult->text(), "WIN");
-    EXPECT_EQ(screen->txtScore->text(), "Score: 12,345") << "digits grouped by thousands";
-    EXPECT_EQ(screen->txtAccuracy->text(), "Accuracy: 93.75%");
-    EXPECT_EQ(screen->txtPerfect->text(), "PERFECT: 41");
-    EXPECT_EQ(screen->txtGood->text(), "GOOD: 7");
-    EXPECT_EQ(screen->txtCool->text(), "COOL: 3");
-    EXPECT_EQ(screen->txtBad->text(), "BAD: 1");
-    EXPECT_EQ(screen->txtMiss->text(), "MISS: 2");
+    game::QivGameResult* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(screen->gGameResult->activeSelf());
+    Frames(60 * 6);
+    EXPECT_TRUE(panel->isResultShown);
+    EXPECT_EQ(panel->gameResultText->text(), "<color=#FBEF73>VICTORY</color>");
+    const std::string lines = panel->txtResult->text();
+    EXPECT_NE(lines.find("Score:12,345"), std::string::npos) << "digits grouped by thousands: " << lines;
+    EXPECT_NE(lines.find("Sick:41</color> - <color=#44FF46>Good:7</color> - Bad:3"), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("Misses:2</color> - Accuracy:93.75%"), std::string::npos) << lines;
 
     // The scene's own achievement listener takes the announcement in the same frame.
     ASSERT_EQ(spy.finished.size(), 1u);
@@ -82,20 +100,30 @@ TEST_F(GameResultSceneTest, ShowsTheHandedOverResultAndAnnouncesTheFinishedSong)
     EXPECT_TRUE(game::GameActivityCenter::Instance()->pendingActivities().empty());
 }
 
+TEST_F(GameResultSceneTest, TheTopLineShowsOnlyUpToNinetyPercent) {
+    for (int top : {90, 91}) {
+        game::DataTransaction::Instance()->topPercent = top;
+        SceneManager::LoadScene("Home");
+        Frames(1);
+        Open();
+        Frames(60 * 6);
+        const std::string lines = Panel()->txtResult->text();
+        EXPECT_EQ(lines.find("Top " + std::to_string(top) + "% player") != std::string::npos, top == 90)
+            << lines;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), top == 90 ? 3 : 2) << lines;
+    }
+}
+
 TEST_F(GameResultSceneTest, LostGameShowsLoseAndTheHomeButtonLeads) {
-    const Color winColour = Open()->txtResult->color;
     game::DataTransaction::Instance()->gameResult = game::GameResultType::LOSE;
-    SceneManager::LoadScene("Home");
-    Frames(1);
     GameResultSceneController* screen = Open();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->txtResult->text(), "LOSE");
-    EXPECT_NE(screen->txtResult->color, winColour) << "WIN and LOSE are told apart by colour too";
-    EXPECT_GT(screen->txtResult->color.r, screen->txtResult->color.g) << "a loss shows red";
+    Frames(2);
+    EXPECT_EQ(Panel()->gameResultText->text(), "<color=#FF1300>LOSE</color>");
     ASSERT_EQ(spy.results.size(), 1u) << "a lost game is announced as a match result";
     EXPECT_EQ(spy.results.front()->Record, record);
 
-    screen->btnHome->Press();
+    Press(Panel()->btnHome);
     Frames(12);
     ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Home");
@@ -106,10 +134,75 @@ TEST_F(GameResultSceneTest, TheHomeButtonTakesTheModesWayBackOnceThatSceneExists
     level->gameMode = game::GameMode::FreePlay;
     const std::string songList = game::SceneNames::SCENE_LEVEL_SELECT();
     SceneManager::Register(songList, [](Scene&) {});
-    GameResultSceneController* screen = Open();
-    ASSERT_NE(screen, nullptr);
-    screen->btnHome->Press();
+    Open();
+    Frames(2);
+    Press(Panel()->btnHome);
     Frames(12);
     ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), songList);
+}
+
+TEST_F(GameResultSceneTest, TheButtonsFollowTheOutcomeTheModeAndTheNextSong) {
+    using game::SongUnlockType;
+    struct Row {
+        game::GameMode mode;
+        bool won;
+        SongUnlockType next;
+        // home, replay, next, ad+next, coins+next
+        std::array<bool, 5> shown;
+    };
+    const Row rows[] = {
+        {game::GameMode::FreePlay, false, SongUnlockType::BY_COIN, {true, true, false, false, false}},
+        {game::GameMode::FreePlay, true, SongUnlockType::BY_COIN, {true, true, false, false, true}},
+        {game::GameMode::FreePlay, true, SongUnlockType::ALL, {true, true, false, true, true}},
+        {game::GameMode::FreePlay, true, SongUnlockType::BY_EVENT, {true, true, false, false, false}},
+        {game::GameMode::StoryMode, true, SongUnlockType::BY_COIN, {false, false, true, false, false}},
+        {game::GameMode::StoryMode, false, SongUnlockType::BY_COIN, {true, true, false, false, false}},
+    };
+    game::GameConfig::NUM_ADS_TO_UNLOCK_SONG = 1; // "ALL" songs need an ad, so the next one is locked
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << game::GameModeName(row.mode) << (row.won ? " won" : " lost")
+                                        << " next " << static_cast<int>(row.next));
+        game::LevelController* level = game::EnsureRunServices();
+        level->gameMode = row.mode;
+        level->currentSongId = 0;
+        level->listSong.at(0).unlockType = SongUnlockType::ALL;
+        level->listSong.at(1).unlockType = row.next;
+        level->listSong.at(1).week = level->listSong.at(0).week; // the week goes on
+        game::PlayerDataStore::SetSongUnlockedInMode(row.mode, level->listSong.at(0).id, 1);
+        game::DataTransaction::Instance()->gameResult =
+            row.won ? game::GameResultType::WIN : game::GameResultType::LOSE;
+        game::QivGameResult* panel = nullptr;
+        SceneManager::LoadScene("Home");
+        Frames(1);
+        Open();
+        Frames(1);
+        panel = Panel();
+        ASSERT_NE(panel, nullptr);
+        const std::array<bool, 5> shown = {
+            panel->btnHome->activeSelf(), panel->btnReplay->activeSelf(), panel->btnNext->activeSelf(),
+            panel->btnUnlockAndNext->activeSelf(), panel->btnUnlockByCoinAndNext->activeSelf()};
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_FALSE(panel->btnUnlockAndReplay->activeSelf());
+    }
+    game::GameConfig::NUM_ADS_TO_UNLOCK_SONG = 0;
+}
+
+TEST_F(GameResultSceneTest, TheWeekClearContinueCreditsTheBonusOnce) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::StoryMode;
+    level->currentSongId = static_cast<int>(level->listSong.size()) - 1; // the last song of its week
+    level->currentWeek = level->listSong.back().week;
+    const int bonus = level->GetCoinBonusWhenClearWeek();
+    ASSERT_GT(bonus, 0);
+    GameResultSceneController* screen = Open();
+    Frames(2);
+    Press(Panel()->btnNext);
+    ASSERT_TRUE(screen->gWeekClear->activeSelf()) << "the week's last song leads to the week-clear panel";
+    EXPECT_FALSE(screen->gGameResult->activeSelf());
+    // Measured around the presses: the game's achievements may credit coins of their own.
+    const int coins = game::PlayerDataStore::GetPlayerCoin();
+    screen->OnBtnClearWeekClick();
+    screen->OnBtnClearWeekClick();
+    EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins + bonus);
 }

@@ -21,7 +21,8 @@ TEST(GachaMasterCollectionTest, OnlyGachasWhoseWindowHoldsNowAreAvailable) {
     const auto now = *StoredDate::FromText("2024-03-05T12:00:00Z");
     std::vector<std::string> ids;
     for (const GachaMaster& gacha : table->GetAvailableGachaMasters(now)) ids.push_back(gacha.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"always", "started", "running", "bad-date"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"always", "started", "running"}))
+        << "a date that cannot be read closes the window: a mistyped end must not run for ever";
 
     for (const char* bad : {"", "[]", "not json"})
         EXPECT_FALSE(GachaMasterCollection::FromJsonText(bad)) << bad;

@@ -1,7 +1,9 @@
 #pragma once
-// One reward of an achievement or event: what kind of thing it gives, how many, and which one.
+// One reward of an achievement, a login-bonus day or a gacha row: what kind of thing it gives, how
+// many, and which one.
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,13 @@ struct RewardData {
 
     /// The description in the player's language, else the default one.
     std::string Description() const;
+
+    /// The rewards of a JSON array of reward objects ("id", "rewardType", "num", "title",
+    /// "description", "descriptions", "specialRewardId", "icon"); fields of the wrong type keep
+    /// their defaults, entries that are not objects are skipped.
+    static std::vector<RewardData> ListFromJson(const nlohmann::json& json);
+    /// One reward object read the same way.
+    static RewardData FromJson(const nlohmann::json& json);
 };
 
 } // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// The reward pieces the menu and result canvases carry: the reward system with its popup, and the
+// home screen's login-bonus and gacha entries with their popups.
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+class RewardSystem;
+/// Adds the reward system and its popup (drawn over the canvas's other content).
+RewardSystem* AddRewardSystem(engine::Transform* canvas);
+/// Adds the login-bonus and gacha buttons at the top left, their controllers and popups, and the
+/// reward system they grant through.
+void AddHomeRewardEntries(engine::Transform* canvas);
+} // namespace game

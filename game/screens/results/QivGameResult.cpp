@@ -1,0 +1,329 @@
+#include "game/screens/results/QivGameResult.h"
+
+#include "engine/debug/Log.h"
+#include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/stores/GameStatic.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/core/text/StringUtils.h"
+#include "game/core/text/TextTranslator.h"
+#include "game/gameplay/DataTransaction.h"
+#include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/PlayerInfo.h"
+#include "game/presentation/flow/ToastManager.h"
+#include "game/progression/common/InterfaceTexts.h"
+#include "game/progression/leaderboards/GameModeLeaderboard.h"
+#include "game/progression/rewards/CoinRewardInfo.h"
+#include "game/screens/GameResultSceneController.h"
+#include "game/songs/LevelController.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+using leaderboards::GameModeLeaderboardRegistry;
+
+bool IsFreePlayMode(GameMode mode) {
+    switch (mode) {
+    case GameMode::FreePlay:
+    case GameMode::TilesHopFreePlay:
+    case GameMode::FreePlayShottingGame:
+    case GameMode::FreePlayNoteUp:
+    case GameMode::FreePlayLandscape:
+    case GameMode::FreePlayNoteUpLandscape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void On(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (auto* o = object.Get()) o->SetActive(active);
+}
+
+std::string Translate(std::string_view english) {
+    return TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault(english);
+}
+
+std::string DifficultyName(GameDifficulty difficulty) {
+    switch (difficulty) {
+    case GameDifficulty::easy:
+        return "EASY";
+    case GameDifficulty::normal:
+        return "NORMAL";
+    case GameDifficulty::hard:
+        return "HARD";
+    default:
+        return "HELL";
+    }
+}
+
+// A translated format with positional arguments; the English one when a translation breaks it.
+template <class... Args>
+std::string Format(std::string_view english, const Args&... args) {
+    try {
+        return fmt::format(fmt::runtime(Translate(english)), args...);
+    } catch (const fmt::format_error&) {
+        return fmt::format(fmt::runtime(english), args...);
+    }
+}
+
+void Toast(const InterfaceText& text) {
+    ToastManager::Instance()->showToast(
+        TextTranslator::Instance()->GetCurrentLanguageText(text.id, text.english));
+}
+
+std::string Thousands(int n) {
+    return StringUtils::FormatThousands(static_cast<double>(n));
+}
+
+std::string Accuracy(float accuracy) {
+    return fmt::format("{}", std::trunc(static_cast<double>(accuracy) * 100) / 100);
+}
+
+// One more ad watched for the song; unlocked once enough were. True when it unlocked.
+bool CountWatchedAd(const Song& song) {
+    const GameMode mode = LevelController::ins() ? LevelController::ins()->gameMode : GameMode::FreePlay;
+    const int watched = PlayerDataStore::GetAdsSongWatchCount(mode, song.id);
+    PlayerDataStore::SetAdsSongWatchCount(mode, song.id, watched + 1);
+    const int cost = song.IsOnline ? song.costAds : GameConfig::NUM_ADS_TO_UNLOCK_SONG;
+    AnalyticsHub::Instance().GameEvents().LogDesignEvent("FreePlay:WatchAds:" + song.id);
+    if (cost - watched - 1 > 0) return false;
+    PlayerDataStore::SetSongUnlockedInMode(mode, song.id, 1);
+    GameStatic::setLastSongsUnlock(song.id);
+    GameStatic::countTotalNumberSongUnlock();
+    Toast(InterfaceTexts::UNLOCKED);
+    return true;
+}
+} // namespace
+
+int QivGameResult::AdsStillNeeded(const Song& song) {
+    if (song.unlock) return 0;
+    const int cost = song.IsOnline ? song.costAds : GameConfig::NUM_ADS_TO_UNLOCK_SONG;
+    const LevelController* level = LevelController::ins();
+    const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
+    return cost - PlayerDataStore::GetAdsSongWatchCount(mode, song.id);
+}
+
+bool QivGameResult::ShouldPostStoryScore(int week, int topPercent) {
+    const LevelController* level = LevelController::ins();
+    if (!level || level->gameMode != GameMode::StoryMode || week <= 0) return false;
+    return topPercent < 6 || !GameModeLeaderboardRegistry::Instance()
+                                  .GetLeaderboardForMode(GameMode::StoryMode)
+                                  ->TopPlayers()
+                                  .empty();
+}
+
+void QivGameResult::PostStoryScore(int topPercent) {
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetCurrentSong() : nullptr;
+    if (!song || !ShouldPostStoryScore(song->week, topPercent)) return;
+    const int score = level->GetHighScore(level->currentScore, song->id);
+    ENGINE_LOG_INFO("result: story score {} posted", score);
+    GameModeLeaderboardRegistry::Instance()
+        .GetLeaderboardForMode(GameMode::StoryMode)
+        ->PostScore(score, {}, {});
+}
+
+void QivGameResult::Start() {
+    ENGINE_LOG_DEBUG("result panel {} starts", static_cast<const void*>(this));
+    started_ = true;
+    SetupButtons();
+    PostStoryScore(DataTransaction::Instance()->topPercent);
+    OnEnable();
+}
+
+void QivGameResult::OnEnable() {
+    // The first showing waits for Start, so that the buttons are set before the reveal begins.
+    if (!started_ || isResultShown || revealStarted_) return;
+    revealStarted_ = true;
+    StartCoroutine(ShowResultCor());
+}
+
+void QivGameResult::SetupButtons() {
+    const DataTransaction& result = *DataTransaction::Instance();
+    const LevelController* level = LevelController::ins();
+    const bool won = result.IsWin();
+    const GameMode mode = level ? level->gameMode : GameMode::FreePlay;
+    if (!IsFreePlayMode(mode)) {
+        On(btnHome, !won);
+        On(btnReplay, !won);
+        On(btnNext, won);
+        On(btnUnlockAndNext, false);
+        On(btnUnlockAndReplay, false);
+        On(btnUnlockByCoinAndNext, false);
+        return;
+    }
+    On(btnHome, true);
+    const Song* current = level ? level->GetCurrentSong() : nullptr;
+    if (!current || PlayerDataStore::IsSongUnlockedInMode(mode, *current)) {
+        On(btnReplay, true);
+        On(btnUnlockAndReplay, false);
+    } else {
+        On(btnReplay, false);
+        On(btnUnlockAndReplay, true);
+        if (auto* t = txtNumAdsRemainCurrentSong.Get())
+            t->SetText("x" + std::to_string(AdsStillNeeded(*current)));
+    }
+    const bool custom = level && level->isCustomSong;
+    const Song* next = level ? level->GetNextSong() : nullptr;
+    if (won && !custom && next && !PlayerDataStore::IsSongUnlockedInMode(mode, *next)) {
+        const SongUnlockType type = next->unlockType;
+        On(btnNext, false);
+        On(btnUnlockAndNext, type == SongUnlockType::ALL || type == SongUnlockType::BY_ADS);
+        On(btnUnlockByCoinAndNext, GameConfig::IS_COIN_SYSTEM_ENABLED >= 1 &&
+                                       (type == SongUnlockType::ALL || type == SongUnlockType::BY_COIN));
+        if (auto* t = txtNumAdsRemainNextSong.Get()) t->SetText("x" + std::to_string(AdsStillNeeded(*next)));
+        if (auto* t = txtNumCoinNeedNextSong.Get()) t->SetText(std::to_string(next->GetCoinUnlockPrice()));
+        return;
+    }
+    On(btnNext, won && !custom);
+    On(btnUnlockAndNext, false);
+    // Switched off with the others: a coin unlock of a song that is not offered must not stay.
+    On(btnUnlockByCoinAndNext, false);
+}
+
+engine::Routine QivGameResult::ShowResultCor() {
+    const DataTransaction& result = *DataTransaction::Instance();
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetCurrentSong() : nullptr;
+    AudioManager2* audio = AudioManager2::Instance();
+    const int score = level ? level->currentScore : (result.matchRecorder ? result.matchRecorder->Score : 0);
+    const int best = level && song ? level->GetHighScore(score, song->id) : score;
+    const std::string info = song ? song->singer + " - " + song->songName + " - " +
+                                        Translate(DifficultyName(level->gameDifficultMode))
+                                  : std::string();
+    const std::string scoreLine =
+        Format("\nScore:{0} - <color=#FBEF73>High score: {1}</color>", Thousands(score), Thousands(best));
+    const std::string judgementLine =
+        Format("\n<color=#43FFED>Sick:{0}</color> - <color=#44FF46>Good:{1}</color> - Bad:{2} - "
+               "<color=#B3B3B3>Shit:{3}</color> - <color=#FF5F5F>Misses:{4}</color> - Accuracy:{5}%",
+               result.perfectCount, result.goodCount, result.coolCount, result.badCount, result.missCount,
+               Accuracy(result.gameAccuracy));
+    const std::string topLine = Format("\n<color=#4BCEFF>Top {0}% player</color>", result.topPercent);
+    if (auto* headline = gameResultText.Get())
+        headline->SetText(result.IsWin() ? fmt::format("<color=#FBEF73>{}</color>", Translate("VICTORY"))
+                                         : fmt::format("<color=#FF1300>{}</color>", Translate("LOSE")));
+    if (auto* coins = coinRewardInfo.Get()) {
+        if (result.coinBonus < 1) {
+            coins->gameObject()->SetActive(false);
+        } else {
+            coins->gameObject()->SetActive(true);
+            coins->SetInfo(result.coinBonus, result.xCoinTimes);
+            coins->SetItemRewardInfo(result.listGachaItemRewards);
+        }
+    }
+    engine::Ref<engine::ui::Text> text = txtResult;
+    auto append = [text, audio](const std::string& line) {
+        audio->PlaySFX("confirmMenu");
+        if (auto* t = text.Get()) t->SetText(t->text() + line);
+    };
+    if (auto* t = text.Get()) t->SetText("");
+    co_await engine::Seconds{revealStepSeconds};
+    append(info);
+    co_await engine::Seconds{revealStepSeconds};
+    append(scoreLine);
+    co_await engine::Seconds{revealStepSeconds};
+    append(judgementLine);
+    // A rank past 90 % is no boast: the top line stays out.
+    if (result.topPercent <= 90) {
+        co_await engine::Seconds{revealStepSeconds};
+        append(topLine);
+    }
+    co_await engine::Seconds{revealStepSeconds};
+    isResultShown = true;
+    ENGINE_LOG_INFO("result: revealed ({} coins, {} items)", result.coinBonus,
+                    result.listGachaItemRewards.size());
+}
+
+void QivGameResult::OnClickBtnHome() {
+    if (LevelController* level = LevelController::ins(); level && level->isCustomSong)
+        level->ResetCustomSong();
+    if (auto* c = GameResultSceneController::ins.Get()) c->OnBtnHomeClick();
+}
+
+void QivGameResult::OnClickBtnReplay() {
+    GameResultSceneController* c = GameResultSceneController::ins.Get();
+    if (!c || c->isReplayPress) return;
+    c->isReplayPress = true;
+    StartCoroutine(ReplaySongCor());
+}
+
+void QivGameResult::OnClickBtnNext() {
+    if (auto* c = GameResultSceneController::ins.Get()) c->OnBtnNextClick();
+}
+
+void QivGameResult::OnClickBtnUnlockAndNext() {
+    UnlockNextSongByAd();
+}
+
+void QivGameResult::OnClickBtnUnlockAndReplay() {
+    UnlockSongByAdAndReplay();
+}
+
+void QivGameResult::OnClickButtonUnlockByCoinAndNext() {
+    UnlockNextSongByCoins();
+}
+
+engine::Routine QivGameResult::ReplaySongCor() {
+    if (auto* c = GameResultSceneController::ins.Get()) c->StartLoadNextLevel();
+    co_await engine::Seconds{1.0f};
+    if (auto* c = GameResultSceneController::ins.Get()) c->ReplayLevel();
+}
+
+void QivGameResult::UnlockNextSongByAd() {
+    const LevelController* level = LevelController::ins();
+    const Song* next = level ? level->GetNextSong() : nullptr;
+    if (!next) return;
+    const Song song = *next;
+    AdsManager::Instance().ShowRewardedAd(
+        [song] {
+            CountWatchedAd(song);
+            // Each watched ad plays the next song once, unlocked or not.
+            if (auto* c = GameResultSceneController::ins.Get()) c->NextLevel();
+        },
+        [] { Toast(InterfaceTexts::NO_ADS); }, {}, true);
+}
+
+void QivGameResult::UnlockSongByAdAndReplay() {
+    const LevelController* level = LevelController::ins();
+    const Song* current = level ? level->GetCurrentSong() : nullptr;
+    if (!current) return;
+    const Song song = *current;
+    engine::Ref<QivGameResult> self(this);
+    AdsManager::Instance().ShowRewardedAd(
+        [song, self] {
+            CountWatchedAd(song);
+            QivGameResult* panel = self.Get();
+            GameResultSceneController* c = GameResultSceneController::ins.Get();
+            if (!panel || !c || c->isReplayPress) return;
+            c->isReplayPress = true;
+            panel->StartCoroutine(panel->ReplaySongCor());
+        },
+        [] { Toast(InterfaceTexts::NO_ADS); }, {}, true);
+}
+
+void QivGameResult::UnlockNextSongByCoins() {
+    const LevelController* level = LevelController::ins();
+    const Song* next = level ? level->GetNextSong() : nullptr;
+    if (!next) return;
+    const int price = next->GetCoinUnlockPrice();
+    if (PlayerDataStore::GetPlayerCoin() < price) {
+        Toast(InterfaceTexts::NOT_ENOUGH_COIN);
+        return;
+    }
+    // Acts once: a second press must not pay for the song again while the next one loads.
+    On(btnUnlockByCoinAndNext, false);
+    PlayerDataStore::SetSongUnlockedInMode(level->gameMode, next->id, 1);
+    PlayerDataStore::SubtractPlayerCoin(price);
+    PlayerInfoController::Instance()->UpdatePlayerCoin();
+    GameStatic::setLastSongsUnlock(next->id);
+    GameStatic::countTotalNumberSongUnlock();
+    Toast(InterfaceTexts::UNLOCKED);
+    ENGINE_LOG_INFO("result: {} unlocked for {} coins", next->id, price);
+    if (auto* c = GameResultSceneController::ins.Get()) c->NextLevel();
+}
+
+} // namespace game
