@@ -4,6 +4,7 @@
 #include "game/presentation/Character.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
+#include "game/scenes/CharacterSelectScene.h"
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
@@ -28,5 +29,6 @@ void RegisterGameScenes() {
     RegisterChallengeScenes();
     RegisterLeaderboardScene();
     RegisterSettingsScenes();
+    RegisterCharacterSelectScene();
 }
 } // namespace game

@@ -116,6 +116,9 @@ void BuildHome(engine::Scene&) {
     MakeButton(t, "Latency", {230, 80}, {125, y - 190})->onClick.AddListener([home] {
         if (home) home->LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY);
     });
+    MakeButton(t, "Characters", {300, 80}, {0, y - 280})->onClick.AddListener([home] {
+        if (home) home->LoadScene(SceneNames::SCENE_CHARACTER_SELECT);
+    });
     BuildCoinCounter(t, home);
     CommonPopup::AddToScene();
 }

@@ -70,6 +70,17 @@ bool PlayerDataStore::SubtractPlayerCoin(int coins) {
     return AddPlayerCoin(-coins);
 }
 
+bool PlayerDataStore::ChargeCoinsAndUnlock(int price, const std::function<void()>& writeUnlock) {
+    if (price <= 0 || GetPlayerCoin() < price) return false;
+    // Both writes stay in the store's pending set until the one commit below; nothing in between
+    // may end the frame.
+    SetPlayerCoin(GetPlayerCoin() - price);
+    if (onBetweenChargeAndUnlock) onBetweenChargeAndUnlock();
+    if (writeUnlock) writeUnlock();
+    SaveNow();
+    return true;
+}
+
 int PlayerDataStore::GetAdsCoinCountToday() {
     return Prefs().GetInt("NumTimeGetMoreCoinByAdsInDay");
 }

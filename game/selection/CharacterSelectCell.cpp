@@ -1,0 +1,43 @@
+#include "game/selection/CharacterSelectCell.h"
+
+#include "engine/gfx/TextureCache.h"
+#include "game/selection/CharacterSelect.h"
+
+namespace game {
+
+namespace {
+engine::gfx::Sprite IconSprite(const std::string& path) {
+    if (path.empty()) return {};
+    auto texture = engine::gfx::TextureCache::Load(path);
+    return texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
+}
+} // namespace
+
+void CharacterSelectCell::Show(CharacterSelect& list, int i) {
+    BGSelect = &list;
+    index = i;
+    const PickerItem& item = list.cells[static_cast<std::size_t>(i)];
+    if (engine::ui::Text* t = text.Get()) t->SetText(item.text.empty() ? item.characterName : item.text);
+    if (engine::ui::Image* img = image.Get()) {
+        img->sprite = IconSprite(item.icon);
+        img->gameObject()->SetActive(!item.icon.empty());
+    }
+    list.UpdateStateCell(i);
+    UpdateStatus(item.isLock, item.isSelect, item.isInUse);
+}
+
+void CharacterSelectCell::UpdateStatus(bool isLock, bool isSelect, bool isInUse) {
+    if (engine::GameObject* g = gLock.Get()) g->SetActive(isLock);
+    if (engine::GameObject* g = gSelect.Get()) g->SetActive(isSelect);
+    if (engine::GameObject* g = gInUse.Get()) g->SetActive(isInUse);
+}
+
+void CharacterSelectCell::OnClick() {
+    if (CharacterSelect* list = BGSelect.Get()) list->OnCellClick(index);
+}
+
+void CharacterSelectCell::RefreshCellView() {
+    if (CharacterSelect* list = BGSelect.Get()) list->UpdateStateCell(index);
+}
+
+} // namespace game
