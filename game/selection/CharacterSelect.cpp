@@ -205,6 +205,7 @@ engine::Routine CharacterSelect::PreviewRoutine(int index) {
     co_await LoadPreviewObject(index, created);
     engine::GameObject* go = created.Get();
     if (!go) co_return;
+    ENGINE_LOG_DEBUG("picker '{}': preview of '{}'", selectId, cells[static_cast<std::size_t>(index)].characterModel);
     if (auto* character = go->GetComponent<Character>()) {
         auto* ticker = go->AddComponent<BPMTick>();
         ticker->bpm = 100;
@@ -279,6 +280,7 @@ void CharacterSelect::UseCell(int index) {
     const std::string fallback = listSpriteDefault.empty() ? std::string() : listSpriteDefault.front();
     if (onCharacterChange && Prefs().GetString(key, fallback) != id) onCharacterChange();
     Prefs().SetString(key, id);
+    ENGINE_LOG_INFO("picker '{}': '{}' in use", selectId, id);
     UpdateState();
     SetButtons(cells[static_cast<std::size_t>(index)]);
 }
@@ -296,6 +298,7 @@ void CharacterSelect::OnUnlockWithCoin() {
         ShowToast(Translate(NOT_ENOUGH_COIN));
         return;
     }
+    ENGINE_LOG_INFO("picker '{}': bought '{}' for {} coins", selectId, item.characterModel, item.coin);
     PlayerInfoController::Instance()->UpdatePlayerCoin();
     UnlockCurrentCell();
     engine::services::Analytics::Send(engine::services::AnalyticsEvent::Resource(
@@ -331,6 +334,8 @@ void CharacterSelect::OnPreviewUnlockWithAds() {
             list->adPending_ = false;
             if (list->IsUnlocked(list->cells[static_cast<std::size_t>(index)].characterModel)) return;
             list->currentCell = index;
+            ENGINE_LOG_INFO("picker '{}': '{}' unlocked by an ad", list->selectId,
+                            list->cells[static_cast<std::size_t>(index)].characterModel);
             list->UnlockCurrentCell();
         },
         [self] {

@@ -20,7 +20,7 @@ void CharacterSelectCell::Show(CharacterSelect& list, int i) {
     if (engine::ui::Text* t = text.Get()) t->SetText(item.text.empty() ? item.characterName : item.text);
     if (engine::ui::Image* img = image.Get()) {
         img->sprite = IconSprite(item.icon);
-        img->gameObject()->SetActive(!item.icon.empty());
+        img->gameObject()->SetActive(img->sprite.texture != nullptr);
     }
     list.UpdateStateCell(i);
     UpdateStatus(item.isLock, item.isSelect, item.isInUse);

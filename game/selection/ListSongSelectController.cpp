@@ -4,6 +4,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/core/text/TextTranslator.h"
 #include "game/selection/CharacterSelectCell.h"
+#include "game/selection/MapSelectListLoad.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void ListSongSelectController::BuildRows() {
         item.characterName = song.songName;
         item.characterDescription = Description(song);
         item.text = RowText(song);
-        item.icon = song.opCharacterIcon;
+        item.icon = SongIconSprite(song.opCharacterIcon);
         cells.push_back(std::move(item));
     }
     selectedSongId = engine::store::PreferenceStore::Default().GetString(selectId + "InUseCharacter", DEFAULT_SONG_ID);

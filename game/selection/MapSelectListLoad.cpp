@@ -6,6 +6,11 @@
 
 namespace game {
 
+std::string SongIconSprite(const std::string& icon) {
+    if (icon.empty() || icon.find('/') != std::string::npos) return icon;
+    return "sprites/healthbar/" + icon + ".png";
+}
+
 Song DefaultMapSong() {
     Song song;
     song.id = DEFAULT_MAP_ID;
@@ -18,7 +23,7 @@ PickerItem MapSelectItem(const Song& song) {
     item.characterModel = song.id;
     item.characterName = song.singer;
     item.text = song.singer + "\n-----------\n" + song.songName;
-    item.icon = song.opCharacterIcon;
+    item.icon = SongIconSprite(song.opCharacterIcon);
     return item;
 }
 

@@ -16,6 +16,9 @@ class CharacterSelect;
 /// The id of the default stage's cell.
 inline constexpr const char* DEFAULT_MAP_ID = "default-map";
 
+/// The sprite path of a song's character icon: catalogues name packaged icons by their sprite
+/// name ("icon_opponent"), other icons by their path.
+std::string SongIconSprite(const std::string& icon);
 /// The song record that stands for the default stage.
 Song DefaultMapSong();
 /// The picker item of a song's stage: id, icon, and the text singer, "-----------", name.
