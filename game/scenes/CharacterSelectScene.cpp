@@ -133,10 +133,10 @@ CharacterSelectCell* BuildRowTemplate(Transform* parent, CharacterSelect* list) 
 // --- The picker panel ---
 
 // Builds the panel `name` with a picker of type L under the canvas; the preview root is a world
-// object of its own.
+// object of its own, or a rectangle of the panel for previews that are UI (health bars).
 template <class L>
 L* BuildPicker(Transform* canvas, const std::string& name, const std::string& selectId,
-               const std::string& prefabFolder, float previewScale) {
+               const std::string& prefabFolder, float previewScale, bool uiPreview = false) {
     GameObject* panel = GameObject::Create(name, canvas);
     auto* rect = engine::ui::RectTransform::Ensure(panel);
     rect->SetAnchors({0, 0}, {1, 1});
@@ -149,8 +149,11 @@ L* BuildPicker(Transform* canvas, const std::string& name, const std::string& se
     engine::Ref<CharacterSelect> picker(list);
     Transform* t = panel->transform();
 
-    GameObject* show = GameObject::Create(name + "Preview");
-    show->transform()->SetPosition(PREVIEW_AT);
+    GameObject* show = GameObject::Create(name + "Preview", uiPreview ? t : nullptr);
+    if (uiPreview)
+        PlaceRect(show, TOP, {600, 200}, {0, -380});
+    else
+        show->transform()->SetPosition(PREVIEW_AT);
     list->tCharacterShow = show;
 
     list->tName = MakeLabel(t, "Name", "", TOP, {600, 40}, {0, -560}, 30);
@@ -391,7 +394,7 @@ void BuildCharacterSelect(engine::Scene&) {
     auto* songs = BuildPicker<ListSongSelectController>(t, "ListSongs", "SONG-", "chars", 1.0f);
     songs->listSpriteDefault = {ListSongSelectController::DEFAULT_SONG_ID};
     view->listSongs = songs;
-    auto* bars = BuildPicker<HealthBarListController>(t, "ListHealthBars", "healthbar-", "healthbars/prefabs", 0.8f);
+    auto* bars = BuildPicker<HealthBarListController>(t, "ListHealthBars", "healthbar-", "healthbars/prefabs", 1.0f, true);
     bars->listSpriteDefault = {"default-health-bar"};
     bars->isShowAvatarWhenLocked = false;
     view->listHealthBars = bars;

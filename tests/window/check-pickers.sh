@@ -6,7 +6,7 @@
 # used, a song's stage is asked for with the preview button; then home, and the first
 # song is played with the bought hero and the note skin. A remote configuration makes the fourth
 # hero cost 60 coins, so a new player's 100 can pay for it. Screenshots: home, heroes,
-# hero-locked, hero-bought, one per tab, notes-used, stage-preview, song.
+# hero-locked, hero-bought, one per tab, notes-locked, notes-used, stage-card, stage-preview, song.
 #
 # usage: tests/window/check-pickers.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -25,7 +25,6 @@ tab() {
   [ "$1" -ge 5 ] && y=0.137
   click "${xs[$(($1 % 5))]}" "$y"
 }
-ROW0=0.710
 ROW1=0.814
 USE_X=0.148
 COIN_X=0.383
@@ -78,11 +77,25 @@ click "$COIN_X" "$BUTTONS_Y"
 sleep 0.5
 [ "$(grep -cF "bought 'hero-frost'" "$log")" -eq 1 ] || fail "the hero was charged twice"
 
+# Every other tab; on the skin lists the second (locked) item is clicked: it previews as well.
 names=(hero partner rival notes stage music health touch combo test)
 for i in 1 2 3 4 5 6 7 8 9; do
   tab "$i"
   sleep 1.2
+  case "$i" in
+    6 | 7 | 8)
+      click 0.5 "$ROW1"
+      sleep 1.8
+      ;;
+  esac
   shot "tab-${names[$i]}"
+done
+# The first test character's songs.
+click 0.131 0.268
+sleep 0.8
+shot test-songs
+for id in healthbar-neon toucheffect-spark combotext-gold; do
+  grep -qF "preview of '$id'" "$log" || fail "no preview of the locked '$id'"
 done
 
 # Notes: the second theme is locked; its FREE button plays the rewarded ad, which unlocks and
