@@ -77,7 +77,8 @@ void BM_PickerOf500ScrolledEndToEnd(benchmark::State& state) {
                 rows->SetScrollPosition(pass == 0 ? at : end - at);
                 const auto t0 = std::chrono::steady_clock::now();
                 engine::Engine::Instance().Step();
-                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
                 total += ms;
                 slowest = std::max(slowest, ms);
                 ++frames;

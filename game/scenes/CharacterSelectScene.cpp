@@ -60,8 +60,8 @@ constexpr engine::Vec3 PREVIEW_AT{0, 2.0f, 0};
 
 // --- Widgets ---
 
-engine::ui::Button* MakeButton(Transform* parent, const std::string& name, const std::string& caption, Vec2 size,
-                               Vec2 offset, std::function<void()> onClick, Vec2 anchor = TOP) {
+engine::ui::Button* MakeButton(Transform* parent, const std::string& name, const std::string& caption,
+                               Vec2 size, Vec2 offset, std::function<void()> onClick, Vec2 anchor = TOP) {
     GameObject* go = GameObject::Create(name, parent);
     PlaceRect(go, anchor, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
@@ -168,7 +168,8 @@ L* BuildPicker(Transform* canvas, const std::string& name, const std::string& se
         if (picker) picker->OnUnlockWithCoin();
     });
     list->gButtonUnlockCoin = coin->gameObject();
-    if (auto* caption = coin->gameObject()->transform()->Find("Caption")) caption->gameObject()->SetActive(false);
+    if (auto* caption = coin->gameObject()->transform()->Find("Caption"))
+        caption->gameObject()->SetActive(false);
     Picture(coin->transform(), "CoinIcon", {0.0f, 0.5f}, {36, 36}, {28, 0})->sprite =
         LoadSprite("sprites/ui/icon_coin.png");
     list->tCoinNumber = MakeLabel(coin->transform(), "Price", "0", CENTRE, {90, 50}, {18, 0}, 24);
@@ -176,13 +177,15 @@ L* BuildPicker(Transform* canvas, const std::string& name, const std::string& se
         if (picker) picker->OnPreviewUnlockWithAds();
     });
     list->gButtonUnlockAds = ads->gameObject();
-    list->tAdsButtonText = ads->transform()->Find("Caption")->gameObject()->template GetComponent<engine::ui::Text>();
+    list->tAdsButtonText =
+        ads->transform()->Find("Caption")->gameObject()->template GetComponent<engine::ui::Text>();
     auto* inUse = Picture(ads->transform(), "InUse", {0.0f, 0.5f}, {34, 34}, {22, 0});
     inUse->sprite = LoadSprite("sprites/ui/icon_ad.png");
     list->gAdsButtonInUse = inUse->gameObject();
     GameObject* voice = MakeButton(t, "Voice", "", {140, 60}, {225, -665}, {})->gameObject();
     auto* voiceButton = voice->AddComponent<CharacterVoiceButton>();
-    voiceButton->gEnable = MakeLabel(voice->transform(), "On", "VOICE ON", CENTRE, {140, 50}, {0, 0}, 20)->gameObject();
+    voiceButton->gEnable =
+        MakeLabel(voice->transform(), "On", "VOICE ON", CENTRE, {140, 50}, {0, 0}, 20)->gameObject();
     voiceButton->gDisable =
         MakeLabel(voice->transform(), "Off", "VOICE OFF", CENTRE, {140, 50}, {0, 0}, 20)->gameObject();
     engine::Ref<CharacterVoiceButton> voiceRef(voiceButton);
@@ -191,7 +194,8 @@ L* BuildPicker(Transform* canvas, const std::string& name, const std::string& se
     });
     list->gButtonVoice = voice;
     list->voiceButton = voiceButton;
-    for (GameObject* g : {list->gButtonUse.Get(), list->gButtonUnlockCoin.Get(), list->gButtonUnlockAds.Get(), voice})
+    for (GameObject* g :
+         {list->gButtonUse.Get(), list->gButtonUnlockCoin.Get(), list->gButtonUnlockAds.Get(), voice})
         g->SetActive(false);
 
     // The list: a clipped view with a recycling list of rows.
@@ -224,8 +228,9 @@ engine::ui::Image* BuildAvatar(Transform* panel) {
 
 // --- The pickers ---
 
-CharacterResourceCollectionController* BuildCharacterPicker(Transform* canvas, const char* name, const char* prefix,
-                                                            const char* collection, const char* defaultId) {
+CharacterResourceCollectionController* BuildCharacterPicker(Transform* canvas, const char* name,
+                                                            const char* prefix, const char* collection,
+                                                            const char* defaultId) {
     auto* list = BuildPicker<CharacterResourceCollectionController>(canvas, name, prefix, "chars", 1.5f);
     list->collectionResourcePath = std::string("characters/collections/") + collection;
     list->listSpriteDefault = {defaultId};
@@ -237,7 +242,8 @@ ColorPicker* BuildColorPicker(Transform* parent) {
     GameObject* go = GameObject::Create("ColorPicker", parent);
     PlaceRect(go, TOP, {170, 200}, {220, -330});
     auto* picker = go->AddComponent<ColorPicker>();
-    const engine::Color fills[4] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.25f, 0.4f, 0.95f, 1}, {0.8f, 0.8f, 0.8f, 1}};
+    const engine::Color fills[4] = {
+        {0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.25f, 0.4f, 0.95f, 1}, {0.8f, 0.8f, 0.8f, 1}};
     const char* names[4] = {"Red", "Green", "Blue", "Alpha"};
     for (int i = 0; i < 4; ++i) {
         GameObject* track = GameObject::Create(names[i], go->transform());
@@ -295,17 +301,22 @@ GameObject* BuildCharacterTestPanel(Transform* canvas) {
 
     GameObject* item = GameObject::Create("CharacterItem", t);
     PlaceRect(item, TOP, {110, 120});
-    Panel(item->transform(), "Back", CENTRE, {110, 120}, {0, 0}, {0.85f, 0.9f, 1.0f, 1.0f})->raycastTarget = false;
+    Panel(item->transform(), "Back", CENTRE, {110, 120}, {0, 0}, {0.85f, 0.9f, 1.0f, 1.0f})->raycastTarget =
+        false;
     auto* itemUi = item->AddComponent<CharacterItemUI>();
     itemUi->icon = Picture(item->transform(), "Icon", CENTRE, {90, 90}, {0, 6});
     engine::Ref<CharacterItemUI> itemRef(itemUi);
-    auto* lock = MakeButton(item->transform(), "Lock", "UNLOCK", {104, 40}, {0, 22}, [itemRef] {
-        if (itemRef) itemRef->UnlockCharacter();
-    }, {0.5f, 0.0f});
+    auto* lock = MakeButton(item->transform(), "Lock", "UNLOCK", {104, 40}, {0, 22},
+                            [itemRef] {
+                                if (itemRef) itemRef->UnlockCharacter();
+                            },
+                            {0.5f, 0.0f});
     itemUi->iconLock = lock->gameObject();
-    auto* detail = MakeButton(item->transform(), "Detail", "SONGS", {104, 40}, {0, 22}, [itemRef] {
-        if (itemRef) itemRef->ShowCharacterDetail();
-    }, {0.5f, 0.0f});
+    auto* detail = MakeButton(item->transform(), "Detail", "SONGS", {104, 40}, {0, 22},
+                              [itemRef] {
+                                  if (itemRef) itemRef->ShowCharacterDetail();
+                              },
+                              {0.5f, 0.0f});
     itemUi->btnDetail = detail->gameObject();
     item->SetActive(false);
 
@@ -333,12 +344,14 @@ GameObject* BuildCharacterTestPanel(Transform* canvas) {
 
     GameObject* card = GameObject::Create("SongCard", t);
     PlaceRect(card, TOP, {560, 70});
-    Panel(card->transform(), "Back", CENTRE, {560, 70}, {0, 0}, {0.85f, 0.9f, 1.0f, 1.0f})->raycastTarget = false;
+    Panel(card->transform(), "Back", CENTRE, {560, 70}, {0, 0}, {0.85f, 0.9f, 1.0f, 1.0f})->raycastTarget =
+        false;
     auto* cardUi = card->AddComponent<CharacterTestSongUI>();
     cardUi->txtPosition = MakeLabel(card->transform(), "Position", "", {0.0f, 0.5f}, {50, 60}, {35, 0}, 26);
     cardUi->txtName = MakeLabel(card->transform(), "Name", "", {0.0f, 0.5f}, {280, 60}, {210, 0}, 24);
     cardUi->txtInfo = MakeLabel(card->transform(), "Info", "", {1.0f, 0.5f}, {160, 60}, {-90, 0}, 22);
-    cardUi->gLock = Marker(card->transform(), "Lock", "LOCKED", {-230, 0}, {0.8f, 0.2f, 0.2f, 1.0f})->gameObject();
+    cardUi->gLock =
+        Marker(card->transform(), "Lock", "LOCKED", {-230, 0}, {0.8f, 0.2f, 0.2f, 1.0f})->gameObject();
     card->SetActive(false);
     detailUi->songUIPrefab = cardUi;
     details->gameObject()->SetActive(false);
@@ -375,17 +388,21 @@ void BuildCharacterSelect(engine::Scene&) {
     });
     GameObject* coins = GameObject::Create("PlayerInfo", t);
     PlaceRect(coins, {1.0f, 1.0f}, {150, 56}, {-85, -40});
-    Picture(coins->transform(), "Coin", {0.0f, 0.5f}, {40, 40}, {26, 0})->sprite = LoadSprite("sprites/ui/icon_coin.png");
+    Picture(coins->transform(), "Coin", {0.0f, 0.5f}, {40, 40}, {26, 0})->sprite =
+        LoadSprite("sprites/ui/icon_coin.png");
     auto* info = coins->AddComponent<PlayerInfo>();
     info->coinText = MakeLabel(coins->transform(), "CoinText", "0", CENTRE, {100, 50}, {20, 0}, 28);
 
     auto* view = root->AddComponent<SelectCharacterViewUI>();
-    view->listHeroes = BuildCharacterPicker(t, CharacterResourceCollectionController::HERO_LIST,
-                                            CharacterResourceCollection::HERO_PREFIX, "heroes", "default-hero");
-    view->listPartners = BuildCharacterPicker(t, CharacterResourceCollectionController::PARTNER_LIST,
-                                              CharacterResourceCollection::PARTNER_PREFIX, "partners", "default-partner");
-    view->listOpponents = BuildCharacterPicker(t, CharacterResourceCollectionController::OPPONENT_LIST,
-                                               CharacterResourceCollection::OP_PREFIX, "opponents", "default-op");
+    view->listHeroes =
+        BuildCharacterPicker(t, CharacterResourceCollectionController::HERO_LIST,
+                             CharacterResourceCollection::HERO_PREFIX, "heroes", "default-hero");
+    view->listPartners =
+        BuildCharacterPicker(t, CharacterResourceCollectionController::PARTNER_LIST,
+                             CharacterResourceCollection::PARTNER_PREFIX, "partners", "default-partner");
+    view->listOpponents =
+        BuildCharacterPicker(t, CharacterResourceCollectionController::OPPONENT_LIST,
+                             CharacterResourceCollection::OP_PREFIX, "opponents", "default-op");
     auto* notes = BuildPicker<ListNoteSelect>(t, "ListNotes", "NOTE-", "notes", 1.0f);
     notes->listSpriteDefault = {ListNoteSelect::DEFAULT_NOTE};
     notes->colorPicker = BuildColorPicker(notes->transform());
@@ -394,16 +411,18 @@ void BuildCharacterSelect(engine::Scene&) {
     auto* songs = BuildPicker<ListSongSelectController>(t, "ListSongs", "SONG-", "chars", 1.0f);
     songs->listSpriteDefault = {ListSongSelectController::DEFAULT_SONG_ID};
     view->listSongs = songs;
-    auto* bars = BuildPicker<HealthBarListController>(t, "ListHealthBars", "healthbar-", "healthbars/prefabs", 1.0f, true);
+    auto* bars = BuildPicker<HealthBarListController>(t, "ListHealthBars", "healthbar-", "healthbars/prefabs",
+                                                      1.0f, true);
     bars->listSpriteDefault = {"default-health-bar"};
     bars->isShowAvatarWhenLocked = false;
     view->listHealthBars = bars;
-    auto* effects =
-        BuildPicker<TouchEffectListController>(t, "ListTouchEffects", "toucheffect-", "toucheffects/prefabs", 1.0f);
+    auto* effects = BuildPicker<TouchEffectListController>(t, "ListTouchEffects", "toucheffect-",
+                                                           "toucheffects/prefabs", 1.0f);
     effects->listSpriteDefault = {"default-touch-effect"};
     effects->isShowAvatarWhenLocked = false;
     view->listTouchEffect = effects;
-    auto* combos = BuildPicker<ComboTextListController>(t, "ListComboTexts", "combotext-", "combotexts/prefabs", 1.0f);
+    auto* combos =
+        BuildPicker<ComboTextListController>(t, "ListComboTexts", "combotext-", "combotexts/prefabs", 1.0f);
     combos->listSpriteDefault = {"default-combo-text"};
     combos->isShowAvatarWhenLocked = false;
     view->listComboText = combos;
@@ -413,10 +432,14 @@ void BuildCharacterSelect(engine::Scene&) {
     // Two rows of tabs.
     engine::Ref<SelectCharacterViewUI> ui(view);
     const std::pair<const char*, void (SelectCharacterViewUI::*)()> tabs[] = {
-        {"Hero", &SelectCharacterViewUI::OpenListHeroes},      {"Partner", &SelectCharacterViewUI::OpenListPartners},
-        {"Rival", &SelectCharacterViewUI::OpenListOpponents},  {"Notes", &SelectCharacterViewUI::OpenListNotes},
-        {"Stage", &SelectCharacterViewUI::OpenListMaps},       {"Music", &SelectCharacterViewUI::OpenListSongs},
-        {"Health", &SelectCharacterViewUI::OpenListHealthBars}, {"Touch", &SelectCharacterViewUI::OpenListTouchEffect},
+        {"Hero", &SelectCharacterViewUI::OpenListHeroes},
+        {"Partner", &SelectCharacterViewUI::OpenListPartners},
+        {"Rival", &SelectCharacterViewUI::OpenListOpponents},
+        {"Notes", &SelectCharacterViewUI::OpenListNotes},
+        {"Stage", &SelectCharacterViewUI::OpenListMaps},
+        {"Music", &SelectCharacterViewUI::OpenListSongs},
+        {"Health", &SelectCharacterViewUI::OpenListHealthBars},
+        {"Touch", &SelectCharacterViewUI::OpenListTouchEffect},
         {"Combo", &SelectCharacterViewUI::OpenListComboText}};
     int i = 0;
     for (const auto& [caption, open] : tabs) {

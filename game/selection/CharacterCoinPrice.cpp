@@ -12,8 +12,9 @@ int CharacterCoinPrice(int index, bool canUnlockByAds) {
     if (index % step != 0) return 0;
     const long long cap =
         GameConfig::MAX_COIN_TO_UNLOCK_CHARACTER >= 1 ? GameConfig::MAX_COIN_TO_UNLOCK_CHARACTER : 99999999LL;
-    const long long price = GameConfig::NUM_COIN_UNLOCK_CHARACTER +
-                            static_cast<long long>(GameConfig::NUM_COIN_INCREASE_CHARACTER) * (index - step) / step;
+    const long long price =
+        GameConfig::NUM_COIN_UNLOCK_CHARACTER +
+        static_cast<long long>(GameConfig::NUM_COIN_INCREASE_CHARACTER) * (index - step) / step;
     return static_cast<int>(std::clamp(price, 0LL, cap));
 }
 

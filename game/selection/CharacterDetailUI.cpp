@@ -25,7 +25,8 @@ void CharacterDetailUI::Show(int index, const CharacterData& data) {
     if (index != charId) {
         charId = index;
         if (engine::ui::Image* image = icon.Get()) {
-            auto texture = data.characterIcon.empty() ? nullptr : engine::gfx::TextureCache::Load(data.characterIcon);
+            auto texture =
+                data.characterIcon.empty() ? nullptr : engine::gfx::TextureCache::Load(data.characterIcon);
             image->sprite = texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
             image->preserveAspect = true;
         }
@@ -38,8 +39,8 @@ void CharacterDetailUI::Show(int index, const CharacterData& data) {
             for (const std::string& songId : data.songIds) {
                 const Song* song = level ? level->GetSong(songId) : nullptr;
                 if (!song) {
-                    ENGINE_LOG_WARN("character test: the song '{}' of '{}' is not in the catalogue; skipped", songId,
-                                    data.characterID);
+                    ENGINE_LOG_WARN("character test: the song '{}' of '{}' is not in the catalogue; skipped",
+                                    songId, data.characterID);
                     continue;
                 }
                 CharacterTestSongUI* templ = songUIPrefab.Get();
@@ -52,8 +53,10 @@ void CharacterDetailUI::Show(int index, const CharacterData& data) {
                 const int stars = GameStatic::getHighScoreStar(songId);
                 const int adsNeeded = song->IsOnline ? song->costAds : GameConfig::NUM_ADS_TO_UNLOCK_SONG;
                 const int adsLeft =
-                    song->unlock ? 0
-                                 : AdsLeft(adsNeeded, PlayerDataStore::GetCharacterTestAdsSongCount(songId, data.characterID));
+                    song->unlock
+                        ? 0
+                        : AdsLeft(adsNeeded,
+                                  PlayerDataStore::GetCharacterTestAdsSongCount(songId, data.characterID));
                 card->character = data;
                 card->SetInfo(std::to_string(position++), *song, stars, adsLeft, 0, unlocked, adsNeeded);
             }

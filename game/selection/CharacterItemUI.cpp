@@ -20,7 +20,8 @@ void CharacterItemUI::SetInfo(int index, const CharacterData& record) {
     id = index;
     data = record;
     if (engine::ui::Image* image = icon.Get()) {
-        auto texture = record.characterIcon.empty() ? nullptr : engine::gfx::TextureCache::Load(record.characterIcon);
+        auto texture =
+            record.characterIcon.empty() ? nullptr : engine::gfx::TextureCache::Load(record.characterIcon);
         image->sprite = texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
         image->preserveAspect = true;
     }

@@ -46,8 +46,8 @@ void CharacterResourceCollectionController::ShowAvatar(int index) {
     ShowPreviewAvatar(imgCharacterAvatar, tCharacterShow, cells[static_cast<std::size_t>(index)].icon);
 }
 
-engine::Routine CharacterResourceCollectionController::LoadPreviewObject(int index,
-                                                                        engine::Ref<engine::GameObject>& out) {
+engine::Routine
+CharacterResourceCollectionController::LoadPreviewObject(int index, engine::Ref<engine::GameObject>& out) {
     const PickerItem& item = cells[static_cast<std::size_t>(index)];
     auto resource = item.Resource();
     if (item.isLock && (GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON < 1 || !resource->IsAssetAvailable())) {

@@ -122,7 +122,8 @@ void CharacterSelect::UpdateStateCell(int index) {
     PickerItem& item = cells[static_cast<std::size_t>(index)];
     const bool unlocked = IsUnlocked(item.characterModel);
     const bool inUse = InUseId() == item.characterModel;
-    const bool selected = currentCell >= 0 && cells[static_cast<std::size_t>(currentCell)].characterModel == item.characterModel;
+    const bool selected = currentCell >= 0 &&
+                          cells[static_cast<std::size_t>(currentCell)].characterModel == item.characterModel;
     item.isLock = !unlocked;
     item.isSelect = selected;
     item.isInUse = inUse;
@@ -205,7 +206,8 @@ engine::Routine CharacterSelect::PreviewRoutine(int index) {
     co_await LoadPreviewObject(index, created);
     engine::GameObject* go = created.Get();
     if (!go) co_return;
-    ENGINE_LOG_DEBUG("picker '{}': preview of '{}'", selectId, cells[static_cast<std::size_t>(index)].characterModel);
+    ENGINE_LOG_DEBUG("picker '{}': preview of '{}'", selectId,
+                     cells[static_cast<std::size_t>(index)].characterModel);
     if (auto* character = go->GetComponent<Character>()) {
         auto* ticker = go->AddComponent<BPMTick>();
         ticker->bpm = 100;
@@ -258,8 +260,8 @@ engine::Routine CharacterSelect::LoadPreviewObject(int index, engine::Ref<engine
     const std::string path = prefabFolder + "/" + cells[static_cast<std::size_t>(index)].characterModel;
     auto templ = engine::res::Resources::Load<engine::res::Template>(path);
     if (!templ) {
-        ENGINE_LOG_ERROR("Character selection khong ton tai trong Resources/{} (check the item id of the cell)",
-                         path);
+        ENGINE_LOG_ERROR(
+            "Character selection khong ton tai trong Resources/{} (check the item id of the cell)", path);
         co_return;
     }
     out = InstantiatePreview(*templ);
@@ -270,7 +272,8 @@ engine::Routine CharacterSelect::LoadPreviewObject(int index, engine::Ref<engine
 void CharacterSelect::OnPreviewUse() {
     if (currentCell < 0) return;
     UseCell(currentCell);
-    LogDesign("Game:" + selectId + "CharacterSelect:" + cells[static_cast<std::size_t>(currentCell)].characterModel);
+    LogDesign("Game:" + selectId +
+              "CharacterSelect:" + cells[static_cast<std::size_t>(currentCell)].characterModel);
 }
 
 void CharacterSelect::UseCell(int index) {
@@ -375,7 +378,8 @@ float CharacterSelect::GetCellViewSize(engine::ui::RecyclingList&, int) {
     return rowHeight;
 }
 
-engine::ui::RecyclingListCell* CharacterSelect::GetCellView(engine::ui::RecyclingList& list, int dataIndex, int) {
+engine::ui::RecyclingListCell* CharacterSelect::GetCellView(engine::ui::RecyclingList& list, int dataIndex,
+                                                            int) {
     auto* view = static_cast<CharacterSelectCell*>(list.GetCellView(cellView.Get()));
     if (!view) return nullptr;
     view->Show(*this, dataIndex);

@@ -37,7 +37,8 @@ public:
 
     static constexpr const char* NOT_ENOUGH_COIN = "Not enough coin!";
     static constexpr const char* NO_ADS = "No ads or network is not available, please try again later";
-    static constexpr const char* EVENT_UNAVAILABLE = "This event is not available now, please try again later!";
+    static constexpr const char* EVENT_UNAVAILABLE =
+        "This event is not available now, please try again later!";
 
     // --- Fields ---
     std::string selectId;

@@ -2,8 +2,8 @@
 
 namespace game {
 
-void CharacterTestSongUI::SetInfo(const std::string& position, const Song& s, int stars, int adsLeftValue, int,
-                                  bool isUnlocked, int) {
+void CharacterTestSongUI::SetInfo(const std::string& position, const Song& s, int stars, int adsLeftValue,
+                                  int, bool isUnlocked, int) {
     song = s;
     adsLeft = adsLeftValue;
     unlocked = isUnlocked;

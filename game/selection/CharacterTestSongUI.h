@@ -26,8 +26,8 @@ public:
     bool unlocked = false;
 
     /// Fills the card.
-    void SetInfo(const std::string& position, const Song& s, int stars, int adsLeftValue, int flag, bool isUnlocked,
-                 int adsNeeded);
+    void SetInfo(const std::string& position, const Song& s, int stars, int adsLeftValue, int flag,
+                 bool isUnlocked, int adsNeeded);
     /// The info line: the stars when unlocked, else "x" + the ads left.
     std::string InfoText(int stars) const;
 };

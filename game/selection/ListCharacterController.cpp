@@ -23,14 +23,16 @@ void ListCharacterController::UnlockCharacterDefault() {
 
 void ListCharacterController::LoadListCharacter() {
     if (isLoaded) return;
-    if (!characterConfig) characterConfig = engine::res::Resources::Load<CharacterConfig>(CharacterConfig::RESOURCE_PATH);
+    if (!characterConfig)
+        characterConfig = engine::res::Resources::Load<CharacterConfig>(CharacterConfig::RESOURCE_PATH);
     UnlockCharacterDefault();
     isLoaded = true;
     CharacterItemUI* templ = itemPrefab.Get();
     if (!characterConfig || !templ) return;
     int i = 0;
     for (const CharacterData& record : characterConfig->characterData) {
-        engine::GameObject* go = engine::Instantiate(templ->gameObject(), container ? container->transform() : nullptr);
+        engine::GameObject* go =
+            engine::Instantiate(templ->gameObject(), container ? container->transform() : nullptr);
         go->SetActive(true);
         go->GetComponent<CharacterItemUI>()->SetInfo(i++, record);
     }

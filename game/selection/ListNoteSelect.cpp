@@ -65,7 +65,8 @@ void ListNoteSelect::OnPreviewCreated(engine::GameObject* go) {
             auto* box = note->GetComponent<BoxBase>();
             if (box && box->icon && lane < static_cast<int>(box->iconSpriteList.size()))
                 box->icon->sprite = box->iconSpriteList[static_cast<std::size_t>(lane)];
-            for (auto* r : note->GetComponentsInChildren<engine::gfx::SpriteRenderer>(true)) r->sortingOrder += 150;
+            for (auto* r : note->GetComponentsInChildren<engine::gfx::SpriteRenderer>(true))
+                r->sortingOrder += 150;
             note->SetActive(true);
         }
     Tint(PlayerDataStore::GetNoteColor(themeId_));

@@ -8,8 +8,6 @@
 
 namespace game {
 
-
-
 /// Note skins.
 class ListNoteSelect : public CharacterSelect {
 public:

@@ -15,7 +15,8 @@ std::string ListSongSelectController::RowText(const Song& song) {
 
 std::string ListSongSelectController::Description(const Song& song) {
     if (song.id == DEFAULT_SONG_ID) return Translate("Use default song!");
-    std::string text = Translate("The music of song <color=#FF9800>{0}</color> will be used for any other songs!");
+    std::string text =
+        Translate("The music of song <color=#FF9800>{0}</color> will be used for any other songs!");
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, song.songName);
     return text;
 }
@@ -43,7 +44,8 @@ void ListSongSelectController::BuildRows() {
         item.icon = SongIconSprite(song.opCharacterIcon);
         cells.push_back(std::move(item));
     }
-    selectedSongId = engine::store::PreferenceStore::Default().GetString(selectId + "InUseCharacter", DEFAULT_SONG_ID);
+    selectedSongId =
+        engine::store::PreferenceStore::Default().GetString(selectId + "InUseCharacter", DEFAULT_SONG_ID);
     if (engine::ui::Text* t = guideText.Get()) t->SetText("");
 }
 
@@ -63,8 +65,8 @@ void ListSongSelectController::UpdateStateCell(int index) {
     if (index < 0 || index >= static_cast<int>(cells.size())) return;
     PickerItem& item = cells[static_cast<std::size_t>(index)];
     item.isLock = !IsUnlocked(item.characterModel);
-    item.isInUse = engine::store::PreferenceStore::Default().GetString(selectId + "InUseCharacter", DEFAULT_SONG_ID) ==
-                   item.characterModel;
+    item.isInUse = engine::store::PreferenceStore::Default().GetString(
+                       selectId + "InUseCharacter", DEFAULT_SONG_ID) == item.characterModel;
     item.isSelect = selectedSongId == item.characterModel;
     if (engine::ui::RecyclingList* list = scroller.Get())
         if (auto* view = dynamic_cast<CharacterSelectCell*>(list->GetCellAtRow(index)))

@@ -79,8 +79,9 @@ engine::Routine MapSelect::StagePreviewRoutine(int index) {
     co_await AssetDeliveryDownload::Instance()->CheckAndDownloadMap(song, true, true);
     stage = AssetDeliveryDownload::Instance()->GetMap(song);
     if (!stage) {
-        ENGINE_LOG_ERROR("Character selection khong ton tai trong Resources/{} (check the id '{}' of the cell)",
-                         prefabFolder, id);
+        ENGINE_LOG_ERROR(
+            "Character selection khong ton tai trong Resources/{} (check the id '{}' of the cell)",
+            prefabFolder, id);
         co_return;
     }
     engine::GameObject* go = InstantiatePreview(*stage);

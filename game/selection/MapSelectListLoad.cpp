@@ -45,7 +45,8 @@ engine::Routine MapSelectListLoad::LoadCells(engine::Ref<CharacterSelect> list) 
     list->cells.push_back(MapSelectItem(DefaultMapSong()));
     LevelController* level = LevelController::ins();
     // A copy: the catalogue may be replaced while the steps pass.
-    const std::vector<Song> songs = level && level->songData ? level->songData->listSong : std::vector<Song>{};
+    const std::vector<Song> songs =
+        level && level->songData ? level->songData->listSong : std::vector<Song>{};
     for (const Song& song : songs) {
         if (song.isSelectBackground) {
             CharacterSelect* l = list.Get();

@@ -7,7 +7,8 @@
 namespace game {
 
 /// Pickers of plain custom objects; it has no collection of its own (its lists supply one).
-class CustomObjectListController : public BaseObjectListController<CustomObjectCollection, CustomObjectResource> {
+class CustomObjectListController
+    : public BaseObjectListController<CustomObjectCollection, CustomObjectResource> {
 public:
     ENGINE_COMPONENT(CustomObjectListController)
 
@@ -26,7 +27,8 @@ protected:
 };
 
 /// Touch effects.
-class TouchEffectListController : public BaseObjectListController<TouchEffectCollection, TouchEffectResource> {
+class TouchEffectListController
+    : public BaseObjectListController<TouchEffectCollection, TouchEffectResource> {
 public:
     ENGINE_COMPONENT(TouchEffectListController)
 

@@ -5,8 +5,8 @@
 
 namespace game {
 
-void ShowPreviewAvatar(const engine::Ref<engine::ui::Image>& avatar, const engine::Ref<engine::GameObject>& preview,
-                       const std::string& icon) {
+void ShowPreviewAvatar(const engine::Ref<engine::ui::Image>& avatar,
+                       const engine::Ref<engine::GameObject>& preview, const std::string& icon) {
     if (engine::GameObject* show = preview.Get()) show->SetActive(false);
     engine::ui::Image* image = avatar.Get();
     if (!image) return;
@@ -16,7 +16,8 @@ void ShowPreviewAvatar(const engine::Ref<engine::ui::Image>& avatar, const engin
     image->gameObject()->SetActive(true);
 }
 
-void HidePreviewAvatar(const engine::Ref<engine::ui::Image>& avatar, const engine::Ref<engine::GameObject>& preview) {
+void HidePreviewAvatar(const engine::Ref<engine::ui::Image>& avatar,
+                       const engine::Ref<engine::GameObject>& preview) {
     if (engine::ui::Image* image = avatar.Get()) image->gameObject()->SetActive(false);
     if (engine::GameObject* show = preview.Get()) show->SetActive(true);
 }

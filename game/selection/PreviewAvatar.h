@@ -11,9 +11,10 @@
 namespace game {
 
 /// Shows the icon (aspect kept) and hides the preview parent.
-void ShowPreviewAvatar(const engine::Ref<engine::ui::Image>& avatar, const engine::Ref<engine::GameObject>& preview,
-                       const std::string& icon);
+void ShowPreviewAvatar(const engine::Ref<engine::ui::Image>& avatar,
+                       const engine::Ref<engine::GameObject>& preview, const std::string& icon);
 /// Hides the avatar and shows the preview parent.
-void HidePreviewAvatar(const engine::Ref<engine::ui::Image>& avatar, const engine::Ref<engine::GameObject>& preview);
+void HidePreviewAvatar(const engine::Ref<engine::ui::Image>& avatar,
+                       const engine::Ref<engine::GameObject>& preview);
 
 } // namespace game

@@ -9,8 +9,8 @@
 namespace game {
 
 std::vector<CharacterSelect*> SelectCharacterViewUI::Lists() const {
-    std::vector<CharacterSelect*> lists = {listHeroes.Get(),     listPartners.Get(),   listOpponents.Get(),
-                                           listNotes.Get(),      listMaps.Get(),       listSongs.Get(),
+    std::vector<CharacterSelect*> lists = {listHeroes.Get(),     listPartners.Get(),    listOpponents.Get(),
+                                           listNotes.Get(),      listMaps.Get(),        listSongs.Get(),
                                            listHealthBars.Get(), listTouchEffect.Get(), listComboText.Get()};
     std::erase(lists, nullptr);
     return lists;

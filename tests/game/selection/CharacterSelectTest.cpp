@@ -84,7 +84,8 @@ protected:
         list->selectId = std::move(selectId);
         list->listSpriteDefault = std::move(defaults);
         list->cells = std::move(items);
-        for (auto* ref : {&list->gButtonUse, &list->gButtonUnlockAds, &list->gButtonUnlockCoin, &list->gButtonVoice})
+        for (auto* ref :
+             {&list->gButtonUse, &list->gButtonUnlockAds, &list->gButtonUnlockCoin, &list->gButtonVoice})
             *ref = GameObject::Create("Button", go->transform());
         list->gAdsButtonInUse = GameObject::Create("InUse", list->gButtonUnlockAds->transform());
         list->tAdsButtonText = GameObject::Create("Caption", go->transform())->AddComponent<ui::Text>();
@@ -105,7 +106,8 @@ protected:
     };
     Buttons Shown() const {
         return {list->gButtonUnlockAds->activeSelf(), list->gAdsButtonInUse->activeSelf(),
-                list->gButtonUnlockCoin->activeSelf(), list->gButtonUse->activeSelf(), list->tAdsButtonText->text()};
+                list->gButtonUnlockCoin->activeSelf(), list->gButtonUse->activeSelf(),
+                list->tAdsButtonText->text()};
     }
     std::vector<std::string> DesignEvents() const {
         std::vector<std::string> names;
@@ -129,7 +131,10 @@ TEST_F(CharacterSelectTest, EachItemOffersTheButtonsItsLockPriceAdFlagAndEventCa
         {"locked, priced", Item("a", 180), false, {false, true, true, false, "FREE"}},
         {"locked, priced, event", Item("a", 180, true, "Home"), false, {false, false, false, false, "EVENT"}},
         {"locked, free by ad", Item("a"), false, {true, true, false, false, "FREE"}},
-        {"locked, event only, no event scene", Item("a", 0, false), false, {false, true, false, false, "FREE"}},
+        {"locked, event only, no event scene",
+         Item("a", 0, false),
+         false,
+         {false, true, false, false, "FREE"}},
         {"locked, event", Item("a", 0, true, "Home"), false, {true, false, false, false, "EVENT"}},
         {"unlocked, not in use", Item("a", 180), true, {false, true, false, true, "FREE"}},
     };
@@ -181,9 +186,8 @@ TEST_F(CharacterSelectTest, CoinsAtExactlyThePriceBuyOnceAndTooFewCoinsChangeNot
     EXPECT_EQ(Prefs().GetString("OP-InUseCharacter"), "op-storm");
     EXPECT_EQ(DesignEvents(), std::vector<std::string>{"Game:OP-CharacterUnlock:op-storm"});
     ASSERT_EQ(sink->Events().size(), 2u);
-    EXPECT_EQ(sink->Events()[1],
-              services::AnalyticsEvent::Resource(services::ResourceFlow::Sink, "Coin", 180, "BonusCoin",
-                                                 "UnlockCharacterop-storm"));
+    EXPECT_EQ(sink->Events()[1], services::AnalyticsEvent::Resource(services::ResourceFlow::Sink, "Coin", 180,
+                                                                    "BonusCoin", "UnlockCharacterop-storm"));
 
     // A second press (a double click, or a button not yet hidden) charges nothing.
     PlayerDataStore::SetPlayerCoin(500);

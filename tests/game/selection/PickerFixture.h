@@ -25,7 +25,8 @@ protected:
         dir = pattern;
         ASSERT_TRUE(engine::store::DataFolder::SetRoot(dir / "data"));
         ASSERT_TRUE(engine::store::PreferenceStore::OpenDefault(dir / "prefs.db"));
-        saved = Config{game::GameConfig::NUM_CHARACTERS_STEP_UNLOCK_BY_COIN, game::GameConfig::MAX_COIN_TO_UNLOCK_CHARACTER,
+        saved = Config{game::GameConfig::NUM_CHARACTERS_STEP_UNLOCK_BY_COIN,
+                       game::GameConfig::MAX_COIN_TO_UNLOCK_CHARACTER,
                        game::GameConfig::IS_COIN_SYSTEM_ENABLED, game::GameConfig::NUM_ADS_TO_UNLOCK_SONG,
                        game::GameConfig::DEFAULT_UNLOCKED_CHARACTER_IDS};
     }

@@ -3,9 +3,9 @@
 
 #include "PickerFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/stores/PlayerDataStore.h"
-#include "engine/gfx/SpriteRenderer.h"
 #include "game/scenes/SkinTemplates.h"
 #include "game/screens/RunServices.h"
 #include "game/selection/CharacterCoinPrice.h"
@@ -65,7 +65,8 @@ TEST_F(PickerListsTest, CharacterPricesFollowTheRemoteStepBaseIncreaseAndCap) {
         SCOPED_TRACE(c.name);
         GameConfig::NUM_CHARACTERS_STEP_UNLOCK_BY_COIN = c.step;
         GameConfig::MAX_COIN_TO_UNLOCK_CHARACTER = c.cap;
-        for (int i = 0; i < 13; ++i) EXPECT_EQ(game::CharacterCoinPrice(i, c.ads), c.prices[static_cast<std::size_t>(i)]) << i;
+        for (int i = 0; i < 13; ++i)
+            EXPECT_EQ(game::CharacterCoinPrice(i, c.ads), c.prices[static_cast<std::size_t>(i)]) << i;
     }
     GameConfig::NUM_CHARACTERS_STEP_UNLOCK_BY_COIN = 3;
     GameConfig::IS_COIN_SYSTEM_ENABLED = 0;
@@ -147,7 +148,8 @@ TEST_F(PickerListsTest, NoteTintsAreKeptPerThemeWithoutAlpha) {
     EXPECT_EQ(game::PlayerDataStore::GetNoteColor("note-ember"), Color::White());
     const auto renderers = list->PreviewObject()->GetComponentsInChildren<gfx::SpriteRenderer>(true);
     ASSERT_FALSE(renderers.empty());
-    for (auto* r : renderers) EXPECT_EQ(r->color, (Color{0.5f, 0.6f, 0.7f, 1.0f})) << "alpha is the renderer's own";
+    for (auto* r : renderers)
+        EXPECT_EQ(r->color, (Color{0.5f, 0.6f, 0.7f, 1.0f})) << "alpha is the renderer's own";
     list->OnCellClick(0);
     Frames(3);
     EXPECT_FALSE(pickerObject->activeSelf());
@@ -164,9 +166,8 @@ TEST_F(PickerListsTest, APlainCustomObjectListHasNoCollectionAndStaysEmpty) {
 
 TEST_F(PickerListsTest, TheCharacterTestGridUnlocksTheConfiguredIdsExactly) {
     auto config = std::make_shared<game::CharacterConfig>();
-    config->characterData = {{"hero", "", {"tutorial", "lantern-walk"}},
-                             {"blaze", "", {"paper-kites"}},
-                             {"Captain", "", {}}};
+    config->characterData = {
+        {"hero", "", {"tutorial", "lantern-walk"}}, {"blaze", "", {"paper-kites"}}, {"Captain", "", {}}};
     GameConfig::DEFAULT_UNLOCKED_CHARACTER_IDS = "hero, blaze,captain,nobody";
     GameObject* go = GameObject::Create("Grid");
     auto* grid = go->AddComponent<game::ListCharacterController>();

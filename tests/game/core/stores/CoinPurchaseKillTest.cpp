@@ -55,8 +55,9 @@ void KillDuringPurchase(const fs::path& prefs, bool killBeforeUnlock) {
 TEST(CoinPurchaseKillTest, AKilledPurchaseKeepsBothWritesOrNeither) {
     for (bool killBeforeUnlock : {true, false}) {
         SCOPED_TRACE(killBeforeUnlock ? "killed between charge and unlock" : "killed after the purchase");
-        const fs::path dir = fs::temp_directory_path() /
-                             ("ostrebay-purchase-kill-" + std::to_string(::getpid()) + (killBeforeUnlock ? "a" : "b"));
+        const fs::path dir =
+            fs::temp_directory_path() /
+            ("ostrebay-purchase-kill-" + std::to_string(::getpid()) + (killBeforeUnlock ? "a" : "b"));
         fs::remove_all(dir);
         ASSERT_TRUE(engine::store::DataFolder::SetRoot(dir));
         KillDuringPurchase(dir / "prefs.db", killBeforeUnlock);
