@@ -2,11 +2,11 @@
 
 #include "engine/core/Objects.h"
 #include "engine/debug/Log.h"
-#include "engine/gfx/TextureCache.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/GameStatic.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/selection/CharacterTestSongUI.h"
+#include "game/selection/IconSprite.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
@@ -25,9 +25,7 @@ void CharacterDetailUI::Show(int index, const CharacterData& data) {
     if (index != charId) {
         charId = index;
         if (engine::ui::Image* image = icon.Get()) {
-            auto texture =
-                data.characterIcon.empty() ? nullptr : engine::gfx::TextureCache::Load(data.characterIcon);
-            image->sprite = texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
+            image->sprite = IconSprite(data.characterIcon);
             image->preserveAspect = true;
         }
         if (listSongContainer) {

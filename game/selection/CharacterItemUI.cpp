@@ -1,11 +1,11 @@
 #include "game/selection/CharacterItemUI.h"
 
-#include "engine/gfx/TextureCache.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/TextTranslator.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/selection/CharacterDetailUI.h"
+#include "game/selection/IconSprite.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
@@ -20,9 +20,7 @@ void CharacterItemUI::SetInfo(int index, const CharacterData& record) {
     id = index;
     data = record;
     if (engine::ui::Image* image = icon.Get()) {
-        auto texture =
-            record.characterIcon.empty() ? nullptr : engine::gfx::TextureCache::Load(record.characterIcon);
-        image->sprite = texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
+        image->sprite = IconSprite(record.characterIcon);
         image->preserveAspect = true;
     }
     ShowLock(!PlayerDataStore::IsCharacterIdUnlocked(record.characterID));

@@ -1,17 +1,9 @@
 #include "game/selection/CharacterSelectCell.h"
 
-#include "engine/gfx/TextureCache.h"
 #include "game/selection/CharacterSelect.h"
+#include "game/selection/IconSprite.h"
 
 namespace game {
-
-namespace {
-engine::gfx::Sprite IconSprite(const std::string& path) {
-    if (path.empty()) return {};
-    auto texture = engine::gfx::TextureCache::Load(path);
-    return texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
-}
-} // namespace
 
 void CharacterSelectCell::Show(CharacterSelect& list, int i) {
     BGSelect = &list;

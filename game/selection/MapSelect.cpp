@@ -2,10 +2,10 @@
 
 #include "engine/debug/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "engine/gfx/TextureCache.h"
 #include "engine/res/Resources.h"
 #include "game/online/delivery/AssetDeliveryDownload.h"
 #include "game/presentation/Toast.h"
+#include "game/selection/IconSprite.h"
 #include "game/selection/MapSelectListLoad.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapData.h"
@@ -47,8 +47,7 @@ engine::Routine MapSelect::ShowCellRoutine(int index) {
     } else {
         if (engine::GameObject* g = previewContainer.Get()) g->SetActive(true);
         if (engine::ui::Image* icon = iconChar.Get()) {
-            auto texture = item.icon.empty() ? nullptr : engine::gfx::TextureCache::Load(item.icon);
-            icon->sprite = texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
+            icon->sprite = IconSprite(item.icon);
             icon->preserveAspect = true;
         }
         if (engine::ui::Text* t = textInfo.Get()) t->SetText(item.text);

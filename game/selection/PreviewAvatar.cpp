@@ -1,7 +1,7 @@
 #include "game/selection/PreviewAvatar.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/gfx/TextureCache.h"
+#include "game/selection/IconSprite.h"
 
 namespace game {
 
@@ -10,8 +10,7 @@ void ShowPreviewAvatar(const engine::Ref<engine::ui::Image>& avatar,
     if (engine::GameObject* show = preview.Get()) show->SetActive(false);
     engine::ui::Image* image = avatar.Get();
     if (!image) return;
-    auto texture = icon.empty() ? nullptr : engine::gfx::TextureCache::Load(icon);
-    image->sprite = texture ? engine::gfx::Sprite::FromTexture(texture) : engine::gfx::Sprite{};
+    image->sprite = IconSprite(icon);
     image->preserveAspect = true;
     image->gameObject()->SetActive(true);
 }
