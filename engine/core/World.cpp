@@ -98,11 +98,6 @@ void World::DeactivateComponent(Component* c) {
     c->OnDisable();
 }
 
-void World::CollectHandles(GameObject* root, std::vector<ObjectHandle>& out) {
-    out.push_back(root->Handle());
-    for (Transform* child : root->transform_.children()) CollectHandles(child->gameObject(), out);
-}
-
 void World::OnHierarchyActiveChanged(GameObject* root) {
     // Callbacks may activate other trees, so each nesting depth keeps its own buffers; once they
     // have grown, a change of activity allocates nothing.
@@ -114,13 +109,28 @@ void World::OnHierarchyActiveChanged(GameObject* root) {
         std::size_t& depth;
         ~Leave() { --depth; }
     } leave{activityDepth_};
-    std::vector<ObjectHandle>& handles = scratch.objects;
-    handles.clear();
-    CollectHandles(root, handles);
-    // Work from handles: a callback may destroy objects of the same tree.
-    for (ObjectHandle h : handles) {
+    // Depth first, parents before children, reading each object's children only once its own
+    // callbacks have run: objects they create in the tree are then reached too. Work from
+    // handles: a callback may destroy objects of the same tree.
+    std::vector<ObjectHandle>& pending = scratch.objects;
+    pending.clear();
+    pending.push_back(root->Handle());
+    while (!pending.empty()) {
+        const ObjectHandle h = pending.back();
+        pending.pop_back();
         auto* go = static_cast<GameObject*>(ObjectRegistry::Get(h));
         if (!go) continue;
+        struct PushChildren {
+            std::vector<ObjectHandle>& to;
+            ObjectHandle of;
+            ~PushChildren() {
+                auto* parent = static_cast<GameObject*>(ObjectRegistry::Get(of));
+                if (!parent) return;
+                const auto& children = parent->transform_.children();
+                for (auto it = children.rbegin(); it != children.rend(); ++it)
+                    to.push_back((*it)->gameObject()->Handle());
+            }
+        } pushChildren{pending, h};
         Transform* p = go->transform_.parent();
         bool now = go->activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
         if (now == go->activeInHierarchy_) continue;

@@ -66,7 +66,6 @@ public:
 private:
     World();
     void CollectTree(GameObject* root, std::vector<GameObject*>& out);
-    void CollectHandles(GameObject* root, std::vector<ObjectHandle>& out);
     void DestroyComponentNow(Component* c);
     void DestroyObjectNow(GameObject* go);
     void Compact();

@@ -4,6 +4,7 @@
 #include "game/presentation/Character.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
+#include "game/scenes/CharacterSelectScene.h"
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
@@ -30,5 +31,6 @@ void RegisterGameScenes() {
     RegisterLeaderboardScene();
     RegisterSettingsScenes();
     RegisterModeSelectScene();
+    RegisterCharacterSelectScene();
 }
 } // namespace game

@@ -117,8 +117,11 @@ void BuildHome(engine::Scene&) {
     MakeButton(t, "Latency", {230, 80}, {125, y - 190})->onClick.AddListener([home] {
         if (home) home->LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY);
     });
-    MakeButton(t, "Modes", {230, 80}, {0, y - 280})->onClick.AddListener([home] {
+    MakeButton(t, "Modes", {230, 80}, {-125, y - 280})->onClick.AddListener([home] {
         if (home) home->LoadScene(SceneNames::SCENE_MODE_SELECT());
+    });
+    MakeButton(t, "Characters", {230, 80}, {125, y - 280})->onClick.AddListener([home] {
+        if (home) home->LoadScene(SceneNames::SCENE_CHARACTER_SELECT);
     });
     BuildCoinCounter(t, home);
     AddHomeRewardEntries(t);

@@ -41,6 +41,8 @@ struct SceneNames {
     static constexpr const char* SCENE_CHALLENGE_GAME_RESULT = "ChallengeGameResult";
     static constexpr const char* SCENE_TWO_RALLEK_GAME_RESULT = "TwoRallekGameResult";
     static constexpr const char* SCENE_FOOD_GAME_RESULT = "GameResultFood";
+    /// The cosmetic pickers (characters, skins, stage background, song music) and the test characters.
+    static constexpr const char* SCENE_CHARACTER_SELECT = "CharacterSelect";
 
     // --- Names that follow the remote configuration; each is fixed the first time any is read ---
     /// "ModeSelect2" below version 1, else "ModeSelect" + (version + 2).

@@ -70,6 +70,17 @@ bool PlayerDataStore::SubtractPlayerCoin(int coins) {
     return AddPlayerCoin(-coins);
 }
 
+bool PlayerDataStore::ChargeCoinsAndUnlock(int price, const std::function<void()>& writeUnlock) {
+    if (price <= 0 || GetPlayerCoin() < price) return false;
+    // Both writes stay in the store's pending set until the one commit below; nothing in between
+    // may end the frame.
+    SetPlayerCoin(GetPlayerCoin() - price);
+    if (onBetweenChargeAndUnlock) onBetweenChargeAndUnlock();
+    if (writeUnlock) writeUnlock();
+    SaveNow();
+    return true;
+}
+
 int PlayerDataStore::GetAdsCoinCountToday() {
     return Prefs().GetInt("NumTimeGetMoreCoinByAdsInDay");
 }
@@ -105,9 +116,11 @@ void PlayerDataStore::SetSongUnlockedInMode(GameMode mode, std::string_view song
 }
 
 bool PlayerDataStore::BuySongInMode(GameMode mode, std::string_view songId, int price) {
-    if (price < 0 || GetPlayerCoin() < price) return false;
-    SetPlayerCoin(GetPlayerCoin() - price);
-    Prefs().SetInt(ModeKey("unlock_song_", mode, songId), 1);
+    if (price < 0) return false;
+    const auto unlock = [&] { Prefs().SetInt(ModeKey("unlock_song_", mode, songId), 1); };
+    if (price > 0) return ChargeCoinsAndUnlock(price, unlock);
+    // A free song costs nothing to charge.
+    unlock();
     SaveNow();
     return true;
 }

@@ -16,6 +16,7 @@
 #include "game/core/modes/GameMode.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,14 @@ public:
     static bool AddPlayerCoin(int coins);
     /// Spends coins: false, nothing written, when the balance is smaller than `coins`.
     static bool SubtractPlayerCoin(int coins);
+    /// A purchase: takes `price` coins and runs `writeUnlock` (the unlock's store writes), then
+    /// saves both in one commit, so a process killed at any point keeps both or neither. The
+    /// balance is read at this moment; false, nothing written, when it is below the price or the
+    /// price is not positive.
+    static bool ChargeCoinsAndUnlock(int price, const std::function<void()>& writeUnlock);
+    /// Runs between the charge and the unlock of ChargeCoinsAndUnlock when set (tests pause or kill
+    /// the process there).
+    static inline std::function<void()> onBetweenChargeAndUnlock;
     /// Coins-for-an-ad claims today.
     static int GetAdsCoinCountToday();
     /// Sets the claims of today (the coin panel resets it to 0 on a new day).

@@ -33,6 +33,13 @@ void RegisterCharacterArtTypes() {
             if (auto it = j.find("sortingOrder"); it != j.end() && it->is_number_integer())
                 r.sortingOrder = it->get<int>();
             if (auto it = j.find("flipX"); it != j.end() && it->is_boolean()) r.flipX = it->get<bool>();
+            // A tint as [r, g, b] or [r, g, b, a], each 0..1: skins that share one sheet.
+            if (auto it = j.find("color"); it != j.end() && it->is_array() && it->size() >= 3) {
+                float c[4] = {1, 1, 1, 1};
+                for (std::size_t i = 0; i < 4 && i < it->size(); ++i)
+                    if ((*it)[i].is_number()) c[i] = (*it)[i].get<float>();
+                r.color = {c[0], c[1], c[2], c[3]};
+            }
             if (auto it = j.find("sprite"); it != j.end() && it->is_string()) {
                 static const engine::anim::SpriteResolver resolve =
                     engine::anim::MakeResourceSpriteResolver();

@@ -116,3 +116,34 @@ TEST_F(LifecycleTest, ApplicationPauseAndQuitReachComponents) {
     Engine::Instance().Shutdown();
     EXPECT_EQ(log, (std::vector<std::string>{"pause", "resume", "quit"}));
 }
+
+namespace {
+// On enable, puts a new active child under the object's first child (a list filling its content).
+class Filler : public Component {
+public:
+    void OnEnable() override {
+        Transform* content = transform()->children().front();
+        made = GameObject::Create("row", content);
+    }
+    GameObject* made = nullptr;
+};
+} // namespace
+
+TEST_F(LifecycleTest, ObjectsMadeByAnActivationsCallbacksAreActiveWithTheirTree) {
+    GameObject* panel = GameObject::Create("panel");
+    panel->SetActive(false);
+    GameObject* content = GameObject::Create("content", panel->transform());
+    auto* filler = panel->AddComponent<Filler>();
+    panel->AddComponent<Probe>("panel");
+    panel->SetActive(true);
+    ASSERT_NE(filler->made, nullptr);
+    EXPECT_TRUE(content->activeInHierarchy());
+    EXPECT_TRUE(filler->made->activeInHierarchy()) << "made under a child the activation had not reached yet";
+    // Parents still hear of it before their children, and a child's components wake once.
+    GameObject* child = GameObject::Create("child", content->transform());
+    child->AddComponent<Probe>("child");
+    panel->SetActive(false);
+    Take();
+    panel->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"panel.OnEnable", "child.OnEnable"}));
+}

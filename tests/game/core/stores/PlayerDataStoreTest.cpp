@@ -152,3 +152,29 @@ TEST_F(PlayerDataStoreTest, NoteColourKeepsRgbAndReadsOpaque) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(PlayerDataStoreTest, ChargeCoinsAndUnlockTakesThePriceAndSavesBothOrNothing) {
+    int unlocks = 0;
+    const auto unlock = [&] {
+        ++unlocks;
+        Store::UnlockCharacter("OP-", "op-storm", 1);
+    };
+    // Too few coins, and prices that are not prices: nothing is written, the unlock never runs.
+    for (int price : {101, 0, -5}) {
+        SCOPED_TRACE(price);
+        EXPECT_FALSE(Store::ChargeCoinsAndUnlock(price, unlock));
+    }
+    EXPECT_EQ(unlocks, 0);
+    EXPECT_EQ(Store::GetPlayerCoin(), 100);
+    EXPECT_FALSE(Store::IsCharacterUnlocked("OP-", "op-storm"));
+
+    // Exactly the balance: 0 left, and both writes are already on disk.
+    EXPECT_TRUE(Store::ChargeCoinsAndUnlock(100, unlock));
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(Store::GetPlayerCoin(), 0);
+    EXPECT_EQ(IntOnDisk("PlayerCoin"), 0);
+    EXPECT_EQ(IntOnDisk("OP-UnlockCharacterop-storm"), 1);
+    EXPECT_FALSE(Store::ChargeCoinsAndUnlock(1, unlock));
+}
+} // namespace

@@ -1,0 +1,104 @@
+#include "game/selection/CharacterResourceCollectionController.h"
+
+#include "engine/debug/Log.h"
+#include "game/core/analytics/GameLog.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/presentation/Character.h"
+#include "game/presentation/skins/SelectedCharacterResource.h"
+#include "game/selection/CharacterCoinPrice.h"
+#include "game/selection/PreviewAvatar.h"
+
+#include <filesystem>
+
+namespace game {
+
+void CharacterResourceCollectionController::InitList() {
+    isInitialized = true;
+    const std::string name = std::filesystem::path(collectionResourcePath).filename().string();
+    auto collection = SelectedCharacterResource::Instance()->GetCollection(name);
+    cells.clear();
+    if (collection) {
+        int i = 0;
+        for (const CharacterResource& resource : collection->Resources()) {
+            PickerItem item;
+            item.characterModel = resource.Id();
+            item.characterName = resource.Id();
+            item.icon = resource.Icon();
+            item.canUnlockByAds = resource.canUnlockByAds;
+            item.coin = CharacterCoinPrice(i++, resource.canUnlockByAds);
+            item.resource = std::make_shared<CharacterResource>(resource);
+            cells.push_back(std::move(item));
+        }
+    }
+    InitListSteps();
+}
+
+engine::Routine CharacterResourceCollectionController::ShowCellRoutine(int index) {
+    co_await CharacterSelect::ShowCellRoutine(index);
+    if (engine::ui::Text* t = guideText.Get())
+        t->SetText(cells[static_cast<std::size_t>(index)].canUnlockByAds
+                       ? ""
+                       : Translate("This character is received from event only!"));
+}
+
+void CharacterResourceCollectionController::ShowAvatar(int index) {
+    ShowPreviewAvatar(imgCharacterAvatar, tCharacterShow, cells[static_cast<std::size_t>(index)].icon);
+}
+
+engine::Routine
+CharacterResourceCollectionController::LoadPreviewObject(int index, engine::Ref<engine::GameObject>& out) {
+    const PickerItem& item = cells[static_cast<std::size_t>(index)];
+    auto resource = item.Resource();
+    if (item.isLock && (GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON < 1 || !resource->IsAssetAvailable())) {
+        ShowAvatar(index);
+        co_return;
+    }
+    SkinObjectLoad load;
+    co_await resource->LoadAsset(load);
+    if (!load.object) {
+        GameLog::Log("picker: could not load the character " + item.characterModel);
+        ShowAvatar(index);
+        co_return;
+    }
+    HidePreviewAvatar(imgCharacterAvatar, tCharacterShow);
+    out = InstantiatePreview(*load.object);
+}
+
+void CharacterResourceCollectionController::OnPreviewCreated(engine::GameObject* go) {
+    // By its feet, at the preview's origin.
+    engine::GameObject* show = tCharacterShow.Get();
+    if (auto* character = go->GetComponent<Character>())
+        character->SetPosition(show ? show->transform()->position() : engine::Vec3{});
+}
+
+void CharacterResourceCollectionController::UseCell(int index) {
+    CharacterSelect::UseCell(index);
+    if (index < 0 || index >= static_cast<int>(cells.size())) return;
+    auto resource = cells[static_cast<std::size_t>(index)].Resource();
+    SelectedCharacterResource* selection = SelectedCharacterResource::Instance();
+    const std::string& name = gameObject()->name;
+    if (name == HERO_LIST)
+        selection->SetHero(SelectedCharacter::CreateHero(resource));
+    else if (name == PARTNER_LIST)
+        selection->SetPartner(SelectedCharacter::CreatePartner(resource));
+    else if (name == OPPONENT_LIST)
+        selection->SetOpponent(SelectedCharacter::CreateOpponent(resource));
+}
+
+void CharacterResourceCollectionController::UnlockCurrentCell() {
+    if (currentCell < 0) return;
+    const std::string id = cells[static_cast<std::size_t>(currentCell)].characterModel;
+    PlayerDataStore::UnlockCharacter(selectId, id, 1);
+    UseCell(currentCell);
+    LogDesign("Game:" + selectId + "CharacterUnlock:" + id);
+    // The animated character replaces the avatar without another touch.
+    OnCellClick(currentCell);
+}
+
+void CharacterResourceCollectionController::OnDisable() {
+    CharacterSelect::OnDisable();
+    if (engine::ui::Image* image = imgCharacterAvatar.Get()) image->gameObject()->SetActive(false);
+}
+
+} // namespace game

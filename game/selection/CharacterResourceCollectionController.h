@@ -1,0 +1,41 @@
+#pragma once
+// The picker of one character collection (heroes, partners or opponents). Its role follows from
+// its object's name ("ListIconCharacter", "ListIconPartner", "ListIconOP"); a use also puts the
+// chosen skin in the role's slot of SelectedCharacterResource. Some cells cost coins
+// (CharacterCoinPrice); a locked character shows its flat avatar unless it may preview.
+
+#include "engine/ui/Image.h"
+#include "game/selection/CharacterSelect.h"
+
+#include <string>
+
+namespace game {
+
+/// A character collection's picker.
+class CharacterResourceCollectionController : public CharacterSelect {
+public:
+    ENGINE_COMPONENT(CharacterResourceCollectionController)
+
+    static constexpr const char* HERO_LIST = "ListIconCharacter";
+    static constexpr const char* PARTNER_LIST = "ListIconPartner";
+    static constexpr const char* OPPONENT_LIST = "ListIconOP";
+
+    /// Its file name is the name of the collection listed.
+    std::string collectionResourcePath;
+    engine::Ref<engine::ui::Image> imgCharacterAvatar;
+
+    void UseCell(int index) override;
+    void OnDisable() override;
+
+protected:
+    void InitList() override;
+    engine::Routine ShowCellRoutine(int index) override;
+    engine::Routine LoadPreviewObject(int index, engine::Ref<engine::GameObject>& out) override;
+    void OnPreviewCreated(engine::GameObject* go) override;
+    void UnlockCurrentCell() override;
+
+private:
+    void ShowAvatar(int index);
+};
+
+} // namespace game

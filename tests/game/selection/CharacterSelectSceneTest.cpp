@@ -1,0 +1,89 @@
+// The character select scene as the player meets it: the pickers open from their tabs, list their
+// items in recycled rows, and the choices made there are the ones the game reads.
+
+#include "game/scenes/CharacterSelectScene.h"
+
+#include "PickerFixture.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/presentation/skins/SelectedCharacterResource.h"
+#include "game/selection/CharacterResourceCollectionController.h"
+#include "game/selection/CharacterSelectCell.h"
+#include "game/selection/MapSelect.h"
+#include "game/selection/SelectCharacterViewUI.h"
+
+using namespace engine;
+using game::PlayerDataStore;
+
+namespace {
+class CharacterSelectSceneTest : public testsupport::PickerTest {
+protected:
+    game::SelectCharacterViewUI* Open() {
+        game::RegisterCharacterSelectScene();
+        SceneManager::LoadScene("CharacterSelect");
+        Frames(3);
+        return FindObjectOfType<game::SelectCharacterViewUI>();
+    }
+};
+
+TEST_F(CharacterSelectSceneTest, TheHeroPickerOpensWithItsRowsAndTheDefaultHeroInUse) {
+    game::SelectCharacterViewUI* view = Open();
+    ASSERT_NE(view, nullptr);
+    game::CharacterSelect* heroes = view->Shown();
+    ASSERT_EQ(heroes, view->listHeroes.Get());
+    ASSERT_EQ(heroes->cells.size(), 4u);
+    EXPECT_EQ(heroes->cells[0].characterModel, "default-hero");
+    EXPECT_TRUE(heroes->cells[0].isInUse);
+    EXPECT_TRUE(heroes->cells[1].isLock);
+    EXPECT_EQ(Prefs().GetString("InUseCharacter"), "default-hero");
+    EXPECT_TRUE(PlayerDataStore::IsCharacterUnlocked("", "default-hero"));
+    EXPECT_EQ(heroes->scroller->firstVisibleRow(), 0);
+    EXPECT_EQ(heroes->scroller->lastVisibleRow(), 3);
+    auto* row = dynamic_cast<game::CharacterSelectCell*>(heroes->scroller->GetCellAtRow(1));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(row->gLock->activeSelf());
+    EXPECT_EQ(row->text->text(), "hero-night");
+
+    // The fourth hero costs coins; bought, it is the hero the next game loads.
+    EXPECT_EQ(heroes->cells[3].coin, 180);
+    PlayerDataStore::SetPlayerCoin(200);
+    heroes->OnCellClick(3);
+    Frames(3);
+    EXPECT_EQ(heroes->PreviewObject(), nullptr) << "a locked hero shows its avatar";
+    heroes->OnUnlockWithCoin();
+    Frames(3);
+    EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 20);
+    EXPECT_EQ(Prefs().GetString("InUseCharacter"), "hero-frost");
+    EXPECT_EQ(game::SelectedCharacterResource::Instance()->Hero()->Resource().Id(), "hero-frost");
+    EXPECT_NE(heroes->PreviewObject(), nullptr) << "the bought hero replaces its avatar";
+}
+
+TEST_F(CharacterSelectSceneTest, AStagePreviewIsLoadedOnRequestOncePerSelection) {
+    game::SelectCharacterViewUI* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->OpenListMaps();
+    Frames(60);
+    game::MapSelect* maps = view->listMaps.Get();
+    ASSERT_GE(maps->cells.size(), 2u);
+    EXPECT_EQ(maps->cells[0].text, "Default Map\n-----------\n");
+    EXPECT_EQ(Prefs().GetString("MAP-InUseCharacter"), "default-map");
+    const int before = maps->stagePreviewsStarted;
+    maps->OnCellClick(1);
+    Frames(2);
+    EXPECT_TRUE(maps->previewContainer->activeSelf());
+    EXPECT_EQ(maps->stagePreviewsStarted, before) << "a click shows the card only";
+    maps->PreviewMap();
+    maps->PreviewMap();
+    Frames(10);
+    EXPECT_EQ(maps->stagePreviewsStarted, before + 1);
+    engine::GameObject* stage = maps->PreviewObject();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_FALSE(maps->previewContainer->activeSelf());
+    // Clicking the selected map again keeps its stage.
+    maps->OnCellClick(1);
+    Frames(2);
+    EXPECT_EQ(maps->PreviewObject(), stage);
+}
+} // namespace
