@@ -12,6 +12,7 @@
 #include "game/scenes/SkinTemplates.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TutorialDialogs.h"
+#include "game/scenes/StoryTemplates.h"
 
 namespace game {
 void RegisterGameScenes() {
@@ -28,5 +29,6 @@ void RegisterGameScenes() {
     RegisterChallengeScenes();
     RegisterLeaderboardScene();
     RegisterSettingsScenes();
+    RegisterStoryTemplates();
 }
 } // namespace game

@@ -15,6 +15,7 @@
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/HomeStartupPieces.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
@@ -75,7 +76,7 @@ void BuildHome(engine::Scene&) {
     engine::Ref<HomeController> home(controller);
     engine::Transform* t = root->transform();
 
-    Label(t, "Title", "Ostrebay", {600, 120}, {0, -120}, 72);
+    engine::ui::Text* title = Label(t, "Title", "Ostrebay", {600, 120}, {0, -120}, 72);
     controller->txtDifficulty = Label(t, "Difficulty", "", {600, 60}, {0, -230}, 34);
     const GameDifficulty choices[] = {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard,
                                       GameDifficulty::hell};
@@ -117,6 +118,7 @@ void BuildHome(engine::Scene&) {
         if (home) home->LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY);
     });
     BuildCoinCounter(t, home);
+    BuildStartupPieces(*root, home, title->gameObject());
     CommonPopup::AddToScene();
 }
 } // namespace
