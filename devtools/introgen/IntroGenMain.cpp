@@ -55,7 +55,8 @@ void DrawFrame(AVFrame* f, int index) {
                     c = {LANES[lane].r * k, LANES[lane].g * k, LANES[lane].b * k};
                 }
             }
-            rgb[static_cast<std::size_t>(y) * WIDTH + x] = {std::min(1.0, c.r), std::min(1.0, c.g), std::min(1.0, c.b)};
+            rgb[static_cast<std::size_t>(y) * WIDTH + x] = {std::min(1.0, c.r), std::min(1.0, c.g),
+                                                            std::min(1.0, c.b)};
         }
     for (int y = 0; y < HEIGHT; ++y)
         for (int x = 0; x < WIDTH; ++x) {
@@ -106,7 +107,8 @@ int Write(AVFormatContext* out, AVCodecContext* codec, AVStream* stream, AVFrame
 int main(int argc, char** argv) {
     if (argc != 2) return Fail("usage: ostrebay_introgen OUTPUT.avi");
     AVFormatContext* out = nullptr;
-    if (avformat_alloc_output_context2(&out, nullptr, "avi", argv[1]) < 0 || !out) return Fail("no AVI muxer");
+    if (avformat_alloc_output_context2(&out, nullptr, "avi", argv[1]) < 0 || !out)
+        return Fail("no AVI muxer");
 
     const AVCodec* videoCodec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     const AVCodec* audioCodec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);

@@ -62,7 +62,8 @@ Codec OpenCodec(AVFormatContext* format, AVMediaType type, int& streamIndex) {
     if (streamIndex < 0 || !decoder) return nullptr;
     Codec codec(avcodec_alloc_context3(decoder));
     if (!codec) return nullptr;
-    if (avcodec_parameters_to_context(codec.get(), format->streams[streamIndex]->codecpar) < 0) return nullptr;
+    if (avcodec_parameters_to_context(codec.get(), format->streams[streamIndex]->codecpar) < 0)
+        return nullptr;
     if (avcodec_open2(codec.get(), decoder, nullptr) < 0) return nullptr;
     return codec;
 }
@@ -193,8 +194,8 @@ std::vector<float> VideoFile::DecodeAudio(int sampleRate) const {
     if (!codec) return out;
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     SwrContext* raw = nullptr;
-    if (swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_FLT, sampleRate, &codec->ch_layout, codec->sample_fmt,
-                            codec->sample_rate, 0, nullptr) < 0 ||
+    if (swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_FLT, sampleRate, &codec->ch_layout,
+                            codec->sample_fmt, codec->sample_rate, 0, nullptr) < 0 ||
         !raw)
         return out;
     std::unique_ptr<SwrContext, SwrFreer> resampler(raw);
@@ -208,8 +209,9 @@ std::vector<float> VideoFile::DecodeAudio(int sampleRate) const {
         const std::size_t at = out.size();
         out.resize(at + static_cast<std::size_t>(room) * 2);
         auto* dst = reinterpret_cast<std::uint8_t*>(out.data() + at);
-        const int got = swr_convert(resampler.get(), &dst, room,
-                                    f ? const_cast<const std::uint8_t**>(f->extended_data) : nullptr, inSamples);
+        const int got =
+            swr_convert(resampler.get(), &dst, room,
+                        f ? const_cast<const std::uint8_t**>(f->extended_data) : nullptr, inSamples);
         out.resize(at + static_cast<std::size_t>(got > 0 ? got : 0) * 2);
     };
     bool flushed = false;

@@ -13,9 +13,9 @@
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/StageDialogue.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/songs/InGameAnimationControl.h"
-#include "game/gameplay/StageDialogue.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
@@ -121,11 +121,11 @@ engine::Routine GameController::PlayEndAnimationCor(engine::Ref<engine::GameObje
     if (auto* found = object->GetComponent<StageDialogue>()) {
         // The story's words before or after the song: play on once the player has read them.
         engine::Ref<StageDialogue> dialogue(found);
-        auto closed = std::make_shared<bool>(false);
         object->SetActive(true);
-        const std::string path = found->dialoguePath.empty() ? "maps/" + songID + "Dialogue" : found->dialoguePath;
-        dialogue->Load(path, [closed] { *closed = true; });
-        co_await engine::Until{[closed, dialogue] { return *closed || !dialogue; }};
+        const std::string path =
+            found->dialoguePath.empty() ? "maps/" + songID + "Dialogue" : found->dialoguePath;
+        dialogue->Load(path, {});
+        co_await engine::Until{[dialogue] { return !dialogue || dialogue->IsEnded(); }};
         co_return;
     }
     if (auto* animator = object->GetComponent<engine::anim::Animator>()) {

@@ -19,6 +19,8 @@ public:
     /// Reads the dialogue at `path` (a packaged text) and shows it; `onEnd` runs once when it closes,
     /// at once when the file is missing or empty.
     virtual void Load(const std::string& path, std::function<void()> onEnd) = 0;
+    /// The dialogue has closed (or was never opened).
+    virtual bool IsEnded() const = 0;
 };
 
 } // namespace game

@@ -38,7 +38,8 @@ engine::ui::Button* Button(engine::Transform* parent, const std::string& name, c
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
     button->onClick.AddListener(std::move(onClick));
-    engine::ui::Text* caption = MakeLabel(go->transform(), "Caption", english, {0.5f, 0.5f}, size, {0, 0}, fontSize);
+    engine::ui::Text* caption =
+        MakeLabel(go->transform(), "Caption", english, {0.5f, 0.5f}, size, {0, 0}, fontSize);
     TranslatedText::Attach(*caption, english);
     return button;
 }
@@ -78,7 +79,8 @@ engine::ui::InputField* Field(engine::Transform* parent, const std::string& name
     PlaceRect(go, {0.5f, 0.5f}, size, offset);
     go->AddComponent<engine::ui::Image>()->color = {1, 1, 1, 0.9f};
     auto* field = go->AddComponent<engine::ui::InputField>();
-    engine::ui::Text* text = MakeLabel(go->transform(), "Text", "", {0.5f, 0.5f}, {size.x - 20, size.y - 10}, {0, 0}, 24);
+    engine::ui::Text* text =
+        MakeLabel(go->transform(), "Text", "", {0.5f, 0.5f}, {size.x - 20, size.y - 10}, {0, 0}, 24);
     text->color = {0.1f, 0.1f, 0.15f, 1};
     text->alignment = engine::ui::TextAnchor::MIDDLE_LEFT;
     field->textComponent = text;
@@ -110,9 +112,10 @@ void BuildIntro(engine::GameObject& root, engine::GameObject* hiddenByIntro) {
     player->target = frame;
     intro->youtubeVideoPlayer = player;
     engine::Ref<GameIntroController> controller(intro);
-    Button(container->transform(), "SkipIntro", "Skip", {1.0f, 1.0f}, {140, 64}, {-90, -50}, 28, [controller] {
-        if (controller) controller->SkipGameIntro();
-    });
+    Button(container->transform(), "SkipIntro", "Skip", {1.0f, 1.0f}, {140, 64}, {-90, -50}, 28,
+           [controller] {
+               if (controller) controller->SkipGameIntro();
+           });
     intro->gameIntroContainer = container;
     if (hiddenByIntro) intro->objectsDisableWhenPlay.emplace_back(hiddenByIntro);
     container->SetActive(false);
@@ -124,7 +127,8 @@ void BuildLanguagePicker(engine::GameObject& root, engine::ui::Button*& opener) 
     auto* picker = overlay->AddComponent<LanguageSettingPopup>();
     picker->container = panel;
     engine::Ref<LanguageSettingPopup> popup(picker);
-    engine::ui::Text* title = MakeLabel(panel->transform(), "Title", "Language", {0.5f, 1.0f}, {500, 70}, {0, -60}, 40);
+    engine::ui::Text* title =
+        MakeLabel(panel->transform(), "Title", "Language", {0.5f, 1.0f}, {500, 70}, {0, -60}, 40);
     TranslatedText::Attach(*title, "Language");
     picker->prefab = [](engine::Transform* parent, int index) {
         const float row = static_cast<float>(index / 2), column = static_cast<float>(index % 2);
@@ -154,13 +158,14 @@ void BuildSupport(engine::GameObject& root) {
     Button(panel->transform(), "Feedback", "Send feedback", {0.5f, 1.0f}, {380, 76}, {0, -160}, 28, [screen] {
         if (screen) screen->ShowFeedbackScreen();
     });
-    Button(panel->transform(), "FollowUs", "Keep me posted", {0.5f, 1.0f}, {380, 76}, {0, -250}, 28, [screen] {
-        if (screen) screen->ShowSubmitEmailScreen();
-    });
+    Button(panel->transform(), "FollowUs", "Keep me posted", {0.5f, 1.0f}, {380, 76}, {0, -250}, 28,
+           [screen] {
+               if (screen) screen->ShowSubmitEmailScreen();
+           });
     const char* links[] = {"Chat", "Page", "Clips", "Videos"};
     for (int i = 0; i < 4; ++i)
-        Button(panel->transform(), links[i], links[i], {0.5f, 1.0f}, {110, 60}, {(i - 1.5f) * 120.0f, -350}, 22,
-               [screen, i] {
+        Button(panel->transform(), links[i], links[i], {0.5f, 1.0f}, {110, 60}, {(i - 1.5f) * 120.0f, -350},
+               22, [screen, i] {
                    if (!screen) return;
                    if (i == 0) screen->OnClickDiscord();
                    if (i == 1) screen->OnClickFacebook();
@@ -178,13 +183,15 @@ void BuildSupport(engine::GameObject& root) {
     engine::Ref<SubmitFeedbackUI> feedbackForm(feedbackUi);
     MakeLabel(feedbackPanel->transform(), "Title", "Feedback", {0.5f, 1.0f}, {500, 60}, {0, -50}, 34);
     feedbackUi->emailInput = Field(feedbackPanel->transform(), "Email", "Your e-mail", {500, 64}, {0, 170});
-    auto* type = Button(feedbackPanel->transform(), "Category", "Others", {0.5f, 0.5f}, {300, 60}, {0, 90}, 26,
-                        [feedbackForm] {
+    auto* type = Button(feedbackPanel->transform(), "Category", "Others", {0.5f, 0.5f}, {300, 60}, {0, 90},
+                        26, [feedbackForm] {
                             if (feedbackForm) feedbackForm->NextFeedbackType();
                         });
-    if (auto* translated = type->gameObject()->GetComponentInChildren<TranslatedText>()) engine::Destroy(translated);
+    if (auto* translated = type->gameObject()->GetComponentInChildren<TranslatedText>())
+        engine::Destroy(translated);
     feedbackUi->feedbackTypeLabel = type->gameObject()->GetComponentInChildren<engine::ui::Text>();
-    feedbackUi->feedbackInput = Field(feedbackPanel->transform(), "Message", "Your message", {500, 150}, {0, -30});
+    feedbackUi->feedbackInput =
+        Field(feedbackPanel->transform(), "Message", "Your message", {500, 150}, {0, -30});
     Button(feedbackPanel->transform(), "SendFeedback", "Send", {0.5f, 0.0f}, {200, 70}, {-110, 70}, 30,
            [feedbackForm] {
                if (feedbackForm) feedbackForm->OnSubmitFeedback();
@@ -203,18 +210,20 @@ void BuildSupport(engine::GameObject& root) {
     engine::Ref<SubmitEmailUI> emailForm(emailUi);
     MakeLabel(emailPanel->transform(), "Title", "Keep me posted", {0.5f, 1.0f}, {500, 60}, {0, -50}, 34);
     emailUi->emailInput = Field(emailPanel->transform(), "Email", "Your e-mail", {500, 64}, {0, 40});
-    Button(emailPanel->transform(), "SendEmail", "Send", {0.5f, 0.0f}, {200, 70}, {-110, 70}, 30, [emailForm] {
-        if (emailForm) emailForm->OnSubmitEmail();
-    });
-    Button(emailPanel->transform(), "CloseEmail", "Close", {0.5f, 0.0f}, {200, 70}, {110, 70}, 30, [emailForm] {
-        if (emailForm) emailForm->Hide();
-    });
+    Button(emailPanel->transform(), "SendEmail", "Send", {0.5f, 0.0f}, {200, 70}, {-110, 70}, 30,
+           [emailForm] {
+               if (emailForm) emailForm->OnSubmitEmail();
+           });
+    Button(emailPanel->transform(), "CloseEmail", "Close", {0.5f, 0.0f}, {200, 70}, {110, 70}, 30,
+           [emailForm] {
+               if (emailForm) emailForm->Hide();
+           });
     email->SetActive(false);
     support->submitEmailUI = emailUi;
     overlay->SetActive(false);
 
-    auto* opener = Button(root.transform(), "SupportButton", "Support", {0.0f, 1.0f}, {150, 60}, {245, -44}, 24,
-                          [screen] {
+    auto* opener = Button(root.transform(), "SupportButton", "Support", {0.0f, 1.0f}, {150, 60}, {245, -44},
+                          24, [screen] {
                               if (screen) screen->Show();
                           });
     opener->gameObject()->AddComponent<CustomerSupportButton>();
@@ -224,8 +233,9 @@ void BuildSupport(engine::GameObject& root) {
 void BuildNotices(engine::GameObject& root) {
     engine::GameObject* overlay = Overlay(root.transform(), "ForceUpdateNotice", 35);
     engine::GameObject* panel = Panel(overlay->transform(), "Panel", {560, 420});
-    MakeLabel(panel->transform(), "Text", "A new version of the game is out.\nUpdate to keep playing new weeks!",
-              {0.5f, 0.5f}, {500, 200}, {0, 50}, 28);
+    MakeLabel(panel->transform(), "Text",
+              "A new version of the game is out.\nUpdate to keep playing new weeks!", {0.5f, 0.5f},
+              {500, 200}, {0, 50}, 28);
     engine::GameObject* holder = engine::GameObject::Create("ForceUpdate", root.transform());
     auto* forceUpdate = holder->AddComponent<NoticeForceUpdateController>();
     forceUpdate->container = overlay;
@@ -235,14 +245,16 @@ void BuildNotices(engine::GameObject& root) {
     });
     overlay->SetActive(false);
 
-    engine::ui::Text* banner = MakeLabel(root.transform(), "ContactNotice", "Support is not available in your region",
-                                         {0.0f, 0.0f}, {400, 30}, {210, 20}, 18);
+    engine::ui::Text* banner =
+        MakeLabel(root.transform(), "ContactNotice", "Support is not available in your region", {0.0f, 0.0f},
+                  {400, 30}, {210, 20}, 18);
     engine::GameObject* countryHolder = engine::GameObject::Create("CountryNotice", root.transform());
     countryHolder->AddComponent<NoticeContactAdmin>()->bg = banner->gameObject();
     banner->gameObject()->SetActive(false);
 }
 
-void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> home, engine::GameObject* hiddenByIntro) {
+void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> home,
+                        engine::GameObject* hiddenByIntro) {
     Button(root.transform(), "Enter", "Start", {1.0f, 1.0f}, {150, 62}, {-85, -128}, 32, [home] {
         if (home) home->EnterGame();
     });

@@ -14,6 +14,7 @@ namespace game {
 class HomeController;
 
 /// Builds them under the home canvas `root`; `hiddenByIntro` is hidden while an intro plays.
-void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> home, engine::GameObject* hiddenByIntro);
+void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> home,
+                        engine::GameObject* hiddenByIntro);
 
 } // namespace game

@@ -37,7 +37,8 @@ engine::GameObject* Portrait(engine::Transform* parent, const char* name, const 
 
 // The box at the bottom of the screen: portraits above it, the typed line inside, a tap anywhere
 // advances, "Skip" closes.
-engine::GameObject* BuildDialogueBox(engine::Transform* holder, const std::string& name, const std::string& file) {
+engine::GameObject* BuildDialogueBox(engine::Transform* holder, const std::string& name,
+                                     const std::string& file) {
     engine::GameObject* root = engine::GameObject::Create(name, holder);
     root->AddComponent<engine::ui::Canvas>()->sortingOrder = 20;
     root->AddComponent<engine::ui::CanvasScaler>();
@@ -77,8 +78,8 @@ engine::GameObject* BuildDialogueBox(engine::Transform* holder, const std::strin
 }
 
 // A marker in the world, drawn above the notes.
-engine::GameObject* BuildMarker(engine::Transform* holder, const char* name, const char* sprite, float degrees,
-                                engine::Color tint) {
+engine::GameObject* BuildMarker(engine::Transform* holder, const char* name, const char* sprite,
+                                float degrees, engine::Color tint) {
     engine::GameObject* go = engine::GameObject::Create(name, holder);
     engine::GameObject* art = engine::GameObject::Create("Art", go->transform());
     art->transform()->SetLocalRotation(degrees);
@@ -97,10 +98,12 @@ void AddStoryPieces(GameController&, MapData& stage) {
     const std::string before = "maps/" + song->id + "Dialogue", after = before + "End";
     if (HasDialogueFile(before))
         if (engine::GameObject* box = MakeStoryDialogueBox(before))
-            stage.listStartAnimation.insert(stage.listStartAnimation.begin(), engine::Ref<engine::GameObject>(box));
+            stage.listStartAnimation.insert(stage.listStartAnimation.begin(),
+                                            engine::Ref<engine::GameObject>(box));
     if (HasDialogueFile(after))
         if (engine::GameObject* box = MakeStoryDialogueBox(after))
-            stage.listEndAnimation.insert(stage.listEndAnimation.begin(), engine::Ref<engine::GameObject>(box));
+            stage.listEndAnimation.insert(stage.listEndAnimation.begin(),
+                                          engine::Ref<engine::GameObject>(box));
     if (song->id == Song::TutorialId && !stage.GetComponent<TutorialController>())
         stage.gameObject()->AddComponent<TutorialController>();
 }
@@ -111,18 +114,19 @@ void RegisterStoryTemplates() {
     Resources::RegisterTemplate(STORY_DIALOGUE_TEMPLATE, [](engine::Transform* holder) {
         return BuildDialogueBox(holder, STORY_DIALOGUE_TEMPLATE, "");
     });
-    for (const char* hint : {TutorialController::OPPONENT_NOTE, TutorialController::LONG_NOTE,
-                             TutorialController::WRONG_TAP}) {
+    for (const char* hint :
+         {TutorialController::OPPONENT_NOTE, TutorialController::LONG_NOTE, TutorialController::WRONG_TAP}) {
         const std::string file = std::string("maps/") + hint;
-        Resources::RegisterTemplate(hint, [hint, file](engine::Transform* holder) {
-            return BuildDialogueBox(holder, hint, file);
-        });
+        Resources::RegisterTemplate(
+            hint, [hint, file](engine::Transform* holder) { return BuildDialogueBox(holder, hint, file); });
     }
     Resources::RegisterTemplate(TutorialController::HAND, [](engine::Transform* holder) {
-        return BuildMarker(holder, TutorialController::HAND, "sprites/ui/icon_next.png", -90, engine::Color::White());
+        return BuildMarker(holder, TutorialController::HAND, "sprites/ui/icon_next.png", -90,
+                           engine::Color::White());
     });
     Resources::RegisterTemplate(TutorialController::WARNING, [](engine::Transform* holder) {
-        return BuildMarker(holder, TutorialController::WARNING, "sprites/ui/icon_star.png", 0, {1, 0.35f, 0.3f, 1});
+        return BuildMarker(holder, TutorialController::WARNING, "sprites/ui/icon_star.png", 0,
+                           {1, 0.35f, 0.3f, 1});
     });
     GameController::onStageLoaded = AddStoryPieces;
 }

@@ -124,7 +124,8 @@ engine::Routine HomeController::StartupCor() {
         ENGINE_LOG_WARN("home: the next scene '{}' is not available", nextScene);
     }
 
-    if (PlayerDataStore::GetPlayGameCount() < GameConfig::MIN_LAUNCHES_BEFORE_APP_OPEN_ADS) isOpenAdReady = true;
+    if (PlayerDataStore::GetPlayGameCount() < GameConfig::MIN_LAUNCHES_BEFORE_APP_OPEN_ADS)
+        isOpenAdReady = true;
     float waited = 0.0f;
     while (waited < static_cast<float>(GameConfig::TIME_WAIT_LOAD_APP_OPEN_ADS)) {
         waited += engine::Time::fixedDeltaTime();
@@ -147,7 +148,8 @@ engine::Routine HomeController::StartupCor() {
     engine::store::PreferenceStore& prefs = engine::store::PreferenceStore::Default();
     if (prefs.GetString(VERSION_KEY) != GameConfig::GAME_VERSION) {
         prefs.SetString(VERSION_KEY, GameConfig::GAME_VERSION);
-        AnalyticsHub::Instance().GameEvents().LogDesignEvent("Application:Version:" + GameConfig::GAME_VERSION);
+        AnalyticsHub::Instance().GameEvents().LogDesignEvent("Application:Version:" +
+                                                             GameConfig::GAME_VERSION);
     }
 
     GameIntroController* intro = GameIntroController::ins.Get();

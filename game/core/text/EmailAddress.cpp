@@ -21,7 +21,8 @@ bool DotSeparated(std::string_view text, Check&& validRun, std::size_t& runs) {
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = text.find('.', start);
-        const std::string_view run = text.substr(start, dot == std::string_view::npos ? text.size() - start : dot - start);
+        const std::string_view run =
+            text.substr(start, dot == std::string_view::npos ? text.size() - start : dot - start);
         if (!validRun(run)) return false;
         ++runs;
         if (dot == std::string_view::npos) return true;

@@ -54,7 +54,8 @@ void FileIntroVideoPlayer::Preload() {
         const std::size_t skip =
             std::min(samples.size(), static_cast<std::size_t>(startTime_) * engine::audio::OUTPUT_RATE * 2);
         samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(skip));
-        sound_ = engine::audio::AudioClip::FromSamples(url_, std::move(samples), 2, engine::audio::OUTPUT_RATE);
+        sound_ =
+            engine::audio::AudioClip::FromSamples(url_, std::move(samples), 2, engine::audio::OUTPUT_RATE);
     }
     ShowFrame();
     ready_ = true;
@@ -106,8 +107,8 @@ void FileIntroVideoPlayer::ShowFrame() {
     engine::ui::Image* image = target.Get();
     if (!image || !file_ || file_->rgba().empty()) return;
     const int w = file_->width(), h = file_->height();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(file_->rgba().data()), w, h,
-                                                              32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(file_->rgba().data()),
+                                                              w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return;
     auto texture = engine::gfx::Texture::FromSurface(surface, "intro-frame");
     SDL_FreeSurface(surface);

@@ -54,7 +54,8 @@ std::string NoticeNewVersionController::Message(const Song& song) {
     return message;
 }
 
-void NoticeNewVersionController::CheckAndShowNewGameVersionPopup(const Song* song, const std::string& newGameUrl,
+void NoticeNewVersionController::CheckAndShowNewGameVersionPopup(const Song* song,
+                                                                 const std::string& newGameUrl,
                                                                  std::function<void()> cb) {
     CommonPopup* popup = CommonPopup::ins.Get();
     if (!song || !HasNewVersionOfSong(*song) || !popup) {
@@ -90,7 +91,8 @@ bool NoticeForceUpdateController::IsDue() {
     const int needed = WeeksToComplete(GameConfig::FORCE_UPDATE_WEEK, weeks);
     if (needed <= 0) return false;
     for (int i = 0; i < needed; ++i)
-        if (!PlayerDataStore::IsWeekComplete(GameMode::StoryMode, level->weeksInfo[static_cast<std::size_t>(i)].weekId))
+        if (!PlayerDataStore::IsWeekComplete(GameMode::StoryMode,
+                                             level->weeksInfo[static_cast<std::size_t>(i)].weekId))
             return false;
     return true;
 }

@@ -31,7 +31,8 @@ public:
     /// The offer's message for `song`.
     static std::string Message(const Song& song);
     /// Offers the new version of `song` (the common popup), or calls `cb` at once.
-    void CheckAndShowNewGameVersionPopup(const Song* song, const std::string& newGameUrl, std::function<void()> cb);
+    void CheckAndShowNewGameVersionPopup(const Song* song, const std::string& newGameUrl,
+                                         std::function<void()> cb);
 
     void Awake() override;
 };

@@ -20,7 +20,8 @@ namespace game {
 namespace {
 std::string Lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -209,8 +210,9 @@ void Dialog::ShowLine() {
 
     engine::GameObject* speaker = GetCurrentPlayer();
     voice_ = GetSound(soundName);
-    if (!voice_) voice_ = isPlayerSpeaking ? (myPlayerSound ? myPlayerSound : defaultPlayerSound)
-                                            : (opPlayerSound ? opPlayerSound : defaultPlayerSound);
+    if (!voice_)
+        voice_ = isPlayerSpeaking ? (myPlayerSound ? myPlayerSound : defaultPlayerSound)
+                                  : (opPlayerSound ? opPlayerSound : defaultPlayerSound);
     voiceWait_ = voice_ ? static_cast<float>(voice_->Length()) : 0.0f;
 
     if (engine::anim::Animator* box = animBoxState.Get()) {
@@ -218,7 +220,8 @@ void Dialog::ShowLine() {
         const bool centred = x >= -2.0f && x <= 2.0f;
         const std::string prefix = centred ? "center-" : "";
         if (isPortraitChanged) {
-            if (!centred) box->transform()->SetLocalScale(x < 0 ? engine::Vec3{-1, 1, 1} : engine::Vec3{1, 1, 1});
+            if (!centred)
+                box->transform()->SetLocalScale(x < 0 ? engine::Vec3{-1, 1, 1} : engine::Vec3{1, 1, 1});
             box->SetTrigger(prefix + boxState + "-open");
             if (dialogCloseSound) AudioManager2::Instance()->PlaySFX(dialogCloseSound);
         } else if (isBoxStateChanged) {
@@ -227,7 +230,8 @@ void Dialog::ShowLine() {
     }
     if (speaker) {
         if (auto* frames = speaker->GetComponent<ImageAnimate>()) frames->Play();
-        if (auto* animator = speaker->GetComponent<engine::anim::Animator>(); animator && animator->controller()) {
+        if (auto* animator = speaker->GetComponent<engine::anim::Animator>();
+            animator && animator->controller()) {
             animator->SetEnabled(true);
             const std::string wanted = Lower(Trimmed(expression));
             for (const auto& state : animator->controller()->states())
@@ -247,7 +251,8 @@ void Dialog::CompleteTyping() {
     if (engine::ui::Text* label = dialogText.Get()) label->maxVisibleCharacters = -1;
     if (engine::GameObject* speaker = GetCurrentPlayer()) {
         if (auto* frames = speaker->GetComponent<ImageAnimate>()) frames->Stop();
-        if (auto* animator = speaker->GetComponent<engine::anim::Animator>(); animator && animator->enabled()) {
+        if (auto* animator = speaker->GetComponent<engine::anim::Animator>();
+            animator && animator->enabled()) {
             // The portrait rests on the expression's first frame.
             const std::string wanted = Lower(Trimmed(expression));
             if (animator->controller())

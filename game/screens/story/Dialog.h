@@ -76,7 +76,7 @@ public:
     /// The line is still typing.
     bool IsTyping() const { return typing_; }
     /// The box has ended (or was never opened).
-    bool IsEnded() const { return ended_; }
+    bool IsEnded() const override { return ended_; }
 
     void Update() override;
     void OnDisable() override;

@@ -11,7 +11,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     std::size_t start = 0;
     while (true) {
         const std::size_t at = text.find(separator, start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.emplace_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }
@@ -51,10 +52,10 @@ DialogueScript DialogueScript::Parse(std::string_view text) {
         body.clear();
         if (array)
             for (const auto& entry : *array) {
-                DialogueLine line{Member(entry, "portrait"), Member(entry, "expression"), Member(entry, "text"),
-                                  Member(entry, "boxState"), Member(entry, "sound")};
-                body += ":" + line.portrait + ":" + line.expression + ":" + line.text + ":" + line.boxState + ":" +
-                        line.sound + "\n";
+                DialogueLine line{Member(entry, "portrait"), Member(entry, "expression"),
+                                  Member(entry, "text"), Member(entry, "boxState"), Member(entry, "sound")};
+                body += ":" + line.portrait + ":" + line.expression + ":" + line.text + ":" + line.boxState +
+                        ":" + line.sound + "\n";
                 script.jsonLines.push_back(std::move(line));
             }
     }

@@ -90,12 +90,14 @@ void TutorialController::Update() {
     GameController* game = Game();
     if (!game) return;
     const GameState state = game->gameState;
-    if (state == GameState::PREPARING || state == GameState::PAUSE || state == GameState::PAUSE_TUTORIAL) return;
+    if (state == GameState::PREPARING || state == GameState::PAUSE || state == GameState::PAUSE_TUTORIAL)
+        return;
     engine::Ref<TutorialController> self(this);
 
     for (BoxBase* box : BoxesIn(game->boxSquarePool)) {
         if (game->gameState == GameState::PAUSE_TUTORIAL) break;
-        if (!box->isTouched && !box->isOpponent && game->IsBoxOverLine(*box, 0.5f * GameConfig::OUT_BOX_RANGE)) {
+        if (!box->isTouched && !box->isOpponent &&
+            game->IsBoxOverLine(*box, 0.5f * GameConfig::OUT_BOX_RANGE)) {
             game->PauseTutorial();
             currentHint = CreateHint(HAND, box->transform()->position().x);
         } else if (!isOpponentHintShown && GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL >= 1 && box->isOpponent &&
