@@ -10,6 +10,7 @@
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/config/RemoteConfig.h"
 #include "game/core/settings/SettingController.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/TextTranslator.h"
@@ -103,8 +104,17 @@ engine::Routine HomeController::StartupCor() {
     auto timeUsed = [startedAt] { return engine::Time::realtimeSinceStartup() - startedAt; };
     // A fetch of the remote values under way decides the first launch's road (its first song):
     // wait for it, within the same bound as the song data.
-    while (engine::services::RemoteConfigService::Instance().IsFetching() && timeUsed() <= SONG_DATA_TIMEOUT)
-        co_await engine::NextFrame{};
+    {
+        auto& service = engine::services::RemoteConfigService::Instance();
+        auto pending = [&service] {
+            RemoteConfig* config = RemoteConfig::ins.Get();
+            if (service.Source().empty() || !config || config->isLoad) return false;
+            // Fetching, or answered and about to be applied by the configuration's own update.
+            return service.IsFetching() || service.IsReady();
+        };
+        for (int frame = 0; (frame < 2 || pending()) && timeUsed() <= SONG_DATA_TIMEOUT; ++frame)
+            co_await engine::NextFrame{};
+    }
 
     nextScene = SCENE_MODE_SELECT();
     if (PlayerDataStore::IsFirstPassAfterLaunch)

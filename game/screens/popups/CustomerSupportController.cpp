@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/config/RemoteConfig.h"
 #include "game/core/services/UrlOpener.h"
 #include "game/online/backend/ApplicationClient.h"
 #include "game/online/backend/BackendClientBase.h"
@@ -84,7 +85,16 @@ void CustomerSupportController::Hide() {
 }
 
 void CustomerSupportButton::Start() {
+    engine::Ref<CustomerSupportButton> self(this);
+    if (RemoteConfig* config = RemoteConfig::ins.Get())
+        connection_ = config->onRemoteConfigLoad.Connect([self] {
+            if (self) self->gameObject()->SetActive(GameConfig::IS_CALL_API_REQUEST > 0);
+        });
     gameObject()->SetActive(GameConfig::IS_CALL_API_REQUEST > 0);
+}
+
+void CustomerSupportButton::OnDestroy() {
+    if (RemoteConfig* config = RemoteConfig::ins.Get()) config->onRemoteConfigLoad.Disconnect(connection_);
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
 #include "game/online/backend/BackendMessages.h"
 #include "game/screens/popups/SupportForms.h"
@@ -41,11 +42,16 @@ private:
     bool isAsking_ = false;
 };
 
-/// Shows its object only when backend calls are on ("ISCLLAPI" above 0).
+/// Shows its object only when backend calls are on ("ISCLLAPI" above 0), also when that value
+/// arrives with the remote configuration after the screen is up.
 class CustomerSupportButton : public engine::Component {
 public:
     ENGINE_COMPONENT(CustomerSupportButton)
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::SignalConnection connection_ = 0;
 };
 
 } // namespace game

@@ -58,6 +58,7 @@ void LanguageSettingPopup::OnSelectLanguage(const std::string& code) {
         return;
     }
     SettingController::CurrentLanguage(static_cast<int>(found - codes.begin()));
+    ENGINE_LOG_INFO("language: {}", code);
     LightCurrentTab();
 }
 

@@ -77,6 +77,7 @@ void SubmitFeedbackUI::OnFeedbackAnswer(const std::optional<SendFeedbackResponse
     if (!answer) {
         ShowToast(SupportTexts::FEEDBACK_FAILED);
     } else if (answer->success) {
+        ENGINE_LOG_INFO("support: feedback sent");
         ShowToast(SupportTexts::SUCCESS);
         Hide();
     } else {

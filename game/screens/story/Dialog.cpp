@@ -122,6 +122,7 @@ void Dialog::LoadText(std::string_view text, std::function<void()> callback) {
     onEnd = std::move(callback);
     ended_ = false;
     gameObject()->SetActive(true);
+    ENGINE_LOG_INFO("dialogue: {} lines", script.Count());
     Advance();
 }
 
@@ -291,6 +292,7 @@ void Dialog::End() {
     autoRunWait_ = -1.0f;
     const bool wasOpen = !ended_;
     ended_ = true;
+    if (wasOpen) ENGINE_LOG_INFO("dialogue: closed");
     if (gameObject() && gameObject()->activeSelf()) gameObject()->SetActive(false);
     if (!wasOpen) return;
     std::function<void()> callback = std::move(onEnd);

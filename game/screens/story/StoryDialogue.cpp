@@ -5,6 +5,7 @@
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Template.h"
+#include "game/core/config/GameConfig.h"
 #include "game/screens/story/Dialog.h"
 
 namespace game {
@@ -24,6 +25,8 @@ engine::GameObject* MakeStoryDialogueBox(const std::string& path) {
         return nullptr;
     }
     dialog->dialoguePath = path;
+    // Automatic play has nobody to tap: the lines go on by themselves.
+    if (GameConfig::IS_AUTO_PLAY) dialog->autoRun = true;
     dialog->gameObject()->SetActive(false);
     return dialog->gameObject();
 }

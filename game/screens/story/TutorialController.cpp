@@ -27,15 +27,17 @@ std::vector<BoxBase*> BoxesIn(const std::shared_ptr<SceneObjectPool>& pool) {
 
 GameController* TutorialController::Game() const {
     GameStatic* statics = GameStatic::ins.Get();
-    return statics ? statics->gameController.Get() : nullptr;
+    if (GameController* registered = statics ? statics->gameController.Get() : nullptr) return registered;
+    return connectedTo_ ? connectedTo_.Get() : engine::FindObjectOfType<GameController>();
 }
 
 void TutorialController::Start() {
+    GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL = 0;
+}
+
+void TutorialController::Connect() {
     GameController* game = Game();
-    if (!game) {
-        ENGINE_LOG_WARN("tutorial: no running game");
-        return;
-    }
+    if (!game || connectedTo_) return;
     engine::Ref<TutorialController> self(this);
     touchConnection_ = game->onTouchBox.Connect([self](BoxBase* box) {
         if (self) self->OnTouchBox(box);
@@ -44,7 +46,6 @@ void TutorialController::Start() {
         if (self) self->OnMissOrWrongTap(box);
     });
     connectedTo_ = game;
-    GameConfig::IS_SHOW_OP_NOTE_IN_TUTORIAL = 0;
 }
 
 void TutorialController::OnDestroy() {
@@ -65,6 +66,7 @@ engine::GameObject* TutorialController::CreateHint(const char* name, float x) {
     const engine::GameObject* tapArea = game ? game->tTapArea.Get() : nullptr;
     const float y = tapArea ? tapArea->transform()->position().y : 0.0f;
     hint->transform()->SetPosition({x, y, 0});
+    ENGINE_LOG_INFO("tutorial: hint {}", name);
     return hint;
 }
 
@@ -87,6 +89,8 @@ void TutorialController::ResumeAndClear() {
 }
 
 void TutorialController::Update() {
+    // The stage wakes before the scene registers its game controller.
+    Connect();
     GameController* game = Game();
     if (!game) return;
     const GameState state = game->gameState;

@@ -43,6 +43,7 @@ public:
 
 private:
     GameController* Game() const;
+    void Connect();
     engine::GameObject* CreateHint(const char* name, float x);
     /// Opens the hint template's dialogue; `onEnd` runs when it closes.
     void OpenHintDialogue(const char* name, std::function<void()> onEnd);

@@ -8,6 +8,7 @@
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/HomeController.h"
+#include "game/screens/story/Dialog.h"
 #include "game/songs/LevelController.h"
 #include "support/EngineFixture.h"
 
@@ -84,6 +85,14 @@ TEST_F(HomeStartupTest, EnterLetsTheHeldGameSceneIn) {
     EXPECT_TRUE(home->hasEnteredGame);
     Frames(3);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Game");
+    // The first song's road opens its story dialogue before play.
+    game::Dialog* dialog = nullptr;
+    for (int f = 0; f < 600 && !dialog; ++f) {
+        Frames(1);
+        dialog = engine::FindObjectOfType<game::Dialog>();
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->dialoguePath, "maps/tutorialDialogue");
 }
 
 TEST_F(HomeStartupTest, TheSongDataWaitEndsAtTenSecondsAndTheVersionEventOncePerVersion) {
