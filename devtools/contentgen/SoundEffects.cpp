@@ -106,6 +106,10 @@ bool WriteSoundEffects(const std::string& folder) {
         for (std::size_t i = 0; i < s.size(); ++i) s[i] += third[i];
         ok &= Write(folder + "/intro4.wav", s);
     }
+    // Dialogue voices: short square-ish blips repeated while a line types, one pitch per speaker.
+    ok &= Write(folder + "/voice_pixel.wav", Tone(0.07f, 740, 700, 30, 0.8f, 0.3f));
+    ok &= Write(folder + "/voice_hero.wav", Tone(0.07f, 880, 820, 30, 0.8f, 0.3f));
+    ok &= Write(folder + "/voice_opponent.wav", Tone(0.08f, 392, 370, 26, 0.9f, 0.3f));
     return ok;
 }
 

@@ -120,6 +120,12 @@ Signal<const std::string&>& SceneManager::sceneUnloaded() {
     return S().unloaded;
 }
 
+void SceneManager::CancelLoad(const std::shared_ptr<SceneLoadOperation>& operation) {
+    if (!operation || operation->allowSceneActivation) return;
+    auto& loads = S().asyncLoads;
+    std::erase(loads, operation);
+}
+
 void SceneManager::UpdateLoads() {
     auto& loads = S().asyncLoads;
     for (size_t i = 0; i < loads.size();) {

@@ -49,6 +49,9 @@ public:
     /// Starts a background load; null when the scene is unknown.
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
                                                               LoadSceneMode mode = LoadSceneMode::Single);
+    /// Drops a background load still held back (its scene never loads); nothing for one already
+    /// let in or finished.
+    static void CancelLoad(const std::shared_ptr<SceneLoadOperation>& operation);
     /// Unloads a loaded scene by name (at the end of the frame inside a frame).
     static bool UnloadScene(const std::string& name);
 

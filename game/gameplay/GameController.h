@@ -442,6 +442,9 @@ public:
     virtual engine::Routine LoadCustomComboTextCor(engine::Ref<MapData> stage);
     /// Hook for the mode variants: the stage was taken; empty here.
     virtual void OnMapDataLoaded(MapData* stage);
+    /// Called with every stage the controller loads, before its animations start: the scenes add
+    /// what the road of the song brings (story dialogues, the tutorial's hints).
+    static inline std::function<void(GameController&, MapData&)> onStageLoaded;
     /// Tap-area height, base speed and note delay.
     virtual void LoadConfig();
     /// Direction handed to a touch effect (0 here).

@@ -13,6 +13,7 @@
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/StageDialogue.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/songs/InGameAnimationControl.h"
 #include "game/songs/LevelController.h"
@@ -117,6 +118,16 @@ engine::Routine GameController::PlayEndAnimationCor(engine::Ref<engine::GameObje
     if (control->isPlayed) co_return;
     control->isPlayed = true;
 
+    if (auto* found = object->GetComponent<StageDialogue>()) {
+        // The story's words before or after the song: play on once the player has read them.
+        engine::Ref<StageDialogue> dialogue(found);
+        object->SetActive(true);
+        const std::string path =
+            found->dialoguePath.empty() ? "maps/" + songID + "Dialogue" : found->dialoguePath;
+        dialogue->Load(path, {});
+        co_await engine::Until{[dialogue] { return !dialogue || dialogue->IsEnded(); }};
+        co_return;
+    }
     if (auto* animator = object->GetComponent<engine::anim::Animator>()) {
         object->SetActive(true);
         co_await engine::Seconds{AnimatorPlayTime(*animator)};
@@ -159,7 +170,11 @@ void GameController::SkipAnimation() {
         engine::GameObject* object = ref.Get();
         if (!object) continue;
         InGameAnimationControl* control = ControlOf(object);
-        if (control->isPlayed) continue;
+        if (control->isPlayed) {
+            // A dialogue being read closes with the rest of the sequence.
+            if (object->GetComponent<StageDialogue>()) object->SetActive(false);
+            continue;
+        }
         if (!control->canIgnore) break;
         control->isPlayed = true;
     }

@@ -133,6 +133,7 @@ bool GameController::LoadSongStage(const Song& song, GameDifficulty difficulty) 
     }
     mapData = stage;
     OnMapDataLoaded(stage);
+    if (onStageLoaded) onStageLoaded(*this, *stage);
     return true;
 }
 

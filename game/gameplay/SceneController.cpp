@@ -102,6 +102,8 @@ bool SceneController::BeginChange() {
 
 bool SceneController::BeginLoad(const std::string& sceneName, bool holdActivation) {
     SetScreenOrientation(sceneName);
+    // A load held back by an earlier step (the home start-up's) would otherwise wait forever.
+    engine::SceneManager::CancelLoad(sceneLoadOperation);
     sceneLoadOperation = engine::SceneManager::LoadSceneAsync(sceneName);
     if (!sceneLoadOperation) {
         ENGINE_LOG_ERROR("[SceneController] no scene named '{}'", sceneName);

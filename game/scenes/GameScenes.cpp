@@ -12,6 +12,7 @@
 #include "game/scenes/ModeSelectScene.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkinTemplates.h"
+#include "game/scenes/StoryTemplates.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TutorialDialogs.h"
 
@@ -32,5 +33,6 @@ void RegisterGameScenes() {
     RegisterSettingsScenes();
     RegisterModeSelectScene();
     RegisterCharacterSelectScene();
+    RegisterStoryTemplates();
 }
 } // namespace game

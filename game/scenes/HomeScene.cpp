@@ -14,6 +14,7 @@
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
+#include "game/scenes/HomeStartupPieces.h"
 #include "game/scenes/RewardScenes.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
@@ -76,7 +77,7 @@ void BuildHome(engine::Scene&) {
     engine::Ref<HomeController> home(controller);
     engine::Transform* t = root->transform();
 
-    Label(t, "Title", "Ostrebay", {600, 120}, {0, -120}, 72);
+    engine::ui::Text* title = Label(t, "Title", "Ostrebay", {600, 120}, {0, -120}, 72);
     controller->txtDifficulty = Label(t, "Difficulty", "", {600, 60}, {0, -230}, 34);
     const GameDifficulty choices[] = {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard,
                                       GameDifficulty::hell};
@@ -125,6 +126,7 @@ void BuildHome(engine::Scene&) {
     });
     BuildCoinCounter(t, home);
     AddHomeRewardEntries(t);
+    BuildStartupPieces(*root, home, title->gameObject());
     CommonPopup::AddToScene();
 }
 } // namespace

@@ -1,10 +1,11 @@
 #include "game/screens/HomeController.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "game/core/config/RemoteConfig.h"
 #include "game/core/modes/GameMode.h"
 #include "game/presentation/flow/SceneLoading.h"
-#include "game/screens/FirstSongFlow.h"
+#include "game/core/settings/SettingController.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/LevelController.h"
 
@@ -30,7 +31,8 @@ const char* DifficultyName(GameDifficulty d) {
 
 void HomeController::Start() {
     SceneController::Start();
-    SceneLoading::Instance()->EndLoading();
+    SettingController::ApplySetting();
+    StartCoroutine(StartupCor());
     // The configured default difficulty stands until the player picks one; a remote value that
     // arrives while the screen is up still moves it.
     engine::Ref<HomeController> self(this);
@@ -43,10 +45,10 @@ void HomeController::Start() {
     followDefault();
     if (RemoteConfig* config = RemoteConfig::ins.Get())
         configConnection_ = config->onRemoteConfigLoad.Connect(followDefault);
-    RunFirstSongFlow(*this);
 }
 
 void HomeController::OnDestroy() {
+    engine::SceneManager::CancelLoad(sceneLoadOperation);
     if (RemoteConfig* config = RemoteConfig::ins.Get())
         config->onRemoteConfigLoad.Disconnect(configConnection_);
 }

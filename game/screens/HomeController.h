@@ -1,7 +1,9 @@
 #pragma once
-// The home screen as it stands today: the built-in songs as buttons, a difficulty choice (the
-// chosen one lit, the others dimmed, and named in a line), and a song start through the scene
-// controller. The full home and mode-select screens replace it.
+// The home screen: the launch's start-up sequence (saved settings and language, the loading screen,
+// the launch count and a new player's first song, the next scene loaded in the background and held,
+// a short chance for an app-open ad, the wait for the song catalogue, the version event and the
+// intro), the enter button that lets the held scene in, and the built-in songs as buttons with a
+// difficulty choice (the chosen one lit, the others dimmed, and named in a line).
 
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -11,6 +13,7 @@
 #include "game/gameplay/SceneController.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace game {
@@ -24,16 +27,44 @@ public:
     std::array<engine::Ref<engine::ui::Button>, 4> btnDifficulty;
     /// The difficulty the song buttons start: the level controller's default until one is chosen.
     GameDifficulty difficulty = GameDifficulty::normal;
+    /// The app-open ad wait has ended: an ad that loads later is not shown.
+    bool isOpenAdWaitOver = false;
+    /// An app-open ad has loaded, or the wait is skipped for this launch.
+    bool isOpenAdReady = false;
+    /// The player pressed the enter button.
+    bool hasEnteredGame = false;
+    /// The scene the enter button leads to (mode select, or a new player's first game).
+    std::string nextScene;
+    /// The start-up routine has ended.
+    bool isStartupDone = false;
+
+    /// Seconds after which the song-data wait gives up.
+    static constexpr float SONG_DATA_TIMEOUT = 10.0f;
+    /// Loads an app-open ad and calls back once one has loaded (never when none loads). Set by the
+    /// ads layer; empty, no ad ever loads and the wait runs its time.
+    static inline std::function<void(std::function<void()> onLoaded)> appOpenAdLoader;
+    /// Shows the loaded app-open ad; the ads layer refuses when its own limits say so.
+    static inline std::function<void()> appOpenAdShower;
+
+    /// Bound to the enter button: lets the held scene in (or loads mode select when none is held).
+    void EnterGame();
+    /// Starts the app-open ad loading routine.
+    void LoadAndShowOpenAds();
 
     /// Starts the song with this id in free play at the chosen difficulty.
     void PlaySong(const std::string& songId, GameMode mode = GameMode::FreePlay);
     /// Chooses the difficulty of the next song and shows it.
     void SetDifficulty(GameDifficulty value);
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
+    engine::Routine StartupCor();
+    engine::Routine OpenAdsCor();
+    /// On a launch's first pass: counts it and, on the first launch ever, picks the game scene.
+    void FirstPassOfLaunch();
     void ShowDifficulty(GameDifficulty value);
     bool difficultyChosen_ = false;
     engine::SignalConnection configConnection_ = 0;

@@ -55,6 +55,14 @@ wait_log() {
     budget
     sleep 0.1
   done
+  # The home screen takes clicks once its start-up is over (the first launch's intro included).
+  if [ "$text" = "scene 'Home' loaded" ]; then
+    until [ "$(grep -E "scene 'Home' loaded|home: ready" "$log" | tail -n1 | grep -c 'home: ready')" -ge 1 ]; do
+      [ $SECONDS -lt $until ] || fail "the home screen was not ready after $seconds s"
+      budget
+      sleep 0.1
+    done
+  fi
 }
 
 shot() {

@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> PLACEHOLDERS{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> PLACEHOLDERS{{
     {"confirmMenu", "sounds/menu_confirm"},
     {"clickText", "sounds/click"},
     {"se_bt", "sounds/click"},
@@ -19,6 +19,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> PLACEHOL
     {"intro2", "sounds/intro2"},
     {"intro3", "sounds/intro3"},
     {"intro4", "sounds/intro4"},
+    {"pixelText", "sounds/voice_pixel"},
+    {"voiceHero", "sounds/voice_hero"},
+    {"voiceOpponent", "sounds/voice_opponent"},
 }};
 } // namespace
 

@@ -452,7 +452,7 @@ public:
     /// The 11 language names in the same order.
     static inline std::vector<std::string> LANGUAGE_NAMES = {
         "Deutsch", "English",   "Español",      "Français",   "Italiano", "日本語",
-        "한국어",  "Português", "русский язык", "Tiếng Việt", "繁體中文"};
+        "한국어",  "Português", "русский язык", "Tiếng Việt", "简体中文"};
     /// Separate note delay per output device and the latency prompt.
     static inline int ADJUST_LATENCY_ENABLE = 1;
     /// Milliseconds per press of the latency plus and minus buttons.

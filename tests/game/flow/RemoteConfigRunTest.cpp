@@ -135,13 +135,21 @@ TEST_F(RemoteConfigRunTest, AChoiceMadeBeforeTheAnswerArrivesIsKept) {
 }
 
 TEST_F(RemoteConfigRunTest, ANewPlayerIsSentIntoTheConfiguredFirstSongAndBackHome) {
-    // The first song's id comes with the live values, a few frames after the home screen is up.
+    // The first song's id comes with the live values, which the home start-up waits for.
     ASSERT_TRUE(engine::store::WriteFileAtomic(configFile, R"({"TUTOSID": "lantern-walk"})"));
     game::GameConfig::IS_AUTO_PLAY = true;
     Launch();
-    bool played = false;
+    bool played = false, entered = false;
     for (int f = 0; f < 60 * 200 && !(played && ActiveScene() == "Home"); ++f) {
         Frames(1);
+        // The home screen holds the first song's scene until the player presses enter.
+        if (auto* home = engine::FindObjectOfType<game::HomeController>(); home && !entered) {
+            ASSERT_NE(ActiveScene(), "Game");
+            if (home->isStartupDone) {
+                entered = true;
+                home->EnterGame();
+            }
+        }
         played = played || ActiveScene() == "Game";
         ASSERT_NE(ActiveScene(), "GameResult") << "the first song shows no results";
     }

@@ -1,0 +1,43 @@
+#pragma once
+// A local video file decoded with FFmpeg: frames one after another as RGBA pixels, scaled to the
+// file's own size, and the whole audio track at once as float stereo for the mixer. Errors
+// (missing file, no video stream, a codec that cannot open) are reported by Open and logged.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::services {
+
+/// An open video file.
+class VideoFile {
+public:
+    /// Opens `path`; null (with `error` set when given) when it has no decodable video stream.
+    static std::unique_ptr<VideoFile> Open(const std::filesystem::path& path, std::string* error = nullptr);
+    ~VideoFile();
+    VideoFile(const VideoFile&) = delete;
+    VideoFile& operator=(const VideoFile&) = delete;
+
+    int width() const;
+    int height() const;
+    /// Seconds of the video stream (0 when the file does not say).
+    double duration() const;
+    /// Decodes until the frame shown at `seconds` is the current one; true when it changed. At the
+    /// end of the stream the last frame stays.
+    bool AdvanceTo(double seconds);
+    /// The current frame, width × height × 4 bytes (empty before the first).
+    const std::vector<std::uint8_t>& rgba() const;
+    /// Start time of the current frame in seconds (negative before the first).
+    double frameTime() const;
+    /// The audio track as interleaved stereo floats at `sampleRate`; empty without one.
+    std::vector<float> DecodeAudio(int sampleRate) const;
+
+private:
+    struct Impl;
+    explicit VideoFile(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace engine::services

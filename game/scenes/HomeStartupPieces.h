@@ -1,0 +1,20 @@
+#pragma once
+// What the home screen adds around its song list for the start of a session: the enter button,
+// the intro (its container, player and skip button), the language picker, the support screen and
+// its button, and the version label.
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class HomeController;
+
+/// Builds them under the home canvas `root`; `hiddenByIntro` is hidden while an intro plays.
+void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> home,
+                        engine::GameObject* hiddenByIntro);
+
+} // namespace game

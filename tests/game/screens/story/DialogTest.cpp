@@ -1,0 +1,96 @@
+#include "game/screens/story/Dialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogTest : public testsupport::EngineTest {
+protected:
+    game::Dialog* MakeBox() {
+        engine::GameObject* root = engine::GameObject::Create("Box");
+        root->AddComponent<engine::ui::Canvas>();
+        auto* dialog = root->AddComponent<game::Dialog>();
+        dialog->dialogText =
+            engine::GameObject::Create("Line", root->transform())->AddComponent<engine::ui::Text>();
+        dialog->myPlayer = engine::GameObject::Create("hero", root->transform());
+        dialog->opPlayer = engine::GameObject::Create("rival", root->transform());
+        return dialog;
+    }
+    static constexpr const char* THREE_LINES = R"({"dialogue":[
+        {"portrait":"rival","text":"One"},{"portrait":"hero","text":"Two"},{"portrait":"rival","text":"Three"}]})";
+};
+
+TEST_F(DialogTest, TapsStepThroughTheLinesAndTheLastOneClosesOnce) {
+    game::Dialog* dialog = MakeBox();
+    int ended = 0;
+    dialog->LoadText(THREE_LINES, [&] { ++ended; });
+    EXPECT_TRUE(dialog->isPortraitChanged) << "the first line opens the box";
+    EXPECT_TRUE(dialog->opPlayer->activeSelf());
+    EXPECT_FALSE(dialog->myPlayer->activeSelf());
+    Frames(30);
+    ASSERT_FALSE(dialog->IsTyping());
+    dialog->OnMouseUp();
+    EXPECT_EQ(dialog->currentText, "Two");
+    EXPECT_TRUE(dialog->myPlayer->activeSelf());
+
+    // A tap while typing completes the line; the next one advances.
+    EXPECT_TRUE(dialog->IsTyping());
+    dialog->OnMouseUp();
+    EXPECT_FALSE(dialog->IsTyping());
+    EXPECT_EQ(dialog->dialogText->maxVisibleCharacters, -1);
+    EXPECT_EQ(dialog->currentText, "Two");
+    dialog->OnMouseUp();
+    EXPECT_EQ(dialog->currentText, "Three");
+
+    // The last line closes on a tap even while typing, and only once.
+    dialog->OnMouseUp();
+    dialog->OnMouseUp();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(dialog->gameObject()->activeSelf());
+}
+
+TEST_F(DialogTest, TwentyCharactersTypeInOneSecond) {
+    game::Dialog* dialog = MakeBox();
+    dialog->LoadText(
+        R"({"dialogue":[{"portrait":"hero","text":"<color=#FF0000>abcdefghij</color>klmnopqrst"}]})", {});
+    Frames(57); // 0.95 s at 1/60 s per frame
+    EXPECT_TRUE(dialog->IsTyping());
+    EXPECT_GE(dialog->dialogText->maxVisibleCharacters, 18);
+    Frames(4);
+    EXPECT_FALSE(dialog->IsTyping());
+}
+
+TEST_F(DialogTest, AFileWithoutLinesOrMissingEndsAtOnceAndCallsBackOnce) {
+    for (const char* text : {R"({"other":1})", ""}) {
+        game::Dialog* dialog = MakeBox();
+        int ended = 0;
+        dialog->LoadText(text, [&] { ++ended; });
+        Frames(2);
+        EXPECT_EQ(ended, 1) << '"' << text << '"';
+        EXPECT_TRUE(dialog->IsEnded());
+    }
+    game::Dialog* missing = MakeBox();
+    int ended = 0;
+    missing->Load("maps/no-such-dialogue", [&] { ++ended; });
+    missing->OnMouseUp();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DialogTest, AutoRunAdvancesASecondAfterTheTyping) {
+    game::Dialog* dialog = MakeBox();
+    dialog->autoRun = true;
+    int ended = 0;
+    dialog->LoadText(":rival:Hi\n:hero:Ok\n", [&] { ++ended; });
+    Frames(6 + 55);
+    EXPECT_EQ(dialog->currentText, "Hi");
+    Frames(10);
+    EXPECT_EQ(dialog->currentText, "Ok");
+    Frames(6 + 70);
+    EXPECT_EQ(ended, 1);
+}
+
+} // namespace
