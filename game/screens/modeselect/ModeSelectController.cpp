@@ -16,8 +16,6 @@
 
 namespace game {
 
-void RunStoryDialogueBeforeSong(const Song&) {}
-
 void ModeSelectController::Awake() {
     SceneController::Awake();
     ins = engine::Ref<ModeSelectController>(this);
@@ -127,7 +125,6 @@ void ModeSelectController::StartWeekSong(bool isTryWeek, bool isChangeSceneAfter
     SceneLoading::Instance()->StartLoading();
     isStartingMode = true;
     const Song& song = songs.front();
-    (beforeStorySong ? beforeStorySong : RunStoryDialogueBeforeSong)(song);
     const GameDifficulty difficulty =
         selectMode ? selectMode->currentDifficultMode : level->gameDifficultMode;
     StartCoroutine(StartSongCor(song, level->gameMode, difficulty, isTryWeek, isChangeSceneAfterLoaded,

@@ -30,8 +30,6 @@ public:
 
     /// The last one created.
     static inline engine::Ref<ModeSelectController> ins;
-    /// Called by a story start before its song loads (the story dialogue plugs in here).
-    static inline std::function<void(const Song&)> beforeStorySong;
 
     engine::Ref<SelectMode> selectMode;
     engine::Ref<WeekSelect> weekSelect;
