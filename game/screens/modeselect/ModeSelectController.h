@@ -63,7 +63,5 @@ private:
                   const std::string& subScreen, const std::string& label);
 };
 
-/// The story start's hook before the week's first song: nothing yet.
-void RunStoryDialogueBeforeSong(const Song& song);
 
 } // namespace game
