@@ -63,5 +63,4 @@ private:
                   const std::string& subScreen, const std::string& label);
 };
 
-
 } // namespace game
