@@ -10,6 +10,7 @@
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/screens/story/Dialog.h"
+#include "game/songs/LevelController.h"
 
 namespace game {
 namespace {
@@ -93,6 +94,9 @@ void TutorialController::Update() {
     Connect();
     GameController* game = Game();
     if (!game) return;
+    // Hints wait for the player's touch: in automatic or bot play nobody would give it.
+    const LevelController* level = LevelController::ins();
+    if (GameConfig::IS_AUTO_PLAY || (level && level->isBotPlay)) return;
     const GameState state = game->gameState;
     if (state == GameState::PREPARING || state == GameState::PAUSE || state == GameState::PAUSE_TUTORIAL)
         return;
