@@ -112,8 +112,10 @@ int main(int argc, char** argv) {
     app.add_option("--result-json", opt.resultJson,
                    "Write the result record of each song played to this file");
     app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
-    app.add_option("--ads", opt.ads, "What every ad request ends in: shown, none, skipped or rewarded")
-        ->check(CLI::IsMember({"shown", "none", "skipped", "rewarded"}));
+    app.add_option("--ads", opt.ads,
+                   "What every ad request ends in: shown, none (no fill), failed (fails to show), skipped or "
+                   "rewarded")
+        ->check(CLI::IsMember({"shown", "none", "failed", "skipped", "rewarded"}));
     app.add_option("--character", opt.skins.characters,
                    "Use a character skin (its role's collection decides the role)");
     app.add_option("--note-skin", opt.skins.noteSkin, "Use a note skin");
