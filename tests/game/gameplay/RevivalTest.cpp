@@ -11,6 +11,7 @@
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/RevivalOfferPanel.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/songs/LevelController.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ protected:
         GameSceneTest::SetUp();
         GameConfig::IS_AUTO_PLAY = false;
         freeSeconds_ = GameConfig::TIME_PLAY_SONG_FREE_REVIVAL;
+        StartAds(engine::services::AdOutcome::SHOWN);
         PlayerDataStore::IsFreeRevivalUsed = false;
     }
     void TearDown() override {
@@ -43,6 +45,14 @@ protected:
     static void OnlyRevivalByAd() {
         GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = -1;
         PlayerDataStore::IsFreeRevivalUsed = true;
+    }
+    /// The ads as a launch starts them, every request ending in `outcome`.
+    void StartAds(engine::services::AdOutcome outcome) {
+        engine::services::PlaceholderAdsSdk::Instance().Reset();
+        engine::services::PlaceholderAdsSdk::Instance().outcome = outcome;
+        AdsManager::Instance().ResetForTests();
+        AdsManager::Instance().Init(true);
+        Frames(3);
     }
     int freeSeconds_ = 0;
     static RevivalOfferPanel* Offer() { return RevivalOfferPanel::ins.Get(); }
@@ -134,7 +144,7 @@ TEST_F(RevivalTest, AFreeRevivalOrANoFillAdEndsTheOfferWithoutASecondRequest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::services::PlaceholderAdsSdk::Instance().outcome = c.outcome;
+        StartAds(c.outcome);
         if (c.byAd) OnlyRevivalByAd();
         WriteSong(LosingSong());
         StartSong();
