@@ -15,7 +15,7 @@ check_name="window ads"
 . "$(dirname "$0")/lib.sh"
 
 start_display
-printf '{"TIMEPGFR": 0, "TIMEPSFR": -1}\n' >"$out/remote.json"
+printf '{"TIMEPGFR": 0, "TIMEPSFR": -1, "REPLDLGTYPE": 1}\n' >"$out/remote.json"
 export OSTREBAY_REMOTE_CONFIG="$out/remote.json"
 
 # --- 1. A rewarded ad revives -------------------------------------------------------------------

@@ -39,13 +39,18 @@ protected:
     void TearDown() override {
         GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = freeSeconds_;
         PlayerDataStore::IsFreeRevivalUsed = false;
+        RestoreDialogType();
         GameSceneTest::TearDown();
     }
     /// An experienced player whose deaths are never early: the offer asks for an ad.
     static void OnlyRevivalByAd() {
         GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = -1;
         PlayerDataStore::IsFreeRevivalUsed = true;
+        GameConfig::REPLAY_DIALOG_TYPE = 1; // the offer, not the automatic panel
     }
+    /// The automatic rewarded panel comes for an experienced player when a rewarded interstitial
+    /// is ready; these tests drive the offer.
+    static void RestoreDialogType() { GameConfig::REPLAY_DIALOG_TYPE = 0; }
     /// The ads as a launch starts them, every request ending in `outcome`.
     void StartAds(engine::services::AdOutcome outcome) {
         engine::services::PlaceholderAdsSdk::Instance().Reset();
