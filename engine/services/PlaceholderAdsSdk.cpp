@@ -341,7 +341,11 @@ void PlaceholderAdsSdk::SetBannerVisible(bool visible) {
     GameObject* root = Overlay("BannerAdCanvas", BANNER_SORTING_ORDER);
     GameObject* strip = GameObject::Create("BannerStrip", root->transform());
     Place(strip, {0, 0}, {1, 0}, {0, static_cast<float>(BANNER_HEIGHT)}, {0, BANNER_HEIGHT * 0.5f});
-    strip->AddComponent<ui::Image>()->color = Color{0.95f, 0.75f, 0.2f, 1.0f};
+    auto* stripImage = strip->AddComponent<ui::Image>();
+    stripImage->color = Color{0.95f, 0.75f, 0.2f, 0.92f};
+    // The house banner leads nowhere: touches go through it to the screen below, whose bottom
+    // buttons it would otherwise take.
+    stripImage->raycastTarget = false;
     Label(strip->transform(), "Caption", "house banner - play more rhythm games", 26, {0.5f, 0.5f}, {700, 80},
           {0, 0})
         ->color = Color{0.1f, 0.1f, 0.15f, 1.0f};
