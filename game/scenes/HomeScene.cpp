@@ -14,6 +14,7 @@
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
+#include "game/scenes/HouseBannerBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/HomeController.h"
@@ -117,6 +118,7 @@ void BuildHome(engine::Scene&) {
         if (home) home->LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY);
     });
     BuildCoinCounter(t, home);
+    BuildHouseBanners(t);
     CommonPopup::AddToScene();
 }
 } // namespace
