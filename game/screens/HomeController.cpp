@@ -1,8 +1,12 @@
 #include "game/screens/HomeController.h"
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "game/core/config/RemoteConfig.h"
 #include "game/core/modes/GameMode.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/presentation/flow/AppOpenAdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/screens/FirstSongFlow.h"
 #include "game/screens/RunServices.h"
@@ -44,6 +48,10 @@ void HomeController::Start() {
     if (RemoteConfig* config = RemoteConfig::ins.Get())
         configConnection_ = config->onRemoteConfigLoad.Connect(followDefault);
     RunFirstSongFlow(*this);
+    StartCoroutine(AppOpenAdsManager::Instance().HomeStartUp([self] {
+        const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        return self && scene && scene->name() == SceneNames::SCENE_HOME;
+    }));
 }
 
 void HomeController::OnDestroy() {
