@@ -5,11 +5,8 @@
 #include "engine/store/DataFolder.h"
 #include "engine/ui/Image.h"
 #include "game/core/stores/FileStore.h"
-#include "game/online/backend/HttpClient.h"
-#include "game/online/backend/RequestReports.h"
+#include "game/online/ads/FetchAnswer.h"
 #include "game/online/delivery/RoutineDelay.h"
-
-#include <any>
 
 namespace game {
 namespace {
@@ -19,24 +16,6 @@ namespace {
 std::string InFolder(std::string_view fileName) {
     const auto path = engine::store::DataFolder::Resolve(fileName);
     return path ? path->string() : std::string();
-}
-
-// The final report of a request routine: the 2xx answer, or none (the error logged).
-engine::Routine Fetch(std::string url, std::optional<RawResponse>& answer) {
-    HttpClient http;
-    engine::Routine request = http.Get(url, {}, std::nullopt, engine::net::RequestKind::Catalogue);
-    while (request.Step()) {
-        if (const auto* response = std::any_cast<RawResponse>(&request.Current())) {
-            answer = *response;
-            co_return;
-        }
-        if (const auto* error = std::any_cast<RequestError>(&request.Current())) {
-            ENGINE_LOG_ERROR("{}", error->message);
-            co_return;
-        }
-        co_await engine::NextFrame{};
-    }
-    ENGINE_LOG_ERROR("download of {} ended without an answer", url);
 }
 
 std::shared_ptr<engine::gfx::Texture> Decode(const std::vector<std::uint8_t>& bytes,
@@ -68,7 +47,7 @@ bool ImageDownloader::SaveBody(const std::vector<std::uint8_t>& body, std::strin
 engine::Routine ImageDownloader::Save(std::string url, std::string imagePath, std::string type,
                                       Callback callback, bool keepExisting) {
     std::optional<RawResponse> answer;
-    co_await Fetch(url, answer);
+    co_await FetchAnswer(url, answer);
     if (!answer) co_return;
     ENGINE_LOG_INFO("Download 100%, save image to disc ...");
     const std::string path = FileStore::ResolveInDataFolder(InFolder(imagePath)).value_or("").string();
@@ -100,7 +79,7 @@ ImageDownloader::LoadImgFromURL(const std::string& imgURL,
     auto routine = [](std::string url,
                       std::function<void(std::shared_ptr<engine::gfx::Texture>)> done) -> engine::Routine {
         std::optional<RawResponse> answer;
-        co_await Fetch(url, answer);
+        co_await FetchAnswer(url, answer);
         if (!answer) co_return;
         auto texture = Decode(answer->bytes, url);
         if (!texture) co_return;

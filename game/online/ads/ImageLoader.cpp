@@ -6,10 +6,7 @@
 #include "game/core/stores/AssetCacheTimeData.h"
 #include "game/core/stores/FileStore.h"
 #include "game/core/stores/PlayerDataSections.h"
-#include "game/online/backend/HttpClient.h"
-#include "game/online/backend/RequestReports.h"
-
-#include <any>
+#include "game/online/ads/FetchAnswer.h"
 
 namespace game {
 
@@ -46,20 +43,8 @@ void ImageLoader::Put(std::shared_ptr<engine::gfx::Texture> texture) {
 }
 
 engine::Routine ImageLoader::Download(std::string url, std::string localFilePath) {
-    HttpClient http;
-    engine::Routine request = http.Get(url, {}, std::nullopt, engine::net::RequestKind::Catalogue);
     std::optional<RawResponse> answer;
-    while (request.Step()) {
-        if (const auto* response = std::any_cast<RawResponse>(&request.Current())) {
-            answer = *response;
-            break;
-        }
-        if (const auto* error = std::any_cast<RequestError>(&request.Current())) {
-            ENGINE_LOG_ERROR("{}", error->message);
-            break;
-        }
-        co_await engine::NextFrame{};
-    }
+    co_await FetchAnswer(url, answer);
     auto texture = answer && !answer->bytes.empty()
                        ? engine::gfx::Texture::FromMemory(answer->bytes.data(), answer->bytes.size(), url)
                        : nullptr;

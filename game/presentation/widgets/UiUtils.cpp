@@ -5,11 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/online/backend/HttpClient.h"
-#include "game/online/backend/RequestReports.h"
+#include "game/online/ads/FetchAnswer.h"
 #include "game/presentation/flow/AlphaLoading.h"
 
-#include <any>
 #include <optional>
 
 namespace game {
@@ -67,17 +65,8 @@ engine::Routine UiUtils::DownloadImageInto(engine::ui::Image* rawImage, std::str
     engine::Ref<engine::ui::Image> target(rawImage);
     if (showLoading)
         if (AlphaLoading* cover = AlphaLoading::Instance()) cover->StartLoading(COVER_FADE_SECONDS);
-    HttpClient http;
-    engine::Routine request = http.Get(address, {}, std::nullopt, engine::net::RequestKind::Catalogue);
     std::optional<RawResponse> answer;
-    while (request.Step()) {
-        if (const auto* response = std::any_cast<RawResponse>(&request.Current())) {
-            answer = *response;
-            break;
-        }
-        if (std::any_cast<RequestError>(&request.Current())) break;
-        co_await engine::NextFrame{};
-    }
+    co_await FetchAnswer(address, answer);
     if (showLoading)
         if (AlphaLoading* cover = AlphaLoading::Instance()) cover->EndLoading(COVER_FADE_SECONDS);
     auto texture = answer && !answer->bytes.empty()
