@@ -89,8 +89,11 @@ base="http://127.0.0.1:$(cat "$out/port")"
 export OSTREBAY_REMOTE_CONFIG="$base/config.json" OSTREBAY_BACKEND_HOST="$base"
 start_game
 find_window
-wait_log "Download $base/files/banners/star.png succes" 60
-sleep 0.6
+# The home screen is built again with the cloud catalogue; its banner then shows from the cache.
+wait_log "DOWNLOAD SongData COMPLETE" 60
+wait_log "scene 'Home' loaded" 30 2
+wait_log "Download $base/files/banners/star.png succes" 30
+sleep 1
 shot house-1
 click 0.558 0.040 # next
 wait_log "house banner: showing house-2" 10
