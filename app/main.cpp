@@ -123,8 +123,10 @@ int main(int argc, char** argv) {
         "--ui-script", opt.uiScript,
         "Walk the menus by a script (t=1 click NAME, t=2 type NAME TEXT, t=9 quit, quit-on-result)");
     app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
-    app.add_option("--ads", opt.ads, "What every ad request ends in: shown, none, skipped or rewarded")
-        ->check(CLI::IsMember({"shown", "none", "skipped", "rewarded"}));
+    app.add_option("--ads", opt.ads,
+                   "What every ad request ends in: shown, none (no fill), failed (fails to show), skipped or "
+                   "rewarded")
+        ->check(CLI::IsMember({"shown", "none", "failed", "skipped", "rewarded"}));
     app.add_option("--character", opt.skins.characters,
                    "Use a character skin (its role's collection decides the role)");
     app.add_option("--note-skin", opt.skins.noteSkin, "Use a note skin");

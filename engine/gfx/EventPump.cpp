@@ -85,6 +85,15 @@ void EventPump::Deliver(const SDL_Event& event, double clockNow) {
         Engine::Instance().RequestStop();
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         onWindowResized.Emit(event.window.data1, event.window.data2);
+    } else if (event.type == SDL_WINDOWEVENT) {
+        // A minimised window is the desktop's background; only the changes are raised.
+        const Uint8 kind = event.window.event;
+        const bool away = kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN;
+        const bool back = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_SHOWN;
+        if ((away && !backgrounded_) || (back && backgrounded_)) {
+            backgrounded_ = away;
+            Engine::Instance().SetApplicationPaused(away);
+        }
     }
 }
 

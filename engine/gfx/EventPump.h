@@ -53,7 +53,8 @@ private:
 
     std::vector<SDL_Event> frame_;
     std::vector<SDL_Event> injected_;
-    double previousClock_ = 0; // the run's clock at the previous pump
+    double previousClock_ = 0;  // the run's clock at the previous pump
+    bool backgrounded_ = false; // the window is minimised or hidden
 };
 
 } // namespace engine::gfx

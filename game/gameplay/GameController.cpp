@@ -22,6 +22,7 @@
 #include "game/gameplay/lucky/LuckyItem.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/GameScoreInfo.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/songs/LevelController.h"
 
 #include <cmath>
@@ -48,6 +49,8 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+    // The bottom banner stays off the lanes unless the configuration keeps it in play.
+    AdsManager::Instance().hideBannerView(false);
     if (GameConfig::IS_AUTO_PLAY) {
         // The flag alone asks for automatic play; the notes play themselves through the skill's switch.
         AutoPlay();

@@ -15,12 +15,15 @@
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/GameMode.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/FirstSongDialog.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayerHealth2.h"
 #include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/RevivalOfferPanel.h"
+#include "game/gameplay/RewardFullAutoShow.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
@@ -102,7 +105,20 @@ void GameController::CheckAndShowRevivalPopup() {
     RevivalOfferPanel* offer = RevivalOfferPanel::ins.Get();
     if (level->numRevival < GameConfig::NUMBER_REVIVAL && offer) {
         GameLog::Log("revival offered");
-        offer->Show();
+        const float songTime = musicController ? musicController->GetCurrentTimePlay() : 0.0f;
+        const bool firstOffer = !PlayerDataStore::IsFreeRevivalUsed &&
+                                PlayerDataStore::GetPlayGameCount() <= GameConfig::LAUNCHES_FREE_REVIVAL;
+        const bool early = songTime <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL);
+        RewardFullAutoShow* automatic = RewardFullAutoShow::ins.Get();
+        if (firstOffer || early) {
+            offer->Show();
+            PlayerDataStore::IsFreeRevivalUsed = true;
+        } else if (automatic && GameConfig::REPLAY_DIALOG_TYPE == 0 &&
+                   AdsManager::Instance().IsRewardedInterstitialAdReady()) {
+            automatic->Show();
+        } else {
+            offer->Show();
+        }
         return;
     }
     // The game ends a frame later, as it would once the player turned the offer down: the miss

@@ -3,12 +3,36 @@
 #include "engine/debug/Log.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameMode.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/GameController.h"
+#include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/AlphaLoading.h"
+#include "game/songs/LevelController.h"
+#include "game/songs/MusicController.h"
 
 #include <cmath>
 #include <string>
 
 namespace game {
+
+namespace {
+float SongTime() {
+    GameController* gc = GameController::THIS.Get();
+    MusicController* music = gc ? gc->musicController.Get() : nullptr;
+    return music ? music->GetCurrentTimePlay() : 0.0f;
+}
+
+void EndCover() {
+    if (AlphaLoading::Exists()) AlphaLoading::Instance()->EndLoading(AdsManager::OVERLAY_FADE_SECONDS);
+}
+
+void StopMusic() {
+    if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
+}
+} // namespace
 
 void RevivalOfferPanel::Awake() {
     ins = engine::Ref<RevivalOfferPanel>(this);
@@ -20,62 +44,97 @@ void RevivalOfferPanel::OnDestroy() {
 
 void RevivalOfferPanel::Start() {
     engine::Ref<RevivalOfferPanel> self(this);
-    if (auto* b = btnRevive.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->Revive();
+    auto bind = [self](engine::ui::Button* button, void (RevivalOfferPanel::*action)()) {
+        if (!button) return;
+        button->onClick.AddListener([self, action] {
+            if (RevivalOfferPanel* panel = self.Get()) (panel->*action)();
         });
-    if (auto* b = btnDecline.Get())
-        b->onClick.AddListener([self] {
-            if (self) self->Decline();
-        });
+    };
+    bind(btnRevival.Get(), &RevivalOfferPanel::ShowAdsRewardToRevival);
+    bind(btnFreeRevival.Get(), &RevivalOfferPanel::FreeRevival);
+    bind(btnDecline.Get(), &RevivalOfferPanel::Skip);
     if (panel && !counting_) panel->SetActive(false);
 }
 
+bool RevivalOfferPanel::IsFreeRevival(float songTime) {
+    const LevelController* level = LevelController::ins();
+    if (level && level->gameMode == GameMode::Food) return false;
+    const bool experienced = PlayerDataStore::IsFreeRevivalUsed ||
+                             PlayerDataStore::GetPlayGameCount() > GameConfig::LAUNCHES_FREE_REVIVAL;
+    return !experienced || songTime <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL);
+}
+
 void RevivalOfferPanel::Show() {
-    counting_ = true;
+    counting_ = static_cast<bool>(txtCountDown);
     left_ = countdownSeconds;
+    free_ = IsFreeRevival(SongTime());
     if (panel) panel->SetActive(true);
-    for (auto* b : {btnRevive.Get(), btnDecline.Get()})
+    if (auto* b = btnFreeRevival.Get()) b->gameObject()->SetActive(free_);
+    if (auto* b = btnRevival.Get()) b->gameObject()->SetActive(!free_);
+    for (auto* b : {btnRevival.Get(), btnFreeRevival.Get(), btnDecline.Get()})
         if (b) b->interactable = true;
-    ENGINE_LOG_INFO("revival offered ({:.2f}s since start-up)", engine::Time::realtimeSinceStartup());
+    waiting_ = true;
+    ENGINE_LOG_INFO("revival offered ({}, {:.2f}s since start-up)", free_ ? "free" : "by ad",
+                    engine::Time::realtimeSinceStartup());
 }
 
 void RevivalOfferPanel::Close(bool hide) {
     counting_ = false;
-    for (auto* b : {btnRevive.Get(), btnDecline.Get()})
+    waiting_ = false;
+    for (auto* b : {btnRevival.Get(), btnFreeRevival.Get(), btnDecline.Get()})
         if (b) b->interactable = false;
     if (hide && panel) panel->SetActive(false);
 }
 
 void RevivalOfferPanel::Revive() {
-    if (!counting_) return;
-    Close(false);
-    ENGINE_LOG_INFO("revival: offer taken");
-    engine::Ref<RevivalOfferPanel> self(this);
-    auto revive = [self] {
-        if (self) self->Close(true);
-        if (GameController* gc = GameController::THIS.Get()) gc->Revival(false);
-    };
-    auto lost = [self] {
-        if (self) self->Close(true);
-        ENGINE_LOG_INFO("revival: no reward; the game is over");
-        if (GameController* gc = GameController::THIS.Get()) gc->gameOver();
-    };
-    if (PlaceholderRewardedAd* ad = rewardedAd.Get())
-        ad->ShowRewardedAd(revive, lost, lost);
+    if (free_)
+        FreeRevival();
     else
-        revive();
+        ShowAdsRewardToRevival();
 }
 
-void RevivalOfferPanel::Decline() {
-    if (!counting_) return;
+void RevivalOfferPanel::FreeRevival() {
+    if (!waiting_) return;
+    Close(true);
+    const float time = SongTime();
+    ENGINE_LOG_INFO("revival: free at {:.2f}s", time);
+    if (GameController* gc = GameController::THIS.Get())
+        gc->Revival(time <= static_cast<float>(GameConfig::TIME_PLAY_SONG_FREE_REVIVAL));
+    StopMusic();
+}
+
+void RevivalOfferPanel::ShowAdsRewardToRevival() {
+    if (!waiting_) return;
+    Close(true);
+    ENGINE_LOG_INFO("revival: by ad");
+    AdsManager::Instance().ShowRewardedInterstitialAd(
+        [] {
+            ENGINE_LOG_INFO("revival: reward earned");
+            if (GameController* gc = GameController::THIS.Get()) gc->Revival(false);
+            EndCover();
+            StopMusic();
+        },
+        [] {
+            ENGINE_LOG_INFO("revival: no ad; the game is over");
+            if (GameController* gc = GameController::THIS.Get()) gc->gameOver();
+            EndCover();
+        },
+        [] {
+            ENGINE_LOG_INFO("revival: ad skipped; the game is over");
+            if (GameController* gc = GameController::THIS.Get()) gc->gameOver();
+            EndCover();
+        });
+}
+
+void RevivalOfferPanel::Skip() {
+    if (!waiting_) return;
     Close(true);
     ENGINE_LOG_INFO("revival: offer declined");
     if (GameController* gc = GameController::THIS.Get()) gc->gameOver();
 }
 
 void RevivalOfferPanel::Update() {
-    if (!counting_) return;
+    if (!waiting_) return;
     using engine::input::Input;
     using engine::input::KeyCode;
     if (Input::GetKeyDown(KeyCode::R) || Input::GetKeyDown(KeyCode::Return)) {
@@ -83,13 +142,14 @@ void RevivalOfferPanel::Update() {
         return;
     }
     if (Input::GetKeyDown(KeyCode::N) || Input::GetKeyDown(KeyCode::Escape)) {
-        Decline();
+        Skip();
         return;
     }
+    if (!counting_) return;
     left_ -= engine::Time::unscaledDeltaTime();
     if (auto* text = txtCountDown.Get())
         text->SetText(std::to_string(static_cast<int>(std::ceil(std::max(0.0f, left_)))));
-    if (left_ <= 0.0f) Decline();
+    if (left_ < 0.0f) ShowAdsRewardToRevival();
 }
 
 } // namespace game

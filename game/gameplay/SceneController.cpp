@@ -86,8 +86,11 @@ void SceneController::AllowActiveScene() {
         return;
     }
     // From the threshold on every change offers one; the ads manager decides whether it shows.
+    // Leaving the game scene is the main placement.
+    engine::Scene* leaving = engine::SceneManager::GetActiveScene();
+    const bool isMain = leaving && leaving->name() == LevelController::GetSceneGameName();
     AdsManager::Instance().ShowAdsAndLoading(
-        false,
+        isMain,
         [operation](bool shown) {
             if (!shown) Activate(operation);
         },

@@ -33,9 +33,9 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/MusicTimeBar.h"
-#include "game/gameplay/PlaceholderRewardedAd.h"
 #include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/RevivalOfferPanel.h"
+#include "game/gameplay/RewardFullAutoShow.h"
 #include "game/gameplay/TapAreaController.h"
 #include "game/gameplay/events/EventHandler.h"
 #include "game/presentation/GameUI.h"
@@ -325,26 +325,30 @@ void BuildGameOverScreen(engine::Transform* canvas, GameUI* hud) {
     hud->gGameOver = panel;
 }
 
-// The revive offer and the stand-in for its rewarded ad.
+// The revival offer and the automatic rewarded panel; their ads come from the ads manager.
 void BuildRevivalOffer(engine::Transform* canvas) {
-    engine::GameObject* adPanel = Panel(canvas, "RewardedAdPanel", {620, 420});
-    MakeLabel(adPanel->transform(), "Title", "Advertisement", {0.5f, 1.0f}, {560, 90}, {0, -80}, 52);
-    auto* ad = canvas->gameObject()->AddComponent<PlaceholderRewardedAd>();
-    ad->panel = adPanel;
-    ad->txtCountDown =
-        MakeLabel(adPanel->transform(), "CountDown", "", {0.5f, 0.5f}, {560, 90}, {0, -20}, 44);
-
     engine::GameObject* panel = Panel(canvas, "RevivalOfferPanel", {620, 620});
     MakeLabel(panel->transform(), "Title", "Revive?", {0.5f, 1.0f}, {560, 90}, {0, -80}, 60);
     auto* offer = canvas->gameObject()->AddComponent<RevivalOfferPanel>();
     offer->panel = panel;
-    offer->rewardedAd = ad;
     offer->txtCountDown =
         MakeLabel(panel->transform(), "CountDown", "", {0.5f, 1.0f}, {560, 80}, {0, -170}, 52);
-    offer->btnRevive = MenuButton(panel->transform(), "Watch ad (R)", {0, -20});
+    offer->btnRevival = MenuButton(panel->transform(), "Watch ad (R)", {0, -20});
+    offer->btnFreeRevival = MenuButton(panel->transform(), "Revive free (R)", {0, -20});
     offer->btnDecline = MenuButton(panel->transform(), "No thanks (N)", {0, -160});
-    // Drawn above the offer: the ad covers it while it plays.
-    adPanel->transform()->SetAsLastSibling();
+
+    engine::GameObject* autoPanel = Panel(canvas, "RewardFullAutoShow", {620, 420});
+    MakeLabel(autoPanel->transform(), "Title", "Revive with an ad in", {0.5f, 1.0f}, {560, 90}, {0, -80}, 44);
+    auto* automatic = canvas->gameObject()->AddComponent<RewardFullAutoShow>();
+    automatic->panel = autoPanel;
+    automatic->txtCountDown =
+        MakeLabel(autoPanel->transform(), "CountDown", "", {0.5f, 0.5f}, {560, 90}, {0, -20}, 60);
+    automatic->onAutoRun = [] {
+        if (GameController* gc = GameController::THIS.Get()) gc->Revival(false);
+    };
+    automatic->onSkip = [] {
+        if (GameController* gc = GameController::THIS.Get()) gc->gameOver();
+    };
 }
 
 // --- Scene -------------------------------------------------------------------------------------

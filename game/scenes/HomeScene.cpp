@@ -15,6 +15,7 @@
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/HomeStartupPieces.h"
+#include "game/scenes/HouseBannerBuilding.h"
 #include "game/scenes/RewardScenes.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
@@ -127,6 +128,7 @@ void BuildHome(engine::Scene&) {
     BuildCoinCounter(t, home);
     AddHomeRewardEntries(t);
     BuildStartupPieces(*root, home, title->gameObject());
+    BuildHouseBanners(t);
     CommonPopup::AddToScene();
 }
 } // namespace

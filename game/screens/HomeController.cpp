@@ -1,11 +1,14 @@
 #include "game/screens/HomeController.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "game/core/config/RemoteConfig.h"
 #include "game/core/modes/GameMode.h"
-#include "game/presentation/flow/SceneLoading.h"
+#include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
+#include "game/presentation/flow/AppOpenAdsManager.h"
+#include "game/presentation/flow/SceneLoading.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/LevelController.h"
 
@@ -45,6 +48,10 @@ void HomeController::Start() {
     followDefault();
     if (RemoteConfig* config = RemoteConfig::ins.Get())
         configConnection_ = config->onRemoteConfigLoad.Connect(followDefault);
+    StartCoroutine(AppOpenAdsManager::Instance().HomeStartUp([self] {
+        const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+        return self && scene && scene->name() == SceneNames::SCENE_HOME;
+    }));
 }
 
 void HomeController::OnDestroy() {

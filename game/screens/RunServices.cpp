@@ -9,6 +9,8 @@
 #include "game/online/catalogue/SongDataLoaderController.h"
 #include "game/online/delivery/DownloadManager.h"
 #include "game/presentation/Toast.h"
+#include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/AppOpenAdsManager.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongData.h"
 
@@ -45,6 +47,9 @@ LevelController* EnsureRunServices() {
     controller->songData = LoadPackagedSongData();
     go->SetActive(true);
     SettingController::ApplySetting();
+    // The consent step of the launch, then the ads (once per run).
+    AdsManager::Instance().StartAds();
+    AppForegroundWatcher::Ensure();
     SongDataLoaderController::Ensure();
     if (!DownloadManager::showToast)
         DownloadManager::showToast = [](const std::string& text) { ShowToast(text); };

@@ -159,13 +159,15 @@ std::string ReadAll(const fs::path& file) {
 
 TEST_F(CommandLineTest, ATouchTimelineJumpsTheSongAndTakesTheReviveOfferBeforeTheLoss) {
     // Nobody plays: the health runs out, the game-over screen goes on by itself after its 3 s, the
-    // R key takes the first offer, the second declines by itself and the song is lost.
+    // R key takes the first offer (free for a new player's first loss); the second loss gets the
+    // automatic rewarded panel, whose ad revives; with no revival left the song is lost.
     std::ofstream(dir / "revive.txt") << "t=22.5 key R down\nt=22.6 key R up\n";
     const std::string lost =
         RunGameLog({"--data-dir", (dir / "a").string(), "--song", "paper-kites", "--touches",
                     (dir / "revive.txt").string(), "--result-json", (dir / "a.json").string()});
-    for (const char* line : {"pre-game-over: replay of reason 1", "revival: offer taken",
-                             "ads: reward earned", "revival: rewound 2.00s", "revival: offer declined"})
+    for (const char* line :
+         {"pre-game-over: replay of reason 1", "revival: free", "revival: rewound 2.00s",
+          "revival: automatic rewarded panel", "rewardedInterstitial closed: reward earned"})
         EXPECT_NE(lost.find(line), std::string::npos) << line;
     EXPECT_NE(ReadAll(dir / "a.json").find("\"result\": \"LOSE\""), std::string::npos);
 

@@ -6,6 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StandardSystems.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/services/PlaceholderAdsSdk.h"
+#include "game/presentation/flow/AdsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +22,12 @@ protected:
         engine::Engine::Instance().Init(config);
         engine::InstallStandardSystems();
         engine::World::Instance().CreateScene("Test");
+        // The ads are run-long singletons: each test starts from a new run's state.
+        engine::services::PlaceholderAdsSdk::Instance().Reset();
+        game::AdsManager::Instance().ResetForTests();
     }
     void TearDown() override {
+        engine::services::PlaceholderAdsSdk::Instance().Reset();
         engine::Engine::Instance().Shutdown();
         engine::Time::Reset();
     }

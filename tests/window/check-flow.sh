@@ -88,6 +88,7 @@ click 0.5 0.37 # the first song
 wait_log "scene 'Game' loaded" 45
 grep -qF "[Ads] interstitial" "$log" && fail "a song started from home offered an interstitial"
 wait_log "[GameUI] count: go" 30
+sleep 4 # no interstitial in the first seconds of a run
 xdotool key Escape
 wait_log "pause: game paused" 10
 sleep 0.3

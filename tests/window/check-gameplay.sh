@@ -3,9 +3,10 @@
 #  1. Paper Kites in automatic play; the touch timeline jumps to its lyric and to its first drop.
 #     Screenshots: before (events-start.png), the lyric (events-lyric.png), the drop's zoom
 #     (events-drop.png). The log must show the events fired and the stage zoomed.
-#  2. Paper Kites played by nobody: the health runs out, the loss is replayed, the revive offer is
-#     taken with the R key (offer.png, ad.png), play resumes rewound; the next loss's offer is
-#     turned down with a mouse click on "No thanks" and the result is a loss.
+#  2. Paper Kites played by nobody: the health runs out, the loss is replayed, the revive offer (free
+#     for a new player's first loss) is taken with the R key (offer.png, revived.png), play resumes
+#     rewound; the next loss's offer asks for an ad and is turned down with a mouse click on
+#     "No thanks"; the result is a loss.
 #
 # usage: tests/window/check-gameplay.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -45,14 +46,14 @@ wait_log "revival offered" 30
 sleep 0.5
 shot offer
 xdotool key --window "$window" r
-wait_log "ads: rewarded ad shown" 10
-sleep 0.5
-shot ad
+wait_log "revival: free" 10
 wait_log "revival: rewound 2.00s" 15
+sleep 0.3
+shot revived
 wait_log "revival offered" 60 2
 sleep 0.5
 shot offer-again
-# "No thanks": declined at once by the click, well before the offer's own five seconds run out.
+# "No thanks": declined at once by the click, before the offer's three seconds run out.
 click 0.5 0.638
 wait_log "revival: offer declined" 2
 wait_log "scene 'GameResult' loaded" 20

@@ -5,7 +5,6 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/records/ForgivingFields.h"
 #include "game/core/stores/StoredDate.h"
-#include "game/core/text/TextUtil.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +19,7 @@ struct BannerListRules {
 } // namespace
 
 CloudAdsBannerCollection::CloudAdsBannerCollection()
-    : savedDate(TextUtil::DateToText(engine::WallClock::Now())) {}
+    : savedDate(StoredDate::ToIsoText(engine::WallClock::Now())) {}
 
 CloudAdsBannerCollection CloudAdsBannerCollection::ExpiredPlaceholder() {
     CloudAdsBannerCollection placeholder;
@@ -31,8 +30,8 @@ CloudAdsBannerCollection CloudAdsBannerCollection::ExpiredPlaceholder() {
 bool CloudAdsBannerCollection::Expired() const {
     if (alwaysExpired) return true;
     if (savedDate.empty()) return false;
-    // The date is in TextUtil::DateToText's form; StoredDate reads it too, and keeps a stale year such
-    // as 0001 within the clock's range.
+    // Written as ISO with its offset, which reads back the same in any locale; StoredDate also reads
+    // the older culture forms of cached lists, and keeps a stale year such as 0001 within range.
     const auto saved = StoredDate::FromText(savedDate);
     if (!saved) {
         ENGINE_LOG_ERROR("Invalid parse date");

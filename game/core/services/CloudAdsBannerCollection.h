@@ -46,7 +46,7 @@ struct CloudAdsBannerCollection {
     std::vector<RawCloudAdsBanner> banners;
     /// Carried through to the cache.
     std::vector<std::string> bannerOrders;
-    /// Local date and time the list was received (TextUtil::DateToText form).
+    /// Local date and time the list was received, ISO-8601 with its offset (older lists: culture forms).
     std::string savedDate;
     /// Set on the placeholder only; not stored.
     bool alwaysExpired = false;

@@ -7,6 +7,7 @@
 #include "game/core/modes/GameMode.h"
 #include "game/core/text/TextTranslator.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/songs/LevelController.h"
 
 #include <fmt/format.h>
@@ -83,16 +84,11 @@ void BoostItem::OnBtnClick() {
     auto fail = [self] {
         if (self) self->OnFailed();
     };
-    PlaceholderRewardedAd* ad = rewardedAd.Get();
-    if (!ad) {
-        OnFailed();
-        return;
-    }
-    ad->ShowRewardedAd(
+    AdsManager::Instance().ShowRewardedAd(
         [self] {
             if (self) self->OnActive();
         },
-        fail, fail);
+        fail, fail, true);
 }
 
 void BoostItem::OnActive() {

@@ -8,7 +8,6 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/PlaceholderRewardedAd.h"
 
 #include <functional>
 #include <string>
@@ -24,9 +23,8 @@ public:
     engine::Ref<engine::GameObject> gInUse;
     engine::Ref<engine::ui::Text> txtInfo;
     BoostType boostType = BoostType::Health;
-    /// The button that unlocks it, and the ad that pays for it.
+    /// The button that unlocks it with a rewarded ad.
     engine::Ref<engine::ui::Button> button;
-    engine::Ref<PlaceholderRewardedAd> rewardedAd;
     /// Shows a short message (the toast service once it is in the game; a log line until then).
     std::function<void(const std::string&)> showToast;
 

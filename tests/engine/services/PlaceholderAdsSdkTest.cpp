@@ -2,73 +2,108 @@
 
 #include "support/EngineFixture.h"
 
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+using engine::services::AdKind;
 using engine::services::AdOutcome;
+using engine::services::AdShowEvents;
 using engine::services::PlaceholderAdsSdk;
 
 namespace {
 class PlaceholderAdsSdkTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        PlaceholderAdsSdk::Instance().Reset();
+    // Events arrive on the provider's thread: they are collected under a lock and read after
+    // the next frame has joined them.
+    std::mutex mutex;
+    std::vector<std::string> heard;
+    bool anyOnMainThread = false;
+    const std::thread::id mainThread = std::this_thread::get_id();
+
+    std::function<void()> Hear(std::string what) {
+        return [this, what] {
+            std::lock_guard lock(mutex);
+            if (std::this_thread::get_id() == mainThread) anyOnMainThread = true;
+            heard.push_back(what);
+        };
     }
-    void TearDown() override {
-        PlaceholderAdsSdk::Instance().Reset();
-        EngineTest::TearDown();
+    std::string Heard() {
+        std::lock_guard lock(mutex);
+        std::string all;
+        for (const auto& h : heard) all += (all.empty() ? "" : " ") + h;
+        heard.clear();
+        return all;
+    }
+    AdShowEvents Events() {
+        AdShowEvents e;
+        e.onOpened = Hear("opened");
+        e.onRewardEarned = Hear("reward");
+        e.onClosed = Hear("closed");
+        e.onFailedToShow = [this](std::string) { Hear("failed")(); };
+        return e;
     }
 };
 } // namespace
 
-TEST_F(PlaceholderAdsSdkTest, EachOutcomeAnswersInTheSdkOrder) {
+TEST_F(PlaceholderAdsSdkTest, EachOutcomeRaisesTheSdkEventsInOrderOffTheMainThread) {
     struct Case {
         AdOutcome outcome;
         bool closeEarly;
-        std::string interstitial, rewarded;
+        std::string load, interstitial, rewarded;
     };
     const Case cases[] = {
-        {AdOutcome::SHOWN, false, "shown closed", "reward"},
-        {AdOutcome::REWARDED, false, "shown closed", "reward"},
-        {AdOutcome::SKIPPED, false, "shown closed", "skip"},
-        {AdOutcome::NONE, false, "none", "fail"},
-        {AdOutcome::SHOWN, true, "shown closed", "skip"}, // closed before the countdown ended
+        {AdOutcome::SHOWN, false, "loaded", "opened closed", "opened reward closed"},
+        {AdOutcome::REWARDED, false, "loaded", "opened closed", "opened reward closed"},
+        {AdOutcome::SKIPPED, false, "loaded", "opened closed", "opened closed"},
+        {AdOutcome::FAILED, false, "loaded", "failed", "failed"},
+        {AdOutcome::NONE, false, "no fill", "failed", "failed"},
+        {AdOutcome::SHOWN, true, "loaded", "opened closed", "opened closed"}, // closed before the end
     };
+    PlaceholderAdsSdk& ads = PlaceholderAdsSdk::Instance();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(engine::services::AdOutcomeName(c.outcome)) +
                      (c.closeEarly ? " early" : ""));
-        PlaceholderAdsSdk& ads = PlaceholderAdsSdk::Instance();
         ads.Reset();
         ads.outcome = c.outcome;
         ads.countdownSeconds = 1.0f;
-        std::vector<std::string> heard;
-        ads.ShowInterstitial([&](bool shown) { heard.push_back(shown ? "shown" : "none"); },
-                             [&] { heard.push_back("closed"); });
-        Frames(c.closeEarly ? 10 : 70); // headless, the panel closes itself when its countdown ends
-        ads.Close();
-        std::string interstitial;
-        for (const auto& h : heard) interstitial += (interstitial.empty() ? "" : " ") + h;
-        EXPECT_EQ(interstitial, c.interstitial);
-        EXPECT_FALSE(ads.IsShowing());
-
-        std::string rewarded;
-        ads.ShowRewarded([&] { rewarded += "reward"; }, [&] { rewarded += "fail"; },
-                         [&] { rewarded += "skip"; });
-        if (c.closeEarly) {
-            Frames(10);
-            EXPECT_TRUE(ads.IsShowing());
-            ads.Close();
-        } else {
-            Frames(70);
+        for (AdKind kind : {AdKind::INTERSTITIAL, AdKind::REWARDED}) {
+            ads.Load(kind, "unit",
+                     [this](bool loaded, std::string) { Hear(loaded ? "loaded" : "no fill")(); });
+            Frames(1);
+            EXPECT_EQ(Heard(), c.load);
+            EXPECT_EQ(ads.CanShow(kind), c.outcome != AdOutcome::NONE);
+            ads.Show(kind, Events());
+            if (c.closeEarly) {
+                Frames(10);
+                ads.Close();
+            }
+            Frames(70); // headless, the panel closes itself when its countdown ends
+            EXPECT_EQ(Heard(), kind == AdKind::INTERSTITIAL ? c.interstitial : c.rewarded);
+            EXPECT_FALSE(ads.IsShowing());
+            EXPECT_FALSE(ads.CanShow(kind)) << "a shown ad is used up";
         }
-        EXPECT_EQ(rewarded, c.rewarded);
-        EXPECT_FALSE(ads.IsShowing());
     }
+    EXPECT_FALSE(anyOnMainThread);
+}
+
+TEST_F(PlaceholderAdsSdkTest, TheBannerStripShowsOnlyOnceLoaded) {
+    PlaceholderAdsSdk& ads = PlaceholderAdsSdk::Instance();
+    ads.SetBannerVisible(true);
+    EXPECT_FALSE(ads.IsBannerVisible());
+    EXPECT_EQ(ads.BannerWidth(), 0);
+    ads.Load(AdKind::BANNER, "unit", {});
+    EXPECT_TRUE(ads.IsBannerVisible()) << "a banner asked for before it loaded shows when it does";
+    EXPECT_GT(ads.BannerHeight(), 0);
+    ads.SetBannerVisible(false);
+    Frames(1);
+    EXPECT_FALSE(ads.IsBannerVisible());
 }
 
 TEST_F(PlaceholderAdsSdkTest, OutcomeNamesParseAndUnknownFallsBack) {
     EXPECT_EQ(engine::services::ParseAdOutcome("Rewarded", AdOutcome::SHOWN), AdOutcome::REWARDED);
     EXPECT_EQ(engine::services::ParseAdOutcome("none", AdOutcome::SHOWN), AdOutcome::NONE);
+    EXPECT_EQ(engine::services::ParseAdOutcome("failed", AdOutcome::SHOWN), AdOutcome::FAILED);
     EXPECT_EQ(engine::services::ParseAdOutcome("later", AdOutcome::SKIPPED), AdOutcome::SKIPPED);
 }

@@ -2,12 +2,14 @@
 // a boost's one ad per unlock.
 
 #include "engine/core/GameObject.h"
+#include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/time/Time.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/gameplay/boosts/BoostItem.h"
 #include "game/gameplay/lucky/LuckyItem.h"
 #include "game/gameplay/skills/SkillItemController.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -100,33 +102,34 @@ TEST_F(LuckyItemTest, ATouchOnTheEdgeActivatesAndTheFactorLastsItsRealTime) {
 
 TEST_F(PlayExtrasTest, AnUnlockedBoostAsksForNoSecondAdAndAFailedAdLeavesItLocked) {
     ScoreMultiplierState::ResetMultipliers();
-    PlaceholderRewardedAd::scriptedOutcome = PlaceholderRewardedAd::Outcome::REWARD;
-    auto* ad = engine::GameObject::Create("ad")->AddComponent<PlaceholderRewardedAd>();
-    ad->duration = 0.1f;
+    auto& sdk = engine::services::PlaceholderAdsSdk::Instance();
+    sdk.countdownSeconds = 0.1f;
+    AdsManager::Instance().Init(true);
+    Frames(3); // the SDK starts and the ads load
     engine::GameObject* mark = engine::GameObject::Create("inUse");
     auto* boost = engine::GameObject::Create("boost")->AddComponent<BoostItem>();
     boost->boostType = BoostType::SpeedUp;
-    boost->rewardedAd = ad;
     boost->gInUse = mark;
     std::vector<std::string> toasts;
     boost->showToast = [&](const std::string& t) { toasts.push_back(t); };
     Frames(1);
     EXPECT_FALSE(mark->activeSelf());
     boost->OnBtnClick();
-    EXPECT_TRUE(ad->IsShowing());
-    Frames(12);
+    EXPECT_TRUE(sdk.IsShowing());
+    Frames(20);
     EXPECT_TRUE(ScoreMultiplierState::isSpeedUpBoost);
     EXPECT_TRUE(mark->activeSelf());
+    const int shown = sdk.shownCount();
     boost->OnBtnClick();
-    EXPECT_FALSE(ad->IsShowing()) << "a second tap shows no second ad";
+    EXPECT_EQ(sdk.shownCount(), shown) << "a second tap shows no second ad";
 
     boost->boostType = BoostType::Health;
-    PlaceholderRewardedAd::scriptedOutcome = PlaceholderRewardedAd::Outcome::FAIL;
+    sdk.Reset(); // nothing held any more
+    sdk.outcome = engine::services::AdOutcome::NONE;
     boost->OnBtnClick();
     EXPECT_FALSE(ScoreMultiplierState::isHealthBoost);
     EXPECT_FALSE(mark->activeSelf());
     EXPECT_EQ(toasts.size(), 1u);
-    PlaceholderRewardedAd::scriptedOutcome = PlaceholderRewardedAd::Outcome::REWARD;
     ScoreMultiplierState::ResetMultipliers();
 }
 

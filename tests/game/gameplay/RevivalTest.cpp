@@ -3,12 +3,15 @@
 
 #include "GameSceneFixture.h"
 #include "engine/input/KeyCode.h"
+#include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/time/Time.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/GameMode.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/RevivalOfferPanel.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/songs/LevelController.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +32,34 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         GameConfig::IS_AUTO_PLAY = false;
-        PlaceholderRewardedAd::scriptedOutcome = PlaceholderRewardedAd::Outcome::REWARD;
+        freeSeconds_ = GameConfig::TIME_PLAY_SONG_FREE_REVIVAL;
+        StartAds(engine::services::AdOutcome::SHOWN);
+        PlayerDataStore::IsFreeRevivalUsed = false;
     }
+    void TearDown() override {
+        GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = freeSeconds_;
+        PlayerDataStore::IsFreeRevivalUsed = false;
+        RestoreDialogType();
+        GameSceneTest::TearDown();
+    }
+    /// An experienced player whose deaths are never early: the offer asks for an ad.
+    static void OnlyRevivalByAd() {
+        GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = -1;
+        PlayerDataStore::IsFreeRevivalUsed = true;
+        GameConfig::REPLAY_DIALOG_TYPE = 1; // the offer, not the automatic panel
+    }
+    /// The automatic rewarded panel comes for an experienced player when a rewarded interstitial
+    /// is ready; these tests drive the offer.
+    static void RestoreDialogType() { GameConfig::REPLAY_DIALOG_TYPE = 0; }
+    /// The ads as a launch starts them, every request ending in `outcome`.
+    void StartAds(engine::services::AdOutcome outcome) {
+        engine::services::PlaceholderAdsSdk::Instance().Reset();
+        engine::services::PlaceholderAdsSdk::Instance().outcome = outcome;
+        AdsManager::Instance().ResetForTests();
+        AdsManager::Instance().Init(true);
+        Frames(3);
+    }
+    int freeSeconds_ = 0;
     static RevivalOfferPanel* Offer() { return RevivalOfferPanel::ins.Get(); }
     bool RunUntilOffered() {
         return RunUntil([] { return Offer() && Offer()->IsShown(); }, 900);
@@ -38,7 +67,8 @@ protected:
     float Music() const { return Controller()->musicController->GetCurrentTimePlay(); }
 };
 
-TEST_F(RevivalTest, TheMissIsReplayedInSlowMotionThenARevivalRewindsAndSparesThePlayer) {
+TEST_F(RevivalTest, TheMissIsReplayedInSlowMotionThenARewardedAdRevivesAndSparesThePlayer) {
+    OnlyRevivalByAd();
     WriteSong(LosingSong());
     StartSong();
     ASSERT_TRUE(RunUntilPlaying());
@@ -60,9 +90,9 @@ TEST_F(RevivalTest, TheMissIsReplayedInSlowMotionThenARevivalRewindsAndSparesThe
     PressKey(engine::input::KeyCode::R);
     Frames(2);
     EXPECT_FALSE(Offer()->IsCounting()) << "a choice stops the countdown";
-    EXPECT_FALSE(Offer()->btnRevive->interactable);
+    EXPECT_FALSE(Offer()->btnRevival->interactable);
     EXPECT_FALSE(Offer()->btnDecline->interactable);
-    ASSERT_TRUE(Offer()->rewardedAd->IsShowing());
+    ASSERT_TRUE(engine::services::PlaceholderAdsSdk::Instance().IsShowing()) << "the rewarded clip";
     PressKey(engine::input::KeyCode::N); // too late: the offer was taken
     ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 600));
     EXPECT_EQ(LevelController::Instance()->numRevival, 1);
@@ -103,6 +133,73 @@ TEST_F(RevivalTest, WithNoRevivalLeftOrTheOfferDeclinedTheGameEndsLost) {
         ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 900));
         EXPECT_EQ(DataTransaction::Instance()->gameResult, GameResultType::LOSE);
     }
+}
+
+TEST_F(RevivalTest, AFreeRevivalOrANoFillAdEndsTheOfferWithoutASecondRequest) {
+    struct Case {
+        const char* name;
+        bool byAd;
+        engine::services::AdOutcome outcome;
+        bool revived;
+    } const cases[] = {
+        {"an early death is revived for free with half health", false, engine::services::AdOutcome::SHOWN,
+         true},
+        {"no ad to show: the game is over", true, engine::services::AdOutcome::NONE, false},
+        {"the ad is skipped: the game is over", true, engine::services::AdOutcome::SKIPPED, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartAds(c.outcome);
+        if (c.byAd) OnlyRevivalByAd();
+        WriteSong(LosingSong());
+        StartSong();
+        ASSERT_TRUE(RunUntilPlaying());
+        GameController* gc = Controller();
+        ASSERT_TRUE(RunUntilOffered());
+        EXPECT_EQ(Offer()->IsFreeShown(), !c.byAd);
+        const int shown = engine::services::PlaceholderAdsSdk::Instance().shownCount();
+        PressKey(engine::input::KeyCode::Return);
+        Frames(1);
+        Offer()->Revive(); // a second choice asks for nothing
+        if (c.revived) {
+            EXPECT_EQ(engine::services::PlaceholderAdsSdk::Instance().shownCount(), shown);
+            ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 600));
+            EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, gc->healthBar->MAX_HEALTH * 0.5f);
+        } else {
+            EXPECT_LE(engine::services::PlaceholderAdsSdk::Instance().shownCount(), shown + 1);
+            ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 900));
+            EXPECT_EQ(DataTransaction::Instance()->gameResult, GameResultType::LOSE);
+        }
+        engine::services::PlaceholderAdsSdk::Instance().outcome = engine::services::AdOutcome::SHOWN;
+        GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = freeSeconds_;
+        PlayerDataStore::IsFreeRevivalUsed = false;
+    }
+}
+
+TEST_F(RevivalTest, WhoIsRevivedForFree) {
+    struct Case {
+        int launches;
+        bool offeredBefore;
+        float songTime;
+        GameMode mode;
+        bool free;
+    } const cases[] = {
+        {3, false, 100.0f, GameMode::FreePlay, true}, // a new player, anywhere in the song
+        {3, true, 100.0f, GameMode::FreePlay, false}, // ... once per run
+        {4, false, 6.0f, GameMode::FreePlay, false},
+        {4, false, 5.0f, GameMode::FreePlay, true}, // an early death
+        {1, false, 1.0f, GameMode::Food, false},    // never in the food mode
+    };
+    LevelController* level = LevelController::Instance();
+    const GameMode mode = level->gameMode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.launches << " launches, " << c.songTime << " s");
+        PlayerDataStore::SetPlayGameCount(c.launches);
+        PlayerDataStore::IsFreeRevivalUsed = c.offeredBefore;
+        level->gameMode = c.mode;
+        EXPECT_EQ(RevivalOfferPanel::IsFreeRevival(c.songTime), c.free);
+    }
+    level->gameMode = mode;
 }
 
 TEST_F(RevivalTest, TheStoryTutorialCannotBeLost) {

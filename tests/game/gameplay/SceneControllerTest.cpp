@@ -7,6 +7,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/SongDelivery.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/songs/LevelController.h"
@@ -130,6 +131,11 @@ TEST_F(SceneControllerTest, InterstitialIsOfferedFromTheLaunchThresholdOn) {
         controller = GameObject::Create("SceneController")->AddComponent<SongStarter>();
         PlaceholderAdsSdk::Instance().Reset();
         PlaceholderAdsSdk::Instance().outcome = c.outcome;
+        game::AdsManager& ads = game::AdsManager::Instance();
+        ads.ResetForTests();
+        ads.secondsSinceStart = [] { return 1000.0; }; // past every interval
+        ads.Init(true);
+        Frames(2); // the SDK starts and the ads load
         game::PlayerDataStore::SetPlayGameCount(c.launches);
         const int before = loads;
         controller->LoadScene("Target");
@@ -137,7 +143,7 @@ TEST_F(SceneControllerTest, InterstitialIsOfferedFromTheLaunchThresholdOn) {
         EXPECT_EQ(PlaceholderAdsSdk::Instance().shownCount(), c.adsShown);
         EXPECT_EQ(loads - before, c.activeBeforeClose ? 1 : 0);
         PlaceholderAdsSdk::Instance().Close();
-        Frames(2);
+        Frames(4); // the close event, then the caller's close step a frame later
         EXPECT_EQ(loads - before, 1);
         EXPECT_EQ(Active(), "Target");
     }

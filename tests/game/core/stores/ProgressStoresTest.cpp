@@ -5,6 +5,7 @@
 #include "game/core/stores/AdsBannerStore.h"
 #include "game/core/stores/ChallengeStore.h"
 #include "game/core/stores/PlayerDataSections.h"
+#include "game/core/stores/StoredDate.h"
 #include "game/core/text/TextUtil.h"
 
 #include <memory>
@@ -80,6 +81,19 @@ TEST_F(ProgressStoresTest, UnusableBannerCacheLoadsAsAnExpiredEmptyList) {
                           std::string(R"({"banners":[],"savedDate":")") + saved + "\"}");
         EXPECT_TRUE(store.LoadBanners().Expired()) << saved;
     }
+}
+
+TEST_F(ProgressStoresTest, BannerCacheDateIsIsoAndOlderFormsStillRead) {
+    game::AdsBannerStore& store = PlayerDataSections::Instance().GetBannerAdsData();
+    store.SaveBanners(game::CloudAdsBannerCollection{});
+    const std::string saved = store.LoadBanners().savedDate;
+    EXPECT_EQ(saved.substr(4, 1), "-") << saved;
+    EXPECT_NE(saved.find('T'), std::string::npos) << saved;
+    EXPECT_FALSE(store.LoadBanners().Expired());
+    const std::string old =
+        game::StoredDate::ToCacheText(kNow - std::chrono::hours{1}, game::StoredDate::Zone::Local);
+    Prefs().SetString("AdsBannersCacheKey", R"({"banners":[],"savedDate":")" + old + "\"}");
+    EXPECT_FALSE(store.LoadBanners().Expired()) << old;
 }
 
 TEST_F(ProgressStoresTest, BannerCacheRoundTripsAndAgesOut) {

@@ -5,6 +5,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/services/GameClock.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "support/EngineFixture.h"
 
@@ -69,6 +70,8 @@ TEST_F(PlayerInfoTest, DailyResetFollowsTheClockAndAClockSetBack) {
 
 TEST_F(PlayerInfoTest, TheLastAdOfTheDayHidesTheButtonUntilTheNextDay) {
     game::GameConfig::MAX_TIMES_GET_MORE_COIN_BY_ADS_PER_DAY = 2;
+    game::AdsManager::Instance().Init(true);
+    Frames(3); // the SDK starts and the ads load
     game::CommonPopup* popup = game::CommonPopup::AddToScene();
     PlayerInfo* info = Counter();
     PlayerInfo* other = Counter();
