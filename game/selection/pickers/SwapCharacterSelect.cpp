@@ -6,7 +6,8 @@
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/AlphaLoading.h"
-#include "game/selection/songs/UiUtils.h"
+#include "game/presentation/widgets/UiUtils.h"
+#include "game/selection/songs/SelectionArt.h"
 
 namespace game {
 namespace {
@@ -29,9 +30,9 @@ void SwapCharacterSelect::Init(const Song& value) {
     song = value;
     isSwapCharacter = false;
     if (char1Image && !value.myCharacterIcon.empty())
-        char1Image->sprite = UiUtils::CharacterIcon(value.myCharacterIcon);
+        char1Image->sprite = SelectionArt::CharacterIcon(value.myCharacterIcon);
     if (char2Image && !value.opCharacterIcon.empty())
-        char2Image->sprite = UiUtils::CharacterIcon(value.opCharacterIcon);
+        char2Image->sprite = SelectionArt::CharacterIcon(value.opCharacterIcon);
     UiUtils::SetImageHeightByAspect(char1Image.Get());
     UiUtils::SetImageHeightByAspect(char2Image.Get());
     SelectChar1();

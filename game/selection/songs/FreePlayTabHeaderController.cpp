@@ -2,15 +2,16 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "game/presentation/widgets/UiUtils.h"
 #include "game/selection/songs/ListSongController.h"
-#include "game/selection/songs/UiUtils.h"
+#include "game/selection/songs/SelectionArt.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
 
 void FreePlayTabHeader::SetIcon(const std::string& iconName) {
     if (!icon) return;
-    if (!iconName.empty()) icon->sprite = UiUtils::CharacterIcon(iconName);
+    if (!iconName.empty()) icon->sprite = SelectionArt::CharacterIcon(iconName);
     UiUtils::SetImageHeightByAspect(icon.Get());
 }
 

@@ -7,7 +7,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/online/delivery/RoutineDelay.h"
-#include "game/selection/songs/UiUtils.h"
+#include "game/presentation/widgets/UiUtils.h"
+#include "game/selection/songs/SelectionArt.h"
 #include "game/selection/songs/WeekSelect.h"
 #include "game/songs/LevelController.h"
 
@@ -34,7 +35,7 @@ void WeekProgressionItem::SetInfo(int weekNumber, const std::string& id, const s
     week = weekNumber;
     weekId = id;
     if (weekIcon && !icon.empty()) {
-        weekIcon->sprite = UiUtils::CharacterIcon(icon);
+        weekIcon->sprite = SelectionArt::CharacterIcon(icon);
         UiUtils::SetImageHeightByAspect(weekIcon.Get());
     }
     if (weekName) weekName->SetText(name);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/progression/ProgressionFixture.h"
 
@@ -45,6 +46,9 @@ TEST_F(CoinRewardInfoTest, TheLabelCarriesTheMultiplierAndEmptyItemsHideTheirSlo
 TEST_F(CoinRewardInfoTest, TheAdBoostIsGrantedOnceWhateverIsPressed) {
     auto& ads = engine::services::PlaceholderAdsSdk::Instance();
     ads.outcome = engine::services::AdOutcome::REWARDED;
+    // The ads as a launch starts them: the rewarded ad is loaded before it is offered.
+    game::AdsManager::Instance().Init(true);
+    Frames(3);
     const int coins = game::PlayerDataStore::GetPlayerCoin();
     panel->SetInfo(10, 1);
     EXPECT_EQ(game::CoinRewardInfo::ExtraCoins(10), 20) << "the offer at the rate of 3";

@@ -9,6 +9,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/presentation/Toast.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/modeselect/FreePlayController.h"
@@ -129,6 +130,9 @@ TEST_F(ModeSelectSceneTest, WeekAdOutcomes) {
         SCOPED_TRACE(row.toast);
         store::PreferenceStore::Default().DeleteAll();
         services::PlaceholderAdsSdk::Instance().outcome = row.outcome;
+        // The ads as a launch starts them: the unlock ad is loaded (or not) before it is asked for.
+        game::AdsManager::Instance().Init(true);
+        Frames(3);
         ModeSelectController* modes = Open();
         ASSERT_NE(modes, nullptr);
         modes->OnClickStoryMode();

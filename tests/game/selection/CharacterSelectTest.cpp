@@ -23,33 +23,52 @@ using game::PlayerDataStore;
 
 namespace {
 
-// An ads SDK that keeps the rewarded request open until the test answers it.
+// An ads SDK whose rewarded ad, once shown, stays open until the test answers it. Everything runs
+// on the test's thread at once.
 class HeldAds : public services::AdsSdk {
 public:
-    bool IsInterstitialReady() const override { return false; }
-    bool IsRewardedReady() const override { return available; }
-    bool IsShowing() const override { return static_cast<bool>(reward); }
-    void ShowInterstitial(std::function<void(bool)> onShown, std::function<void()>) override {
-        if (onShown) onShown(false);
+    void Initialize(std::function<void()> onComplete) override {
+        if (onComplete) onComplete();
     }
-    void ShowRewarded(std::function<void()> onRewarded, std::function<void()> onFailed,
-                      std::function<void()> onSkipped) override {
+    void UpdateConsent(std::function<void(std::string)> onDone) override {
+        if (onDone) onDone({});
+    }
+    bool CanRequestAds() const override { return true; }
+    void Load(services::AdKind kind, const std::string&,
+              std::function<void(bool, std::string)> onLoaded) override {
+        const bool loaded = available && kind == services::AdKind::REWARDED;
+        if (onLoaded) onLoaded(loaded, loaded ? "" : "no fill");
+    }
+    bool CanShow(services::AdKind kind) const override {
+        return available && kind == services::AdKind::REWARDED;
+    }
+    void Show(services::AdKind, services::AdShowEvents events) override {
         ++requests;
-        if (!available) {
-            if (onFailed) onFailed();
-            return;
-        }
-        reward = std::move(onRewarded);
-        skip = std::move(onSkipped);
+        held = std::move(events);
+        showing = true;
+        if (held.onOpened) held.onOpened();
     }
+    void Destroy(services::AdKind) override {}
+    bool IsShowing() const override { return showing; }
+    void SetBannerVisible(bool) override {}
+    int BannerWidth() const override { return 0; }
+    int BannerHeight() const override { return 0; }
+    void SetVolume(float) override {}
+    void RunOnMainThread(std::function<void()> action) override {
+        if (action) action();
+    }
+    // The player watches the held ad to its end.
     void Reward() {
-        auto r = std::move(reward);
-        reward = nullptr;
-        if (r) r();
+        services::AdShowEvents events = std::move(held);
+        held = {};
+        showing = false;
+        if (events.onRewardEarned) events.onRewardEarned();
+        if (events.onClosed) events.onClosed();
     }
     bool available = true;
+    bool showing = false;
     int requests = 0;
-    std::function<void()> reward, skip;
+    services::AdShowEvents held;
 };
 
 PickerItem Item(std::string id, int coin = 0, bool ads = true, std::string eventId = {}) {
@@ -67,6 +86,7 @@ protected:
     void SetUp() override {
         PickerTest::SetUp();
         game::AdsManager::Instance().SetSdk(&ads);
+        game::AdsManager::Instance().RequestRewardedAd();
         sink = std::make_shared<services::MemoryAnalyticsSink>();
         services::Analytics::AddSink(sink);
     }
@@ -112,7 +132,9 @@ protected:
     std::vector<std::string> DesignEvents() const {
         std::vector<std::string> names;
         for (const auto& e : sink->Events())
-            if (e.kind == services::AnalyticsEventKind::Design) names.push_back(e.name);
+            // The ads manager reports its own ad events (a banner that did not load, ...).
+            if (e.kind == services::AnalyticsEventKind::Design && e.name.rfind("Ads:", 0) != 0)
+                names.push_back(e.name);
         return names;
     }
     HeldAds ads;
@@ -209,6 +231,7 @@ TEST_F(CharacterSelectTest, ARewardedAdUnlocksOnceAndPressesWhileItIsOpenAreIgno
     EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), 100);
     list->cells[1].coin = 0;
     ads.Reward();
+    Frames(2);
     EXPECT_FALSE(list->IsAdPending());
     EXPECT_TRUE(PlayerDataStore::IsCharacterUnlocked("OP-", "b"));
     EXPECT_EQ(Prefs().GetString("OP-InUseCharacter"), "b");
@@ -216,12 +239,17 @@ TEST_F(CharacterSelectTest, ARewardedAdUnlocksOnceAndPressesWhileItIsOpenAreIgno
 
     // No ad: the item stays locked and the next press may try again.
     ads.available = false;
+    game::AdsManager::Instance().RequestRewardedAd();
     Click(2);
     list->OnPreviewUnlockWithAds();
     EXPECT_FALSE(list->IsAdPending());
     EXPECT_FALSE(PlayerDataStore::IsCharacterUnlocked("OP-", "c"));
+    EXPECT_EQ(ads.requests, 1);
+    ads.available = true;
+    game::AdsManager::Instance().RequestRewardedAd();
     list->OnPreviewUnlockWithAds();
-    EXPECT_EQ(ads.requests, 3);
+    EXPECT_EQ(ads.requests, 2);
+    EXPECT_TRUE(list->IsAdPending());
 }
 
 TEST_F(CharacterSelectTest, AnEventItemLoadsItsSceneOnlyWhenTheGameHasIt) {
