@@ -174,10 +174,11 @@ void AddHomeRewardEntries(Transform* canvas) {
     engine::Ref<LoginBonusController> l(login);
     engine::Ref<GachaController> g(gacha);
     login->btnLoginBonus =
-        Button(holder->transform(), "Login Bonus", {0.0f, 1.0f}, {200, 64}, {115, -44}, [l] {
+        // Left of the title, under the language and support buttons of the top row.
+        Button(holder->transform(), "Login Bonus", {0.0f, 1.0f}, {135, 64}, {72, -122}, [l] {
             if (l) l->ShowLoginBonusPopup();
         });
-    gacha->gachaButton = Button(holder->transform(), "Gacha", {0.0f, 1.0f}, {150, 64}, {300, -44}, [g] {
+    gacha->gachaButton = Button(holder->transform(), "Gacha", {0.0f, 1.0f}, {135, 64}, {72, -198}, [g] {
         if (g) g->OnClickGachaButton();
     });
     gacha->makePopup = BuildGachaPopup;

@@ -59,7 +59,7 @@ shot interstitial
 sleep 3.2
 click 0.906 0.123 # the close button, shown once the countdown has ended
 wait_log "[Ads] interstitial closed" 10
-wait_log "scene 'Home' loaded" 20 2
+wait_log "scene 'ModeSelect4' loaded" 20 # a free-play song's exit leads back to the mode select
 sleep 0.8
 shot home-banner
 stop_game

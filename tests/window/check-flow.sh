@@ -101,7 +101,7 @@ grep -qF "scene 'Home' loaded" <(tail -n +"$(grep -nF "[Ads] interstitial shown"
 sleep 3.2
 click 0.906 0.123 # the ad's close button, shown once its countdown ended
 wait_log "[Ads] interstitial closed" 10
-wait_log "scene 'Home' loaded" 20 2
+wait_log "scene 'ModeSelect4' loaded" 20 # a free-play song's exit leads back to the mode select
 stop_game
 next_log interstitial
 

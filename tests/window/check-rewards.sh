@@ -24,7 +24,7 @@ find_window
 wait_log "scene 'Home' loaded" 60
 wait_log "login bonus daily: 1 days" 10
 sleep 1
-click 0.18 0.039 # Login Bonus
+click 0.113 0.108 # Login Bonus
 sleep 0.8
 shot login-day1
 click 0.281 0.737 # Claim
@@ -41,7 +41,7 @@ find_window
 wait_log "scene 'Home' loaded" 60
 wait_log "login bonus daily: 2 days" 10
 sleep 1
-click 0.18 0.039 # Login Bonus
+click 0.113 0.108 # Login Bonus
 sleep 0.8
 click 0.281 0.737 # Claim
 wait_log "login bonus daily: day 2 claimed" 5
@@ -50,7 +50,7 @@ click 0.5 0.649 # OK
 sleep 0.3
 click 0.719 0.737 # Close
 sleep 0.3
-click 0.469 0.039 # Gacha
+click 0.113 0.176 # Gacha
 wait_log "gacha gacha_star opened" 5
 sleep 0.8
 shot gacha

@@ -3,7 +3,8 @@
 # person drives it, with real X input (xdotool: test-extension key presses and mouse clicks to the
 # focused window). It picks Easy on the home screen, starts the tutorial, plays its lanes with
 # D F J K by watching the window (lane_player.py), pauses with Escape and resumes with P, waits
-# for the result screen, clicks Home and quits. It then checks the result file (notes judged) and
+# for the result screen, clicks Home (a free-play song returns to the mode select), goes on home
+# from there and quits. It then checks the result file (notes judged) and
 # the log (the difficulty reached the chart, pause and resume, the scenes in order).
 #
 # usage: tests/window/smoke.sh [EXECUTABLE [OUT_DIR]]
@@ -42,8 +43,13 @@ for _ in $(seq 50); do [ -s "$result" ] && break; sleep 0.1; done
 sleep 1
 shot result
 
-# Result: the Home button.
+# Result: the Home button leads back to where free play is chosen; its Home button goes home.
 click 0.5 0.8
+wait_log "scene 'ModeSelect4' loaded" 20
+find_window
+sleep 1
+shot modes
+click 0.5 0.543 # the mode select's Home
 wait_log "scene 'Home' loaded" 20 2
 
 stop_game
@@ -52,8 +58,9 @@ stop_game
 grep -qF "Load file name tutorial-easy" "$log" || fail "the easy chart was not loaded: the difficulty click did not count"
 grep -qF "pause: game paused" "$log" || fail "Escape did not pause the game"
 grep -qF "pause: game resumed" "$log" || fail "P did not resume the game"
-order="$(grep -oE "scene '[A-Za-z]+' loaded" "$log" | sed -E "s/scene '([A-Za-z]+)' loaded/\1/" | paste -sd' ')"
-[ "$order" = "Home Game GameResult Home" ] || fail "scenes in the order '$order', not 'Home Game GameResult Home'"
+order="$(grep -oE "scene '[A-Za-z0-9]+' loaded" "$log" | sed -E "s/scene '([A-Za-z0-9]+)' loaded/\\1/" | paste -sd' ')"
+expected="Home Game GameResult ModeSelect4 Home"
+[ "$order" = "$expected" ] || fail "scenes in the order '$order', not '$expected'"
 python3 - "$result" <<'EOF' || fail "the result shows no judged key presses: $(tr -d '\n' <"$result")"
 import json, sys
 r = json.load(open(sys.argv[1]))
