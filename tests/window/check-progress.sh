@@ -42,13 +42,18 @@ wait_log "achievement notification: first-song" 10
 sleep 1.5
 shot result
 
-# The leaderboard button: the mode's board with this game's score on it, then back home.
+# The leaderboard button: the mode's board with this game's score on it, then back home by the
+# mode select.
 click 0.8125 0.947
 wait_log "scene 'Leaderboard' loaded" 20
 wait_log "leaderboard FreePlay: 1 players shown" 10
 sleep 1
 shot leaderboard
 click 0.5 0.938
+# The board goes back to where free play is chosen; its Home button goes home.
+wait_log "scene 'ModeSelect4' loaded" 20
+sleep 1
+click 0.5 0.543
 wait_log "scene 'Home' loaded" 20 3
 click 0.257 0.80
 wait_log "scene 'Achievements' loaded" 20 2
