@@ -73,14 +73,7 @@ engine::ui::Button* MakeButton(Transform* parent, const std::string& name, const
 
 engine::ui::Image* Panel(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 offset,
                          engine::Color tint) {
-    GameObject* go = GameObject::Create(name, parent);
-    PlaceRect(go, anchor, size, offset);
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->sprite = LoadSprite("sprites/ui/panel.png");
-    image->type = engine::ui::ImageType::SLICED;
-    image->border = {20, 20, 20, 20};
-    image->color = tint;
-    return image;
+    return MakeTintedPanel(parent, name, anchor, size, offset, tint);
 }
 
 engine::ui::Image* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 offset) {

@@ -51,14 +51,7 @@ const char* DIFFICULTY_NAMES[] = {"Easy", "Normal", "Hard", "Hell"};
 
 GameObject* Panel(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 offset,
                   engine::Color color = {0.1f, 0.1f, 0.16f, 0.96f}) {
-    GameObject* go = GameObject::Create(name, parent);
-    PlaceRect(go, anchor, size, offset);
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->sprite = LoadSprite("sprites/ui/panel.png");
-    image->type = engine::ui::ImageType::SLICED;
-    image->border = {20, 20, 20, 20};
-    image->color = color;
-    return go;
+    return MakeTintedPanel(parent, name, anchor, size, offset, color)->gameObject();
 }
 
 GameObject* Empty(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 offset) {

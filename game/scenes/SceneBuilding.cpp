@@ -39,6 +39,18 @@ engine::GameObject* MakePanel(engine::Transform* parent, const std::string& name
     return panel;
 }
 
+engine::ui::Image* MakeTintedPanel(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,
+                                   engine::Vec2 size, engine::Vec2 offset, engine::Color tint) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    PlaceRect(go, anchor, size, offset);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->sprite = LoadSprite("sprites/ui/panel.png");
+    image->type = engine::ui::ImageType::SLICED;
+    image->border = {20, 20, 20, 20};
+    image->color = tint;
+    return image;
+}
+
 engine::gfx::Sprite LoadSprite(const std::string& path, engine::Vec2 pivot, float pixelsPerUnit) {
     auto texture = engine::gfx::TextureCache::Load(path);
     return texture ? engine::gfx::Sprite::FromTexture(texture, pivot, pixelsPerUnit) : engine::gfx::Sprite{};

@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class Transform;
 namespace ui {
+class Image;
 class RectTransform;
 class Text;
 } // namespace ui
@@ -26,6 +27,9 @@ engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, 
                             engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset, int fontSize);
 /// A centred panel with the sliced panel picture, of `size`, under `parent`.
 engine::GameObject* MakePanel(engine::Transform* parent, const std::string& name, engine::Vec2 size);
+/// A panel of the menu screens: the sliced panel picture at `anchor` + `offset`, tinted.
+engine::ui::Image* MakeTintedPanel(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,
+                                   engine::Vec2 size, engine::Vec2 offset, engine::Color tint);
 /// The whole texture at `path` as a sprite; an empty sprite when it cannot be loaded.
 engine::gfx::Sprite LoadSprite(const std::string& path, engine::Vec2 pivot = {0.5f, 0.5f},
                                float pixelsPerUnit = engine::gfx::Sprite::DEFAULT_PIXELS_PER_UNIT);

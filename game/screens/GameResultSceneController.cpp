@@ -278,7 +278,7 @@ engine::Routine GameResultSceneController::GoHomeCor() {
                                  GameMode::CharacterTest, GameMode::Food, GameMode::CharacterTestV2}))
         level->eventId.clear();
     if (level && !level->eventId.empty() && level->eventId != "note-up") target = level->eventId;
-    // A menu that this build does not have yet must not leave the player on the result.
+    // An unregistered return scene leads home rather than leaving the player on the result.
     if (!engine::SceneManager::IsRegistered(target)) target = SCENE_HOME;
     ENGINE_LOG_INFO("result: back to {}", target);
     OfferInterstitial(IsStory(), [target] { engine::SceneManager::LoadScene(target); });

@@ -76,8 +76,7 @@ bool WeekSelect::RefreshWeek() {
     LevelController* level = LevelController::Instance();
     const int w = level->currentWeek;
     const std::vector<Song> songs = level->GetWeekSong(w);
-    // Without songs (or a banner for the slot, which this build has none of) there is no week
-    // to show, and stepping goes on to the next.
+    // A week without songs has nothing to show: stepping goes on to the next.
     if (songs.empty()) return false;
     const bool unlocked = level->IsWeekUnlocked(level->gameMode, w);
     std::vector<std::string> names;
