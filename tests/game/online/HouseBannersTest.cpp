@@ -18,6 +18,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace {
 using namespace game;
@@ -26,7 +27,9 @@ using namespace game;
 std::string PictureBytes(const std::string& form) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
-    const auto file = std::filesystem::temp_directory_path() / ("house-banner-test." + form);
+    // Tests run side by side in separate processes: each encodes into a file of its own.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("house-banner-test-" + std::to_string(::getpid()) + "." + form);
     if (form == "png") {
         engine::gfx::Capture::SavePng(s, file.string());
     } else {

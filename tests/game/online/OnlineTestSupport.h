@@ -94,7 +94,9 @@ protected:
     }
     /// The bytes of a bundle holding the entries.
     static std::string BundleBytes(const std::vector<engine::res::BundleEntry>& entries) {
-        const auto file = std::filesystem::temp_directory_path() / "online-test-bundle.zip";
+        // Tests run side by side in separate processes: each writes a file of its own.
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("online-test-bundle-" + std::to_string(::getpid()) + ".zip");
         engine::res::WriteContentBundle(file, entries);
         std::ifstream in(file, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
