@@ -20,6 +20,7 @@
 #include "game/core/modes/GameDifficulty.h"
 #include "game/core/settings/SettingController.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/gameplay/AllModLoader.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/MusicTimeBar.h"
@@ -89,6 +90,15 @@ engine::Routine GameController::LoadGameCor(Song song) {
     HideStageCharacters();
     StartIntroAnimations();
     if (!introAnimations || introAnimations->empty()) StartIntroAfterLoad();
+    if (engine::GameObject* holder = mapData->allModLoader.Get()) {
+        // A stage that changes during the song shows its first stage once that is loaded.
+        engine::Ref<AllModLoader> loader(holder->GetComponent<AllModLoader>());
+        if (loader) {
+            co_await engine::Until([loader] { return !loader || loader->isLoadMapDone; });
+            if (!mapData) co_return;
+            if (loader) loader->SetCurrentMap();
+        }
+    }
     const Song songToPlay = ChooseSongToPlay(song, difficulty, customSwitch);
 
     co_await LoadCharacterSkinsCor(replacedStage);

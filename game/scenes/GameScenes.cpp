@@ -1,5 +1,6 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/gameplay/AllModLoader.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/presentation/Character.h"
 #include "game/scenes/AchievementScenes.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
     // Stage templates name their characters by this type; the stage itself only knows Singer.
     Character::RegisterComponentType();
     DataEventHandler::RegisterComponentType();
+    AllModLoader::RegisterComponentType();
     RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();

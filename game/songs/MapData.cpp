@@ -334,17 +334,31 @@ void MapData::RegisterComponentTypes() {
         "TextAnimation", [](TextAnimation&, const engine::res::Json&) {});
 }
 
-std::shared_ptr<engine::res::Template> MapData::LoadTemplate(std::string_view songId) {
+namespace {
+// Stage ids name files: only plain ids are looked up. The stage's own types are registered
+// before the first stage is read.
+bool ReadyToLoadStage(std::string_view songId) {
     if (!IsSafeChartFileId(songId)) {
         ENGINE_LOG_WARN("stage id '{}' refused", songId);
-        return nullptr;
+        return false;
     }
     static const bool registered = [] {
-        RegisterComponentTypes();
+        MapData::RegisterComponentTypes();
         return true;
     }();
-    (void)registered;
+    return registered;
+}
+} // namespace
+
+std::shared_ptr<engine::res::Template> MapData::LoadTemplate(std::string_view songId) {
+    if (!ReadyToLoadStage(songId)) return nullptr;
     return engine::res::Resources::Load<engine::res::Template>("maps/" + std::string(songId));
+}
+
+std::shared_ptr<engine::res::ResourceRequest<engine::res::Template>>
+MapData::LoadTemplateAsync(std::string_view songId) {
+    if (!ReadyToLoadStage(songId)) return nullptr;
+    return engine::res::Resources::LoadAsync<engine::res::Template>("maps/" + std::string(songId));
 }
 
 // ---------------------------------------------------------------------------------------------

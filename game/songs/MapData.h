@@ -24,6 +24,7 @@
 #include "engine/core/Ref.h"
 #include "engine/res/AssetRef.h"
 #include "engine/res/Fields.h"
+#include "engine/res/ResourceRequest.h"
 #include "engine/res/Template.h"
 #include "engine/res/TextAsset.h"
 #include "game/songs/BPMTick.h"
@@ -220,6 +221,9 @@ public:
     /// The stage template of a song ("maps/" + song id); null when the id is unsafe or the stage
     /// is missing.
     static std::shared_ptr<engine::res::Template> LoadTemplate(std::string_view songId);
+    /// LoadTemplate in the background; null (no request) when the id is unsafe.
+    static std::shared_ptr<engine::res::ResourceRequest<engine::res::Template>>
+    LoadTemplateAsync(std::string_view songId);
     /// A clip by its audio file name: packaged "MusicData/" + name, else the data folder's; null
     /// when neither exists or it cannot be decoded.
     static engine::audio::AudioClipPtr LoadStageClip(std::string_view fileName);
