@@ -11,6 +11,8 @@
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/AppOpenAdsManager.h"
+#include "game/presentation/skins/BundleSkinSource.h"
+#include "game/presentation/skins/CloudAssetLoader.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongData.h"
 
@@ -51,6 +53,9 @@ LevelController* EnsureRunServices() {
     AdsManager::Instance().StartAds();
     AppForegroundWatcher::Ensure();
     SongDataLoaderController::Ensure();
+    // Skins whose collections name a bundle address are downloaded from it.
+    if (!CloudAssetLoader::DownloadSource())
+        CloudAssetLoader::SetDownloadSource(std::make_shared<BundleSkinSource>());
     if (!DownloadManager::showToast)
         DownloadManager::showToast = [](const std::string& text) { ShowToast(text); };
     return LevelController::ins() ? LevelController::ins() : controller;
