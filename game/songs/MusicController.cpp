@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "game/core/analytics/GameLog.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/objects/ComponentUtils.h"
 #include "game/songs/ChartSources.h"
 #include "game/songs/MapData.h"
 #include "game/songs/MusicVideoPlayer.h"
@@ -92,12 +93,10 @@ void MusicController::Init(const Song& song, IMusicHost* host, const MusicSongCo
 
     MapData* stage = Stage();
     if (stage && stage->videoPlayer) {
-        auto* video = gameObject()->GetComponent<MusicVideoPlayer>();
-        musicPlayer = video ? video : gameObject()->AddComponent<MusicVideoPlayer>();
+        musicPlayer = ComponentUtils::GetOrAddComponent<MusicVideoPlayer>(gameObject());
     } else if (!musicPlayer) {
         // A scene that set no player still gets one, so that the song can be heard and end.
-        auto* own = gameObject()->GetComponent<MusicPlayer>();
-        musicPlayer = own ? own : gameObject()->AddComponent<MusicPlayer>();
+        musicPlayer = ComponentUtils::GetOrAddComponent<MusicPlayer>(gameObject());
     }
 }
 
