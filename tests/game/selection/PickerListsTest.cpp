@@ -242,3 +242,13 @@ TEST_F(PickerListsTest, DiscPicturesAndWeaponNamesComeFromTheirIds) {
     cell->OnClick(); // no list: nothing happens
 }
 } // namespace
+
+TEST(CharacterDataOffsets, TheFirstEntryForTheSongWinsElseTheCommonOnes) {
+    game::CharacterData data{"hero", "", {}};
+    data.commonInstOffsets = {0, 0, 0, 0};
+    data.instOffsets = {{"tutorial", {1, 2, 3, 4}}, {"tutorial", {9, 9, 9, 9}}, {"lantern-walk", {}}};
+    EXPECT_EQ(data.GetInstOffsets("tutorial"), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    EXPECT_TRUE(data.GetInstOffsets("lantern-walk").empty()) << "an entry of its own, even an empty one";
+    EXPECT_EQ(data.GetInstOffsets("Tutorial"), data.commonInstOffsets) << "ids match exactly";
+    EXPECT_EQ(data.GetInstOffsets(""), data.commonInstOffsets);
+}
