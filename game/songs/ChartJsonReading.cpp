@@ -44,15 +44,6 @@ simdjson::ondemand::parser& ChartParser() {
     return parser;
 }
 
-bool OnlyBlanksAfter(std::string_view text, std::string_view object) {
-    std::size_t end = static_cast<std::size_t>(object.data() - text.data()) + object.size();
-    for (; end < text.size(); ++end) {
-        const char c = text[end];
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
-    }
-    return true;
-}
-
 simdjson::padded_string_view PaddedChartText(std::string_view text) {
     thread_local std::string buffer;
     buffer.resize(text.size() + simdjson::SIMDJSON_PADDING);

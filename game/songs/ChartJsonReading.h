@@ -73,8 +73,6 @@ namespace detail {
 /// charts, so a read allocates only when a chart is larger than any before it.
 simdjson::ondemand::parser& ChartParser();
 simdjson::padded_string_view PaddedChartText(std::string_view text);
-/// True when nothing but blanks follows the root object (object: its text within text).
-bool OnlyBlanksAfter(std::string_view text, std::string_view object);
 } // namespace detail
 
 template <class ReadRoot>
@@ -83,19 +81,14 @@ bool ReadChartObject(std::string_view text, std::string_view source, ReadRoot&& 
     simdjson::padded_string_view padded = detail::PaddedChartText(text);
     simdjson::ondemand::document doc;
     if (detail::ChartParser().iterate(padded).get(doc) != simdjson::SUCCESS) return false;
-    // One value and nothing after it: On-Demand stops where its reader stops, so the end of the
-    // root object is found first by skipping over it, then the document is read from the start.
     ChartObject root;
-    std::string_view whole;
-    if (doc.get_object().get(root) != simdjson::SUCCESS || root.raw_json().get(whole) != simdjson::SUCCESS ||
-        !detail::OnlyBlanksAfter(std::string_view(padded.data(), padded.size()), whole)) {
-        return false;
-    }
-    doc.rewind();
     if (doc.get_object().get(root) != simdjson::SUCCESS) return false;
     bool ok = readRoot(root, read) && !read.Refused();
     if (!ok) read.LogTooDeep();
-    return ok;
+    // One value and nothing after it: the readers walk the whole root object, so the document is
+    // at its end unless something follows (On-Demand stops where its reader stops).
+    const char* after = nullptr;
+    return ok && doc.current_location().get(after) != simdjson::SUCCESS;
 }
 
 } // namespace game

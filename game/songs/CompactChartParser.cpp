@@ -3,6 +3,7 @@
 #include "engine/debug/Log.h"
 #include "game/songs/ChartJsonReading.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -43,67 +44,107 @@ struct KeyedList {
     }
 };
 
-struct NoteFields {
-    KeyedValue noteId, mustHit, tag, length, start;
-    ChartValue bpm, midi;
+// One note field written under a full and a short key. Each form keeps its last value and the full
+// one stands when both are written, so a value read under the short key is taken only while no
+// full one has been. Values are converted as they are read: a note is one of thousands, and a
+// record of every member would be cleared for each of them.
+template <class T>
+struct KeyedField {
+    T value{};
+    bool fullSeen = false;
+    bool Takes(KeyForm form) {
+        if (form == KeyForm::Full) fullSeen = true;
+        return form == KeyForm::Full || !fullSeen;
+    }
 };
 
+enum class NoteKey { None, NoteId, MustHit, Tag, Length, Start, Bpm, Midi };
+
+// The note member a key names, and in which form. Short keys are all two characters; full keys
+// are longer.
+NoteKey KeyOf(std::string_view key, KeyForm& form) {
+    form = KeyForm::Short;
+    if (key.size() == 2) {
+        if (key[1] != '1') return NoteKey::None;
+        switch (key[0]) {
+        case 'h':
+            return NoteKey::NoteId;
+        case 'f':
+            return NoteKey::MustHit;
+        case 'q':
+            return NoteKey::Tag;
+        case 'n':
+            return NoteKey::Length;
+        case 'b':
+            return NoteKey::Start;
+        default:
+            return NoteKey::None;
+        }
+    }
+    form = KeyForm::Full;
+    if (key == "note_id") return NoteKey::NoteId;
+    if (key == "mustHitSection") return NoteKey::MustHit;
+    if (key == "note_tag") return NoteKey::Tag;
+    if (key == "length") return NoteKey::Length;
+    if (key == "start_time") return NoteKey::Start;
+    if (key == "bpm") return NoteKey::Bpm;
+    if (key == "midi") return NoteKey::Midi;
+    return NoteKey::None;
+}
+
 bool ReadNote(ChartObject& object, ChartRead& read, BoxBaseData& box) {
-    NoteFields f;
+    KeyedField<std::int32_t> noteId;
+    KeyedField<bool> mustHit;
+    KeyedField<float> length, start;
+    KeyedField<bool> tagSet; // the tag itself goes straight into the box
+    std::int32_t bpm = -1, midi = 0;
+    box.note_tag.clear();
+    ChartValue v;
     for (auto member : object) {
-        ChartField field;
-        std::string_view key;
         if (member.error() != simdjson::SUCCESS) return read.Refuse();
-        field = std::move(member).value_unsafe();
+        ChartField& field = member.value_unsafe();
+        std::string_view key;
         if (!read.Key(field, key)) return false;
         ChartJsonValue& value = field.value();
-        ChartValue* slot = nullptr;
-        // Short keys are all two characters; full keys are longer.
-        if (key.size() == 2) {
-            switch (key[0]) {
-            case 'h':
-                slot = key[1] == '1' ? &f.noteId.abbreviated : nullptr;
-                break;
-            case 'f':
-                slot = key[1] == '1' ? &f.mustHit.abbreviated : nullptr;
-                break;
-            case 'q':
-                slot = key[1] == '1' ? &f.tag.abbreviated : nullptr;
-                break;
-            case 'n':
-                slot = key[1] == '1' ? &f.length.abbreviated : nullptr;
-                break;
-            case 'b':
-                slot = key[1] == '1' ? &f.start.abbreviated : nullptr;
-                break;
-            default:
-                break;
-            }
-        } else if (key == "note_id") {
-            slot = &f.noteId.full;
-        } else if (key == "mustHitSection") {
-            slot = &f.mustHit.full;
-        } else if (key == "note_tag") {
-            slot = &f.tag.full;
-        } else if (key == "length") {
-            slot = &f.length.full;
-        } else if (key == "start_time") {
-            slot = &f.start.full;
-        } else if (key == "bpm") {
-            slot = &f.bpm;
-        } else if (key == "midi") {
-            slot = &f.midi;
+        KeyForm form = KeyForm::None;
+        const NoteKey which = KeyOf(key, form);
+        if (which == NoteKey::None) {
+            if (!read.Skip(value, NOTE)) return false;
+            continue;
         }
-        if (slot == nullptr ? !read.Skip(value, NOTE) : !read.Value(value, NOTE, *slot)) return false;
+        if (!read.Value(value, NOTE, v)) return false;
+        switch (which) {
+        case NoteKey::NoteId:
+            if (noteId.Takes(form)) noteId.value = ChartInt(v);
+            break;
+        case NoteKey::MustHit:
+            if (mustHit.Takes(form)) mustHit.value = ChartBool(v);
+            break;
+        case NoteKey::Tag:
+            if (tagSet.Takes(form)) box.note_tag = v.AbsentOrNull() ? std::string() : ChartTagText(v);
+            break;
+        case NoteKey::Length:
+            if (length.Takes(form)) length.value = ChartFloat(v);
+            break;
+        case NoteKey::Start:
+            if (start.Takes(form)) start.value = ChartFloat(v);
+            break;
+        case NoteKey::Bpm:
+            bpm = ChartInt(v, -1);
+            break;
+        case NoteKey::Midi:
+            midi = ChartInt(v, 0);
+            break;
+        case NoteKey::None:
+            break;
+        }
     }
-    box.note_id = ChartInt(f.noteId.Get());
-    box.mustHitSection = ChartBool(f.mustHit.Get());
-    const ChartValue& tag = f.tag.Get();
-    box.note_tag = tag.AbsentOrNull() ? std::string() : ChartTagText(tag);
-    box.length = ChartFloat(f.length.Get());
-    box.start_time = ChartFloat(f.start.Get());
-    box.bpm = ChartInt(f.bpm, -1);
-    box.midi = ChartInt(f.midi, 0);
+    box.note_id = noteId.value;
+    box.mustHitSection = mustHit.value;
+    box.length = length.value;
+    box.start_time = start.value;
+    box.bpm = bpm;
+    box.midi = midi;
     return true;
 }
 
@@ -134,10 +175,9 @@ bool ReadSegment(ChartObject& segment, ChartRead& read, std::vector<BoxBaseData>
     const std::size_t first = notes.size();
     KeyedList list;
     for (auto member : segment) {
-        ChartField field;
-        std::string_view key;
         if (member.error() != simdjson::SUCCESS) return read.Refuse();
-        field = std::move(member).value_unsafe();
+        ChartField& field = member.value_unsafe();
+        std::string_view key;
         if (!read.Key(field, key)) return false;
         ChartJsonValue& value = field.value();
         KeyForm form = FormOf(key, "notes", "o1");
@@ -174,17 +214,16 @@ bool ReadTrack(ChartArray& track, ChartRead& read, std::vector<BoxBaseData>& not
 
 std::optional<ParsedChart> ParseCompactChart(std::string_view text) {
     ParsedChart chart;
-    // A compact note takes some 50 characters; reserving for that spares the list its regrowth.
-    chart.notes.reserve(text.size() / 48);
+    // Every note is an object: their count bounds the list, which then never grows while read.
+    chart.notes.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '{')));
     KeyedValue minLength, claimed;
     ChartValue bpm, speedOffset;
     const bool read = ReadChartObject(text, "chart (compact form)", [&](ChartObject& root, ChartRead& read) {
         KeyedList track;
         for (auto member : root) {
-            ChartField field;
-            std::string_view key;
             if (member.error() != simdjson::SUCCESS) return read.Refuse();
-            field = std::move(member).value_unsafe();
+            ChartField& field = member.value_unsafe();
+            std::string_view key;
             if (!read.Key(field, key)) return false;
             ChartJsonValue& value = field.value();
             ChartValue* slot = nullptr;

@@ -24,22 +24,47 @@ void NormaliseHeader(Level& level) {
 }
 
 // entry: [time ms, value, hold ms, tag?, pitch?]. The section's flags and tempo are applied once
-// the whole section is read, since they may be written after its entries.
+// the whole section is read, since they may be written after its entries. Each element is applied
+// as it is read: a note is one of thousands, and a record of every element would be cleared for
+// each of them.
 bool ReadEntry(ChartArray& entry, ChartRead& read, BoxBaseData& box) {
-    std::array<ChartValue, 5> e;
+    ChartValue value;
     std::size_t size = 0;
+    double startMs = 0, lengthMs = 0;
     for (auto element : entry) {
-        ChartJsonValue value;
-        if (element.get(value) != simdjson::SUCCESS) return read.Refuse();
-        if (size < e.size() ? !read.Value(value, ENTRY, e[size]) : !read.Skip(value, ENTRY)) return false;
+        ChartJsonValue json;
+        if (element.get(json) != simdjson::SUCCESS) return read.Refuse();
+        if (size >= 5) {
+            if (!read.Skip(json, ENTRY)) return false;
+            ++size;
+            continue;
+        }
+        if (!read.Value(json, ENTRY, value)) return false;
+        switch (size) {
+        case 0:
+            startMs = ChartNumber(value);
+            break;
+        case 1:
+            box.note_id = ChartInt(value);
+            break;
+        case 2:
+            lengthMs = ChartNumber(value);
+            break;
+        case 3:
+            box.note_tag = ChartTagText(value);
+            break;
+        default:
+            box.midi = ChartInt(value);
+            break;
+        }
         ++size;
     }
-    box.note_id = ChartInt(e[1]);
-    box.note_tag = size < 4 ? std::string() : ChartTagText(e[3]);
-    box.length = ClampToFloat(ChartNumber(e[2]) / 1000.0);
-    box.start_time = ClampToFloat(ChartNumber(e[0]) / 1000.0);
+    if (size < 2) box.note_id = 0;
+    if (size < 4) box.note_tag.clear();
+    box.length = ClampToFloat(lengthMs / 1000.0);
+    box.start_time = ClampToFloat(startMs / 1000.0);
     box.bpm = -1;
-    box.midi = size >= 5 ? ChartInt(e[4]) : box.note_id;
+    if (size < 5) box.midi = box.note_id;
     return true;
 }
 
@@ -73,10 +98,9 @@ bool ReadSection(ChartJsonValue& value, ChartRead& read, Note& section, SectionR
     if (read.AsObject(value, SECTIONS, object)) {
         ChartValue v;
         for (auto member : object) {
-            ChartField field;
-            std::string_view key;
             if (member.error() != simdjson::SUCCESS) return read.Refuse();
-            field = std::move(member).value_unsafe();
+            ChartField& field = member.value_unsafe();
+            std::string_view key;
             if (!read.Key(field, key)) return false;
             ChartJsonValue& memberValue = field.value();
             if (key == "sectionNotes") {
@@ -140,10 +164,9 @@ bool ReadSections(ChartArray& sections, ChartRead& read, Level& level, std::vect
 bool ReadSong(ChartObject& song, ChartRead& read, Level& level, std::vector<BoxBaseData>& notes) {
     ChartValue v;
     for (auto member : song) {
-        ChartField field;
-        std::string_view key;
         if (member.error() != simdjson::SUCCESS) return read.Refuse();
-        field = std::move(member).value_unsafe();
+        ChartField& field = member.value_unsafe();
+        std::string_view key;
         if (!read.Key(field, key)) return false;
         ChartJsonValue& value = field.value();
         if (key == "notes") {
@@ -199,16 +222,15 @@ bool IsLongChartText(std::string_view text) {
 std::optional<ParsedChart> ParseLongChart(std::string_view text, float baseBoxSpeed) {
     ENGINE_LOG_DEBUG("Loading data v2...");
     ParsedChart chart;
-    // A long-form note takes some 20 characters; reserving for that spares the list its regrowth.
-    chart.notes.reserve(text.size() / 24);
+    // Every note is an array: their count bounds the list, which then never grows while read.
+    chart.notes.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '[')));
     LevelSong levelSong;
     Level& level = levelSong.song;
     const bool read = ReadChartObject(text, "chart (long form)", [&](ChartObject& root, ChartRead& read) {
         for (auto member : root) {
-            ChartField field;
-            std::string_view key;
             if (member.error() != simdjson::SUCCESS) return read.Refuse();
-            field = std::move(member).value_unsafe();
+            ChartField& field = member.value_unsafe();
+            std::string_view key;
             if (!read.Key(field, key)) return false;
             ChartJsonValue& value = field.value();
             if (key != "song") {

@@ -147,13 +147,16 @@ TEST(ChartForms, LongHeaderIsNormalised) {
 
 TEST(ChartForms, TextsThatAreNotChartsAreRefusedAndLeaveTheChartEmpty) {
     for (const char* text : {"", "not json", "[1,2,3]", R"({"song": {"sectionNotes": [)", "\"sectionNotes\"",
-                             "42", R"({"g1": [)"}) {
+                             "42", R"({"g1": [)", R"({"song":{"notes":[{"sectionNotes":[]}]}} x)",
+                             R"({"g1":[]} {})", R"({"g1":[]}])"}) {
         LevelData chart;
         EXPECT_FALSE(chart.Init("broken", text)) << text;
         EXPECT_TRUE(chart.boxesOriginal.empty()) << text;
         EXPECT_TRUE(chart.boxes.empty()) << text;
         EXPECT_FALSE(chart.level.has_value()) << text;
     }
+    LevelData blanksAfter;
+    EXPECT_TRUE(blanksAfter.Init("blanks", "{\"g1\":[]} \n\t "));
 }
 
 // Nesting is counted before any tree is built: a chart within the bound loads, a deeper one is
