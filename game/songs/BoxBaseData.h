@@ -47,6 +47,10 @@ struct BoxBaseData {
     /// Drawing-order offset among overlapping notes of one lane and side.
     int offsetSortingOrder = 0;
 
+    /// Every field takes its initialiser above. Written out so that a new record in a list
+    /// (charts add thousands) is not first cleared whole and then initialised.
+    BoxBaseData() {}
+
     /// True for a hold note (length above 0).
     bool IsLongNote() const;
     /// Time at which the note ends: start plus length.

@@ -66,11 +66,6 @@ std::string CompactJsonText(const nlohmann::json& tree) {
 
 } // namespace
 
-float ClampToFloat(double value) {
-    constexpr double limit = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(value, -limit, limit));
-}
-
 std::int32_t TruncateToInt32(double value) {
     constexpr double lo = std::numeric_limits<std::int32_t>::min();
     constexpr double hi = std::numeric_limits<std::int32_t>::max();

@@ -4,7 +4,9 @@
 // reach undefined behaviour. A missing or null value gives the caller's default, a value that
 // cannot be read as a number gives 0.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +43,10 @@ struct ChartValue {
 /// A number (or numeric text), always finite; whenAbsent for none or null.
 double ChartNumber(const ChartValue& value, double whenAbsent = 0.0);
 /// A double brought into the float range (values beyond it become the largest float).
-float ClampToFloat(double value);
+inline float ClampToFloat(double value) {
+    constexpr double limit = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -limit, limit));
+}
 /// A float truncated toward zero and brought into the int32 range.
 std::int32_t TruncateToInt32(double value);
 /// A number (or numeric text) as float, kept within the float range; whenAbsent for none or null.
