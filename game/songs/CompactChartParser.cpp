@@ -215,7 +215,7 @@ bool ReadTrack(ChartArray& track, ChartRead& read, std::vector<BoxBaseData>& not
 std::optional<ParsedChart> ParseCompactChart(std::string_view text) {
     ParsedChart chart;
     // Every note is an object: their count bounds the list, which then never grows while read.
-    chart.notes.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '{')));
+    chart.notes.reserve(CountOpeners(text, '{'));
     KeyedValue minLength, claimed;
     ChartValue bpm, speedOffset;
     const bool read = ReadChartObject(text, "chart (compact form)", [&](ChartObject& root, ChartRead& read) {

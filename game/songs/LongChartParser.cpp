@@ -223,7 +223,7 @@ std::optional<ParsedChart> ParseLongChart(std::string_view text, float baseBoxSp
     ENGINE_LOG_DEBUG("Loading data v2...");
     ParsedChart chart;
     // Every note is an array: their count bounds the list, which then never grows while read.
-    chart.notes.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '[')));
+    chart.notes.reserve(CountOpeners(text, '['));
     LevelSong levelSong;
     Level& level = levelSong.song;
     const bool read = ReadChartObject(text, "chart (long form)", [&](ChartObject& root, ChartRead& read) {

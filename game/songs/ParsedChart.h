@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -28,5 +29,8 @@ struct ParsedChart {
 
 /// Sorts notes by start time, keeping the text's order at equal times.
 void SortNotesByTime(std::vector<BoxBaseData>& notes);
+/// How many times `opener` occurs in the text: a bound on the notes of a form where each note
+/// opens with it, to reserve the list once.
+std::size_t CountOpeners(std::string_view text, char opener);
 
 } // namespace game
