@@ -18,6 +18,7 @@
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/SettingsScenes.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/modeselect/FreePlayController.h"
 #include "game/screens/modeselect/ModeSelectController.h"
@@ -548,6 +549,8 @@ void BuildModeSelect(engine::Scene&) {
     Btn(t, "HomeButton", "Home", TOP, {260, 80}, {0, -620}, [mref] {
         if (mref) mref->OnClickHome();
     });
+    Btn(t, "SettingsButton", "Settings", TOP, {260, 80}, {0, -720},
+        [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_SETTING); });
     BuildPlayerName(t);
     GameObject* story = BuildStory(t, modes);
     GameObject* free = BuildFreePlay(t, modes);
