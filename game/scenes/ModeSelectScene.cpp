@@ -532,7 +532,8 @@ void BuildPlayerName(Transform* canvas) {
 // The modes that open with story progress: each button carries its locker, which greys it and shows
 // the week to clear in the warning panel while the mode is locked. The title pulses on the beat.
 void BuildModeLockers(Transform* canvas, engine::ui::Text* title) {
-    GameObject* panel = Panel(canvas, "ModeWarning", CENTRE, {560, 360}, {0, 0}, {0.12f, 0.12f, 0.22f, 0.98f});
+    GameObject* panel =
+        Panel(canvas, "ModeWarning", CENTRE, {560, 360}, {0, 0}, {0.12f, 0.12f, 0.22f, 0.98f});
     auto* warning = panel->AddComponent<SomethingWentWrong>();
     Ref<SomethingWentWrong> wref(warning);
     auto* text = MakeLabel(panel->transform(), "Content", "", TOP, {520, 240}, {0, -140}, 26);
@@ -547,7 +548,8 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title) {
         [] { engine::SceneManager::LoadScene(SCENE_CHALLENGE_MAP); }, 28);
     auto* locker = challenge->gameObject()->AddComponent<ChallengeModeLocker>();
     locker->lockIcon = Ref<GameObject>(
-        Icon(challenge->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {40, 40}, {-30, 0})->gameObject());
+        Icon(challenge->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {40, 40}, {-30, 0})
+            ->gameObject());
     locker->modeWarning = wref;
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();

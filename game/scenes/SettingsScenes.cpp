@@ -7,8 +7,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
@@ -105,7 +105,8 @@ void BuildSetting(engine::Scene&) {
     root->AddComponent<MenuSceneController>();
     engine::Transform* t = root->transform();
     // Controls first, controller last: its OnEnable fills them.
-    TranslatedText::Attach(*MakeLabel(t, "Title", "Settings", {0.5f, 1.0f}, {600, 80}, {0, -55}, 52), "Settings");
+    TranslatedText::Attach(*MakeLabel(t, "Title", "Settings", {0.5f, 1.0f}, {600, 80}, {0, -55}, 52),
+                           "Settings");
 
     using S = SettingController;
     struct Row {
@@ -175,20 +176,45 @@ void BuildSetting(engine::Scene&) {
 
     engine::Transform* pp = playPage->transform();
     controller->txtQualitySetting = MakeSelector(
-        pp, "Quality", -205, [screen] { if (screen) screen->OnMinusQuality(); },
-        [screen] { if (screen) screen->OnAddQuality(); });
+        pp, "Quality", -205,
+        [screen] {
+            if (screen) screen->OnMinusQuality();
+        },
+        [screen] {
+            if (screen) screen->OnAddQuality();
+        });
     controller->txtFPSSetting = MakeSelector(
-        pp, "Frame rate", -275, [screen] { if (screen) screen->OnDecreaseFPS(); },
-        [screen] { if (screen) screen->OnIncreaseFPS(); });
+        pp, "Frame rate", -275,
+        [screen] {
+            if (screen) screen->OnDecreaseFPS();
+        },
+        [screen] {
+            if (screen) screen->OnIncreaseFPS();
+        });
     controller->txtTapAreaPositionSetting = MakeSelector(
-        pp, "Tap area", -345, [screen] { if (screen) screen->OnMinusTapAreaPosition(); },
-        [screen] { if (screen) screen->OnAddTapAreaPosition(); });
+        pp, "Tap area", -345,
+        [screen] {
+            if (screen) screen->OnMinusTapAreaPosition();
+        },
+        [screen] {
+            if (screen) screen->OnAddTapAreaPosition();
+        });
     controller->txtLanguageSetting = MakeSelector(
-        pp, "Language", -415, [screen] { if (screen) screen->OnPreviousLanguageIndex(); },
-        [screen] { if (screen) screen->OnNextLanguageIndex(); });
+        pp, "Language", -415,
+        [screen] {
+            if (screen) screen->OnPreviousLanguageIndex();
+        },
+        [screen] {
+            if (screen) screen->OnNextLanguageIndex();
+        });
     controller->txtTilesHopPlayerSensitivity = MakeSelector(
-        pp, "Sensitivity", -485, [screen] { if (screen) screen->OnMinusTilesHopPlayerSensitivity(); },
-        [screen] { if (screen) screen->OnAddTilesHopePlayerSensitivity(); });
+        pp, "Sensitivity", -485,
+        [screen] {
+            if (screen) screen->OnMinusTilesHopPlayerSensitivity();
+        },
+        [screen] {
+            if (screen) screen->OnAddTilesHopePlayerSensitivity();
+        });
     MakeSwitch(
         pp, "Notes up", [] { return S::CurrentNoteDirection() == 1; },
         [screen] {
@@ -224,7 +250,8 @@ void BuildSetting(engine::Scene&) {
     calibrate->onClick.AddListener(
         [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY); });
     auto* noteTest = MakeButton(pp, "NoteDelayTest", "Note delay test", {300, 70}, {160, delayY - 270});
-    noteTest->onClick.AddListener([] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_MUSIC_DELAY); });
+    noteTest->onClick.AddListener(
+        [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_MUSIC_DELAY); });
     playPage->SetActive(false);
 
     auto* back = MakeButton(t, "Back", "Back", {300, 66}, {0, -975});
@@ -238,7 +265,8 @@ void BuildMusicDelay(engine::Scene&) {
     root->AddComponent<MenuSceneController>();
     engine::Transform* t = root->transform();
     MakeLabel(t, "Title", "Note delay test", {0.5f, 1.0f}, {600, 90}, {0, -70}, 52);
-    MakeLabel(t, "Help", "Return starts - tap Space on each note you hear", {0.5f, 1.0f}, {640, 50}, {0, -140}, 26);
+    MakeLabel(t, "Help", "Return starts - tap Space on each note you hear", {0.5f, 1.0f}, {640, 50},
+              {0, -140}, 26);
 
     auto* controllerObject = engine::GameObject::Create("SettingMusicDelayController", t);
     controllerObject->SetActive(false);
@@ -252,7 +280,8 @@ void BuildMusicDelay(engine::Scene&) {
     engine::GameObject* viewport = engine::GameObject::Create("Viewport", t);
     PlaceRect(viewport, {0.5f, 1.0f}, {600, 480}, {0, -440});
     viewport->AddComponent<engine::ui::RectMask>();
-    engine::ui::RectTransform* line = Bar(viewport->transform(), "Line", {600, 6}, {0, 20}, engine::Color::White());
+    engine::ui::RectTransform* line =
+        Bar(viewport->transform(), "Line", {600, 6}, {0, 20}, engine::Color::White());
     (void)line;
     engine::GameObject* container = engine::GameObject::Create("Timeline", viewport->transform());
     auto* crect = PlaceRect(container, {0.0f, 0.0f}, {10, 10}, {0, 20});

@@ -372,8 +372,10 @@ void StepFps(SettingController& screen, int step) {
 void StepTapArea(SettingController& screen, int step) {
     const int value = Cycle(SettingController::TapAreaPositionSetting(), step, 3);
     SettingController::TapAreaPositionSetting(value);
-    SetText(screen.txtTapAreaPositionSetting, Translated(screen.tapAreaPositionNames[static_cast<std::size_t>(value)]));
-    ENGINE_LOG_INFO("settings: tap area {} (line y {})", screen.tapAreaPositionNames[static_cast<std::size_t>(value)],
+    SetText(screen.txtTapAreaPositionSetting,
+            Translated(screen.tapAreaPositionNames[static_cast<std::size_t>(value)]));
+    ENGINE_LOG_INFO("settings: tap area {} (line y {})",
+                    screen.tapAreaPositionNames[static_cast<std::size_t>(value)],
                     SettingController::TapAreaPosition());
 }
 
@@ -433,8 +435,10 @@ void SettingController::OnUpdateLanguageText() {
     const auto& levels = DisplaySettings::QualityLevelNames();
     if (!levels.empty()) SetText(txtQualitySetting, Translated(levels[QualityLevelIndex()]));
     const int position = TapAreaPositionSetting();
-    SetText(txtTapAreaPositionSetting,
-            Translated(tapAreaPositionNames[position >= 0 && position < 3 ? static_cast<std::size_t>(position) : 0]));
+    SetText(
+        txtTapAreaPositionSetting,
+        Translated(
+            tapAreaPositionNames[position >= 0 && position < 3 ? static_cast<std::size_t>(position) : 0]));
 }
 
 void SettingController::OnNoteDirectionClick() {

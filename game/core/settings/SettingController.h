@@ -56,8 +56,8 @@ public:
     /// The note delay minus LATENCY_STEP_MS, clamped to ±MAX_LATENCY_TIME.
     void OnMinusDelayTime();
     /// The selectors' current values.
-    engine::Ref<engine::ui::Text> txtQualitySetting, txtFPSSetting, txtTapAreaPositionSetting, txtLanguageSetting,
-        txtTilesHopPlayerSensitivity;
+    engine::Ref<engine::ui::Text> txtQualitySetting, txtFPSSetting, txtTapAreaPositionSetting,
+        txtLanguageSetting, txtTilesHopPlayerSensitivity;
     /// English labels of the three tap-area positions.
     std::vector<std::string> tapAreaPositionNames{"LOW", "MEDIUM", "HIGH"};
     /// The frame rates offered; the screen's highest refresh rate joins them when above 60.

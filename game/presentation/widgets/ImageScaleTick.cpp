@@ -22,7 +22,8 @@ void ImageScaleTick::Tick(int /*bpm*/) {
     pulse_ = engine::tween::Scale(t, engine::Vec3{scale.x, scale.y, z}, time).OnComplete([self, z] {
         ImageScaleTick* me = self.Get();
         if (!me) return;
-        me->pulse_ = engine::tween::Scale(me->transform(), engine::Vec3{me->baseScale.x, me->baseScale.y, z}, me->time);
+        me->pulse_ = engine::tween::Scale(me->transform(), engine::Vec3{me->baseScale.x, me->baseScale.y, z},
+                                          me->time);
     });
 }
 

@@ -61,7 +61,8 @@ void WorldObjectPositionController::describe(engine::res::Fields<WorldObjectPosi
 }
 
 void WorldObjectPositionController::RegisterComponentType() {
-    engine::res::Resources::RegisterComponentType<WorldObjectPositionController>("WorldObjectPositionController");
+    engine::res::Resources::RegisterComponentType<WorldObjectPositionController>(
+        "WorldObjectPositionController");
 }
 
 } // namespace game

@@ -50,10 +50,11 @@ std::string ModeLocker::GetUnlockWeekLabel() const {
 
 std::string ModeLocker::LockedMessage() const {
     TextTranslator* translator = TextTranslator::Instance();
-    std::string message =
-        translator ? translator->GetCurrentLanguageText(TextId(), EnglishMessage()) : std::string(EnglishMessage());
+    std::string message = translator ? translator->GetCurrentLanguageText(TextId(), EnglishMessage())
+                                     : std::string(EnglishMessage());
     const std::string label = GetUnlockWeekLabel();
-    for (std::size_t at = message.find("{0}"); at != std::string::npos; at = message.find("{0}", at + label.size()))
+    for (std::size_t at = message.find("{0}"); at != std::string::npos;
+         at = message.find("{0}", at + label.size()))
         message.replace(at, 3, label);
     return message;
 }

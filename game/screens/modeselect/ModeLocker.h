@@ -48,8 +48,8 @@ protected:
         int GetUnlockWeek() const override;                                                                  \
                                                                                                              \
     protected:                                                                                               \
-        const char* TextId() const override { return ID; }                                                  \
-        const char* EnglishMessage() const override { return TEXT; }                                        \
+        const char* TextId() const override { return ID; }                                                   \
+        const char* EnglishMessage() const override { return TEXT; }                                         \
     };
 
 GAME_MODE_LOCKER(ChallengeModeLocker, CHALLENGE_MODE_UNLOCK_WEEK, "text_3020",

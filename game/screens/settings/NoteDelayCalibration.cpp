@@ -40,7 +40,8 @@ int NoteDelayCalibration::AddTap(double musicTime) {
 }
 
 bool NoteDelayCalibration::IsTouched(int index) const {
-    return index >= 0 && index < static_cast<int>(touched_.size()) && touched_[static_cast<std::size_t>(index)];
+    return index >= 0 && index < static_cast<int>(touched_.size()) &&
+           touched_[static_cast<std::size_t>(index)];
 }
 
 double NoteDelayCalibration::BeatMs() const {

@@ -91,8 +91,10 @@ void SettingMusicDelayController::LoadTestSong() {
     if (stage) stageTexts = stage->GetNoteDataTexts();
     levelData_.options.difficulty = static_cast<int>(difficulty);
     levelData_.options.baseBoxSpeed = GameConfig::BASE_BOX_SPEED;
-    if (!levelData_.Init(fileName, MakeChartSources(stageTexts, static_cast<int>(difficulty), fileName, false, &ReadPackaged),
-                         stage ? stage->GetChartNoteMapping() : std::nullopt))
+    if (!levelData_.Init(
+            fileName,
+            MakeChartSources(stageTexts, static_cast<int>(difficulty), fileName, false, &ReadPackaged),
+            stage ? stage->GetChartNoteMapping() : std::nullopt))
         ENGINE_LOG_WARN("calibration: the test song has no chart");
 }
 
@@ -110,7 +112,8 @@ void SettingMusicDelayController::BuildTimeline() {
         MusicNoteUI view = makeNoteView && container ? makeNoteView(container->transform()) : MusicNoteUI{};
         view.id = static_cast<int>(i);
         view.startTime = start;
-        if (view.rect) view.rect->SetAnchoredPosition({viewportHalfWidth + start * timeLineSpeed, NOTE_REST_HEIGHT});
+        if (view.rect)
+            view.rect->SetAnchoredPosition({viewportHalfWidth + start * timeLineSpeed, NOTE_REST_HEIGHT});
         if (view.offsetTimeText) view.offsetTimeText->SetText("");
         noteViews.push_back(std::move(view));
     }
@@ -121,8 +124,10 @@ void SettingMusicDelayController::BuildTimeline() {
 void SettingMusicDelayController::OnEnable() {
     if (!started_) return;
     if (isSongLoaded) OnReplay();
-    const float stored = SettingController::GetTimeNoteDelay(SettingController::CurrentAudioOutputDeviceSelected);
-    if (offsetTimeSlider) offsetTimeSlider->SetValueWithoutNotify(std::clamp(stored, -maxOffsetTime, maxOffsetTime));
+    const float stored =
+        SettingController::GetTimeNoteDelay(SettingController::CurrentAudioOutputDeviceSelected);
+    if (offsetTimeSlider)
+        offsetTimeSlider->SetValueWithoutNotify(std::clamp(stored, -maxOffsetTime, maxOffsetTime));
     offsetTime = std::clamp(stored, -maxOffsetTime, maxOffsetTime);
     OnOffsetTimeSliderChanged();
     wasMusicPlaying = false;
@@ -157,9 +162,11 @@ void SettingMusicDelayController::HandleTouchInput(double musicTime) {
     MusicNoteUI& view = noteViews[static_cast<std::size_t>(index)];
     view.isTouched = true;
     const double late = musicTime - view.startTime;
-    if (view.offsetTimeText) view.offsetTimeText->SetText(fmt::format("{}ms", static_cast<long long>(std::floor(late * 1000))));
+    if (view.offsetTimeText)
+        view.offsetTimeText->SetText(fmt::format("{}ms", static_cast<long long>(std::floor(late * 1000))));
     const NoteDelayMeasurement m = calibration_.Measure();
-    if (offsetText) offsetText->SetText(fmt::format("OffsetTime: {}ms", static_cast<long long>(std::floor(m.meanMs))));
+    if (offsetText)
+        offsetText->SetText(fmt::format("OffsetTime: {}ms", static_cast<long long>(std::floor(m.meanMs))));
     ShowMeasurement(m.message);
     ENGINE_LOG_INFO("calibration: note {} tapped {:.1f} ms late ({})", index, late * 1000, m.message);
 }
@@ -175,7 +182,8 @@ void SettingMusicDelayController::ApplyOffsetTimeToSlider() {
 void SettingMusicDelayController::OnOffsetTimeSliderChanged() {
     if (offsetTimeSlider) offsetTime = offsetTimeSlider->value();
     if (currentOffsetTimeSliderText)
-        currentOffsetTimeSliderText->SetText(fmt::format("{}ms", static_cast<long long>(std::floor(offsetTime))));
+        currentOffsetTimeSliderText->SetText(
+            fmt::format("{}ms", static_cast<long long>(std::floor(offsetTime))));
     if (isSongLoaded && musicPlayer) PlaceMovingNotes(musicPlayer->GetTime());
 }
 
@@ -215,7 +223,8 @@ void SettingMusicDelayController::OnReplay() {
         if (view.offsetTimeText) view.offsetTimeText->SetText("");
         if (view.rect) view.rect->SetAnchoredPosition({view.rect->anchoredPosition().x, NOTE_REST_HEIGHT});
     }
-    if (listNoteContainer) listNoteContainer->SetAnchoredPosition({0, listNoteContainer->anchoredPosition().y});
+    if (listNoteContainer)
+        listNoteContainer->SetAnchoredPosition({0, listNoteContainer->anchoredPosition().y});
     SetActive(btnStart, true);
     SetActive(btnSave, false);
     calibration_.ClearTaps();
@@ -234,15 +243,18 @@ void SettingMusicDelayController::ShowMeasurement(const std::string& text) {
 
 void SettingMusicDelayController::Update() {
     if (Input::GetKeyDown(KeyCode::Return)) {
-        if (checkState == 0) StartChecking();
-        else SaveOffsetTime();
+        if (checkState == 0)
+            StartChecking();
+        else
+            SaveOffsetTime();
     }
     if (Input::GetKeyDown(KeyCode::A)) ApplyOffsetTimeToSlider();
     if (Input::GetKeyDown(KeyCode::R)) OnReplay();
     const float step = static_cast<float>(GameConfig::LATENCY_STEP_MS);
     for (const auto& [key, sign] : {std::pair{KeyCode::Q, -1.0f}, std::pair{KeyCode::E, 1.0f}})
         if (Input::GetKeyDown(key) && offsetTimeSlider)
-            offsetTimeSlider->SetValue(std::clamp(offsetTimeSlider->value() + sign * step, -maxOffsetTime, maxOffsetTime));
+            offsetTimeSlider->SetValue(
+                std::clamp(offsetTimeSlider->value() + sign * step, -maxOffsetTime, maxOffsetTime));
 
     if (!isSongLoaded || checkState != 1 || !musicPlayer) return;
     const float musicTime = musicPlayer->GetTime();
@@ -254,7 +266,8 @@ void SettingMusicDelayController::Update() {
         HandleTouchInput(static_cast<double>(musicTime) - (t >= 0 ? std::max(0.0, now - t) : 0.0));
     }
     if (listNoteContainer)
-        listNoteContainer->SetAnchoredPosition({-musicTime * timeLineSpeed, listNoteContainer->anchoredPosition().y});
+        listNoteContainer->SetAnchoredPosition(
+            {-musicTime * timeLineSpeed, listNoteContainer->anchoredPosition().y});
     PlaceMovingNotes(musicTime);
     if (musicTime > musicPlayer->GetLength() - 1.0f) {
         checkState = 2;

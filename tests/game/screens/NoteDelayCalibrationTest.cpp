@@ -31,11 +31,11 @@ using Verdict = NoteDelayMeasurement::Verdict;
 TEST(NoteDelayCalibrationTest, EachTapMatchesTheNearestUntouchedNoteWithinOneSecond) {
     NoteDelayCalibration cal;
     cal.Reset({2.0f, 2.1f, 6.0f}, 100);
-    EXPECT_EQ(cal.AddTap(0.8), -1);  // 1.2 s before the first note: ignored
-    EXPECT_EQ(cal.AddTap(2.08), 1);  // nearer the second of two notes 0.1 s apart
-    EXPECT_EQ(cal.AddTap(2.08), 0);  // the second is taken: the first is next nearest
-    EXPECT_EQ(cal.AddTap(7.0), 2);   // exactly one second after counts
-    EXPECT_EQ(cal.AddTap(6.0), -1);  // every note within reach is taken
+    EXPECT_EQ(cal.AddTap(0.8), -1); // 1.2 s before the first note: ignored
+    EXPECT_EQ(cal.AddTap(2.08), 1); // nearer the second of two notes 0.1 s apart
+    EXPECT_EQ(cal.AddTap(2.08), 0); // the second is taken: the first is next nearest
+    EXPECT_EQ(cal.AddTap(7.0), 2);  // exactly one second after counts
+    EXPECT_EQ(cal.AddTap(6.0), -1); // every note within reach is taken
     ASSERT_EQ(cal.offsets().size(), 3u);
     EXPECT_NEAR(cal.offsets()[0], -20.0, 1e-3);
     EXPECT_NEAR(cal.offsets()[1], 80.0, 1e-3);
@@ -64,7 +64,8 @@ TEST(NoteDelayCalibrationTest, OnlyEnoughTapsThatAgreeWithinABeatAreAMeasurement
         for (std::size_t i = 0; i < c.lateMs.size(); ++i) notes.push_back(2.0f * static_cast<float>(i + 1));
         NoteDelayCalibration cal;
         cal.Reset(notes, c.bpm);
-        for (std::size_t i = 0; i < c.lateMs.size(); ++i) ASSERT_GE(cal.AddTap(notes[i] + c.lateMs[i] / 1000.0), 0);
+        for (std::size_t i = 0; i < c.lateMs.size(); ++i)
+            ASSERT_GE(cal.AddTap(notes[i] + c.lateMs[i] / 1000.0), 0);
         const NoteDelayMeasurement m = cal.Measure();
         EXPECT_EQ(m.verdict, c.verdict) << m.message;
         EXPECT_NEAR(m.delayMs, c.delayMs, 1e-2);

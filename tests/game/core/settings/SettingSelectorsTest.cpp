@@ -66,23 +66,34 @@ TEST_F(SettingSelectorsTest, EachStepWrapsAtItsEndsAndIsStored) {
          &SettingController::OnNextLanguageIndex, [] { return SettingController::CurrentLanguage() == 0; }},
         {"minus quality at 0 goes to the highest, applied", [] { SettingController::Quality(0); },
          &SettingController::OnMinusQuality,
-         [&] { return SettingController::Quality() == lastQuality && engine::gfx::RenderQuality::Level() == lastQuality; }},
+         [&] {
+             return SettingController::Quality() == lastQuality &&
+                    engine::gfx::RenderQuality::Level() == lastQuality;
+         }},
         {"plus quality at the highest goes to 0, applied", [&] { SettingController::Quality(lastQuality); },
          &SettingController::OnAddQuality,
          [] { return SettingController::Quality() == 0 && engine::gfx::RenderQuality::Level() == 0; }},
         {"minus tap area at LOW goes to HIGH", [] { SettingController::TapAreaPositionSetting(0); },
          &SettingController::OnMinusTapAreaPosition,
-         [] { return SettingController::TapAreaPositionSetting() == 2 && SettingController::TapAreaPosition() == GameConfig::LINE_POSITION_Y_HIGH; }},
+         [] {
+             return SettingController::TapAreaPositionSetting() == 2 &&
+                    SettingController::TapAreaPosition() == GameConfig::LINE_POSITION_Y_HIGH;
+         }},
         {"plus tap area at HIGH goes to LOW", [] { SettingController::TapAreaPositionSetting(2); },
-         &SettingController::OnAddTapAreaPosition, [] { return SettingController::TapAreaPositionSetting() == 0; }},
+         &SettingController::OnAddTapAreaPosition,
+         [] { return SettingController::TapAreaPositionSetting() == 0; }},
         {"sensitivity 9.95 plus a step stops at 10", [] { SettingController::PlayerSensitivity(9.95f); },
-         &SettingController::OnAddTilesHopePlayerSensitivity, [] { return SettingController::PlayerSensitivity() == 10.0f; }},
+         &SettingController::OnAddTilesHopePlayerSensitivity,
+         [] { return SettingController::PlayerSensitivity() == 10.0f; }},
         {"sensitivity 0.55 minus a step stops at 0.5", [] { SettingController::PlayerSensitivity(0.55f); },
-         &SettingController::OnMinusTilesHopPlayerSensitivity, [] { return SettingController::PlayerSensitivity() == 0.5f; }},
+         &SettingController::OnMinusTilesHopPlayerSensitivity,
+         [] { return SettingController::PlayerSensitivity() == 0.5f; }},
         {"sensitivity steps stay on the tenths", [] { SettingController::PlayerSensitivity(2.7f); },
-         &SettingController::OnAddTilesHopePlayerSensitivity, [] { return SettingController::PlayerSensitivity() == 2.8f; }},
+         &SettingController::OnAddTilesHopePlayerSensitivity,
+         [] { return SettingController::PlayerSensitivity() == 2.8f; }},
         {"the note direction alternates", [] { SettingController::CurrentNoteDirection(1); },
-         &SettingController::OnNoteDirectionClick, [] { return SettingController::CurrentNoteDirection() == 0; }},
+         &SettingController::OnNoteDirectionClick,
+         [] { return SettingController::CurrentNoteDirection() == 0; }},
     };
     SettingController* screen = Screen();
     for (const Case& c : cases) {

@@ -1,12 +1,11 @@
 #include "game/presentation/widgets/FpsCounter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/settings/SettingController.h"
 #include "support/EngineFixture.h"
-
-#include "engine/store/PreferenceStore.h"
 
 #include <filesystem>
 #include <random>
@@ -51,9 +50,14 @@ TEST_F(FpsCounterTest, ShowsTheRateOfTheFrameBeforeEachRefreshOncePerSecond) {
         const char* shown; // the text after the frame; null when it must not change
     };
     const std::vector<Frame> series = {
-        {0.02f, "v4.5.0 FPS: 50"}, {0.02f, nullptr},  {0.25f, nullptr},
-        {0.5f, nullptr},           {0.3125f, "v4.5.0 FPS: 3"}, // the last frame's rate, not the second's mean
-        {0.04f, nullptr},          {0.9f, nullptr},   {0.0625f, "v4.5.0 FPS: 16"},
+        {0.02f, "v4.5.0 FPS: 50"},
+        {0.02f, nullptr},
+        {0.25f, nullptr},
+        {0.5f, nullptr},
+        {0.3125f, "v4.5.0 FPS: 3"}, // the last frame's rate, not the second's mean
+        {0.04f, nullptr},
+        {0.9f, nullptr},
+        {0.0625f, "v4.5.0 FPS: 16"},
         {0.0f, nullptr},
     };
     double now = 0;
