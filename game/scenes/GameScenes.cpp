@@ -22,7 +22,6 @@ void RegisterGameScenes() {
     // Stage templates name their characters by this type; the stage itself only knows Singer.
     Character::RegisterComponentType();
     DataEventHandler::RegisterComponentType();
-    WorldObjectPositionController::RegisterComponentType();
     RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();
@@ -36,5 +35,7 @@ void RegisterGameScenes() {
     RegisterModeSelectScene();
     RegisterCharacterSelectScene();
     RegisterStoryTemplates();
+    // Stage objects that pin themselves to a screen edge.
+    WorldObjectPositionController::RegisterComponentType();
 }
 } // namespace game
