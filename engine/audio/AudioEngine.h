@@ -52,8 +52,9 @@ struct AudioEngineSettings {
     int maxGroups = 64;
     /// Commands that can wait between two render blocks.
     int commandCapacity = 8192;
-    /// Frames per device buffer (a power of two from 128 to 512).
-    int deviceBufferFrames = 512;
+    /// Frames per device buffer (a power of two from 128 to 512). 256 keeps a command's wait for
+    /// the next callback, and the buffer itself, at 5.3 ms each.
+    int deviceBufferFrames = 256;
 };
 
 /// Mixer, sources, groups, device and capture of one run.

@@ -42,6 +42,7 @@
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/widgets/FpsCounter.h"
 #include "game/progression/rewards/LuckyStarItem.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/SceneBuilding.h"
@@ -200,6 +201,14 @@ HealthBar* BuildHealthBar(engine::Transform* canvas) {
     look.player = engine::Color(0.35f, 0.85f, 0.4f);
     look.opponent = engine::Color(0.9f, 0.3f, 0.3f);
     return BuildHealthBarObject(canvas, look);
+}
+
+// The frame counter in the top-left corner; the player's settings show or hide it.
+void BuildFpsCounter(engine::Transform* canvas) {
+    engine::GameObject* go = engine::GameObject::Create("FpsCounter", canvas);
+    PlaceRect(go, {0.0f, 1.0f}, {220, 30}, {120, -20});
+    auto* counter = go->AddComponent<FpsCounter>();
+    counter->_fpsText = MakeLabel(go->transform(), "Text", "", {0.5f, 0.5f}, {220, 30}, {0, 0}, 20);
 }
 
 // A slim bar under the information line that fills as the song plays, the time left beside it.
@@ -400,6 +409,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     hud->listStartGame.emplace_back(healthBar->gameObject());
     MusicTimeBar* timeBar = BuildTimeBar(canvasObject->transform());
     hud->listStartGame.emplace_back(timeBar->gameObject());
+    BuildFpsCounter(canvasObject->transform());
     hud->tTapArea = tapArea;
     BuildPauseScreen(canvasObject->transform());
     BuildRevivalOffer(canvasObject->transform());

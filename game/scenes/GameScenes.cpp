@@ -3,6 +3,7 @@
 #include "game/gameplay/AllModLoader.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/presentation/Character.h"
+#include "game/presentation/widgets/WorldObjectPositionController.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterSelectScene.h"
@@ -36,5 +37,7 @@ void RegisterGameScenes() {
     RegisterModeSelectScene();
     RegisterCharacterSelectScene();
     RegisterStoryTemplates();
+    // Stage objects that pin themselves to a screen edge.
+    WorldObjectPositionController::RegisterComponentType();
 }
 } // namespace game

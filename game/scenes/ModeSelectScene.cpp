@@ -17,9 +17,14 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
+#include "game/presentation/widgets/ImageScaleTick.h"
+#include "game/presentation/widgets/SomethingWentWrong.h"
+#include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/SettingsScenes.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/modeselect/FreePlayController.h"
+#include "game/screens/modeselect/ModeLocker.h"
 #include "game/screens/modeselect/ModeSelectController.h"
 #include "game/selection/pickers/PlayerName.h"
 #include "game/selection/pickers/SwapCharacterSelect.h"
@@ -524,6 +529,37 @@ void BuildPlayerName(Transform* canvas) {
     popupObject->SetActive(false);
 }
 
+// The modes that open with story progress: each button carries its locker, which greys it and shows
+// the week to clear in the warning panel while the mode is locked. The title pulses on the beat.
+void BuildModeLockers(Transform* canvas, engine::ui::Text* title) {
+    GameObject* panel =
+        Panel(canvas, "ModeWarning", CENTRE, {560, 360}, {0, 0}, {0.12f, 0.12f, 0.22f, 0.98f});
+    auto* warning = panel->AddComponent<SomethingWentWrong>();
+    Ref<SomethingWentWrong> wref(warning);
+    auto* text = MakeLabel(panel->transform(), "Content", "", TOP, {520, 240}, {0, -140}, 26);
+    warning->txtContent = Ref<engine::ui::Text>(text);
+    Btn(panel->transform(), "ModeWarningClose", "OK", {0.5f, 0}, {160, 60}, {0, 50}, [wref] {
+        if (wref) wref->Hide();
+    });
+    panel->SetActive(false);
+
+    auto* challenge = Btn(
+        canvas, "ChallengeModeButton", "Challenges", TOP, {260, 80}, {0, -820},
+        [] { engine::SceneManager::LoadScene(SCENE_CHALLENGE_MAP); }, 28);
+    auto* locker = challenge->gameObject()->AddComponent<ChallengeModeLocker>();
+    locker->lockIcon = Ref<GameObject>(
+        Icon(challenge->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {40, 40}, {-30, 0})
+            ->gameObject());
+    locker->modeWarning = wref;
+    // The warning draws over the buttons.
+    panel->transform()->SetAsLastSibling();
+
+    auto* ticker = canvas->gameObject()->AddComponent<BPMTick>();
+    ticker->bpm = 100;
+    title->gameObject()->AddComponent<ImageScaleTick>()->scale = {1.06f, 1.06f};
+    ticker->Add(title->gameObject());
+}
+
 void BuildModeSelect(engine::Scene&) {
     EnsureRunServices();
     GameObject* root = GameObject::Create("Canvas");
@@ -532,7 +568,7 @@ void BuildModeSelect(engine::Scene&) {
     auto* modes = root->AddComponent<ModeSelectController>();
     Ref<ModeSelectController> mref(modes);
     Transform* t = root->transform();
-    MakeLabel(t, "Title", "Choose a mode", TOP, {600, 100}, {0, -160}, 56);
+    engine::ui::Text* title = MakeLabel(t, "Title", "Choose a mode", TOP, {600, 100}, {0, -160}, 56);
     Btn(
         t, "StoryModeButton", "Story", TOP, {420, 110}, {0, -320},
         [mref] {
@@ -548,6 +584,9 @@ void BuildModeSelect(engine::Scene&) {
     Btn(t, "HomeButton", "Home", TOP, {260, 80}, {0, -620}, [mref] {
         if (mref) mref->OnClickHome();
     });
+    Btn(t, "SettingsButton", "Settings", TOP, {260, 80}, {0, -720},
+        [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_SETTING); });
+    BuildModeLockers(t, title);
     BuildPlayerName(t);
     GameObject* story = BuildStory(t, modes);
     GameObject* free = BuildFreePlay(t, modes);

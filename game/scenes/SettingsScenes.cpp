@@ -6,14 +6,20 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
+#include "game/screens/settings/ClearCachedData.h"
 #include "game/screens/settings/SettingAdjustLatencyAudioController.h"
+#include "game/screens/settings/SettingMusicDelayController.h"
+#include "game/screens/widgets/TranslatedText.h"
+#include "game/songs/MusicPlayer.h"
 
 #include <functional>
 #include <string>
@@ -54,13 +60,53 @@ void MakeSwitch(engine::Transform* parent, const std::string& title, bool (*read
     });
 }
 
+engine::ui::RectTransform* Bar(engine::Transform* parent, const char* name, Vec2 size, Vec2 offset,
+                               engine::Color color) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* rect = PlaceRect(go, {0.5f, 0.0f}, size, offset);
+    go->AddComponent<engine::ui::Image>()->color = color;
+    return rect;
+}
+
+// The scene the settings screens go back to: the last one opened that is not one of them.
+std::string& ReturnScene() {
+    static std::string scene = SceneNames::SCENE_HOME;
+    return scene;
+}
+
+bool IsSettingsScene(const std::string& name) {
+    return name == SettingsSceneNames::SCENE_SETTING || name == SettingsSceneNames::SCENE_ADJUST_LATENCY ||
+           name == SettingsSceneNames::SCENE_MUSIC_DELAY;
+}
+
+// A "<  value  >" row: the value text is the controller's, the arrows call its steps.
+engine::ui::Text* MakeSelector(engine::Transform* parent, const std::string& title, float y,
+                               std::function<void()> previous, std::function<void()> next) {
+    MakeLabel(parent, title + "Title", title, {0.5f, 1.0f}, {200, 60}, {-210, y}, 26);
+    auto* minus = MakeButton(parent, title + "Previous", "<", {70, 60}, {-70, y});
+    engine::ui::Text* value = MakeLabel(parent, title + "Value", "", {0.5f, 1.0f}, {200, 60}, {75, y}, 28);
+    auto* plus = MakeButton(parent, title + "Next", ">", {70, 60}, {220, y});
+    minus->onClick.AddListener(std::move(previous));
+    plus->onClick.AddListener(std::move(next));
+    return value;
+}
+
+engine::GameObject* MakePage(engine::Transform* parent, const char* name) {
+    engine::GameObject* page = engine::GameObject::Create(name, parent);
+    auto* rect = engine::ui::RectTransform::Ensure(page);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return page;
+}
+
 void BuildSetting(engine::Scene&) {
     EnsureRunServices();
     engine::GameObject* root = MakeCanvas("Canvas");
     root->AddComponent<MenuSceneController>();
     engine::Transform* t = root->transform();
     // Controls first, controller last: its OnEnable fills them.
-    MakeLabel(t, "Title", "Settings", {0.5f, 1.0f}, {600, 90}, {0, -70}, 56);
+    TranslatedText::Attach(*MakeLabel(t, "Title", "Settings", {0.5f, 1.0f}, {600, 80}, {0, -55}, 52),
+                           "Settings");
 
     using S = SettingController;
     struct Row {
@@ -79,6 +125,7 @@ void BuildSetting(engine::Scene&) {
         {"HUD", S::IsShowHUD, S::IsShowHUD},
         {"Combine notes", S::IsCombineNote, S::IsCombineNote},
         {"Tap area clear", S::TapAreaTransparentEnabled, S::TapAreaTransparentEnabled},
+        {"Gun sound", S::IsGunSFXOn, S::IsGunSFXOn},
     };
 
     auto* controllerObject = engine::GameObject::Create("SettingController", t);
@@ -86,38 +133,105 @@ void BuildSetting(engine::Scene&) {
     auto* controller = controllerObject->AddComponent<SettingController>();
     engine::Ref<SettingController> screen(controller);
 
-    MakeSwitch(t, "Music", S::isBgMusicOn,
+    // Two pages: sound and display switches, and play (selectors and the note delay).
+    engine::GameObject* soundPage = MakePage(t, "SoundPage");
+    engine::GameObject* playPage = MakePage(t, "PlayPage");
+    engine::Ref<engine::GameObject> soundRef(soundPage), playRef(playPage);
+    auto* soundTab = MakeButton(t, "SoundTab", "Sound & HUD", {290, 60}, {-155, -125});
+    auto* playTab = MakeButton(t, "PlayTab", "Play", {290, 60}, {155, -125});
+    soundTab->onClick.AddListener([soundRef, playRef] {
+        if (soundRef) soundRef->SetActive(true);
+        if (playRef) playRef->SetActive(false);
+    });
+    playTab->onClick.AddListener([soundRef, playRef] {
+        if (soundRef) soundRef->SetActive(false);
+        if (playRef) playRef->SetActive(true);
+    });
+
+    engine::Transform* sp = soundPage->transform();
+    MakeSwitch(sp, "Music", S::isBgMusicOn,
                [screen] {
                    if (screen) screen->OnBgMusicClick();
                },
-               {-160, -160});
-    MakeSwitch(t, "Sound", S::isSfxOn,
+               {-160, -205});
+    MakeSwitch(sp, "Sound", S::isSfxOn,
                [screen] {
                    if (screen) screen->OnSfxClick();
                },
-               {160, -160});
-    MakeSwitch(t, "Vibration", S::isVibration,
+               {160, -205});
+    MakeSwitch(sp, "Vibration", S::isVibration,
                [screen] {
                    if (screen) screen->OnVibrationClick();
                },
-               {-160, -235});
+               {-160, -280});
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const Row row = rows[i];
         const float x = (i + 1) % 2 == 0 ? -160.0f : 160.0f;
-        const float y = -235.0f - 75.0f * static_cast<float>((i + 1) / 2);
-        MakeSwitch(t, row.title, row.get, [row] { S::Toggle(row.get, row.set); }, {x, y});
+        const float y = -280.0f - 75.0f * static_cast<float>((i + 1) / 2);
+        MakeSwitch(sp, row.title, row.get, [row] { S::Toggle(row.get, row.set); }, {x, y});
     }
+    MakeButton(sp, "ClearCache", "Clear downloaded data", {460, 64}, {0, -780})->onClick.AddListener([] {
+        ClearCachedData();
+    });
+
+    engine::Transform* pp = playPage->transform();
+    controller->txtQualitySetting = MakeSelector(
+        pp, "Quality", -205,
+        [screen] {
+            if (screen) screen->OnMinusQuality();
+        },
+        [screen] {
+            if (screen) screen->OnAddQuality();
+        });
+    controller->txtFPSSetting = MakeSelector(
+        pp, "Frame rate", -275,
+        [screen] {
+            if (screen) screen->OnDecreaseFPS();
+        },
+        [screen] {
+            if (screen) screen->OnIncreaseFPS();
+        });
+    controller->txtTapAreaPositionSetting = MakeSelector(
+        pp, "Tap area", -345,
+        [screen] {
+            if (screen) screen->OnMinusTapAreaPosition();
+        },
+        [screen] {
+            if (screen) screen->OnAddTapAreaPosition();
+        });
+    controller->txtLanguageSetting = MakeSelector(
+        pp, "Language", -415,
+        [screen] {
+            if (screen) screen->OnPreviousLanguageIndex();
+        },
+        [screen] {
+            if (screen) screen->OnNextLanguageIndex();
+        });
+    controller->txtTilesHopPlayerSensitivity = MakeSelector(
+        pp, "Sensitivity", -485,
+        [screen] {
+            if (screen) screen->OnMinusTilesHopPlayerSensitivity();
+        },
+        [screen] {
+            if (screen) screen->OnAddTilesHopePlayerSensitivity();
+        });
+    MakeSwitch(
+        pp, "Notes up", [] { return S::CurrentNoteDirection() == 1; },
+        [screen] {
+            if (screen) screen->OnNoteDirectionClick();
+        },
+        {0, -555});
 
     // Note delay: the output, the value with its buttons, the engine's latency beside it.
-    const float delayY = -235.0f - 75.0f * 6.0f - 30.0f;
-    MakeLabel(t, "DelayTitle", "Note delay", {0.5f, 1.0f}, {600, 50}, {0, delayY}, 34);
-    auto* speaker = MakeButton(t, "InternalSpeaker", "Speaker", {220, 64}, {-120, delayY - 60});
-    auto* headphones = MakeButton(t, "Headphones", "Wireless", {220, 64}, {120, delayY - 60});
-    auto* minus = MakeButton(t, "DelayMinus", "-", {90, 70}, {-200, delayY - 140});
-    controller->txtDelayTime = MakeLabel(t, "DelayTime", "", {0.5f, 1.0f}, {260, 70}, {0, delayY - 140}, 40);
-    auto* plus = MakeButton(t, "DelayPlus", "+", {90, 70}, {200, delayY - 140});
+    const float delayY = -625.0f;
+    MakeLabel(pp, "DelayTitle", "Note delay", {0.5f, 1.0f}, {600, 50}, {0, delayY}, 34);
+    auto* speaker = MakeButton(pp, "InternalSpeaker", "Speaker", {220, 64}, {-120, delayY - 60});
+    auto* headphones = MakeButton(pp, "Headphones", "Wireless", {220, 64}, {120, delayY - 60});
+    auto* minus = MakeButton(pp, "DelayMinus", "-", {90, 70}, {-200, delayY - 140});
+    controller->txtDelayTime = MakeLabel(pp, "DelayTime", "", {0.5f, 1.0f}, {260, 70}, {0, delayY - 140}, 40);
+    auto* plus = MakeButton(pp, "DelayPlus", "+", {90, 70}, {200, delayY - 140});
     controller->txtOutputLatency =
-        MakeLabel(t, "OutputLatency", "", {0.5f, 1.0f}, {640, 44}, {0, delayY - 205}, 24);
+        MakeLabel(pp, "OutputLatency", "", {0.5f, 1.0f}, {640, 44}, {0, delayY - 205}, 24);
     controller->buttonInternalSpeaker = speaker->gameObject()->GetComponent<engine::ui::Image>();
     controller->buttonHeadphones = headphones->gameObject()->GetComponent<engine::ui::Image>();
     speaker->onClick.AddListener([screen] {
@@ -132,21 +246,100 @@ void BuildSetting(engine::Scene&) {
     plus->onClick.AddListener([screen] {
         if (screen) screen->OnAddDelayTime();
     });
-
-    auto* calibrate = MakeButton(t, "Calibrate", "Tap to the beat", {300, 70}, {-160, delayY - 270});
+    auto* calibrate = MakeButton(pp, "Calibrate", "Tap to the beat", {300, 70}, {-160, delayY - 270});
     calibrate->onClick.AddListener(
         [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY); });
-    auto* back = MakeButton(t, "Back", "Home", {300, 70}, {160, delayY - 270});
-    back->onClick.AddListener([] { engine::SceneManager::LoadScene(SceneNames::SCENE_HOME); });
+    auto* noteTest = MakeButton(pp, "NoteDelayTest", "Note delay test", {300, 70}, {160, delayY - 270});
+    noteTest->onClick.AddListener(
+        [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_MUSIC_DELAY); });
+    playPage->SetActive(false);
+
+    auto* back = MakeButton(t, "Back", "Back", {300, 66}, {0, -975});
+    back->onClick.AddListener([] { engine::SceneManager::LoadScene(ReturnScene()); });
     controllerObject->SetActive(true);
 }
 
-engine::ui::RectTransform* Bar(engine::Transform* parent, const char* name, Vec2 size, Vec2 offset,
-                               engine::Color color) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* rect = PlaceRect(go, {0.5f, 0.0f}, size, offset);
-    go->AddComponent<engine::ui::Image>()->color = color;
-    return rect;
+void BuildMusicDelay(engine::Scene&) {
+    EnsureRunServices();
+    engine::GameObject* root = MakeCanvas("Canvas");
+    root->AddComponent<MenuSceneController>();
+    engine::Transform* t = root->transform();
+    MakeLabel(t, "Title", "Note delay test", {0.5f, 1.0f}, {600, 90}, {0, -70}, 52);
+    MakeLabel(t, "Help", "Return starts - tap Space on each note you hear", {0.5f, 1.0f}, {640, 50},
+              {0, -140}, 26);
+
+    auto* controllerObject = engine::GameObject::Create("SettingMusicDelayController", t);
+    controllerObject->SetActive(false);
+    controllerObject->AddComponent<MusicPlayer>();
+    auto* c = controllerObject->AddComponent<SettingMusicDelayController>();
+    c->musicPlayer = controllerObject->GetComponent<MusicPlayer>();
+    engine::Ref<SettingMusicDelayController> screen(c);
+
+    // The strip: its left half is the lead-in, the song start sits at its middle; the line is the
+    // strip's bottom edge and the notes fall onto it.
+    engine::GameObject* viewport = engine::GameObject::Create("Viewport", t);
+    PlaceRect(viewport, {0.5f, 1.0f}, {600, 480}, {0, -440});
+    viewport->AddComponent<engine::ui::RectMask>();
+    engine::ui::RectTransform* line =
+        Bar(viewport->transform(), "Line", {600, 6}, {0, 20}, engine::Color::White());
+    (void)line;
+    engine::GameObject* container = engine::GameObject::Create("Timeline", viewport->transform());
+    auto* crect = PlaceRect(container, {0.0f, 0.0f}, {10, 10}, {0, 20});
+    crect->SetPivot({0, 0});
+    c->listNoteContainer = crect;
+    c->viewportHalfWidth = 300.0f;
+    c->makeNoteView = [](engine::Transform* parent) {
+        MusicNoteUI view;
+        engine::GameObject* go = engine::GameObject::Create("Note", parent);
+        auto* rect = PlaceRect(go, {0.0f, 0.0f}, {36, 36}, {0, 0});
+        go->AddComponent<engine::ui::Image>()->color = {0.3f, 0.8f, 1.0f, 1.0f};
+        view.rect = rect;
+        view.offsetTimeText = MakeLabel(go->transform(), "Offset", "", {0.5f, 1.0f}, {120, 30}, {0, 30}, 20);
+        return view;
+    };
+
+    c->offsetText = MakeLabel(t, "OffsetText", "OffsetTime: 0ms", {0.5f, 1.0f}, {600, 50}, {0, -700}, 32);
+    c->txtMeasurement = MakeLabel(t, "Measurement", "", {0.5f, 1.0f}, {620, 44}, {0, -745}, 26);
+
+    // The slider: a bar with a handle, its range labels and its value.
+    engine::GameObject* sliderObject = engine::GameObject::Create("OffsetSlider", t);
+    PlaceRect(sliderObject, {0.5f, 1.0f}, {440, 24}, {0, -800});
+    sliderObject->AddComponent<engine::ui::Image>()->color = {0.3f, 0.3f, 0.4f, 1};
+    auto* slider = sliderObject->AddComponent<engine::ui::Slider>();
+    engine::GameObject* handle = engine::GameObject::Create("Handle", sliderObject->transform());
+    auto* hrect = PlaceRect(handle, {0.5f, 0.5f}, {24, 40}, {0, 0});
+    handle->AddComponent<engine::ui::Image>()->color = {1.0f, 0.8f, 0.2f, 1};
+    slider->handleRect = hrect;
+    c->offsetTimeSlider = slider;
+    slider->onValueChanged.AddListener([screen](float) {
+        if (screen) screen->OnOffsetTimeSliderChanged();
+    });
+    c->minOffsetTimeSliderText = MakeLabel(t, "SliderMin", "", {0.5f, 1.0f}, {100, 40}, {-280, -800}, 20);
+    c->maxOffsetTimeSliderText = MakeLabel(t, "SliderMax", "", {0.5f, 1.0f}, {100, 40}, {280, -800}, 20);
+    c->currentOffsetTimeSliderText = MakeLabel(t, "SliderValue", "", {0.5f, 1.0f}, {200, 40}, {0, -840}, 28);
+
+    auto* start = MakeButton(t, "Start", "Start", {180, 66}, {-210, -900});
+    auto* apply = MakeButton(t, "Apply", "Apply", {180, 66}, {0, -900});
+    auto* save = MakeButton(t, "Save", "Save", {180, 66}, {210, -900});
+    auto* replay = MakeButton(t, "Replay", "Replay", {180, 66}, {-110, -975});
+    auto* back = MakeButton(t, "Back", "Back", {180, 66}, {110, -975});
+    c->btnStart = start->gameObject();
+    c->btnSave = save->gameObject();
+    c->btnReplay = replay->gameObject();
+    start->onClick.AddListener([screen] {
+        if (screen) screen->StartChecking();
+    });
+    apply->onClick.AddListener([screen] {
+        if (screen) screen->ApplyOffsetTimeToSlider();
+    });
+    save->onClick.AddListener([screen] {
+        if (screen) screen->SaveOffsetTime();
+    });
+    replay->onClick.AddListener([screen] {
+        if (screen) screen->OnReplay();
+    });
+    back->onClick.AddListener([] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_SETTING); });
+    controllerObject->SetActive(true);
 }
 
 void BuildAdjustLatency(engine::Scene&) {
@@ -201,6 +394,14 @@ void BuildAdjustLatency(engine::Scene&) {
 void RegisterSettingsScenes() {
     engine::SceneManager::Register(SettingsSceneNames::SCENE_SETTING, BuildSetting);
     engine::SceneManager::Register(SettingsSceneNames::SCENE_ADJUST_LATENCY, BuildAdjustLatency);
+    engine::SceneManager::Register(SettingsSceneNames::SCENE_MUSIC_DELAY, BuildMusicDelay);
+    // A reset of the scene manager forgets its listeners, so each registration listens afresh.
+    static engine::SignalConnection listening = 0;
+    engine::SceneManager::sceneLoaded().Disconnect(listening);
+    ReturnScene() = SceneNames::SCENE_HOME;
+    listening = engine::SceneManager::sceneLoaded().Connect([](engine::Scene* scene, engine::LoadSceneMode) {
+        if (scene && !IsSettingsScene(scene->name())) ReturnScene() = scene->name();
+    });
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The settings screen and the tap-to-beat calibration, built in code.
+// The settings screen and the two latency calibrations, built in code. The settings screens go
+// back to the scene they were opened from (home or the mode select).
 
 namespace game {
 
@@ -7,9 +8,10 @@ namespace game {
 struct SettingsSceneNames {
     static constexpr const char* SCENE_SETTING = "Setting";
     static constexpr const char* SCENE_ADJUST_LATENCY = "SettingAdjustLatency";
+    static constexpr const char* SCENE_MUSIC_DELAY = "SettingMusicDelay";
 };
 
-/// Registers both scenes.
+/// Registers the three scenes.
 void RegisterSettingsScenes();
 
 } // namespace game

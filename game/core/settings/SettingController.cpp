@@ -8,6 +8,8 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/settings/DisplaySettings.h"
 #include "game/core/settings/OutputDevice.h"
+#include "game/core/text/LanguageEvents.h"
+#include "game/core/text/TextTranslator.h"
 
 #include <algorithm>
 #include <array>
@@ -226,6 +228,7 @@ void SettingController::SetFPS() {
 // --- The screen ---
 
 void SettingController::OnEnable() {
+    languageOnEnable = CurrentLanguage();
     CurrentAudioOutputDeviceSelected = DetectAudioOutputDevice();
     UpdateAudioOutputDeviceSelected();
     UpdateDelayTimeText();
@@ -300,6 +303,146 @@ void SettingController::OnAddDelayTime() {
 void SettingController::OnMinusDelayTime() {
     StepDelay(-1);
     UpdateDelayTimeText();
+}
+
+namespace {
+std::string Translated(const std::string& english) {
+    TextTranslator* translator = TextTranslator::Instance();
+    return translator ? translator->GetCurrentLanguageTextByContentDefault(english) : english;
+}
+
+// (value + step) mod count, for a step of +1 or -1 and a count above 0.
+int Cycle(int value, int step, int count) {
+    if (count <= 0) return 0;
+    if (step < 0 && value <= 0) value = count;
+    return ((value + step) % count + count) % count;
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+} // namespace
+
+void SettingController::Start() {
+    const int highest = maxFPS();
+    fpsOptions = {30, 60};
+    if (highest > 60) fpsOptions.push_back(highest);
+    const auto found = std::find(fpsOptions.begin(), fpsOptions.end(), FPS());
+    fpsOptionIndex = found == fpsOptions.end() ? -1 : static_cast<int>(found - fpsOptions.begin());
+    SetText(txtTilesHopPlayerSensitivity, fmt::format("{}", PlayerSensitivity()));
+    SetText(txtFPSSetting, fmt::format("{}", FPS()));
+    const auto& levels = DisplaySettings::QualityLevelNames();
+    if (!levels.empty()) SetText(txtQualitySetting, Translated(levels[QualityLevelIndex()]));
+    DisplaySettings::SetQualityLevel(QualityLevelIndex());
+    const int position = TapAreaPositionSetting();
+    SetText(txtTapAreaPositionSetting,
+            Translated(tapAreaPositionNames[position >= 0 && position < 3 ? position : 0]));
+    SetText(txtLanguageSetting, CurrentLanguageName());
+}
+
+void SettingController::OnDisable() {
+    if (CurrentLanguage() != languageOnEnable) onLanguageChanged.Emit();
+}
+
+namespace {
+void StepQuality(SettingController& screen, int step) {
+    const auto& levels = DisplaySettings::QualityLevelNames();
+    const int count = static_cast<int>(levels.size());
+    if (count == 0) return;
+    SettingController::Quality(Cycle(SettingController::QualityLevelIndex(), step, count));
+    const int level = SettingController::QualityLevelIndex();
+    DisplaySettings::SetQualityLevel(level);
+    SetText(screen.txtQualitySetting, Translated(levels[level]));
+    ENGINE_LOG_INFO("settings: quality {}", levels[level]);
+}
+
+void StepFps(SettingController& screen, int step) {
+    const int count = static_cast<int>(screen.fpsOptions.size());
+    if (count == 0) return;
+    int index = screen.fpsOptionIndex + step;
+    if (index >= count) index = 0;
+    if (index < 0) index = count - 1;
+    screen.fpsOptionIndex = index;
+    SettingController::FPS(screen.fpsOptions[static_cast<std::size_t>(index)]);
+    SetText(screen.txtFPSSetting, fmt::format("{}", SettingController::FPS()));
+    SettingController::SetFPS();
+    ENGINE_LOG_INFO("settings: frame rate {}", SettingController::FPS());
+}
+
+void StepTapArea(SettingController& screen, int step) {
+    const int value = Cycle(SettingController::TapAreaPositionSetting(), step, 3);
+    SettingController::TapAreaPositionSetting(value);
+    SetText(screen.txtTapAreaPositionSetting,
+            Translated(screen.tapAreaPositionNames[static_cast<std::size_t>(value)]));
+    ENGINE_LOG_INFO("settings: tap area {} (line y {})",
+                    screen.tapAreaPositionNames[static_cast<std::size_t>(value)],
+                    SettingController::TapAreaPosition());
+}
+
+void StepSensitivity(SettingController& screen, float step) {
+    float v = SettingController::PlayerSensitivity() + step;
+    v = step > 0 ? std::min(v, 10.0f) : std::max(v, 0.5f);
+    // One decimal, halves to even, so repeated steps never drift off the 0.1 grid.
+    v = static_cast<float>(std::nearbyint(static_cast<double>(v) * 10.0) / 10.0);
+    SettingController::PlayerSensitivity(v);
+    SetText(screen.txtTilesHopPlayerSensitivity, fmt::format("{}", v));
+}
+
+void StepLanguage(SettingController& screen, int step) {
+    const int count = static_cast<int>(GameConfig::LANGUAGE_CODES.size());
+    SettingController::CurrentLanguage(Cycle(SettingController::CurrentLanguage(), step, count));
+    screen.OnUpdateLanguageText();
+}
+} // namespace
+
+void SettingController::OnAddQuality() {
+    StepQuality(*this, 1);
+}
+void SettingController::OnMinusQuality() {
+    StepQuality(*this, -1);
+}
+void SettingController::OnIncreaseFPS() {
+    StepFps(*this, 1);
+}
+void SettingController::OnDecreaseFPS() {
+    StepFps(*this, -1);
+}
+void SettingController::OnAddTapAreaPosition() {
+    StepTapArea(*this, 1);
+}
+void SettingController::OnMinusTapAreaPosition() {
+    StepTapArea(*this, -1);
+}
+void SettingController::OnAddTilesHopePlayerSensitivity() {
+    StepSensitivity(*this, 0.1f);
+}
+void SettingController::OnMinusTilesHopPlayerSensitivity() {
+    StepSensitivity(*this, -0.1f);
+}
+void SettingController::OnNextLanguageIndex() {
+    StepLanguage(*this, 1);
+}
+void SettingController::OnPreviousLanguageIndex() {
+    StepLanguage(*this, -1);
+}
+
+void SettingController::OnUpdateLanguageText() {
+    SetText(txtLanguageSetting, CurrentLanguageName());
+    ENGINE_LOG_INFO("settings: language {}", CurrentLanguageCode());
+    // The screen's own texts follow at once; languageOnEnable keeps the close from telling twice.
+    onLanguageChanged.Emit();
+    languageOnEnable = CurrentLanguage();
+    const auto& levels = DisplaySettings::QualityLevelNames();
+    if (!levels.empty()) SetText(txtQualitySetting, Translated(levels[QualityLevelIndex()]));
+    const int position = TapAreaPositionSetting();
+    SetText(
+        txtTapAreaPositionSetting,
+        Translated(
+            tapAreaPositionNames[position >= 0 && position < 3 ? static_cast<std::size_t>(position) : 0]));
+}
+
+void SettingController::OnNoteDirectionClick() {
+    CurrentNoteDirection(CurrentNoteDirection() == 1 ? 0 : 1);
 }
 
 } // namespace game

@@ -20,6 +20,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -54,6 +55,41 @@ public:
     void OnAddDelayTime();
     /// The note delay minus LATENCY_STEP_MS, clamped to ±MAX_LATENCY_TIME.
     void OnMinusDelayTime();
+    /// The selectors' current values.
+    engine::Ref<engine::ui::Text> txtQualitySetting, txtFPSSetting, txtTapAreaPositionSetting,
+        txtLanguageSetting, txtTilesHopPlayerSensitivity;
+    /// English labels of the three tap-area positions.
+    std::vector<std::string> tapAreaPositionNames{"LOW", "MEDIUM", "HIGH"};
+    /// The frame rates offered; the screen's highest refresh rate joins them when above 60.
+    std::vector<int> fpsOptions{30, 60};
+    /// Index of FPS among fpsOptions; -1 when the stored rate is not one of them.
+    int fpsOptionIndex = -1;
+    /// The language when the screen opened.
+    int languageOnEnable = 0;
+
+    /// Builds the frame-rate options and shows every selector.
+    void Start() override;
+    /// Tells the open screens when the language changed while this screen was up.
+    void OnDisable() override;
+    /// Next / previous engine quality level, applied at once.
+    void OnAddQuality();
+    void OnMinusQuality();
+    /// Next / previous frame rate of fpsOptions, applied at once.
+    void OnIncreaseFPS();
+    void OnDecreaseFPS();
+    /// Next / previous tap-area height (the next game's receptor line).
+    void OnAddTapAreaPosition();
+    void OnMinusTapAreaPosition();
+    /// Steering sensitivity plus / minus 0.1, kept within 0.5..10 at one decimal.
+    void OnAddTilesHopePlayerSensitivity();
+    void OnMinusTilesHopPlayerSensitivity();
+    /// Next / previous language, translated at once.
+    void OnNextLanguageIndex();
+    void OnPreviousLanguageIndex();
+    /// Shows the language's name and re-translates the open screens.
+    void OnUpdateLanguageText();
+    /// Alternates the note direction between 0 and 1.
+    void OnNoteDirectionClick();
     /// Inverts a switch that has no side effect (the HUD items, play options).
     static void Toggle(bool (*get)(), void (*set)(bool)) { set(!get()); }
 

@@ -72,12 +72,12 @@ TEST(AudioEngineTest, ADeviceRendersFromItsCallback) {
     source.Play();
     ASSERT_TRUE(engine.OpenDevice());
     EXPECT_TRUE(engine.IsCallbackDriven());
-    EXPECT_DOUBLE_EQ(engine.OutputLatency(), 512.0 / 48000.0);
+    EXPECT_DOUBLE_EQ(engine.OutputLatency(), 256.0 / 48000.0);
     // A sound started now waits for the next callback, then plays out one device buffer.
     const auto latency = engine.OutputLatencyReport();
-    EXPECT_EQ(latency.bufferFrames, 512);
-    EXPECT_DOUBLE_EQ(latency.deviceBuffer, 512.0 / 48000.0);
-    EXPECT_DOUBLE_EQ(latency.Total(), 2 * 512.0 / 48000.0);
+    EXPECT_EQ(latency.bufferFrames, 256);
+    EXPECT_DOUBLE_EQ(latency.deviceBuffer, 256.0 / 48000.0);
+    EXPECT_DOUBLE_EQ(latency.Total(), 2 * 256.0 / 48000.0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (engine.DspTime() < 0.1 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
