@@ -231,8 +231,8 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
     });
     result->txtNumCoinNeedNextSong = MakeLabel(result->btnUnlockByCoinAndNext->transform(), "Price", "",
                                                {0.5f, 0.0f}, {180, 30}, {0, 12}, 22);
-    result->banner = BuildBanner(p);
-    result->container = BuildRecommendStrip(p);
+    result->banner = BuildBanner(root);
+    result->container = BuildRecommendStrip(root);
     result->songPrefab = BuildRecommendCard;
     result->ratePopup = BuildRatePopup(root);
     controller->gGameResult = panel;
