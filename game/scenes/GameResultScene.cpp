@@ -239,8 +239,8 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
 }
 
 // The week-clear panel; the seasonal one differs in its title and colour only.
-GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* controller, const std::string& name,
-                                const std::string& title, engine::Color tint) {
+GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* controller,
+                                const std::string& name, const std::string& title, engine::Color tint) {
     GameObject* panel = Panel(root, name, {620, 1060});
     panel->GetComponent<engine::ui::Image>()->color = tint;
     panel->SetActive(false);

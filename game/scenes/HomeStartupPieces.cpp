@@ -264,7 +264,8 @@ void BuildExitQuestion(engine::GameObject& root) {
     TranslatedText::Attach(*text, "Quit the game?");
     auto* exit = root.AddComponent<ExitGamePopup>();
     exit->gShow = overlay;
-    exit->btnYes = Button(panel->transform(), "ExitYes", "Yes", {0.5f, 0.0f}, {180, 70}, {-110, 70}, 30, [] {});
+    exit->btnYes =
+        Button(panel->transform(), "ExitYes", "Yes", {0.5f, 0.0f}, {180, 70}, {-110, 70}, 30, [] {});
     exit->btnNo = Button(panel->transform(), "ExitNo", "No", {0.5f, 0.0f}, {180, 70}, {110, 70}, 30, [] {});
     overlay->SetActive(false);
 }
