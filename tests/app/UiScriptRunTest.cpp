@@ -77,7 +77,7 @@ TEST_F(UiScriptRunTest, TheStartUpRoadReachesEachSceneInOrder) {
                                        "t=6 click FreePlayButton\n"
                                        "t=7 type SearchField kites\n"
                                        "t=8 click PlayButton\n"
-                                       "t=90 click RecommendCard\n"
+                                       "t=90 click RecommendCard-tutorial\n"
                                        "t=180 click HomeButton\n"
                                        "t=185 quit\n";
     ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);

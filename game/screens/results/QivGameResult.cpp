@@ -294,6 +294,8 @@ void QivGameResult::ShowRecommendedSongs() {
         SongUI* card = make(parent->transform());
         if (!card) continue;
         card->transform()->SetLocalScale({1, 1, 1});
+        // Named by its song, so that a menu script can pick one card.
+        card->gameObject()->name += "-" + s.id;
         const int cost = s.IsOnline ? s.costAds : GameConfig::NUM_ADS_TO_UNLOCK_SONG;
         const bool unlocked =
             (s.IsOnline && s.costAds == 0) || PlayerDataStore::IsSongUnlockedInMode(mode, s);
