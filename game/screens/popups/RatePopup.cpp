@@ -63,32 +63,26 @@ void RatePopup::ShowLikeQuestion() {
     if (auto* t = status.Get()) t->SetText(std::string(enjoy));
 }
 
-void RatePopup::ShowLike() {
+void RatePopup::AskToRate(std::string_view yes, std::string_view no, std::string_view question) {
     engine::Ref<RatePopup> self(this);
     SetButtons(
-        "Ngay và luôn", "Biến !!!",
+        yes, no,
         [self] {
             if (self) self->RateNow();
         },
         [self] {
             if (self) self->RemindLater();
         });
-    if (auto* t = status.Get()) t->SetText(std::string(like));
+    if (auto* t = status.Get()) t->SetText(std::string(question));
     StartCoroutine(ReShow());
 }
 
+void RatePopup::ShowLike() {
+    AskToRate("Ngay và luôn", "Biến !!!", like);
+}
+
 void RatePopup::showUnlike() {
-    engine::Ref<RatePopup> self(this);
-    SetButtons(
-        "Ok, sure", "No, thanks",
-        [self] {
-            if (self) self->RateNow();
-        },
-        [self] {
-            if (self) self->RemindLater();
-        });
-    if (auto* t = status.Get()) t->SetText(std::string(dont_like));
-    StartCoroutine(ReShow());
+    AskToRate("Ok, sure", "No, thanks", dont_like);
 }
 
 engine::Routine RatePopup::ReShow() {

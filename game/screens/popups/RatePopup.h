@@ -52,6 +52,8 @@ public:
 private:
     void SetButtons(std::string_view yes, std::string_view no, std::function<void()> onYes,
                     std::function<void()> onNo);
+    /// The question that leads to the store page: yes rates now, no asks again later.
+    void AskToRate(std::string_view yes, std::string_view no, std::string_view question);
     engine::Routine ReShow();
     bool questionSet_ = false;
 };
