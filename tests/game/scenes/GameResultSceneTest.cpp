@@ -16,7 +16,9 @@
 #include "game/screens/RunServices.h"
 #include "game/screens/results/BannerAds.h"
 #include "game/screens/results/QivGameResult.h"
+#include "game/screens/results/QivWeekClear.h"
 #include "game/selection/songs/SongUI.h"
+#include "game/selection/songs/WeekProgressionUI.h"
 #include "game/songs/LevelController.h"
 #include "support/EngineFixture.h"
 
@@ -254,4 +256,22 @@ TEST_F(GameResultSceneTest, ReplayAsksFirstWhenTheSongsWeekHasANewVersion) {
     popup->button2->Press(); // No: the replay goes on
     EXPECT_TRUE(screen->isReplayPress);
     game::GameConfig::WEEK_IDS_HAVE_NEW_VERSION = "";
+}
+
+TEST_F(GameResultSceneTest, TheWeekClearRevealShowsTheStoryMapAtTheClearedWeek) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::StoryMode;
+    level->currentSongId = static_cast<int>(level->listSong.size()) - 1;
+    level->currentWeek = level->listSong.back().week;
+    GameResultSceneController* screen = Open();
+    Frames(2);
+    Press(Panel()->btnNext);
+    auto* clear = screen->gWeekClear->GetComponent<game::QivWeekClear>();
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(clear->weekProgressionUI);
+    EXPECT_FALSE(clear->weekProgressionUI->gameObject()->activeSelf()) << "the map waits for the reveal";
+    Frames(60 * 8);
+    EXPECT_TRUE(clear->isResultShown);
+    EXPECT_TRUE(clear->weekProgressionUI->gameObject()->activeSelf());
+    EXPECT_EQ(clear->weekProgressionUI->weekItems.size(), level->weeksInfo.size()) << "one node per week";
 }
