@@ -5,8 +5,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/gameplay/ScoreMultiplierState.h"
@@ -16,11 +19,17 @@
 #include "game/progression/rewards/CoinRewardInfo.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/LeaderboardScene.h"
+#include "game/scenes/ModeSelectScene.h"
 #include "game/scenes/RewardScenes.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/GameResultSceneController.h"
+#include "game/screens/popups/NoticeControllers.h"
+#include "game/screens/popups/RatePopup.h"
+#include "game/screens/results/BannerAds.h"
 #include "game/screens/results/QivGameResult.h"
 #include "game/screens/results/QivWeekClear.h"
+#include "game/selection/songs/SongUI.h"
+#include "game/selection/songs/WeekProgressionUI.h"
 
 #include <functional>
 #include <string>
@@ -81,6 +90,114 @@ CoinRewardInfo* BuildCoinPanel(Transform* parent, float y) {
     return info;
 }
 
+// The week's banner strip above the panel.
+BannerAds* BuildBanner(Transform* root) {
+    GameObject* go = GameObject::Create("ResultBanner", root);
+    PlaceRect(go, {0.5f, 1.0f}, {560, 80}, {0, -58});
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->sprite = LoadSprite("sprites/ui/panel.png");
+    image->type = engine::ui::ImageType::SLICED;
+    image->border = {20, 20, 20, 20};
+    image->color = {0.95f, 0.6f, 0.2f, 1};
+    auto* banner = go->AddComponent<BannerAds>();
+    banner->title = MakeLabel(go->transform(), "Title", "", {0.5f, 0.5f}, {520, 60}, {}, 32);
+    engine::Ref<BannerAds> self(banner);
+    go->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+        if (self) self->OnClick();
+    });
+    go->SetActive(false);
+    return banner;
+}
+
+// A small card of a recommended song: a click on an open one plays it, on a locked one offers the ad.
+SongUI* BuildRecommendCard(Transform* parent) {
+    GameObject* go = GameObject::Create("RecommendCard", parent);
+    PlaceRect(go, {0.0f, 0.5f}, {170, 104});
+    auto* back = go->AddComponent<engine::ui::Image>();
+    back->sprite = LoadSprite("sprites/ui/panel.png");
+    back->type = engine::ui::ImageType::SLICED;
+    back->border = {20, 20, 20, 20};
+    auto* card = go->AddComponent<SongUI>();
+    card->mainBackground = back;
+    card->songNameTxt = MakeLabel(go->transform(), "Name", "", {0.5f, 1.0f}, {160, 34}, {0, -22}, 22);
+    card->singerTxt = MakeLabel(go->transform(), "Singer", "", {0.5f, 1.0f}, {160, 26}, {0, -50}, 16);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* star = GameObject::Create("Star" + std::to_string(i), go->transform());
+        PlaceRect(star, {0.5f, 0.0f}, {20, 20}, {-24.0f + 24.0f * static_cast<float>(i), 18});
+        star->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/icon_star.png");
+        card->Stars.emplace_back(star);
+    }
+    GameObject* open = GameObject::Create("UnlockGroup", go->transform());
+    PlaceRect(open, {0.5f, 0.5f}, {170, 104});
+    card->unlockGroup = open;
+    GameObject* lock = GameObject::Create("Lock", go->transform());
+    PlaceRect(lock, {1.0f, 1.0f}, {28, 28}, {-16, -16});
+    lock->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/icon_lock.png");
+    card->iconLock = lock;
+    GameObject* ad = GameObject::Create("UnlockButton", go->transform());
+    PlaceRect(ad, {0.0f, 0.0f}, {60, 30}, {34, 18});
+    card->unlockButton = ad;
+    card->numAdsRemainText = MakeLabel(ad->transform(), "Ads", "", {0.5f, 0.5f}, {60, 30}, {}, 18);
+    engine::Ref<SongUI> self(card);
+    go->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
+        SongUI* c = self.Get();
+        if (!c) return;
+        if (c->unlockGroup && c->unlockGroup->activeSelf())
+            c->Play();
+        else if (c->unlockButton && c->unlockButton->activeSelf())
+            c->viewAdsToUnlock();
+    });
+    return card;
+}
+
+// The strip of recommended songs under the panel, scrolled sideways.
+GameObject* BuildRecommendStrip(Transform* root) {
+    GameObject* view = GameObject::Create("RecommendedSongs", root);
+    PlaceRect(view, {0.5f, 0.0f}, {620, 112}, {0, 60});
+    view->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.01f};
+    view->AddComponent<engine::ui::RectMask>();
+    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
+    scroll->vertical = false;
+    GameObject* content = GameObject::Create("Content", view->transform());
+    auto* rect = engine::ui::RectTransform::Ensure(content);
+    rect->SetAnchors({0, 0}, {0, 1});
+    rect->SetPivot({0, 0.5f});
+    // Room for the ten songs a recommendation holds at most.
+    rect->SetSizeDelta({10 * 180.0f, 0});
+    scroll->content = engine::Ref<engine::ui::RectTransform>(rect);
+    auto* grid = content->AddComponent<engine::ui::GridLayoutGroup>();
+    grid->cellSize = {170, 104};
+    grid->spacing = {10, 0};
+    grid->padding = {4, 4, 4, 4};
+    grid->constraint = engine::ui::GridConstraint::FIXED_ROW_COUNT;
+    grid->constraintCount = 1;
+    grid->startAxis = engine::ui::GridAxis::VERTICAL;
+    return content;
+}
+
+// The rating question, over everything else.
+RatePopup* BuildRatePopup(Transform* root) {
+    GameObject* holder = GameObject::Create("RatePopup", root);
+    auto* rate = holder->AddComponent<RatePopup>();
+    GameObject* overlay = GameObject::Create("RateQuestion", root);
+    auto* rect = engine::ui::RectTransform::Ensure(overlay);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    overlay->AddComponent<engine::ui::Canvas>()->sortingOrder = 30;
+    overlay->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.7f};
+    GameObject* panel = Panel(overlay->transform(), "Panel", {560, 380});
+    rate->status = MakeLabel(panel->transform(), "Status", "", {0.5f, 1.0f}, {500, 190}, {0, -120}, 30);
+    auto button = [&](const std::string& name, float x) {
+        return BottomButton(panel->transform(), name, {x, 70}, [] {}, {220, 90})
+            ->GetComponent<engine::ui::Button>();
+    };
+    rate->btnYes = button("RateYes", -120);
+    rate->btnNo = button("RateNo", 120);
+    rate->panel = overlay;
+    overlay->SetActive(false);
+    return rate;
+}
+
 void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
     GameObject* panel = Panel(root, "Panel", {600, 900});
     auto* result = panel->AddComponent<QivGameResult>();
@@ -114,30 +231,40 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
     });
     result->txtNumCoinNeedNextSong = MakeLabel(result->btnUnlockByCoinAndNext->transform(), "Price", "",
                                                {0.5f, 0.0f}, {180, 30}, {0, 12}, 22);
+    result->banner = BuildBanner(root);
+    result->container = BuildRecommendStrip(root);
+    result->songPrefab = BuildRecommendCard;
+    result->ratePopup = BuildRatePopup(root);
     controller->gGameResult = panel;
 }
 
-void BuildWeekClearPanel(Transform* root, GameResultSceneController* controller) {
-    GameObject* panel = Panel(root, "WeekClearPanel", {600, 900});
+// The week-clear panel; the seasonal one differs in its title and colour only.
+GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* controller,
+                                const std::string& name, const std::string& title, engine::Color tint) {
+    GameObject* panel = Panel(root, name, {620, 1060});
+    panel->GetComponent<engine::ui::Image>()->color = tint;
     panel->SetActive(false);
     auto* clear = panel->AddComponent<QivWeekClear>();
     Transform* p = panel->transform();
-    Label(p, "Title", -90, 64)->SetText("<color=#FBEF73>WEEK CLEAR</color>");
+    Label(p, "Title", -90, 64)->SetText(title);
     clear->txtResult = Label(p, "Lines", -170, 30, 160);
     clear->coinRewardInfo = BuildCoinPanel(p, -340);
     GameObject* unlock = GameObject::Create("UnlockWeek", p);
-    PlaceRect(unlock, {0.5f, 1.0f}, {560, 200}, {0, -600});
+    PlaceRect(unlock, {0.5f, 1.0f}, {560, 200}, {0, -540});
     MakeLabel(unlock->transform(), "Caption", "New week unlocked!", {0.5f, 1.0f}, {560, 50}, {0, -25}, 32);
     clear->txtResult2 = MakeLabel(unlock->transform(), "Songs", "", {0.5f, 1.0f}, {560, 120}, {0, -110}, 28);
     unlock->SetActive(false);
     clear->gUnlockWeek = unlock;
+    WeekProgressionUI* map = BuildWeekMap(p, {0.5f, 1.0f}, {0, -780});
+    map->gameObject()->SetActive(false);
+    clear->weekProgressionUI = map;
     engine::Ref<GameResultSceneController> c(controller);
-    BottomButton(p, "Continue", {0, 110},
+    BottomButton(p, "Continue", {0, 60},
                  [c] {
                      if (c) c->OnBtnClearWeekClick();
                  },
                  {260, 100});
-    controller->gWeekClear = panel;
+    return panel;
 }
 
 // The boost offered before a lost game is replayed: taking it or not lets the replay start.
@@ -177,7 +304,11 @@ GameObject* BuildGameResultCanvas() {
     root->AddComponent<engine::ui::CanvasScaler>();
     auto* controller = root->AddComponent<GameResultSceneController>();
     BuildResultPanel(root->transform(), controller);
-    BuildWeekClearPanel(root->transform(), controller);
+    controller->gWeekClear = BuildWeekClearPanel(root->transform(), controller, "WeekClearPanel",
+                                                 "<color=#FBEF73>WEEK CLEAR</color>", {1, 1, 1, 1});
+    controller->gWeekClearXmas =
+        BuildWeekClearPanel(root->transform(), controller, "SeasonalWeekClearPanel",
+                            "<color=#FF5F5F>HOLIDAY WEEK CLEAR</color>", {0.75f, 1.0f, 0.8f, 1});
     controller->itemBoostUseAutoPopup =
         BuildBoostOffer(root->transform(), controller, "HealthBoostOffer",
                         "Start the replay with a health boost?", &ScoreMultiplierState::isHealthBoost);
@@ -194,6 +325,8 @@ GameObject* BuildGameResultCanvas() {
     AddResultLeaderboard(root->transform());
     AddRewardSystem(root->transform());
     CommonPopup::AddToScene();
+    // The replay and next buttons ask first when the song's week has a new version.
+    GameObject::Create("NoticeNewVersion", root->transform())->AddComponent<NoticeNewVersionController>();
     return root;
 }
 

@@ -21,6 +21,7 @@
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
+#include "game/screens/widgets/TranslatedText.h"
 #include "game/songs/LevelController.h"
 
 #include <string>
@@ -39,7 +40,9 @@ engine::ui::Button* MakeButton(engine::Transform* parent, const std::string& cap
     PlaceRect(go, {0.5f, 1.0f}, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
-    Label(go->transform(), "Caption", caption, size, {0, 0}, 30, {0.5f, 0.5f});
+    // The captions follow a language change like the rest of the screen.
+    TranslatedText::Attach(*Label(go->transform(), "Caption", caption, size, {0, 0}, 30, {0.5f, 0.5f}),
+                           caption);
     return button;
 }
 
@@ -103,7 +106,9 @@ void BuildHome(engine::Scene&) {
             y -= 130;
         }
     }
-    Label(t, "Keys", "Lanes: D F J K or the arrow keys - Esc pauses", {620, 50}, {0, y - 20}, 24);
+    TranslatedText::Attach(
+        *Label(t, "Keys", "Lanes: D F J K or the arrow keys - Esc pauses", {620, 50}, {0, y - 20}, 24),
+        "Lanes: D F J K or the arrow keys - Esc pauses");
     // Two rows under the song list: progress, then settings.
     auto* achievements = MakeButton(t, "Achievements", {300, 80}, {-160, y - 100});
     achievements->onClick.AddListener([home] {

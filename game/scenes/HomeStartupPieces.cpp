@@ -16,6 +16,7 @@
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/popups/CustomerSupportController.h"
+#include "game/screens/popups/ExitGamePopup.h"
 #include "game/screens/popups/FileIntroVideoPlayer.h"
 #include "game/screens/popups/GameIntroController.h"
 #include "game/screens/popups/LanguageSettingPopup.h"
@@ -253,6 +254,23 @@ void BuildNotices(engine::GameObject& root) {
     banner->gameObject()->SetActive(false);
 }
 
+namespace {
+// The question the back key asks on the home screen.
+void BuildExitQuestion(engine::GameObject& root) {
+    engine::GameObject* overlay = Overlay(root.transform(), "ExitQuestion", 40);
+    engine::GameObject* panel = Panel(overlay->transform(), "Panel", {520, 340});
+    engine::ui::Text* text =
+        MakeLabel(panel->transform(), "Text", "Quit the game?", {0.5f, 0.5f}, {460, 120}, {0, 60}, 34);
+    TranslatedText::Attach(*text, "Quit the game?");
+    auto* exit = root.AddComponent<ExitGamePopup>();
+    exit->gShow = overlay;
+    exit->btnYes =
+        Button(panel->transform(), "ExitYes", "Yes", {0.5f, 0.0f}, {180, 70}, {-110, 70}, 30, [] {});
+    exit->btnNo = Button(panel->transform(), "ExitNo", "No", {0.5f, 0.0f}, {180, 70}, {110, 70}, 30, [] {});
+    overlay->SetActive(false);
+}
+} // namespace
+
 void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> home,
                         engine::GameObject* hiddenByIntro) {
     Button(root.transform(), "Enter", "Start", {1.0f, 1.0f}, {150, 62}, {-85, -128}, 32, [home] {
@@ -266,6 +284,7 @@ void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> ho
     BuildSupport(root);
     BuildNotices(root);
     BuildIntro(root, hiddenByIntro);
+    BuildExitQuestion(root);
 }
 
 } // namespace game

@@ -417,6 +417,28 @@ WeekProgressionItem* BuildWeekNode(Transform* parent, int index) {
     return item;
 }
 
+// The story map: a horizontal strip with one node per week.
+WeekProgressionUI* MakeWeekMap(Transform* t, engine::Vec2 anchor, engine::Vec2 offset) {
+    GameObject* view = Panel(t, "WeekMap", anchor, {620, 220}, offset, {0.05f, 0.05f, 0.1f, 1});
+    view->AddComponent<engine::ui::RectMask>();
+    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
+    scroll->vertical = false;
+    GameObject* content = GameObject::Create("Content", view->transform());
+    auto* rect = engine::ui::RectTransform::Ensure(content);
+    rect->SetAnchors({0, 0}, {0, 1});
+    rect->SetPivot({0, 0.5f});
+    // Wide enough for every week's node, never narrower than the view.
+    LevelController* level = LevelController::ins();
+    const float nodes = level ? static_cast<float>(level->weeksInfo.size()) : 0.0f;
+    rect->SetSizeDelta({std::max(620.0f, 20.0f + 170.0f * nodes), 0});
+    scroll->content = Ref<engine::ui::RectTransform>(rect);
+    auto* map = view->AddComponent<WeekProgressionUI>();
+    map->weekContainer = Ref<GameObject>(content);
+    map->scrollRect = Ref<engine::ui::ScrollView>(scroll);
+    map->makeItem = BuildWeekNode;
+    return map;
+}
+
 GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
     GameObject* panel = Screen(canvas, ModeSelectController::SUBSCENE_STORY_MODE);
     Transform* t = panel->transform();
@@ -481,23 +503,7 @@ GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
     week->gLockWeek = Ref<GameObject>(lock);
 
     // The map.
-    GameObject* view = Panel(t, "WeekMap", {0.5f, 0}, {620, 220}, {0, 140}, {0.05f, 0.05f, 0.1f, 1});
-    view->AddComponent<engine::ui::RectMask>();
-    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
-    scroll->vertical = false;
-    GameObject* content = GameObject::Create("Content", view->transform());
-    auto* rect = engine::ui::RectTransform::Ensure(content);
-    rect->SetAnchors({0, 0}, {0, 1});
-    rect->SetPivot({0, 0.5f});
-    // Wide enough for every week's node, never narrower than the view.
-    LevelController* level = LevelController::ins();
-    const float nodes = level ? static_cast<float>(level->weeksInfo.size()) : 0.0f;
-    rect->SetSizeDelta({std::max(620.0f, 20.0f + 170.0f * nodes), 0});
-    scroll->content = Ref<engine::ui::RectTransform>(rect);
-    auto* map = view->AddComponent<WeekProgressionUI>();
-    map->weekContainer = Ref<GameObject>(content);
-    map->scrollRect = Ref<engine::ui::ScrollView>(scroll);
-    map->makeItem = BuildWeekNode;
+    MakeWeekMap(t, {0.5f, 0}, {0, 140});
     return panel;
 }
 
@@ -605,6 +611,10 @@ void BuildLevelSelect(engine::Scene& scene) {
     BuildModeSelect(scene);
 }
 } // namespace
+
+WeekProgressionUI* BuildWeekMap(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 offset) {
+    return MakeWeekMap(parent, anchor, offset);
+}
 
 void RegisterModeSelectScene() {
     const std::string& modeSelect = SceneNames::SCENE_MODE_SELECT();

@@ -1,5 +1,7 @@
 #include "game/scenes/StoryTemplates.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/res/Resources.h"
@@ -54,6 +56,10 @@ engine::GameObject* BuildDialogueBox(engine::Transform* holder, const std::strin
     });
     dialog->opPlayer = Portrait(root->transform(), "rival", "sprites/characters/opponent_icon.png", -200);
     dialog->myPlayer = Portrait(root->transform(), "hero", "sprites/characters/hero_icon.png", 200);
+    // Each speaker types with a blip of their own.
+    engine::audio::RegisterAudioClipLoader();
+    dialog->myPlayerSound = engine::res::Resources::Load<engine::audio::AudioClip>("sounds/voice_hero");
+    dialog->opPlayerSound = engine::res::Resources::Load<engine::audio::AudioClip>("sounds/voice_opponent");
 
     engine::GameObject* panel = engine::GameObject::Create("Box", root->transform());
     PlaceRect(panel, {0.5f, 0.0f}, {600, 240}, {0, 200});

@@ -196,10 +196,12 @@ void GameResultSceneController::NextLevel() {
 void GameResultSceneController::ReplayLevel() {
     LevelController* level = LevelController::ins();
     const Song* song = level ? level->ReplaySong() : nullptr;
-    if (song)
+    if (song) {
+        ENGINE_LOG_INFO("result: replay {}", song->id);
         StartCoroutine(ReplayAdCor());
-    else
+    } else {
         StartCoroutine(GoHomeCor());
+    }
 }
 
 void GameResultSceneController::StartLoadNextLevel() {

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/ScoreMultiplierState.h"
 
 namespace game {
 
@@ -39,6 +40,8 @@ void PauseScreen::Replay() {
     if (panel) panel->SetActive(false);
     // The level controller still holds the song: the game scene loaded again plays it from the top.
     engine::Time::SetTimeScale(1.0f);
+    // A boost holds for one game: the one started over counts as a new game.
+    ScoreMultiplierState::ResetMultipliers();
     ENGINE_LOG_DEBUG("pause: replay");
     if (GameController* gc = Controller()) gc->ReloadScene();
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -64,4 +65,37 @@ TEST_F(UiScriptRunTest, ABadScriptIsRefusedBeforeAnythingRuns) {
     EXPECT_EQ(status, 2);
     EXPECT_NE(errors.find("line 1"), std::string::npos) << errors;
     EXPECT_NE(errors.find("line 2"), std::string::npos) << errors;
+}
+
+// The whole road of a session, by the widgets' names: the home screen's Start (not a first launch's
+// tutorial, switched off by the configuration), the mode select, free play, a searched song, its
+// result, a recommended song's card, that song's result, and Home back to the mode select.
+TEST_F(UiScriptRunTest, TheStartUpRoadReachesEachSceneInOrder) {
+    std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0})";
+    std::ofstream(dir / "menu.txt") << "t=2 click SkipIntro\n"
+                                       "t=4 click Enter\n"
+                                       "t=6 click FreePlayButton\n"
+                                       "t=7 type SearchField kites\n"
+                                       "t=8 click PlayButton\n"
+                                       "t=90 click RecommendCard-tutorial\n"
+                                       "t=180 click HomeButton\n"
+                                       "t=185 quit\n";
+    ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);
+    const std::string command = std::string(OSTREBAY_EXECUTABLE) +
+                                " --headless --autoplay --log-level debug --frames 20000 --data-dir '" +
+                                (dir / "data").string() + "' --ui-script '" + (dir / "menu.txt").string() +
+                                "' >'" + (dir / "log.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ::unsetenv("OSTREBAY_REMOTE_CONFIG");
+    std::ifstream in(dir / "log.txt");
+    std::string line, scenes, all;
+    while (std::getline(in, line)) {
+        all += line + "\n";
+        const auto start = line.find("scene '");
+        if (start != std::string::npos && line.find("' loaded") != std::string::npos)
+            scenes += line.substr(start + 7, line.find('\'', start + 7) - start - 7) + " ";
+    }
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
+    EXPECT_EQ(scenes, "Home ModeSelect4 Game GameResult Game GameResult ModeSelect4 ") << all;
+    EXPECT_NE(all.find("song card: start"), std::string::npos) << "the recommended card started its song";
 }

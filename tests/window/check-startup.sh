@@ -3,7 +3,8 @@
 # plays once, then the home screen; the language picker turns the screen Japanese and back; the
 # support screen sends feedback to the content server; Start lets the held first-launch game in
 # (the tutorial song), whose story dialogue is tapped through, and the tutorial's hand hint pauses
-# the first untouched note until a key answers it. A second launch shows no intro.
+# the first untouched note until a key answers it. A second launch shows no intro; there Escape asks
+# before quitting, No keeps the game and Yes ends it with status 0.
 #
 # usage: tests/window/check-startup.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -93,11 +94,29 @@ sleep 1
 shot after-hint
 stop_game
 
-# A second launch: no intro.
+# A second launch: no intro. Escape asks before quitting: No keeps the game, Yes ends it cleanly.
 start_game
+find_window
 wait_log "scene 'Home' loaded" 60
 sleep 1
-stop_game
+xdotool key --window "$window" Escape
+wait_log "exit: asked" 5
+sleep 0.3
+shot exit-question
+click 0.672 0.588 # No
+sleep 0.5
+shot exit-declined
+kill -0 "$game_pid" 2>/dev/null || fail "No ended the game"
+xdotool key --window "$window" Escape
+wait_log "exit: asked" 5 2
+sleep 0.3
+click 0.328 0.588 # Yes
+for _ in $(seq 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "Yes did not end the game"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game quit with status $status"
 [ "$(grep -cF "intro: playing" "$log")" -eq 0 ] || fail "the intro played again on the second launch"
 
 echo "window startup: passed in $((SECONDS - started)) s; screenshots in $out"

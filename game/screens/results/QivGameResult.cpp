@@ -1,6 +1,8 @@
 #include "game/screens/results/QivGameResult.h"
 
 #include "engine/debug/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
@@ -10,12 +12,17 @@
 #include "game/core/text/TextTranslator.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/AppOpenAdsManager.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/flow/ToastManager.h"
 #include "game/progression/common/InterfaceTexts.h"
 #include "game/progression/leaderboards/GameModeLeaderboard.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
 #include "game/screens/GameResultSceneController.h"
+#include "game/screens/popups/NoticeControllers.h"
+#include "game/screens/popups/RatePopup.h"
+#include "game/screens/results/BannerAds.h"
+#include "game/selection/songs/SongUI.h"
 #include "game/songs/LevelController.h"
 
 #include <cmath>
@@ -127,9 +134,37 @@ void QivGameResult::PostStoryScore(int topPercent) {
         ->PostScore(score, {}, {});
 }
 
+const Song* QivGameResult::BannerWeekSong(const std::vector<Song>& week, const Song& current) {
+    // An empty week, or a song its week does not list, has no banner: never read past the list.
+    if (week.empty()) return nullptr;
+    for (const Song& song : week)
+        if (song.id == current.id) return &week.front();
+    return nullptr;
+}
+
+void QivGameResult::SetupBanner() {
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetCurrentSong() : nullptr;
+    const std::vector<Song> week = song ? level->GetWeekSong(song->week) : std::vector<Song>{};
+    const Song* first = song ? BannerWeekSong(week, *song) : nullptr;
+    if (!first) {
+        if (auto* b = banner.Get()) b->Hide();
+        return;
+    }
+    if (auto* b = banner.Get()) {
+        b->id = "result-" + first->singer;
+        b->Show(first->singer);
+    }
+    // The tutorial is no moment to ask for a rating.
+    if (first->id != "tutorial")
+        if (auto* rate = ratePopup.Get()) rate->RandomShow();
+}
+
 void QivGameResult::Start() {
     ENGINE_LOG_DEBUG("result panel {} starts", static_cast<const void*>(this));
     started_ = true;
+    SetupBanner();
+    AppOpenAdsManager::Instance().lastTimeShowAppOpenAd = engine::Time::realtimeSinceStartup();
     SetupButtons();
     PostStoryScore(DataTransaction::Instance()->topPercent);
     OnEnable();
@@ -232,10 +267,49 @@ engine::Routine QivGameResult::ShowResultCor() {
         co_await engine::Seconds{revealStepSeconds};
         append(topLine);
     }
+    ShowRecommendedSongs();
     co_await engine::Seconds{revealStepSeconds};
     isResultShown = true;
     ENGINE_LOG_INFO("result: revealed ({} coins, {} items)", result.coinBonus,
                     result.listGachaItemRewards.size());
+}
+
+void QivGameResult::ShowRecommendedSongs() {
+    const LevelController* level = LevelController::ins();
+    if (isRecommendListBuilt || GameConfig::ENABLE_RECOMMEND_SONG_IN_RESULT <= 0 || !level ||
+        !level->CanShowListSongRecommend())
+        return;
+    isRecommendListBuilt = true;
+    const Song* current = level->GetCurrentSong();
+    if (!current) return;
+    const GameMode mode = level->gameMode;
+    const auto& prefab = mode == GameMode::FreePlayShottingGame ? shootingSongPrefab
+                         : mode == GameMode::FreePlayLandscape  ? landscapeSongPrefab
+                                                                : songPrefab;
+    const std::function<SongUI*(engine::Transform*)>& make = prefab ? prefab : songPrefab;
+    engine::GameObject* parent = container.Get();
+    if (!make || !parent) return;
+    const std::vector<Song> songs = level->GetListSongRecommend(*current);
+    for (const Song& s : songs) {
+        SongUI* card = make(parent->transform());
+        if (!card) continue;
+        card->transform()->SetLocalScale({1, 1, 1});
+        // Named by its song, so that a menu script can pick one card.
+        card->gameObject()->name += "-" + s.id;
+        const int cost = s.IsOnline ? s.costAds : GameConfig::NUM_ADS_TO_UNLOCK_SONG;
+        const bool unlocked =
+            (s.IsOnline && s.costAds == 0) || PlayerDataStore::IsSongUnlockedInMode(mode, s);
+        card->SetInfo("", s, GameStatic::getHighScoreStar(s.id), AdsStillNeeded(s),
+                      PlayerDataStore::IsFavoriteSong(mode, s.id), unlocked, cost, nullptr);
+    }
+    ENGINE_LOG_INFO("result: {} songs recommended", songs.size());
+}
+
+void QivGameResult::ThroughNewVersionNotice(const Song* song, std::function<void()> action) {
+    if (auto* notice = NoticeNewVersionController::ins.Get())
+        notice->CheckAndShowNewGameVersionPopup(song, GameConfig::NEW_VERSION_GAME_URL, std::move(action));
+    else
+        action();
 }
 
 void QivGameResult::OnClickBtnHome() {
@@ -245,26 +319,45 @@ void QivGameResult::OnClickBtnHome() {
 }
 
 void QivGameResult::OnClickBtnReplay() {
-    GameResultSceneController* c = GameResultSceneController::ins.Get();
-    if (!c || c->isReplayPress) return;
-    c->isReplayPress = true;
-    StartCoroutine(ReplaySongCor());
+    const LevelController* level = LevelController::ins();
+    engine::Ref<QivGameResult> self(this);
+    ThroughNewVersionNotice(level ? level->GetCurrentSong() : nullptr, [self] {
+        GameResultSceneController* c = GameResultSceneController::ins.Get();
+        if (!self || !c || c->isReplayPress) return;
+        c->isReplayPress = true;
+        self->StartCoroutine(self->ReplaySongCor());
+    });
 }
 
 void QivGameResult::OnClickBtnNext() {
-    if (auto* c = GameResultSceneController::ins.Get()) c->OnBtnNextClick();
+    const LevelController* level = LevelController::ins();
+    ThroughNewVersionNotice(level ? level->GetNextSong() : nullptr, [] {
+        if (auto* c = GameResultSceneController::ins.Get()) c->OnBtnNextClick();
+    });
 }
 
 void QivGameResult::OnClickBtnUnlockAndNext() {
-    UnlockNextSongByAd();
+    const LevelController* level = LevelController::ins();
+    engine::Ref<QivGameResult> self(this);
+    ThroughNewVersionNotice(level ? level->GetNextSong() : nullptr, [self] {
+        if (self) self->UnlockNextSongByAd();
+    });
 }
 
 void QivGameResult::OnClickBtnUnlockAndReplay() {
-    UnlockSongByAdAndReplay();
+    const LevelController* level = LevelController::ins();
+    engine::Ref<QivGameResult> self(this);
+    ThroughNewVersionNotice(level ? level->GetCurrentSong() : nullptr, [self] {
+        if (self) self->UnlockSongByAdAndReplay();
+    });
 }
 
 void QivGameResult::OnClickButtonUnlockByCoinAndNext() {
-    UnlockNextSongByCoins();
+    const LevelController* level = LevelController::ins();
+    engine::Ref<QivGameResult> self(this);
+    ThroughNewVersionNotice(level ? level->GetNextSong() : nullptr, [self] {
+        if (self) self->UnlockNextSongByCoins();
+    });
 }
 
 engine::Routine QivGameResult::ReplaySongCor() {

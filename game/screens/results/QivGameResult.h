@@ -11,11 +11,16 @@
 #include "engine/ui/Text.h"
 #include "game/core/records/Song.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace game {
 
+class BannerAds;
 class CoinRewardInfo;
+class RatePopup;
+class SongUI;
 
 /// The main-mode result panel.
 class QivGameResult : public engine::Component {
@@ -24,6 +29,8 @@ public:
 
     /// Receives the revealed lines.
     engine::Ref<engine::ui::Text> txtResult;
+    /// The week's cross-promotion banner.
+    engine::Ref<BannerAds> banner;
     /// The reveal has finished; it runs once per panel.
     bool isResultShown = false;
     engine::Ref<engine::GameObject> btnHome, btnNext, btnUnlockAndNext, btnReplay, btnUnlockAndReplay,
@@ -36,6 +43,15 @@ public:
     engine::Ref<engine::ui::Text> gameResultText;
     /// The coin reward panel (optional).
     engine::Ref<CoinRewardInfo> coinRewardInfo;
+
+    /// Parent of the recommended-song cards.
+    engine::Ref<engine::GameObject> container;
+    /// Card templates: each makes one card under its parent.
+    std::function<SongUI*(engine::Transform*)> songPrefab, landscapeSongPrefab, shootingSongPrefab;
+    /// The recommended songs were listed (once per panel).
+    bool isRecommendListBuilt = false;
+    /// The store-rating question.
+    engine::Ref<RatePopup> ratePopup;
 
     /// Seconds between the reveal's steps (1 s; tests shorten it).
     float revealStepSeconds = 1.0f;
@@ -54,6 +70,11 @@ public:
     /// The story leaderboard rule: StoryMode, a song of a week above 0, and a top percent below 6
     /// or players already listed on the story board.
     static bool ShouldPostStoryScore(int week, int topPercent);
+    /// The banner's week: the first song of the current song's week, or none for an empty week or
+    /// a song missing from it.
+    static const Song* BannerWeekSong(const std::vector<Song>& week, const Song& current);
+    /// Lists the recommended songs once, in free play with recommendations on.
+    void ShowRecommendedSongs();
     /// Posts the story score (the best of the week's score and the stored best) when the rule holds.
     static void PostStoryScore(int topPercent);
 
@@ -68,6 +89,9 @@ private:
     void UnlockNextSongByAd();
     void UnlockSongByAdAndReplay();
     void UnlockNextSongByCoins();
+    void SetupBanner();
+    /// Runs `action` after the new-version offer for `song` (at once without a notice in the scene).
+    void ThroughNewVersionNotice(const Song* song, std::function<void()> action);
     bool started_ = false;
     bool revealStarted_ = false;
 };

@@ -6,6 +6,7 @@
 #include "game/core/text/StringUtils.h"
 #include "game/core/text/TextTranslator.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
+#include "game/selection/songs/WeekProgressionUI.h"
 #include "game/songs/LevelController.h"
 
 #include <cctype>
@@ -86,18 +87,36 @@ engine::Routine QivWeekClear::ShowResultCor() {
     }
     const std::string nextWeek = LevelController::GetNextWeekIdCanUnlock(level->currentWeek);
     const std::vector<Song> songs = nextWeek.empty() ? std::vector<Song>{} : level->GetWeekSong(nextWeek);
-    if (songs.empty() || level->IsTryWeek() || PlayerDataStore::IsWeekUnlocked(level->gameMode, nextWeek)) {
+    const int currentWeek = level->currentWeek;
+    const bool tryWeek = level->IsTryWeek();
+    engine::Ref<WeekProgressionUI> map = weekProgressionUI;
+    if (songs.empty() || tryWeek || PlayerDataStore::IsWeekUnlocked(level->gameMode, nextWeek)) {
+        if (map) {
+            map->gameObject()->SetActive(true);
+            co_await engine::Seconds{1.0f * timeScale};
+            if (auto* m = map.Get()) m->ScrollToWeek(currentWeek, tryWeek ? 0.5f : 1.0f);
+            if (!tryWeek) {
+                co_await engine::Seconds{1.0f * timeScale};
+                if (auto* m = map.Get()) m->PlayAnimClearWeek(currentWeek);
+            }
+        }
         isResultShown = true;
-        ENGINE_LOG_INFO("week clear: week {} ({} coins)", level->currentWeek, coins);
+        ENGINE_LOG_INFO("week clear: week {} ({} coins)", currentWeek, coins);
         co_return;
     }
     audio->PlaySFX("confirmMenu");
     if (auto* t = txtResult2.Get()) t->SetText(NextWeekText(songs));
     if (auto* g = gUnlockWeek.Get()) g->SetActive(true);
+    if (map) {
+        map->gameObject()->SetActive(true);
+        co_await engine::Seconds{1.0f * timeScale};
+        if (auto* m = map.Get()) m->ScrollToWeek(currentWeek, 0.5f);
+        co_await engine::Seconds{1.0f * timeScale};
+        if (auto* m = map.Get()) m->PlayAnimUnlockNextWeek();
+    }
     co_await engine::Seconds{0.5f * timeScale};
     isResultShown = true;
-    ENGINE_LOG_INFO("week clear: week {} ({} coins), next week {} announced", level->currentWeek, coins,
-                    nextWeek);
+    ENGINE_LOG_INFO("week clear: week {} ({} coins), next week {} announced", currentWeek, coins, nextWeek);
 }
 
 } // namespace game

@@ -16,6 +16,7 @@
 namespace game {
 
 class CoinRewardInfo;
+class WeekProgressionUI;
 
 /// The week-clear panel.
 class QivWeekClear : public engine::Component {
@@ -29,6 +30,8 @@ public:
     engine::Ref<engine::ui::Text> txtResult2;
     /// The reveal has finished; it runs once per panel.
     bool isResultShown = false;
+    /// The story map (optional), scrolled to the cleared week and animated.
+    engine::Ref<WeekProgressionUI> weekProgressionUI;
     /// The coin reward panel (optional).
     engine::Ref<CoinRewardInfo> coinRewardInfo;
     /// Seconds of the reveal's steps scale (1; tests shorten it).

@@ -10,10 +10,15 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
+#include "game/presentation/flow/CommonPopup.h"
 #include "game/scenes/HomeScene.h"
 #include "game/screens/GameResultSceneController.h"
 #include "game/screens/RunServices.h"
+#include "game/screens/results/BannerAds.h"
 #include "game/screens/results/QivGameResult.h"
+#include "game/screens/results/QivWeekClear.h"
+#include "game/selection/songs/SongUI.h"
+#include "game/selection/songs/WeekProgressionUI.h"
 #include "game/songs/LevelController.h"
 #include "support/EngineFixture.h"
 
@@ -205,4 +210,68 @@ TEST_F(GameResultSceneTest, TheWeekClearContinueCreditsTheBonusOnce) {
     screen->OnBtnClearWeekClick();
     screen->OnBtnClearWeekClick();
     EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins + bonus);
+}
+
+TEST_F(GameResultSceneTest, AFreePlayResultListsRecommendedSongsWhoseCardStartsTheSong) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::FreePlay;
+    level->currentSongId = 1;
+    const game::Song current = level->listSong.at(1);
+    SceneManager::Register(game::SceneNames::SCENE_GAME, [](Scene&) {});
+    Open();
+    Frames(60 * 6);
+    game::QivGameResult* panel = Panel();
+    ASSERT_TRUE(panel->isResultShown);
+    EXPECT_EQ(panel->banner->id, "result-" + level->GetWeekSong(current.week).front().singer);
+    const auto expected = level->GetListSongRecommend(current);
+    ASSERT_FALSE(expected.empty());
+    std::vector<game::SongUI*> cards;
+    for (engine::Transform* child : panel->container->transform()->children())
+        cards.push_back(child->gameObject()->GetComponent<game::SongUI>());
+    ASSERT_EQ(cards.size(), expected.size());
+    EXPECT_EQ(cards.front()->songID, expected.front().id);
+
+    panel->ShowRecommendedSongs();
+    EXPECT_EQ(panel->container->transform()->children().size(), expected.size()) << "listed once per panel";
+
+    game::PlayerDataStore::SetSongUnlockedInMode(game::GameMode::FreePlay, cards.front()->songID, 1);
+    cards.front()->SetInfo("", expected.front(), 0, 0, false, true, 0, nullptr);
+    cards.front()->gameObject()->GetComponent<engine::ui::Button>()->Press();
+    EXPECT_EQ(level->GetCurrentSong()->id, expected.front().id) << "the card's song is the one played";
+}
+
+TEST_F(GameResultSceneTest, ReplayAsksFirstWhenTheSongsWeekHasANewVersion) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::FreePlay;
+    level->currentSongId = 0;
+    game::PlayerDataStore::SetSongUnlockedInMode(game::GameMode::FreePlay, level->listSong.at(0).id, 1);
+    game::GameConfig::WEEK_IDS_HAVE_NEW_VERSION = "other," + level->listSong.at(0).weekId;
+    GameResultSceneController* screen = Open();
+    Frames(2);
+    Press(Panel()->btnReplay);
+    game::CommonPopup* popup = game::CommonPopup::ins.Get();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->container->activeInHierarchy()) << "the offer comes before the replay";
+    EXPECT_FALSE(screen->isReplayPress);
+    popup->button2->Press(); // No: the replay goes on
+    EXPECT_TRUE(screen->isReplayPress);
+    game::GameConfig::WEEK_IDS_HAVE_NEW_VERSION = "";
+}
+
+TEST_F(GameResultSceneTest, TheWeekClearRevealShowsTheStoryMapAtTheClearedWeek) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::StoryMode;
+    level->currentSongId = static_cast<int>(level->listSong.size()) - 1;
+    level->currentWeek = level->listSong.back().week;
+    GameResultSceneController* screen = Open();
+    Frames(2);
+    Press(Panel()->btnNext);
+    auto* clear = screen->gWeekClear->GetComponent<game::QivWeekClear>();
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(clear->weekProgressionUI);
+    EXPECT_FALSE(clear->weekProgressionUI->gameObject()->activeSelf()) << "the map waits for the reveal";
+    Frames(60 * 8);
+    EXPECT_TRUE(clear->isResultShown);
+    EXPECT_TRUE(clear->weekProgressionUI->gameObject()->activeSelf());
+    EXPECT_EQ(clear->weekProgressionUI->weekItems.size(), level->weeksInfo.size()) << "one node per week";
 }

@@ -2,6 +2,9 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/core/settings/SettingController.h"
+#include "game/core/text/LanguageEvents.h"
 #include "game/screens/HomeController.h"
 #include "support/EngineFixture.h"
 
@@ -36,4 +39,22 @@ TEST_F(HomeSceneTest, EveryDifficultyUpToHellCanBeChosenAndTheChoiceIsShown) {
                 EXPECT_LT(tint.r, 0.7f) << names[i];
         }
     }
+}
+
+TEST_F(HomeSceneTest, TheMenuButtonsFollowALanguageChange) {
+    game::RegisterHomeScene();
+    SceneManager::LoadScene("Home");
+    Frames(1);
+    auto caption = [](const char* button) {
+        engine::GameObject* go = engine::GameObject::Find(button);
+        return go ? go->GetComponentInChildren<engine::ui::Text>()->text() : std::string("(none)");
+    };
+    ASSERT_EQ(caption("Achievements"), "Achievements");
+    game::SettingController::CurrentLanguage(5); // ja
+    game::onLanguageChanged.Emit();
+    EXPECT_EQ(caption("Achievements"), "実績");
+    EXPECT_EQ(caption("Hell"), "地獄");
+    game::SettingController::CurrentLanguage(1);
+    game::onLanguageChanged.Emit();
+    EXPECT_EQ(caption("Achievements"), "Achievements");
 }

@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/results/GameCounter.h"
+#include "game/screens/results/QivGameResult.h"
 #include "game/screens/results/QivWeekClear.h"
 #include "game/screens/results/TimeCountDown.h"
 #include "support/EngineFixture.h"
@@ -46,4 +49,60 @@ TEST_F(TimeCountDownTest, CountsDownToZeroNeverBelowAndEndsOnce) {
 
     count->isTimeFormat = true;
     EXPECT_EQ(count->LabelText(3725), "1h 2m 5sec");
+}
+
+namespace {
+// Counts its firings.
+class CountingTrigger : public game::DoTrigger {
+public:
+    ENGINE_COMPONENT(CountingTrigger)
+    int fired = 0;
+    void Trigger() override { ++fired; }
+};
+
+class GameCounterTest : public testsupport::EngineTest {};
+} // namespace
+
+TEST_F(GameCounterTest, ShowsTheCountFillsTheBarAndFiresTheFirstMatchingRangeOnly) {
+    auto* object = engine::GameObject::Create("Counter");
+    auto* counter = object->AddComponent<game::GameCounter>();
+    counter->counterText = object->AddComponent<engine::ui::Text>();
+    auto* bar = engine::GameObject::Create("Bar")->AddComponent<engine::ui::Image>();
+    counter->progressBar = bar;
+    counter->minCount = 0;
+    counter->maxCount = 8;
+    counter->prefixCounterText = "x";
+    counter->offsetCountDisplay = 1;
+    auto* low = engine::GameObject::Create("Low")->AddComponent<CountingTrigger>();
+    auto* high = engine::GameObject::Create("High")->AddComponent<CountingTrigger>();
+    counter->listEvents = {{0, 5, low}, {5, 10, high}};
+    Frames(1);
+    EXPECT_EQ(bar->fillAmount, 0.0f);
+
+    counter->SetCount(4);
+    counter->Count(1); // 5 lies in both ranges: the first one listed fires
+    EXPECT_EQ(counter->counterText->text(), "x6") << "the shown value carries the offset";
+    EXPECT_FLOAT_EQ(bar->fillAmount, 5.0f / 8.0f);
+    EXPECT_EQ(low->fired, 1);
+    EXPECT_EQ(high->fired, 0);
+
+    counter->Count(20); // past every range and past the bar's end
+    EXPECT_EQ(bar->fillAmount, 1.0f);
+    EXPECT_EQ(low->fired + high->fired, 1);
+
+    counter->maxCount = counter->minCount;
+    counter->SetCount(3);
+    EXPECT_FALSE(bar->gameObject()->activeSelf()) << "an empty range hides the bar";
+}
+
+TEST(QivGameResultTest, TheBannerTakesTheWeeksFirstSongOnlyWhenTheWeekListsTheSong) {
+    game::Song a = Named("A"), b = Named("B"), stray = Named("Z");
+    a.id = "a";
+    b.id = "b";
+    stray.id = "z";
+    const std::vector<game::Song> week{a, b};
+    ASSERT_NE(game::QivGameResult::BannerWeekSong(week, b), nullptr);
+    EXPECT_EQ(game::QivGameResult::BannerWeekSong(week, b)->id, "a");
+    EXPECT_EQ(game::QivGameResult::BannerWeekSong(week, stray), nullptr);
+    EXPECT_EQ(game::QivGameResult::BannerWeekSong({}, a), nullptr);
 }
