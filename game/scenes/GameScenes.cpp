@@ -5,6 +5,7 @@
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterSelectScene.h"
+#include "game/scenes/EventScene.h"
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
@@ -34,5 +35,6 @@ void RegisterGameScenes() {
     RegisterModeSelectScene();
     RegisterCharacterSelectScene();
     RegisterStoryTemplates();
+    RegisterEventScenes();
 }
 } // namespace game

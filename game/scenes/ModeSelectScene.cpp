@@ -548,6 +548,23 @@ void BuildModeSelect(engine::Scene&) {
     Btn(t, "HomeButton", "Home", TOP, {260, 80}, {0, -620}, [mref] {
         if (mref) mref->OnClickHome();
     });
+    Btn(
+        t, "ChallengeButton", "Challenges", TOP, {420, 100}, {0, -760},
+        [mref] {
+            if (mref) mref->OnChallengeMenuClicked();
+        },
+        36);
+    // The event entry shows while an event catalogue is loaded; its scene is named after the event.
+    const LevelController* level = LevelController::ins();
+    if (level && level->eventSongData && !level->eventSongData->eventData.eventId.empty()) {
+        const std::string eventScene = level->eventSongData->eventData.eventId;
+        Btn(
+            t, "EventButton", "Event", TOP, {420, 100}, {0, -890},
+            [mref, eventScene] {
+                if (mref) mref->OnClickEvent(eventScene);
+            },
+            36);
+    }
     BuildPlayerName(t);
     GameObject* story = BuildStory(t, modes);
     GameObject* free = BuildFreePlay(t, modes);
