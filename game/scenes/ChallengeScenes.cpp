@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/modes/challenge/ChallengeGameLiveUpdate.h"
@@ -122,21 +124,7 @@ void BuildChallengeMap(engine::Scene&) {
     root->AddComponent<MenuSceneController>();
     root->AddComponent<engine::ui::Canvas>();
     root->AddComponent<engine::ui::CanvasScaler>();
-    Transform* t = root->transform();
-    MakeLabel(t, "Title", "Challenges", {0.5f, 1.0f}, {600, 80}, {0, -60}, 52);
-    GameObject* map = GameObject::Create("RoadMap", t);
-    PlaceRect(map, {0.5f, 1.0f}, {10, 10}, {0, -200});
-    GameObject* templates = GameObject::Create("Templates", t);
-    templates->SetActive(false);
-    auto* controller = root->AddComponent<ChallengeController>();
-    controller->rootContainer = map;
-    controller->singleChallengePrefab = BuildNode(templates->transform());
-    controller->challengeAchievementDetail = BuildDetail(t);
-    auto* back = TextButton(t, "Back", {0.0f, 1.0f}, {140, 70}, {90, -60});
-    engine::Ref<ChallengeController> self(controller);
-    back->onClick.AddListener([self] {
-        if (self) self->OnBack();
-    });
+    BuildChallengeScreen(root);
 }
 
 void BuildChallengeGame(engine::Scene&) {
@@ -150,6 +138,38 @@ void BuildChallengeGame(engine::Scene&) {
     listeners->AddComponent<ChallengeGameLiveUpdate>();
 }
 } // namespace
+
+ChallengeController* BuildChallengeScreen(GameObject* host) {
+    Transform* t = host->transform();
+    MakeLabel(t, "Title", "Challenges", {0.5f, 1.0f}, {600, 80}, {0, -60}, 52);
+    GameObject* view = GameObject::Create("MapView", t);
+    PlaceRect(view, {0.5f, 1.0f}, {620, 500}, {0, -370});
+    view->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0};
+    view->AddComponent<engine::ui::RectMask>();
+    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
+    scroll->horizontal = false;
+    GameObject* content = GameObject::Create("Content", view->transform());
+    auto* rect = engine::ui::RectTransform::Ensure(content);
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, 500});
+    scroll->content = engine::Ref<engine::ui::RectTransform>(rect);
+    GameObject* map = GameObject::Create("RoadMap", content->transform());
+    PlaceRect(map, {0.5f, 1.0f}, {10, 10}, {0, -80});
+    GameObject* templates = GameObject::Create("Templates", t);
+    templates->SetActive(false);
+    auto* controller = host->AddComponent<ChallengeController>();
+    controller->rootContainer = map;
+    controller->scrollContainer = engine::Ref<engine::ui::ScrollView>(scroll);
+    controller->singleChallengePrefab = BuildNode(templates->transform());
+    controller->challengeAchievementDetail = BuildDetail(t);
+    auto* back = TextButton(t, "Back", {0.0f, 1.0f}, {140, 70}, {90, -60});
+    engine::Ref<ChallengeController> self(controller);
+    back->onClick.AddListener([self] {
+        if (self) self->OnBack();
+    });
+    return controller;
+}
 
 void RegisterChallengeScenes() {
     engine::SceneManager::Register(SCENE_CHALLENGE_MAP, BuildChallengeMap);

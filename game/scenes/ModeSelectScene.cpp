@@ -17,6 +17,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
+#include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/modeselect/FreePlayController.h"
@@ -572,6 +573,10 @@ void BuildModeSelect(engine::Scene&) {
     modes->subScenes = {Ref<GameObject>(story), Ref<GameObject>(free)};
     story->SetActive(false);
     free->SetActive(false);
+    GameObject* challenge = Screen(t, ModeSelectController::SUBSCENE_CHALLENGE);
+    BuildChallengeScreen(challenge);
+    modes->subScenes.emplace_back(challenge);
+    challenge->SetActive(false);
     BuildSongOptions(t);
     CommonPopup::AddToScene();
 }
