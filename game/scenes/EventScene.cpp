@@ -132,12 +132,23 @@ void BuildEvent(engine::Scene&) {
         BuildRewardRow(templates->transform(), "RewardRow", "REWARDS", ROW, {0.35f, 0.22f, 0.4f, 1}));
 
     controller->btnQuit =
-        Ref<engine::ui::Button>(MakeTextButton(t, "QuitButton", "Back", {0, 0}, {200, 80}, {130, 220}));
-    controller->btnNext =
-        Ref<engine::ui::Button>(MakeTextButton(t, "NextButton", "Next", {1, 0}, {240, 80}, {-150, 220}, 34));
+        Ref<engine::ui::Button>(MakeTextButton(t, "EventQuitButton", "Back", {0, 0}, {200, 80}, {130, 220}));
+    controller->btnNext = Ref<engine::ui::Button>(
+        MakeTextButton(t, "EventNextButton", "Next", {1, 0}, {240, 80}, {-150, 220}, 34));
 
     WeekEventItem* received =
         BuildRewardRow(t, "RewardReceive", "REWARDS RECEIVED", {560, 220}, {0.15f, 0.35f, 0.2f, 0.98f});
+    // The panel covers the list: a shade over the screen and a solid ground under the icons.
+    Transform* r = received->transform();
+    received->GetComponent<engine::ui::Image>()->color = {0, 0, 0, 0};
+    auto* ground = MakeTintedPanel(r, "Ground", CENTRE, {560, 220}, {0, 0}, {0.3f, 0.75f, 0.4f, 1});
+    ground->transform()->SetAsFirstSibling();
+    GameObject* shade = GameObject::Create("Shade", r);
+    PlaceRect(shade, CENTRE, {640, 1138});
+    shade->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.85f};
+    shade->transform()->SetAsFirstSibling();
+    if (GameObject* glow = received->gGlow.Get()) glow->SetActive(false);
+    received->gGlow = {};
     received->gameObject()->SetActive(false);
     controller->gRewardReceive = Ref<WeekEventItem>(received);
     CommonPopup::AddToScene();
