@@ -2,7 +2,9 @@
 # Window check of the challenges: the road map opened from the home screen's Challenges button,
 # the first challenge's goal ("Miss < 3") chosen and started with real clicks, then broken by
 # letting the notes pass (no key presses): the game stops on the third miss and shows the
-# challenge result. Asserts from the log; screenshots: map.png, detail.png, broken.png.
+# challenge result. Its Home button leads to mode select, whose Challenges button opens the map
+# again as its sub-screen, back where the goal was chosen. Asserts from the log; screenshots:
+# map.png, detail.png, broken.png, mode-select-map.png.
 #
 # usage: tests/window/check-challenges.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -32,8 +34,18 @@ wait_log "challenge warm-up broken while playing warm-up-few-misses" 60
 wait_log "scene 'ChallengeGameResult' loaded" 20
 sleep 1.5
 shot broken
+
+click 0.5 0.8 # the result's Home
+wait_log "scene 'ModeSelect4' loaded" 20
+sleep 1
+click 0.5 0.667 # Challenges
+wait_log "mode select: sub-screen 'Challenge'" 10
+wait_log "challenge map: back at scroll" 10
+sleep 1.5
+shot mode-select-map
 stop_game
 
 [ "$(grep -cF "challenge warm-up broken" "$log")" -eq 1 ] || fail "the challenge broke more than once"
 grep -qF "challenge game: broken, the game stops" "$log" || fail "the game did not stop on the break"
+[ "$(grep -cF "challenge map: 5 nodes" "$log")" -eq 2 ] || fail "the mode select's map was not laid out"
 echo "window challenges: passed in $((SECONDS - started)) s; screenshots in $out"

@@ -213,6 +213,7 @@ void ChallengeController::Update() {
     // The map reopens where the player left it for a challenge.
     engine::ui::ScrollView* view = scrollContainer.Get();
     if (!view || !BaseChallenge::PlayingChallenge) return;
+    ENGINE_LOG_INFO("challenge map: back at scroll {:.2f}", BaseChallenge::VerticalMapScrollValue);
     engine::Ref<engine::ui::ScrollView> ref(view);
     engine::tween::To([ref] { return ref ? ref->verticalNormalizedPosition() : 0.0f; },
                       [ref](float v) {
