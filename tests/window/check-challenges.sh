@@ -2,9 +2,10 @@
 # Window check of the challenges: the road map opened from the home screen's Challenges button,
 # the first challenge's goal ("Miss < 3") chosen and started with real clicks, then broken by
 # letting the notes pass (no key presses): the game stops on the third miss and shows the
-# challenge result. Its Home button leads to mode select, whose Challenges button opens the map
-# again as its sub-screen, back where the goal was chosen. Asserts from the log; screenshots:
-# map.png, detail.png, broken.png, mode-select-map.png.
+# challenge result. Its rewarded ad gets the goal over and opens mode select's map sub-screen back
+# where the goal was chosen; Back shows the modes, whose Challenges button opens the map again;
+# the goal, marked as got over by an ad, is played again after another rewarded ad. Asserts from
+# the log; screenshots: map.png, detail.png, broken.png, mode-select-map.png, ad-detail.png.
 #
 # usage: tests/window/check-challenges.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -35,17 +36,37 @@ wait_log "scene 'ChallengeGameResult' loaded" 20
 sleep 1.5
 shot broken
 
-click 0.5 0.8 # the result's Home
+click 0.805 0.799 # Skip (ad)
+wait_log "[Ads] rewarded shown" 10
+sleep 3.6
+click 0.906 0.123 # the clip's close button, after the clip has run
+wait_log "challenge warm-up: warm-up-few-misses got over by an ad" 10
 wait_log "scene 'ModeSelect4' loaded" 20
-sleep 1
-click 0.5 0.667 # Challenges
 wait_log "mode select: sub-screen 'Challenge'" 10
 wait_log "challenge map: back at scroll" 10
 sleep 1.5
 shot mode-select-map
+
+click 0.14 0.053 # the map's Back: the modes
+wait_log "scene 'ModeSelect4' loaded" 20 2
+sleep 1
+click 0.5 0.667 # Challenges
+wait_log "mode select: sub-screen 'Challenge'" 10 2
+sleep 1
+click 0.5 0.167 # the goal, now got over by an ad
+sleep 1
+shot ad-detail
+click 0.5 0.833 # Play: a rewarded ad first
+wait_log "[Ads] rewarded shown" 10 2
+sleep 3.6
+click 0.906 0.123
+wait_log "scene 'GameChallenge' loaded" 45 2
 stop_game
 
 [ "$(grep -cF "challenge warm-up broken" "$log")" -eq 1 ] || fail "the challenge broke more than once"
 grep -qF "challenge game: broken, the game stops" "$log" || fail "the game did not stop on the break"
-[ "$(grep -cF "challenge map: 5 nodes" "$log")" -eq 2 ] || fail "the mode select's map was not laid out"
+[ "$(grep -cF "challenge map: 5 nodes" "$log")" -ge 3 ] || fail "the mode select's map was not laid out"
+for event in OnWatchAdsToGetOver OnWatchAdsToPlay; do
+  grep -qF "IChallengeEvent:$event:warm-up:warm-up-few-misses" "$out/data/analytics.jsonl" || fail "no $event event"
+done
 echo "window challenges: passed in $((SECONDS - started)) s; screenshots in $out"

@@ -5,6 +5,8 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/gameplay/DataTransaction.h"
+#include "game/modes/challenge/ChallengeResultAdOffer.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -139,4 +141,28 @@ TEST_F(ChallengeScreenTest, TheMapReopensWhereAGoalWasChosen) {
     ASSERT_NE(screen, nullptr);
     Frames(80);
     EXPECT_NEAR(screen->scrollContainer->verticalNormalizedPosition(), chosen, 0.01f);
+}
+
+TEST_F(ChallengeScreenTest, ALostChallengeIsGotOverByARewardedAdAndTheMapOpensAgain) {
+    auto map = game::ChallengeRoadMap::Load();
+    const auto goal = map->start->challengeAchievements.front();
+    BaseChallenge::SetPlayingChallenge(map->start, goal);
+    services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::REWARDED;
+    ASSERT_NE(Open(), nullptr); // the run's ads start with the menus
+    for (const game::GameResultType result :
+         {game::GameResultType::WIN, game::GameResultType::CHALLENGE_BROKEN}) {
+        game::DataTransaction::Instance()->gameResult = result;
+        SceneManager::LoadScene(game::SceneNames::SCENE_CHALLENGE_GAME_RESULT);
+        Frames(3);
+        auto offers = FindObjectsOfType<game::ChallengeResultAdOffer>();
+        ASSERT_EQ(offers.size(), 1u);
+        EXPECT_EQ(offers.front()->button->activeSelf(), result != game::GameResultType::WIN);
+    }
+    FindObjectsOfType<game::ChallengeResultAdOffer>().front()->OnClick();
+    for (int f = 0; f < 60 * 10 && ActiveScene() != game::SceneNames::SCENE_MODE_SELECT(); ++f) Frames(1);
+    Frames(3);
+    EXPECT_TRUE(goal->IsChallengePassed(map->start->id));
+    EXPECT_TRUE(goal->IsChallengeCompleted(map->start->id)) << "got over: the next challenge opens";
+    EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_MODE_SELECT());
+    EXPECT_EQ(game::ModeSelectController::ins->currentSubScene, "Challenge");
 }
