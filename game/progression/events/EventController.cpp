@@ -10,6 +10,7 @@
 #include "game/core/analytics/AnalyticsEventNames.h"
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/audio/AudioManager2.h"
+#include "game/core/text/TextTranslator.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/progression/events/WeekEventItem.h"
@@ -127,7 +128,8 @@ void EventController::PlayNextWeek() {
     if (songs.empty()) {
         // Data with a hole in its weeks: nothing to play, the screen stays usable.
         ENGINE_LOG_ERROR("event {}: week {} has no songs", event.eventId, week);
-        ShowToast("This week has no songs");
+        ShowToast(
+            TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault("This week has no songs"));
         return;
     }
     ENGINE_LOG_INFO("event {}: playing week {} ({})", event.eventId, week, songs.front().id);

@@ -5,12 +5,14 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/presentation/Toast.h"
 #include "game/progression/events/EventController.h"
 #include "game/progression/events/WeekEventItem.h"
 #include "game/scenes/GameScenes.h"
 #include "game/songs/LevelController.h"
 #include "support/EngineFixture.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,25 @@ TEST_F(EventSceneTest, AfterTheLastWeekNextStartsTheEventOverAtWeekZero) {
     Frames(60);
     ASSERT_NE(level->GetCurrentSong(), nullptr);
     EXPECT_EQ(level->GetCurrentSong()->id, "lantern-walk");
+}
+
+TEST_F(EventSceneTest, AWeekWithoutSongsShowsAToastAndTheScreenStays) {
+    // Data with a hole: the second week's song is numbered 2, so week 1 has none.
+    auto catalogue = std::make_shared<game::SongData>(*LevelController::Instance()->eventSongData);
+    for (game::Song& song : catalogue->listSong)
+        if (song.id == "paper-kites") song.week = 2;
+    LevelController::Instance()->eventSongData = catalogue;
+    StoreWeek(1);
+    store::PreferenceStore::Default().SetInt(std::string(EVENT) + "_reward_0", 1);
+    EventController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    screen->PlayNextWeek();
+    Frames(30);
+    std::vector<std::string> toasts;
+    for (auto* toast : FindObjectsOfType<game::Toast>())
+        if (toast->gameObject()->activeInHierarchy()) toasts.push_back(toast->infoText);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"This week has no songs"}));
+    EXPECT_EQ(ActiveScene(), EVENT);
 }
 
 TEST_F(EventSceneTest, WithoutAnEventCatalogueAndOnQuitTheStoryWeeksOpen) {
