@@ -100,14 +100,29 @@ ChallengeAchievementDetail* BuildDetail(Transform* canvas) {
     detail->txtTitle = MakeLabel(t, "Title", "", {0.5f, 1.0f}, {560, 44}, {0, -36}, 32);
     detail->txtDescription = MakeLabel(t, "Description", "", {0.5f, 1.0f}, {560, 120}, {0, -130}, 26);
     detail->txtDifficulty = MakeLabel(t, "Difficulty", "", {0.5f, 1.0f}, {560, 34}, {0, -210}, 24);
+    engine::Ref<ChallengeAchievementDetail> ref(detail);
+    // A play-mode tab: a small button whose child "Selected" marks the chosen one.
+    auto tab = [&](const char* name, const char* caption, float x,
+                   void (ChallengeAchievementDetail::*select)()) {
+        auto* button = MakeTextButton(t, name, caption, {0.0f, 0.0f}, {140, 40}, {x, 140}, 18);
+        GameObject* mark = GameObject::Create("Selected", button->transform());
+        PlaceRect(mark, {0.5f, 0.0f}, {120, 5}, {0, 2});
+        auto* bar = mark->AddComponent<engine::ui::Image>();
+        bar->color = {1.0f, 0.8f, 0.2f, 1.0f};
+        bar->raycastTarget = false;
+        mark->SetActive(false);
+        button->onClick.AddListener([ref, select] {
+            if (ChallengeAchievementDetail* d = ref.Get()) (d->*select)();
+        });
+        return button->gameObject();
+    };
     detail->noteDownButton =
-        MakeLabel(t, "NoteDown", "NOTE DOWN", {0.0f, 0.0f}, {160, 30}, {100, 140}, 20)->gameObject();
-    detail->noteUpButton =
-        MakeLabel(t, "NoteUp", "NOTE UP", {0.0f, 0.0f}, {160, 30}, {260, 140}, 20)->gameObject();
+        tab("NoteDown", "NOTE DOWN", 80, &ChallengeAchievementDetail::SelectNoteDownMode);
+    detail->noteUpButton = tab("NoteUp", "NOTE UP", 225, &ChallengeAchievementDetail::SelectNoteUpMode);
     detail->tilesHopButton =
-        MakeLabel(t, "TilesHop", "TILES HOP", {0.0f, 0.0f}, {160, 30}, {420, 140}, 20)->gameObject();
+        tab("TilesHop", "TILES HOP", 370, &ChallengeAchievementDetail::SelectTilesHopMode);
     detail->shootingGameButton =
-        MakeLabel(t, "Shooting", "SHOOTING", {0.0f, 0.0f}, {160, 30}, {500, 110}, 20)->gameObject();
+        tab("Shooting", "SHOOTING", 515, &ChallengeAchievementDetail::SelectShootingGameMode);
     detail->adsIcon = MakeLabel(t, "Ads", "AD", {1.0f, 1.0f}, {60, 30}, {-40, -30}, 20)->gameObject();
     auto* play = TextButton(t, "Play", {0.5f, 0.0f}, {240, 80}, {0, 60}, 34);
     engine::Ref<ChallengeAchievementDetail> self(detail);

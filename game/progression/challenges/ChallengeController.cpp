@@ -106,24 +106,35 @@ void ChallengeAchievementDetail::Show(std::shared_ptr<BaseChallenge> challenge,
     if (auto* o = noteUpButton.Get()) o->SetActive(has(GameMode::FreePlayNoteUp));
     if (auto* o = tilesHopButton.Get()) o->SetActive(has(GameMode::TilesHopFreePlay));
     if (auto* o = shootingGameButton.Get()) o->SetActive(has(GameMode::FreePlayShottingGame));
-    if (LevelController* level = LevelController::ins()) level->gameModeChallenge = modes.front();
+    SelectMode(modes.front());
     const int d = static_cast<int>(achievement_->DifficultMode());
     if (auto* t = txtDifficulty.Get()) t->SetText(d >= 0 && d < 4 ? kDifficulties[d] : "");
 }
 
+void ChallengeAchievementDetail::SelectMode(GameMode mode) {
+    if (LevelController* level = LevelController::ins()) level->gameModeChallenge = mode;
+    // A tab shows itself chosen through its child "Selected".
+    const std::pair<engine::GameObject*, GameMode> tabs[] = {
+        {noteDownButton.Get(), GameMode::FreePlay},
+        {noteUpButton.Get(), GameMode::FreePlayNoteUp},
+        {tilesHopButton.Get(), GameMode::TilesHopFreePlay},
+        {shootingGameButton.Get(), GameMode::FreePlayShottingGame}};
+    for (const auto& [tab, tabMode] : tabs)
+        if (engine::Transform* mark = tab ? tab->transform()->Find("Selected") : nullptr)
+            mark->gameObject()->SetActive(tabMode == mode);
+}
+
 void ChallengeAchievementDetail::SelectNoteDownMode() {
-    if (LevelController* level = LevelController::ins()) level->gameModeChallenge = GameMode::FreePlay;
+    SelectMode(GameMode::FreePlay);
 }
 void ChallengeAchievementDetail::SelectNoteUpMode() {
-    if (LevelController* level = LevelController::ins()) level->gameModeChallenge = GameMode::FreePlayNoteUp;
+    SelectMode(GameMode::FreePlayNoteUp);
 }
 void ChallengeAchievementDetail::SelectTilesHopMode() {
-    if (LevelController* level = LevelController::ins())
-        level->gameModeChallenge = GameMode::TilesHopFreePlay;
+    SelectMode(GameMode::TilesHopFreePlay);
 }
 void ChallengeAchievementDetail::SelectShootingGameMode() {
-    if (LevelController* level = LevelController::ins())
-        level->gameModeChallenge = GameMode::FreePlayShottingGame;
+    SelectMode(GameMode::FreePlayShottingGame);
 }
 
 void ChallengeAchievementDetail::OnPlayButtonClicked() {

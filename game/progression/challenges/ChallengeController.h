@@ -82,6 +82,7 @@ public:
     void OnPlayButtonClicked();
 
 private:
+    void SelectMode(GameMode mode);
     void Play();
     engine::Routine LoadChallengeSceneCor(std::string songId, bool gotOverByAd);
     static void OpenChallengeScene();

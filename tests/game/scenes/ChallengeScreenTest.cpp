@@ -16,6 +16,7 @@
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/modeselect/ModeSelectController.h"
+#include "game/songs/LevelController.h"
 #include "support/EngineFixture.h"
 
 #include <string>
@@ -165,4 +166,27 @@ TEST_F(ChallengeScreenTest, ALostChallengeIsGotOverByARewardedAdAndTheMapOpensAg
     EXPECT_TRUE(goal->IsChallengeCompleted(map->start->id)) << "got over: the next challenge opens";
     EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_MODE_SELECT());
     EXPECT_EQ(game::ModeSelectController::ins->currentSubScene, "Challenge");
+}
+
+TEST_F(ChallengeScreenTest, TheDetailOffersTheGoalsPlayModesAndSelectsTheFirst) {
+    auto map = game::ChallengeRoadMap::FromJsonText(R"({"challenges": [{"id": "c", "challengeAchievements": [
+        {"id": "hop", "gameModes": [4]}, {"id": "any"}]}]})");
+    ChallengeController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    game::ChallengeAchievementDetail* detail = screen->challengeAchievementDetail.Get();
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (GameObject* tab : {detail->noteDownButton.Get(), detail->noteUpButton.Get(),
+                                detail->tilesHopButton.Get(), detail->shootingGameButton.Get()})
+            if (tab->activeSelf())
+                out.push_back(tab->name +
+                              (tab->transform()->Find("Selected")->gameObject()->activeSelf() ? "*" : ""));
+        return out;
+    };
+    detail->Show(map->start, map->start->challengeAchievements[0]);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"TilesHop*"}));
+    EXPECT_EQ(game::LevelController::ins()->gameModeChallenge, game::GameMode::TilesHopFreePlay);
+    detail->Show(map->start, map->start->challengeAchievements[1]);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"NoteDown*"})) << "no modes: free play alone";
+    EXPECT_EQ(game::LevelController::ins()->gameModeChallenge, game::GameMode::FreePlay);
 }
