@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/modes/challenge/ChallengeGameLiveUpdate.h"
@@ -98,14 +100,29 @@ ChallengeAchievementDetail* BuildDetail(Transform* canvas) {
     detail->txtTitle = MakeLabel(t, "Title", "", {0.5f, 1.0f}, {560, 44}, {0, -36}, 32);
     detail->txtDescription = MakeLabel(t, "Description", "", {0.5f, 1.0f}, {560, 120}, {0, -130}, 26);
     detail->txtDifficulty = MakeLabel(t, "Difficulty", "", {0.5f, 1.0f}, {560, 34}, {0, -210}, 24);
+    engine::Ref<ChallengeAchievementDetail> ref(detail);
+    // A play-mode tab: a small button whose child "Selected" marks the chosen one.
+    auto tab = [&](const char* name, const char* caption, float x,
+                   void (ChallengeAchievementDetail::*select)()) {
+        auto* button = MakeTextButton(t, name, caption, {0.0f, 0.0f}, {140, 40}, {x, 140}, 18);
+        GameObject* mark = GameObject::Create("Selected", button->transform());
+        PlaceRect(mark, {0.5f, 0.0f}, {120, 5}, {0, 2});
+        auto* bar = mark->AddComponent<engine::ui::Image>();
+        bar->color = {1.0f, 0.8f, 0.2f, 1.0f};
+        bar->raycastTarget = false;
+        mark->SetActive(false);
+        button->onClick.AddListener([ref, select] {
+            if (ChallengeAchievementDetail* d = ref.Get()) (d->*select)();
+        });
+        return button->gameObject();
+    };
     detail->noteDownButton =
-        MakeLabel(t, "NoteDown", "NOTE DOWN", {0.0f, 0.0f}, {160, 30}, {100, 140}, 20)->gameObject();
-    detail->noteUpButton =
-        MakeLabel(t, "NoteUp", "NOTE UP", {0.0f, 0.0f}, {160, 30}, {260, 140}, 20)->gameObject();
+        tab("NoteDown", "NOTE DOWN", 80, &ChallengeAchievementDetail::SelectNoteDownMode);
+    detail->noteUpButton = tab("NoteUp", "NOTE UP", 225, &ChallengeAchievementDetail::SelectNoteUpMode);
     detail->tilesHopButton =
-        MakeLabel(t, "TilesHop", "TILES HOP", {0.0f, 0.0f}, {160, 30}, {420, 140}, 20)->gameObject();
+        tab("TilesHop", "TILES HOP", 370, &ChallengeAchievementDetail::SelectTilesHopMode);
     detail->shootingGameButton =
-        MakeLabel(t, "Shooting", "SHOOTING", {0.0f, 0.0f}, {160, 30}, {500, 110}, 20)->gameObject();
+        tab("Shooting", "SHOOTING", 515, &ChallengeAchievementDetail::SelectShootingGameMode);
     detail->adsIcon = MakeLabel(t, "Ads", "AD", {1.0f, 1.0f}, {60, 30}, {-40, -30}, 20)->gameObject();
     auto* play = TextButton(t, "Play", {0.5f, 0.0f}, {240, 80}, {0, 60}, 34);
     engine::Ref<ChallengeAchievementDetail> self(detail);
@@ -122,21 +139,7 @@ void BuildChallengeMap(engine::Scene&) {
     root->AddComponent<MenuSceneController>();
     root->AddComponent<engine::ui::Canvas>();
     root->AddComponent<engine::ui::CanvasScaler>();
-    Transform* t = root->transform();
-    MakeLabel(t, "Title", "Challenges", {0.5f, 1.0f}, {600, 80}, {0, -60}, 52);
-    GameObject* map = GameObject::Create("RoadMap", t);
-    PlaceRect(map, {0.5f, 1.0f}, {10, 10}, {0, -200});
-    GameObject* templates = GameObject::Create("Templates", t);
-    templates->SetActive(false);
-    auto* controller = root->AddComponent<ChallengeController>();
-    controller->rootContainer = map;
-    controller->singleChallengePrefab = BuildNode(templates->transform());
-    controller->challengeAchievementDetail = BuildDetail(t);
-    auto* back = TextButton(t, "Back", {0.0f, 1.0f}, {140, 70}, {90, -60});
-    engine::Ref<ChallengeController> self(controller);
-    back->onClick.AddListener([self] {
-        if (self) self->OnBack();
-    });
+    BuildChallengeScreen(root);
 }
 
 void BuildChallengeGame(engine::Scene&) {
@@ -150,6 +153,38 @@ void BuildChallengeGame(engine::Scene&) {
     listeners->AddComponent<ChallengeGameLiveUpdate>();
 }
 } // namespace
+
+ChallengeController* BuildChallengeScreen(GameObject* host) {
+    Transform* t = host->transform();
+    MakeLabel(t, "Title", "Challenges", {0.5f, 1.0f}, {600, 80}, {0, -60}, 52);
+    GameObject* view = GameObject::Create("MapView", t);
+    PlaceRect(view, {0.5f, 1.0f}, {620, 500}, {0, -370});
+    view->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0};
+    view->AddComponent<engine::ui::RectMask>();
+    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
+    scroll->horizontal = false;
+    GameObject* content = GameObject::Create("Content", view->transform());
+    auto* rect = engine::ui::RectTransform::Ensure(content);
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, 500});
+    scroll->content = engine::Ref<engine::ui::RectTransform>(rect);
+    GameObject* map = GameObject::Create("RoadMap", content->transform());
+    PlaceRect(map, {0.5f, 1.0f}, {10, 10}, {0, -80});
+    GameObject* templates = GameObject::Create("Templates", t);
+    templates->SetActive(false);
+    auto* controller = host->AddComponent<ChallengeController>();
+    controller->rootContainer = map;
+    controller->scrollContainer = engine::Ref<engine::ui::ScrollView>(scroll);
+    controller->singleChallengePrefab = BuildNode(templates->transform());
+    controller->challengeAchievementDetail = BuildDetail(t);
+    auto* back = TextButton(t, "Back", {0.0f, 1.0f}, {140, 70}, {90, -60});
+    engine::Ref<ChallengeController> self(controller);
+    back->onClick.AddListener([self] {
+        if (self) self->OnBack();
+    });
+    return controller;
+}
 
 void RegisterChallengeScenes() {
     engine::SceneManager::Register(SCENE_CHALLENGE_MAP, BuildChallengeMap);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/modes/challenge/ChallengeResultAdOffer.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
@@ -295,6 +296,15 @@ void BuildChallengeGameResult(engine::Scene&) {
     GameObject* canvas = BuildGameResultCanvas();
     // A challenge game's finished song completes its goal here.
     canvas->AddComponent<ChallengeEventHandler>();
+    // Where a won game's Next would be: a goal not reached can be got over by a rewarded ad.
+    auto* offer = canvas->AddComponent<ChallengeResultAdOffer>();
+    auto* skip = MakeTextButton(canvas->transform(), "GetOverByAdButton", "Skip (ad)", {0.5f, 0.0f},
+                                {180, 100}, {195, 229}, 26);
+    engine::Ref<ChallengeResultAdOffer> self(offer);
+    skip->onClick.AddListener([self] {
+        if (self) self->OnClick();
+    });
+    offer->button = engine::Ref<GameObject>(skip->gameObject());
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterSelectScene.h"
+#include "game/scenes/EventScene.h"
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
@@ -39,5 +40,6 @@ void RegisterGameScenes() {
     RegisterStoryTemplates();
     // Stage objects that pin themselves to a screen edge.
     WorldObjectPositionController::RegisterComponentType();
+    RegisterEventScenes();
 }
 } // namespace game

@@ -537,7 +537,7 @@ void BuildPlayerName(Transform* canvas) {
 
 // The modes that open with story progress: each button carries its locker, which greys it and shows
 // the week to clear in the warning panel while the mode is locked. The title pulses on the beat.
-void BuildModeLockers(Transform* canvas, engine::ui::Text* title) {
+void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelectController> modes) {
     GameObject* panel =
         Panel(canvas, "ModeWarning", CENTRE, {560, 360}, {0, 0}, {0.12f, 0.12f, 0.22f, 0.98f});
     auto* warning = panel->AddComponent<SomethingWentWrong>();
@@ -550,8 +550,11 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title) {
     panel->SetActive(false);
 
     auto* challenge = Btn(
-        canvas, "ChallengeModeButton", "Challenges", TOP, {260, 80}, {0, -820},
-        [] { engine::SceneManager::LoadScene(SCENE_CHALLENGE_MAP); }, 28);
+        canvas, "ChallengeButton", "Challenges", TOP, {260, 80}, {0, -820},
+        [modes] {
+            if (modes) modes->OnChallengeMenuClicked();
+        },
+        28);
     auto* locker = challenge->gameObject()->AddComponent<ChallengeModeLocker>();
     locker->lockIcon = Ref<GameObject>(
         Icon(challenge->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {40, 40}, {-30, 0})
@@ -592,7 +595,18 @@ void BuildModeSelect(engine::Scene&) {
     });
     Btn(t, "SettingsButton", "Settings", TOP, {260, 80}, {0, -720},
         [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_SETTING); });
-    BuildModeLockers(t, title);
+    BuildModeLockers(t, title, mref);
+    // The event entry shows while an event catalogue is loaded; its scene is named after the event.
+    const LevelController* level = LevelController::ins();
+    if (level && level->eventSongData && !level->eventSongData->eventData.eventId.empty()) {
+        const std::string eventScene = level->eventSongData->eventData.eventId;
+        Btn(
+            t, "EventButton", "Event", TOP, {260, 80}, {0, -920},
+            [mref, eventScene] {
+                if (mref) mref->OnClickEvent(eventScene);
+            },
+            28);
+    }
     BuildPlayerName(t);
     GameObject* story = BuildStory(t, modes);
     GameObject* free = BuildFreePlay(t, modes);
@@ -600,6 +614,10 @@ void BuildModeSelect(engine::Scene&) {
     modes->subScenes = {Ref<GameObject>(story), Ref<GameObject>(free)};
     story->SetActive(false);
     free->SetActive(false);
+    GameObject* challenge = Screen(t, ModeSelectController::SUBSCENE_CHALLENGE);
+    BuildChallengeScreen(challenge);
+    modes->subScenes.emplace_back(challenge);
+    challenge->SetActive(false);
     BuildSongOptions(t);
     CommonPopup::AddToScene();
 }

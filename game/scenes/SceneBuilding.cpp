@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/gfx/TextureCache.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,17 @@ engine::ui::Image* MakeTintedPanel(engine::Transform* parent, const std::string&
     image->border = {20, 20, 20, 20};
     image->color = tint;
     return image;
+}
+
+engine::ui::Button* MakeTextButton(engine::Transform* parent, const std::string& name,
+                                   const std::string& caption, engine::Vec2 anchor, engine::Vec2 size,
+                                   engine::Vec2 offset, int fontSize) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    PlaceRect(go, anchor, size, offset);
+    go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
+    auto* button = go->AddComponent<engine::ui::Button>();
+    MakeLabel(go->transform(), "Caption", caption, {0.5f, 0.5f}, size, {0, 0}, fontSize);
+    return button;
 }
 
 engine::gfx::Sprite LoadSprite(const std::string& path, engine::Vec2 pivot, float pixelsPerUnit) {

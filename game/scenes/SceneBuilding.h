@@ -11,6 +11,7 @@ namespace engine {
 class GameObject;
 class Transform;
 namespace ui {
+class Button;
 class Image;
 class RectTransform;
 class Text;
@@ -30,6 +31,10 @@ engine::GameObject* MakePanel(engine::Transform* parent, const std::string& name
 /// A panel of the menu screens: the sliced panel picture at `anchor` + `offset`, tinted.
 engine::ui::Image* MakeTintedPanel(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,
                                    engine::Vec2 size, engine::Vec2 offset, engine::Color tint);
+/// A button with the button picture and a centred caption, placed as PlaceRect does.
+engine::ui::Button* MakeTextButton(engine::Transform* parent, const std::string& name,
+                                   const std::string& caption, engine::Vec2 anchor, engine::Vec2 size,
+                                   engine::Vec2 offset, int fontSize = 28);
 /// The whole texture at `path` as a sprite; an empty sprite when it cannot be loaded.
 engine::gfx::Sprite LoadSprite(const std::string& path, engine::Vec2 pivot = {0.5f, 0.5f},
                                float pixelsPerUnit = engine::gfx::Sprite::DEFAULT_PIXELS_PER_UNIT);

@@ -50,6 +50,7 @@ void LevelController::Awake() {
     if (auto packaged = LoadPackagedCatalogue("SongDataCharacterTest"))
         songDataCharacterTest = std::move(packaged);
     if (auto packaged = LoadPackagedCatalogue("SongDataAds")) songDataAds = std::move(packaged);
+    if (auto packaged = LoadPackagedCatalogue("EventSongData")) eventSongData = std::move(packaged);
     PrepareListSong();
     BuildWeekRelationships();
     ApplyDefaultDifficulty();
@@ -282,6 +283,8 @@ const Song* LevelController::NextSong() {
         return currentAndItsWeek();
     }
     if (gameMode == GameMode::EventMode) {
+        // The event screen reads the cleared week's successor back as its current week.
+        if (!isTryWeek && (!next || next->week != currentWeek)) SetCurrentWeekUnlock(currentWeek + 1);
         if (!next || next->week > currentWeek || next->week > maxWeek) return nullptr;
         return currentAndItsWeek();
     }

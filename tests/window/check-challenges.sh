@@ -2,7 +2,10 @@
 # Window check of the challenges: the road map opened from the home screen's Challenges button,
 # the first challenge's goal ("Miss < 3") chosen and started with real clicks, then broken by
 # letting the notes pass (no key presses): the game stops on the third miss and shows the
-# challenge result. Asserts from the log; screenshots: map.png, detail.png, broken.png.
+# challenge result. Its rewarded ad gets the goal over and opens mode select's map sub-screen back
+# where the goal was chosen; Back shows the modes, whose Challenges button opens the map again;
+# the goal, marked as got over by an ad, is played again after another rewarded ad. Asserts from
+# the log; screenshots: map.png, detail.png, broken.png, mode-select-map.png, ad-detail.png.
 #
 # usage: tests/window/check-challenges.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -10,6 +13,20 @@ exe="${1:-}"
 out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-challenges}"
 check_name="window challenges"
 . "$(dirname "$0")/lib.sh"
+mkdir -p "$out"
+rm -rf "$out/data"
+
+# The mode select's Challenges button opens once the first story week is cleared: cleared headless.
+# The next week opens when the result leads on (Next, then the week clear's Continue).
+{
+  echo "t=1 click StoryModeButton"
+  echo "t=2 click StartWeekButton"
+  for t in $(seq 50 2 400); do echo "t=$t click NextButton" && echo "t=$((t + 1)) click ContinueButton"; done
+  echo "t=402 quit"
+} >"$out/clear-week0.txt"
+"$exe" --headless --scene ModeSelect4 --autoplay --frames 0 --ui-script "$out/clear-week0.txt" \
+  --data-dir "$out/data" --log-level debug >"$out/headless.log" 2>&1 || fail "the headless run of week 0 failed"
+grep -qF "ui script: click ContinueButton" "$out/headless.log" || fail "the headless run did not clear week 0"
 
 start_display
 start_game
@@ -29,11 +46,52 @@ shot detail
 click 0.5 0.833
 wait_log "scene 'GameChallenge' loaded" 45
 wait_log "challenge warm-up broken while playing warm-up-few-misses" 60
+# Leaving the game may offer an interstitial (by the launch count): closed when it comes.
+for _ in $(seq 1 200); do
+  grep -qF "scene 'ChallengeGameResult' loaded" "$log" && break
+  if grep -qF "[Ads] interstitial shown" "$log"; then
+    sleep 3.2
+    click 0.906 0.123 # the ad's close button, shown once its countdown ended
+    wait_log "[Ads] interstitial closed" 10
+    break
+  fi
+  sleep 0.1
+done
 wait_log "scene 'ChallengeGameResult' loaded" 20
 sleep 1.5
 shot broken
+
+click 0.805 0.799 # Skip (ad)
+wait_log "[Ads] rewarded shown" 10
+sleep 3.6
+click 0.906 0.123 # the clip's close button, after the clip has run
+wait_log "challenge warm-up: warm-up-few-misses got over by an ad" 10
+wait_log "scene 'ModeSelect4' loaded" 20
+wait_log "mode select: sub-screen 'Challenge'" 10
+wait_log "challenge map: back at scroll" 10
+sleep 1.5
+shot mode-select-map
+
+click 0.14 0.053 # the map's Back: the modes
+wait_log "scene 'ModeSelect4' loaded" 20 2
+sleep 1
+click 0.5 0.721 # Challenges
+wait_log "mode select: sub-screen 'Challenge'" 10 2
+sleep 1
+click 0.5 0.167 # the goal, now got over by an ad
+sleep 1
+shot ad-detail
+click 0.5 0.833 # Play: a rewarded ad first
+wait_log "[Ads] rewarded shown" 10 2
+sleep 3.6
+click 0.906 0.123
+wait_log "scene 'GameChallenge' loaded" 45 2
 stop_game
 
 [ "$(grep -cF "challenge warm-up broken" "$log")" -eq 1 ] || fail "the challenge broke more than once"
 grep -qF "challenge game: broken, the game stops" "$log" || fail "the game did not stop on the break"
+[ "$(grep -cF "challenge map: 5 nodes" "$log")" -ge 3 ] || fail "the mode select's map was not laid out"
+for event in OnWatchAdsToGetOver OnWatchAdsToPlay; do
+  grep -qF "IChallengeEvent:$event:warm-up:warm-up-few-misses" "$out/data/analytics.jsonl" || fail "no $event event"
+done
 echo "window challenges: passed in $((SECONDS - started)) s; screenshots in $out"

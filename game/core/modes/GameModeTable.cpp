@@ -36,6 +36,7 @@ constexpr std::array<GameModeInfo, 14> ROWS = {{
      .homeScene = MODE_SELECT},
     {.mode = GameMode::EventMode,
      .name = "EventMode",
+     .controllerType = "GameController",
      .leaderboardName = "EventMode",
      .resultScene = RESULT,
      .homeScene = MODE_SELECT},

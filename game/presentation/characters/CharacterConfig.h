@@ -27,11 +27,12 @@ struct CharacterData {
     /// Sprite path of the icon.
     std::string characterIcon;
     std::vector<std::string> songIds;
+    // The fields below start empty where a list is written {id, icon, songs}.
     /// Sound paths of the character's voice, one per lane; an empty entry is none.
-    std::vector<std::string> voices;
+    std::vector<std::string> voices{};
     /// Offsets for the songs that have none of their own.
-    std::vector<std::int32_t> commonInstOffsets;
-    std::vector<CharacterSongData> instOffsets;
+    std::vector<std::int32_t> commonInstOffsets{};
+    std::vector<CharacterSongData> instOffsets{};
 
     /// The offsets of the first entry naming the song exactly, else the common ones.
     const std::vector<std::int32_t>& GetInstOffsets(std::string_view songId) const {

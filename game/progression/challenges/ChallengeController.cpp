@@ -1,12 +1,22 @@
 #include "game/progression/challenges/ChallengeController.h"
 
 #include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/tween/ValueTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/core/text/TextTranslator.h"
 #include "game/core/text/TextUtil.h"
+#include "game/gameplay/SongDelivery.h"
 #include "game/presentation/Toast.h"
+#include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/SceneLoading.h"
 #include "game/progression/achievements/ChallengeAchievement.h"
 #include "game/songs/LevelController.h"
 
@@ -96,54 +106,137 @@ void ChallengeAchievementDetail::Show(std::shared_ptr<BaseChallenge> challenge,
     if (auto* o = noteUpButton.Get()) o->SetActive(has(GameMode::FreePlayNoteUp));
     if (auto* o = tilesHopButton.Get()) o->SetActive(has(GameMode::TilesHopFreePlay));
     if (auto* o = shootingGameButton.Get()) o->SetActive(has(GameMode::FreePlayShottingGame));
-    if (LevelController* level = LevelController::ins()) level->gameModeChallenge = modes.front();
+    SelectMode(modes.front());
     const int d = static_cast<int>(achievement_->DifficultMode());
     if (auto* t = txtDifficulty.Get()) t->SetText(d >= 0 && d < 4 ? kDifficulties[d] : "");
 }
 
+void ChallengeAchievementDetail::SelectMode(GameMode mode) {
+    if (LevelController* level = LevelController::ins()) level->gameModeChallenge = mode;
+    // A tab shows itself chosen through its child "Selected".
+    const std::pair<engine::GameObject*, GameMode> tabs[] = {
+        {noteDownButton.Get(), GameMode::FreePlay},
+        {noteUpButton.Get(), GameMode::FreePlayNoteUp},
+        {tilesHopButton.Get(), GameMode::TilesHopFreePlay},
+        {shootingGameButton.Get(), GameMode::FreePlayShottingGame}};
+    for (const auto& [tab, tabMode] : tabs)
+        if (engine::Transform* mark = tab ? tab->transform()->Find("Selected") : nullptr)
+            mark->gameObject()->SetActive(tabMode == mode);
+}
+
 void ChallengeAchievementDetail::SelectNoteDownMode() {
-    if (LevelController* level = LevelController::ins()) level->gameModeChallenge = GameMode::FreePlay;
+    SelectMode(GameMode::FreePlay);
 }
 void ChallengeAchievementDetail::SelectNoteUpMode() {
-    if (LevelController* level = LevelController::ins()) level->gameModeChallenge = GameMode::FreePlayNoteUp;
+    SelectMode(GameMode::FreePlayNoteUp);
 }
 void ChallengeAchievementDetail::SelectTilesHopMode() {
-    if (LevelController* level = LevelController::ins())
-        level->gameModeChallenge = GameMode::TilesHopFreePlay;
+    SelectMode(GameMode::TilesHopFreePlay);
 }
 void ChallengeAchievementDetail::SelectShootingGameMode() {
-    if (LevelController* level = LevelController::ins())
-        level->gameModeChallenge = GameMode::FreePlayShottingGame;
+    SelectMode(GameMode::FreePlayShottingGame);
 }
 
 void ChallengeAchievementDetail::OnPlayButtonClicked() {
+    if (!challenge_ || !achievement_) return;
+    if (!achievement_->IsChallengePassed(challenge_->id)) {
+        Play();
+        return;
+    }
+    // Got over by an ad: playing it again costs a rewarded ad.
+    engine::Ref<ChallengeAchievementDetail> self(this);
+    AdsManager::Instance().ShowRewardedAd(
+        [self] {
+            if (self) self->Play();
+        },
+        [] {
+            ShowToast(TextTranslator::Instance()->GetCurrentLanguageText(
+                "text_3001", "No ads or network is not available, please try again later"));
+        },
+        {}, true);
+    AnalyticsHub::Instance().Challenges().LogWatchAdsToPlay(challenge_->id, achievement_->Id());
+}
+
+void ChallengeAchievementDetail::Play() {
     LevelController* level = LevelController::ins();
     if (!challenge_ || !achievement_ || !level) return;
     const std::string songId = achievement_->SongId();
-    const Song* song = songId.empty() ? nullptr : level->GetSong(songId);
-    if (!song) {
-        // The song is neither packaged nor downloaded: nothing to play.
-        ENGINE_LOG_ERROR("challenge {}: song '{}' is not on the device", challenge_->id, songId);
-        ShowToast("Download failed");
-        return;
-    }
     level->gameDifficultMode = achievement_->DifficultMode();
     level->isSwapCharacter = false;
     level->StartGame(GameMode::Challenge, songId, false);
     BaseChallenge::SetPlayingChallenge(challenge_, achievement_);
+    AudioManager2::Instance()->StopBGM();
+    AudioManager2::Instance()->PlaySFX("confirmMenu");
+    SceneLoading::Instance()->StartLoading();
+    StartCoroutine(LoadChallengeSceneCor(songId, achievement_->IsChallengePassed(challenge_->id)));
     AnalyticsHub::Instance().Challenges().LogChallengeStarted(challenge_->id, achievement_->Id());
-    const std::string scene = LevelController::GetSceneGameChallengeName();
-    ENGINE_LOG_INFO("challenge {}: playing {} in {}", challenge_->id, achievement_->Id(), scene);
-    if (!engine::SceneManager::IsRegistered(scene)) {
-        ShowToast("Download failed");
-        return;
+    ENGINE_LOG_INFO("challenge {}: playing {} in {}", challenge_->id, achievement_->Id(),
+                    LevelController::GetSceneGameChallengeName());
+}
+
+engine::Routine ChallengeAchievementDetail::LoadChallengeSceneCor(std::string songId, bool gotOverByAd) {
+    const LevelController* level = LevelController::ins();
+    const Song* found = level && !songId.empty() ? level->GetSong(songId) : nullptr;
+    Song song = found ? *found : Song{};
+    if (!found) song.id = songId;
+    co_await engine::Seconds{GameConfig::ANIMATION_DELAY};
+    if (!found || !song.isIncludeInBuild) {
+        SongDelivery& delivery = SongDelivery::Current();
+        if (found) co_await delivery.CheckAndDownloadMap(song, true, true);
+        if (!found || !delivery.IsLoaded(song)) {
+            // The goal's song is neither packaged nor on the device: the player learns why.
+            ENGINE_LOG_ERROR("challenge: song '{}' is not on the device", songId);
+            SceneController::DownloadSongFailPopup(song);
+            SceneLoading::Instance()->EndLoading();
+            co_return;
+        }
     }
-    engine::SceneManager::LoadScene(scene);
+    if (PlayerDataStore::GetPlayGameCount() < GameConfig::MIN_LAUNCHES_BEFORE_SCENE_ADS || gotOverByAd) {
+        OpenChallengeScene();
+        co_return;
+    }
+    AdsManager::Instance().ShowAdsAndLoading(
+        false,
+        [](bool shown) {
+            if (!shown) OpenChallengeScene();
+        },
+        [] { OpenChallengeScene(); });
+}
+
+void ChallengeAchievementDetail::OpenChallengeScene() {
+    const std::string scene = LevelController::GetSceneGameChallengeName();
+    if (!engine::SceneManager::LoadSceneAsync(scene)) {
+        ENGINE_LOG_ERROR("challenge: no scene '{}'", scene);
+        SceneLoading::Instance()->EndLoading();
+        ShowToast(TextTranslator::Instance()->GetCurrentLanguageText("text_3006", "Download failed"));
+    }
 }
 
 void ChallengeController::Start() {
     SceneController::Start();
     Show();
+    SceneLoading::Instance()->EndLoading();
+}
+
+void ChallengeController::Update() {
+    if (scrollRestored_) return;
+    scrollRestored_ = true;
+    // The map reopens where the player left it for a challenge.
+    engine::ui::ScrollView* view = scrollContainer.Get();
+    if (!view || !BaseChallenge::PlayingChallenge) return;
+    ENGINE_LOG_INFO("challenge map: back at scroll {:.2f}", BaseChallenge::VerticalMapScrollValue);
+    engine::Ref<engine::ui::ScrollView> ref(view);
+    engine::tween::To([ref] { return ref ? ref->verticalNormalizedPosition() : 0.0f; },
+                      [ref](float v) {
+                          if (ref) ref->SetVerticalNormalizedPosition(v);
+                      },
+                      BaseChallenge::VerticalMapScrollValue, 1.0f)
+        .SetTarget(gameObject());
+}
+
+void ChallengeController::SaveScrollPosition() {
+    if (engine::ui::ScrollView* view = scrollContainer.Get())
+        BaseChallenge::VerticalMapScrollValue = view->verticalNormalizedPosition();
 }
 
 void ChallengeController::Show() {
@@ -170,6 +263,10 @@ void ChallengeController::Show() {
             object = item->gameObject();
             object->SetActive(true);
             item->Show(entry.challenge, entry.position, challengeAchievementDetail);
+            engine::Ref<ChallengeController> self(this);
+            item->OnChallengeItemClickedEvent.Connect([self] {
+                if (self) self->SaveScrollPosition();
+            });
             float x = 0;
             if (inFork) {
                 int index = 0, count = 0;
@@ -186,10 +283,39 @@ void ChallengeController::Show() {
         made.push_back(object);
     }
     ENGINE_LOG_INFO("challenge map: {} nodes", entries.size());
+    FitContent(entries);
+}
+
+void ChallengeController::FitContent(const std::vector<ChallengeMapEntry>& entries) {
+    engine::ui::ScrollView* view = scrollContainer.Get();
+    engine::ui::RectTransform* content = view ? view->content.Get() : nullptr;
+    if (!content) return;
+    // Every node sits one step below the one it follows; forks add no step of their own.
+    std::vector<int> depth(entries.size(), 0);
+    int deepest = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int parent = entries[i].parent;
+        const bool step =
+            parent >= 0 && entries[i].challenge && entries[static_cast<std::size_t>(parent)].challenge;
+        depth[i] = parent < 0
+                       ? 0
+                       : depth[static_cast<std::size_t>(parent)] + (step || !entries[i].challenge ? 1 : 0);
+        deepest = std::max(deepest, depth[i]);
+    }
+    content->SetSizeDelta(
+        {content->sizeDelta().x, static_cast<float>(deepest + 1) * NODE_STEP + CONTENT_MARGIN});
+}
+
+void ChallengeController::Hide() {
+    if (GameConfig::MODE_SELECT_VERSION < 1)
+        LoadScene(SCENE_MODE_SELECT());
+    else
+        gameObject()->SetActive(false);
 }
 
 void ChallengeController::OnBack() {
-    LoadScene(SCENE_HOME);
+    engine::store::PreferenceStore::Default().SetString(SCENE_MODE_SELECT() + "subScene", "");
+    LoadScene(SCENE_MODE_SELECT());
 }
 
 } // namespace game

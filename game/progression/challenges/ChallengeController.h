@@ -9,6 +9,7 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/SceneController.h"
 #include "game/progression/challenges/ChallengeMapLayout.h"
@@ -77,11 +78,15 @@ public:
     void SelectNoteUpMode();
     void SelectTilesHopMode();
     void SelectShootingGameMode();
-    /// Starts the challenge; a goal got over by an ad needs a rewarded ad first (not offered here
-    /// yet: it plays at once).
+    /// Starts the challenge; a goal got over by an ad is played again after a rewarded ad.
     void OnPlayButtonClicked();
 
 private:
+    void SelectMode(GameMode mode);
+    void Play();
+    engine::Routine LoadChallengeSceneCor(std::string songId, bool gotOverByAd);
+    static void OpenChallengeScene();
+
     std::shared_ptr<BaseChallenge> challenge_;
     std::shared_ptr<ChallengeAchievement> achievement_;
 };
@@ -94,21 +99,33 @@ public:
     engine::Ref<ChallengeItemController> singleChallengePrefab;
     engine::Ref<engine::GameObject> forkChallengePrefab;
     engine::Ref<ChallengeAchievementDetail> challengeAchievementDetail;
+    /// The map's scroll view; its content holds rootContainer.
+    engine::Ref<engine::ui::ScrollView> scrollContainer;
     /// The packaged road map.
     std::string roadMapResourcePath = std::string(ChallengeRoadMap::DEFAULT_RESOURCE_PATH);
 
     void Start() override;
-    /// Builds the map.
+    void Update() override;
+    /// Shows the screen and builds the map.
     void Show();
-    /// Back to the home scene.
+    /// Leaves the screen: the mode-select scene below version 1, else the screen only hides.
+    void Hide();
+    /// Back to mode select, at its list of modes.
     void OnBack();
 
     /// Vertical distance between a node and the one after it, and between fork branches.
     static constexpr float NODE_STEP = 190.0f;
     static constexpr float BRANCH_STEP = 200.0f;
 
+    /// Room left under the deepest node.
+    static constexpr float CONTENT_MARGIN = 260.0f;
+
 private:
+    void SaveScrollPosition();
+    void FitContent(const std::vector<ChallengeMapEntry>& entries);
+
     std::shared_ptr<ChallengeRoadMap> map_;
+    bool scrollRestored_ = false;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/progression/events/EventData.h"
 
 #include "engine/debug/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/stores/PlayerDataStore.h"
 
@@ -83,6 +84,21 @@ EventData EventData::FromJson(const Json& json) {
             event.listWeekSetting.push_back(std::move(setting));
         }
     return event;
+}
+
+EventData EventData::FromCatalogueText(std::string_view text) {
+    const Json json = Json::parse(text, nullptr, false);
+    if (!json.is_object()) return {};
+    auto it = json.find("eventData");
+    return it == json.end() ? EventData() : FromJson(*it);
+}
+
+const EventData& EventData::Packaged() {
+    static const EventData packaged = [] {
+        auto asset = engine::res::Resources::Load<engine::res::TextAsset>(PACKAGED_CATALOGUE);
+        return asset ? FromCatalogueText(asset->text()) : EventData();
+    }();
+    return packaged;
 }
 
 std::vector<EventReward> EventData::GetWeekRewards(int week) const {

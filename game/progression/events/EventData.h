@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -54,6 +55,13 @@ struct EventData {
 
     /// Reads an event forgivingly: missing or mistyped members keep their defaults.
     static EventData FromJson(const nlohmann::json& json);
+    /// The event of an event catalogue's text (its "eventData"); an empty event when the text is
+    /// not a catalogue.
+    static EventData FromCatalogueText(std::string_view text);
+    /// The event of the packaged event catalogue, read once per run; empty when there is none.
+    static const EventData& Packaged();
+    /// The packaged event catalogue's resource path (the level controller loads the same one).
+    static constexpr std::string_view PACKAGED_CATALOGUE = "EventSongData";
 
     /// The rewards of the week, in list order.
     std::vector<EventReward> GetWeekRewards(int week) const;

@@ -144,6 +144,20 @@ TEST_F(AchievementHandlingTest, OneGameCollectsOnceShowsOneBatchAndGrantsAtOnce)
     EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coinsBefore + 75);
 }
 
+TEST_F(AchievementHandlingTest, PackagedItemAndBackgroundRewardsReachTheStoreThroughTheRewardSystem) {
+    Level(); // the catalogue whose songs the background is chosen from
+    Listen(AchievementCollection::Load());
+    const int tickets = PlayerDataStore::GetGachaItemCount("star_ticket");
+    GameActivityCenter::Instance()->PushActivity(Won("paper-kites", 4));
+    Frames(1);
+    ASSERT_TRUE(Collected("paper-kites-clear"));
+    EXPECT_EQ(PlayerDataStore::GetGachaItemCount("star_ticket"), tickets + 2);
+    int backgrounds = 0;
+    for (const Song& song : Level()->songData->listSong)
+        backgrounds += PlayerDataStore::IsCharacterUnlocked("MAP-", song.id) ? 1 : 0;
+    EXPECT_EQ(backgrounds, 1) << "one background of a song that offers one";
+}
+
 TEST_F(AchievementHandlingTest, AutomaticPlayAndPracticeRangesJudgeNothing) {
     auto counter = CountWins(1);
     auto collection = std::make_shared<AchievementCollection>();

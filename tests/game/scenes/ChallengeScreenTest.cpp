@@ -1,0 +1,192 @@
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
+#include "engine/services/PlaceholderAdsSdk.h"
+#include "engine/store/PreferenceStore.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/gameplay/DataTransaction.h"
+#include "game/modes/challenge/ChallengeResultAdOffer.h"
+#include "game/presentation/Toast.h"
+#include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/flow/SceneLoading.h"
+#include "game/progression/achievements/ChallengeAchievement.h"
+#include "game/progression/challenges/ChallengeController.h"
+#include "game/progression/challenges/ChallengeRoadMap.h"
+#include "game/scenes/ChallengeScenes.h"
+#include "game/scenes/GameScenes.h"
+#include "game/screens/modeselect/ModeSelectController.h"
+#include "game/songs/LevelController.h"
+#include "support/EngineFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+using game::BaseChallenge;
+using game::ChallengeController;
+
+namespace {
+class ChallengeScreenTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        store::PreferenceStore::Default().DeleteAll();
+        game::PlayerDataStore::SetPlayGameCount(0);
+        game::RegisterGameScenes();
+    }
+    void TearDown() override {
+        BaseChallenge::SetPlayingChallenge(nullptr, nullptr);
+        BaseChallenge::VerticalMapScrollValue = 0;
+        services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::SHOWN;
+        game::GameConfig::ResetToDefaults();
+        store::PreferenceStore::Default().DeleteAll();
+        EngineTest::TearDown();
+    }
+    // Mode select's challenge sub-screen, built and shown.
+    ChallengeController* Open() {
+        SceneManager::LoadScene(game::SceneNames::SCENE_MODE_SELECT());
+        Frames(3);
+        game::ModeSelectController::ins->OnChallengeMenuClicked();
+        Frames(2);
+        auto controllers = FindObjectsOfType<ChallengeController>();
+        return controllers.empty() ? nullptr : controllers.front();
+    }
+    // The goal rows of the map in building order.
+    static std::vector<game::ChallengeAchievementRow*> Goals() {
+        std::vector<game::ChallengeAchievementRow*> rows;
+        for (auto* row : FindObjectsOfType<game::ChallengeAchievementRow>())
+            if (row->gameObject()->activeInHierarchy()) rows.push_back(row);
+        return rows;
+    }
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        for (auto* toast : FindObjectsOfType<game::Toast>())
+            if (toast->gameObject()->activeInHierarchy()) texts.push_back(toast->infoText);
+        return texts;
+    }
+    static std::string ActiveScene() {
+        Scene* scene = SceneManager::GetActiveScene();
+        return scene ? scene->name() : std::string();
+    }
+};
+} // namespace
+
+TEST_F(ChallengeScreenTest, AGoalGotOverByAnAdIsPlayedAgainOnlyAfterARewardedAd) {
+    struct Case {
+        services::AdOutcome outcome;
+        bool plays;
+    };
+    for (const Case c : {Case{services::AdOutcome::NONE, false}, Case{services::AdOutcome::REWARDED, true}}) {
+        if (c.plays) { // a new run for the second outcome
+            TearDown();
+            SetUp();
+        }
+        auto map = game::ChallengeRoadMap::Load();
+        map->start->challengeAchievements.front()->MarkChallengePassed(map->start->id);
+        services::PlaceholderAdsSdk::Instance().outcome = c.outcome; // before any ad loads
+        ChallengeController* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_FALSE(Goals().empty());
+        Goals().front()->OnClick();
+        game::ChallengeAchievementDetail* detail = screen->challengeAchievementDetail.Get();
+        ASSERT_TRUE(detail->gameObject()->activeSelf());
+        EXPECT_TRUE(detail->adsIcon->activeSelf());
+
+        detail->OnPlayButtonClicked();
+        for (int f = 0;
+             f < 60 * 10 && Toasts().empty() && ActiveScene() != game::SceneNames::SCENE_GAME_CHALLENGE; ++f)
+            Frames(1);
+        if (c.plays) {
+            EXPECT_EQ(BaseChallenge::PlayingChallenge, map->start);
+            EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_GAME_CHALLENGE);
+        } else {
+            EXPECT_EQ(Toasts(), (std::vector<std::string>{
+                                    "No ads or network is not available, please try again later"}));
+            EXPECT_EQ(BaseChallenge::PlayingChallenge, nullptr) << "no ad, no play";
+        }
+    }
+}
+
+TEST_F(ChallengeScreenTest, AGoalWhoseSongIsMissingEndsTheLoadingWithTheDownloadFailedPopup) {
+    auto map =
+        game::ChallengeRoadMap::FromJsonText(R"({"challenges": [{"id": "lost", "challengeAchievements": [
+        {"id": "g", "songFilter": {"targetSpecificSong": true, "songId": "no-such-song"}}]}]})");
+    ChallengeController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    game::ChallengeAchievementDetail* detail = screen->challengeAchievementDetail.Get();
+    detail->Show(map->start, map->start->challengeAchievements.front());
+    detail->OnPlayButtonClicked();
+    Frames(30);
+    ASSERT_NE(game::CommonPopup::ins.Get(), nullptr);
+    EXPECT_TRUE(game::CommonPopup::ins->IsShown());
+    EXPECT_FALSE(game::SceneLoading::Instance()->IsShown());
+    EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_MODE_SELECT());
+}
+
+TEST_F(ChallengeScreenTest, TheMapReopensWhereAGoalWasChosen) {
+    ChallengeController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ui::ScrollView* view = screen->scrollContainer.Get();
+    ASSERT_NE(view, nullptr);
+    view->SetVerticalNormalizedPosition(0.3f);
+    const float chosen = view->verticalNormalizedPosition();
+    ASSERT_GT(chosen, 0.05f) << "the map is taller than its view";
+    Goals().front()->OnClick();
+    EXPECT_FLOAT_EQ(BaseChallenge::VerticalMapScrollValue, chosen);
+
+    // Back from a challenge: the map scrolls to where it was.
+    auto map = game::ChallengeRoadMap::Load();
+    BaseChallenge::SetPlayingChallenge(map->start, map->start->challengeAchievements.front());
+    screen = Open();
+    ASSERT_NE(screen, nullptr);
+    Frames(80);
+    EXPECT_NEAR(screen->scrollContainer->verticalNormalizedPosition(), chosen, 0.01f);
+}
+
+TEST_F(ChallengeScreenTest, ALostChallengeIsGotOverByARewardedAdAndTheMapOpensAgain) {
+    auto map = game::ChallengeRoadMap::Load();
+    const auto goal = map->start->challengeAchievements.front();
+    BaseChallenge::SetPlayingChallenge(map->start, goal);
+    services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::REWARDED;
+    ASSERT_NE(Open(), nullptr); // the run's ads start with the menus
+    for (const game::GameResultType result :
+         {game::GameResultType::WIN, game::GameResultType::CHALLENGE_BROKEN}) {
+        game::DataTransaction::Instance()->gameResult = result;
+        SceneManager::LoadScene(game::SceneNames::SCENE_CHALLENGE_GAME_RESULT);
+        Frames(3);
+        auto offers = FindObjectsOfType<game::ChallengeResultAdOffer>();
+        ASSERT_EQ(offers.size(), 1u);
+        EXPECT_EQ(offers.front()->button->activeSelf(), result != game::GameResultType::WIN);
+    }
+    FindObjectsOfType<game::ChallengeResultAdOffer>().front()->OnClick();
+    for (int f = 0; f < 60 * 10 && ActiveScene() != game::SceneNames::SCENE_MODE_SELECT(); ++f) Frames(1);
+    Frames(3);
+    EXPECT_TRUE(goal->IsChallengePassed(map->start->id));
+    EXPECT_TRUE(goal->IsChallengeCompleted(map->start->id)) << "got over: the next challenge opens";
+    EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_MODE_SELECT());
+    EXPECT_EQ(game::ModeSelectController::ins->currentSubScene, "Challenge");
+}
+
+TEST_F(ChallengeScreenTest, TheDetailOffersTheGoalsPlayModesAndSelectsTheFirst) {
+    auto map = game::ChallengeRoadMap::FromJsonText(R"({"challenges": [{"id": "c", "challengeAchievements": [
+        {"id": "hop", "gameModes": [4]}, {"id": "any"}]}]})");
+    ChallengeController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    game::ChallengeAchievementDetail* detail = screen->challengeAchievementDetail.Get();
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (GameObject* tab : {detail->noteDownButton.Get(), detail->noteUpButton.Get(),
+                                detail->tilesHopButton.Get(), detail->shootingGameButton.Get()})
+            if (tab->activeSelf())
+                out.push_back(tab->name +
+                              (tab->transform()->Find("Selected")->gameObject()->activeSelf() ? "*" : ""));
+        return out;
+    };
+    detail->Show(map->start, map->start->challengeAchievements[0]);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"TilesHop*"}));
+    EXPECT_EQ(game::LevelController::ins()->gameModeChallenge, game::GameMode::TilesHopFreePlay);
+    detail->Show(map->start, map->start->challengeAchievements[1]);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"NoteDown*"})) << "no modes: free play alone";
+    EXPECT_EQ(game::LevelController::ins()->gameModeChallenge, game::GameMode::FreePlay);
+}
