@@ -15,6 +15,7 @@
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
 #include "game/scenes/AchievementScenes.h"
+#include "game/scenes/CrossPromotionBuilding.h"
 #include "game/scenes/LeaderboardScene.h"
 #include "game/scenes/RewardScenes.h"
 #include "game/scenes/SceneBuilding.h"
@@ -193,6 +194,7 @@ GameObject* BuildGameResultCanvas() {
     achievements->achievementNotificationController = BuildAchievementNotificationPanel(root->transform());
     AddResultLeaderboard(root->transform());
     AddRewardSystem(root->transform());
+    BuildResultPromotion(root->transform());
     CommonPopup::AddToScene();
     return root;
 }

@@ -43,6 +43,7 @@
 #include "game/presentation/TouchEffect.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/progression/rewards/LuckyStarItem.h"
+#include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/PauseScreen.h"
@@ -405,6 +406,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     BuildRevivalOffer(canvasObject->transform());
     BuildGameOverScreen(canvasObject->transform(), hud);
     BuildLuckyStars();
+    BuildBannerArea(canvasObject->transform());
 
     At("EventHandler", {})->AddComponent<Qiv::EventHandler>();
     At("PreGameOver", {})->AddComponent<PreGameOverController>();

@@ -1,0 +1,34 @@
+#pragma once
+// Rows of a screen laid out from the top that must stay clear of the bottom banner: whenever the
+// scene's banner area changes size, the rows move up together just far enough that the lowest of
+// them ends above the banner, and back down when the banner goes.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
+
+namespace game {
+
+/// Keeps a group of top-anchored rows above the banner.
+class BannerClearance : public engine::Component {
+public:
+    ENGINE_COMPONENT(BannerClearance)
+
+    /// The rows that move together (anchored to the top of the canvas).
+    std::vector<engine::Ref<engine::ui::RectTransform>> rows;
+    /// How far the rows are lifted now, in canvas units.
+    float lift = 0.0f;
+
+    void Start() override;
+    void OnDestroy() override;
+    /// Moves the rows so that their lowest edge is at least `covered` above the canvas bottom.
+    void Clear(float covered);
+
+private:
+    engine::SignalConnection connection_ = 0;
+};
+
+} // namespace game
