@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/gameplay/events/DataEventHandler.h"
+#include "game/online/StageVideoPlayer.h"
 #include "game/presentation/Character.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
     // Stage templates name their characters by this type; the stage itself only knows Singer.
     Character::RegisterComponentType();
     DataEventHandler::RegisterComponentType();
+    StageVideoPlayer::RegisterComponentType();
     RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();
