@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/gameplay/events/DataEventHandler.h"
+#include "game/online/ColorFromVideo.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/Character.h"
 #include "game/scenes/AchievementScenes.h"
@@ -23,6 +24,7 @@ void RegisterGameScenes() {
     Character::RegisterComponentType();
     DataEventHandler::RegisterComponentType();
     StageVideoPlayer::RegisterComponentType();
+    ColorFromVideo::RegisterComponentType();
     RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();
