@@ -83,7 +83,7 @@ void BuildFullscreenPromotion(engine::Transform* canvas) {
     });
 }
 
-void BuildPromotionStrip(engine::Transform* canvas, const std::string& id, float offsetY) {
+BannerAds* BuildPromotionStrip(engine::Transform* canvas, const std::string& id, float offsetY) {
     engine::GameObject* shown = nullptr;
     BannerAds* slot = Slot(canvas, id, shown);
     const engine::Vec2 size{600, 96};
@@ -93,6 +93,7 @@ void BuildPromotionStrip(engine::Transform* canvas, const std::string& id, float
     slot->imageBg = Picture(shown->transform(), "Background", size - engine::Vec2{16, 16}, {0, 0});
     slot->image = Picture(shown->transform(), "Icon", {80, 80}, {-250, 0});
     slot->text = MakeLabel(shown->transform(), "Caption", "", {0.5f, 0.5f}, {480, 84}, {40, 0}, 22);
+    return slot;
 }
 
 void BuildResultPromotion(engine::Transform* canvas) {

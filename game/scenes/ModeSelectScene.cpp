@@ -15,8 +15,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
+#include "game/scenes/CrossPromotionBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/modeselect/FreePlayController.h"
@@ -474,6 +476,8 @@ GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
     week->tryWeekText =
         Ref<engine::ui::Text>(MakeLabel(unlock->transform(), "Caption", "", CENTRE, {230, 60}, {0, 0}, 26));
     week->gLockWeek = Ref<GameObject>(lock);
+    // The pages after the last week promote weeks of other games.
+    week->weekBanner = BuildPromotionStrip(t, "week-banner", -360);
 
     // The map.
     GameObject* view = Panel(t, "WeekMap", {0.5f, 0}, {620, 220}, {0, 140}, {0.05f, 0.05f, 0.1f, 1});

@@ -48,6 +48,17 @@ void BannerAds::StoreList(const std::string& json) {
     listBanner = std::move(parsed->list);
 }
 
+void BannerAds::Awake() {
+    LevelController::weekBannerCount = [] { return static_cast<int>(listWeekBanner.size()); };
+}
+
+void BannerAds::OnDestroy() {
+    const engine::GameObject* shown = gShow.Get();
+    if (id != HOME_FULLSCREEN || !isDataSet || !shown || !shown->activeSelf()) return;
+    isFullscreenShown = false;
+    AdsManager::Instance().showBannerView(false);
+}
+
 void BannerAds::Update() {
     RequestList();
     FillSlot();

@@ -52,7 +52,13 @@ public:
     std::string gameKey;
     bool isDataSet = false;
 
+    /// Makes the week banners count as story pages after the last week.
+    void Awake() override;
     void Update() override;
+    /// A full-screen promotion still up when its screen goes (the home screen is built again once
+    /// the cloud catalogue arrives) was not seen to its end: the next home screen shows it again,
+    /// and the ad banner it hid is asked back.
+    void OnDestroy() override;
     /// Fills the slot with one banner (the week list calls it too).
     void SetData(const BannerData& banner);
     /// The banner was tapped.
