@@ -49,6 +49,8 @@ void BannerAds::StoreList(const std::string& json) {
 }
 
 void BannerAds::Awake() {
+    // Every slot matches by it, also those that did not ask for the list themselves.
+    gameKey = std::string(GameConfig::APPLICATION_ID) + ".Android";
     LevelController::weekBannerCount = [] { return static_cast<int>(listWeekBanner.size()); };
 }
 
@@ -70,7 +72,6 @@ void BannerAds::RequestList() {
         return;
     const RemoteConfig* remote = RemoteConfig::ins.Get();
     if (!remote || !remote->isLoad) return;
-    gameKey = std::string(GameConfig::APPLICATION_ID) + ".Android";
     if (GameConfig::IS_GET_BANNER_FROM_SERVER > 0 && GameConfig::IS_CALL_API_REQUEST > 0) {
         // The configuration has been fetched by now: its values are read as a fetch completion.
         OnRemoteFetched();
