@@ -1,6 +1,7 @@
 #include "game/scenes/BannerAreaBuilding.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/flow/BannerArea.h"
 #include "game/presentation/flow/BannerClearance.h"
@@ -24,9 +25,12 @@ void KeepRowsAboveBanner(engine::Transform* canvas, std::initializer_list<std::s
     auto* clearance = go->AddComponent<BannerClearance>();
     for (engine::Transform* child : canvas->children()) {
         engine::GameObject* object = child->gameObject();
-        if (std::find(names.begin(), names.end(), std::string_view(object->name)) == names.end()) continue;
-        if (auto* rect = object->GetComponent<engine::ui::RectTransform>())
+        auto* rect = object->GetComponent<engine::ui::RectTransform>();
+        if (!rect) continue;
+        if (std::find(names.begin(), names.end(), std::string_view(object->name)) != names.end())
             clearance->rows.emplace_back(rect);
+        else if (object->GetComponent<engine::ui::Button>() && rect->anchorMin().y == 1.0f)
+            clearance->above.emplace_back(rect); // the buttons the rows must not cover
     }
 }
 

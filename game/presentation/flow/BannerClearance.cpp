@@ -25,20 +25,35 @@ void BannerClearance::OnDestroy() {
     if (BannerArea* area = BannerArea::ins.Get()) area->onSizeChanged.Disconnect(connection_);
 }
 
+namespace {
+// Distances from the canvas bottom of a top-anchored rect's lower and upper edges, as laid out
+// before `lift`.
+float Bottom(engine::ui::RectTransform& rect, float lift) {
+    engine::ui::RectTransform* parent = rect.parentRect();
+    const float height = parent ? parent->rect().height : 0.0f;
+    return height + rect.anchoredPosition().y - lift - rect.sizeDelta().y * rect.pivot().y;
+}
+float Top(engine::ui::RectTransform& rect, float lift) {
+    return Bottom(rect, lift) + rect.sizeDelta().y;
+}
+} // namespace
+
 void BannerClearance::Clear(float covered) {
-    // The lowest edge as laid out, before any lift: the canvas height plus the row's offset from
-    // the top, less half its height.
-    float lowest = std::numeric_limits<float>::max();
-    for (const auto& ref : rows) {
-        engine::ui::RectTransform* row = ref.Get();
-        if (!row) continue;
-        engine::ui::RectTransform* parent = row->parentRect();
-        const float height = parent ? parent->rect().height : 0.0f;
-        const float bottom = height + row->anchoredPosition().y - lift - row->sizeDelta().y * row->pivot().y;
-        lowest = std::min(lowest, bottom);
-    }
-    if (lowest == std::numeric_limits<float>::max()) return;
-    const float wanted = std::max(0.0f, covered - lowest);
+    constexpr float NONE = std::numeric_limits<float>::max();
+    float lowest = NONE, highest = -NONE;
+    for (const auto& ref : rows)
+        if (engine::ui::RectTransform* row = ref.Get()) {
+            lowest = std::min(lowest, Bottom(*row, lift));
+            highest = std::max(highest, Top(*row, lift));
+        }
+    if (lowest == NONE) return;
+    float room = NONE;
+    for (const auto& ref : above)
+        if (engine::ui::RectTransform* rect = ref.Get()) {
+            const float bottom = Bottom(*rect, 0.0f);
+            if (bottom >= highest - 1.0f) room = std::min(room, bottom - highest);
+        }
+    const float wanted = std::clamp(covered - lowest, 0.0f, std::max(0.0f, room));
     const float delta = wanted - lift;
     if (delta == 0.0f) return;
     lift = wanted;

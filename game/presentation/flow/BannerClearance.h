@@ -1,7 +1,8 @@
 #pragma once
 // Rows of a screen laid out from the top that must stay clear of the bottom banner: whenever the
 // scene's banner area changes size, the rows move up together just far enough that the lowest of
-// them ends above the banner, and back down when the banner goes.
+// them ends above the banner, and back down when the banner goes. They never move onto what
+// stands above them: a screen too full to make room leaves the rows where the room ends.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,6 +20,8 @@ public:
 
     /// The rows that move together (anchored to the top of the canvas).
     std::vector<engine::Ref<engine::ui::RectTransform>> rows;
+    /// What stands above the rows and must stay uncovered (anchored to the top of the canvas).
+    std::vector<engine::Ref<engine::ui::RectTransform>> above;
     /// How far the rows are lifted now, in canvas units.
     float lift = 0.0f;
 
