@@ -18,6 +18,18 @@
 
 namespace game {
 
+std::shared_ptr<engine::gfx::Texture> VideoFrameTexture(const engine::services::VideoFile& file,
+                                                        const std::string& name) {
+    if (file.rgba().empty()) return nullptr;
+    const int w = file.width(), h = file.height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(file.rgba().data()),
+                                                              w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    auto texture = engine::gfx::Texture::FromSurface(surface, name);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
 StageVideoPlayer::StageVideoPlayer(const StageVideoPlayer& other)
     : engine::Component(other), StageVideo(), url(other.url), worldHeight(other.worldHeight),
       loadingIndicator(other.loadingIndicator) {
@@ -212,15 +224,10 @@ void StageVideoPlayer::OnDestroy() {
 
 void StageVideoPlayer::ShowFrame() {
     auto* renderer = gameObject()->GetComponent<engine::gfx::SpriteRenderer>();
-    if (!renderer || !file_ || file_->rgba().empty()) return;
-    const int w = file_->width(), h = file_->height();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(file_->rgba().data()),
-                                                              w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return;
-    auto texture = engine::gfx::Texture::FromSurface(surface, "stage-video-frame");
-    SDL_FreeSurface(surface);
+    if (!renderer || !file_) return;
+    auto texture = VideoFrameTexture(*file_, "stage-video-frame");
     if (!texture) return;
-    const float pixelsPerUnit = worldHeight > 0 ? static_cast<float>(h) / worldHeight : 100.0f;
+    const float pixelsPerUnit = worldHeight > 0 ? static_cast<float>(file_->height()) / worldHeight : 100.0f;
     renderer->sprite = engine::gfx::Sprite::FromTexture(texture, {0.5f, 0.5f}, pixelsPerUnit);
 }
 

@@ -27,7 +27,15 @@ namespace engine::services {
 class VideoFile;
 }
 
+namespace engine::gfx {
+class Texture;
+}
+
 namespace game {
+
+/// The video's current frame as a texture; none before its first frame.
+std::shared_ptr<engine::gfx::Texture> VideoFrameTexture(const engine::services::VideoFile& file,
+                                                        const std::string& name);
 
 /// A stage video player.
 class StageVideoPlayer : public engine::Component, public StageVideo {
