@@ -39,6 +39,8 @@ float Top(engine::ui::RectTransform& rect, float lift) {
 } // namespace
 
 void BannerClearance::Clear(float covered) {
+    reserved = std::max(reserved, covered);
+    covered = reserved;
     constexpr float NONE = std::numeric_limits<float>::max();
     float lowest = NONE, highest = -NONE;
     for (const auto& ref : rows)

@@ -1,5 +1,5 @@
 // Rows laid out from the top that keep clear of the bottom banner: they move up just enough, never
-// onto the buttons above them, and back down when the banner goes.
+// onto the buttons above them, and keep the banner's space once it has shown.
 #include "game/presentation/flow/BannerClearance.h"
 
 #include "engine/core/GameObject.h"
@@ -24,6 +24,7 @@ protected:
 
 TEST_F(BannerClearanceTest, RowsRiseAsFarAsTheBannerAndTheRoomAboveAllow) {
     // A 1000-unit screen: a song button ending 600 from the top, rows from 700 to 960.
+    BannerClearance::reserved = 0;
     engine::GameObject* canvas = engine::GameObject::Create("canvas");
     auto* root = engine::ui::RectTransform::Ensure(canvas);
     root->SetSizeDelta({640, 1000});
@@ -39,9 +40,10 @@ TEST_F(BannerClearanceTest, RowsRiseAsFarAsTheBannerAndTheRoomAboveAllow) {
     };
     const Case cases[] = {
         {30, 0},    // the lowest row ends 40 up: already clear
+        {10, 0},    // a smaller banner than before keeps the space of the larger
         {90, 50},   // just enough
         {200, 100}, // the room up to the song button is 100
-        {0, 0},     // the banner is gone
+        {0, 100},   // the banner is gone: its space stays kept
     };
     for (const Case& c : cases) {
         clearance->Clear(c.covered);
