@@ -1,5 +1,5 @@
 #pragma once
-// The music player of a stage that streams a music video. With the stage's "isYoutubeVideoOnly"
+// The music player of a stage that streams a music video. With the stage's video-only switch
 // the song's own audio plays as usual and the video runs beside it, showing pictures only;
 // otherwise the song's sound and clock are the video's. Either way the song waits for the stream,
 // at most "TIMEYTLOAD" seconds. A stream that has not started by then, or that fails to load, lets
@@ -47,7 +47,7 @@ public:
     void LoadSongAudio(const Song& song, engine::audio::AudioClipPtr clip) override;
     void Pause() override;
     float GetLength() const override;
-    /// Prepares the stage's stream (and the song's own audio with "isYoutubeVideoOnly").
+    /// Prepares the stage's stream (and the song's own audio with the video-only switch).
     void LoadSongAudio(const Song& song, const MapData* mapData) override;
     void Play() override;
     void PlayScheduled(double delay) override;
