@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 
 namespace contentserver {
@@ -228,6 +229,16 @@ void ContentServer::Routes() {
         if (!body.is_object()) return Json(res, 400, {{"success", false}});
         const std::string kind = req.matches[1];
         store_.BannerEvent(kind, body.value(kind == "click" ? "bannerId" : "rawBannerIds", ""));
+        Json(res, 200, {{"success", true}});
+    });
+    // The cross-promotion click counter: today's date, and a hit per event name.
+    server_.Get("/api/Time/current/zone", [](const httplib::Request&, httplib::Response& res) {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        Json(res, 200, {{"year", utc.tm_year + 1900}, {"month", utc.tm_mon + 1}, {"day", utc.tm_mday}});
+    });
+    server_.Get(R"(/hit/vondrel/([A-Za-z0-9_.-]+))", [](const httplib::Request&, httplib::Response& res) {
         Json(res, 200, {{"success", true}});
     });
     server_.Get("/_stats", [this](const httplib::Request&, httplib::Response& res) {

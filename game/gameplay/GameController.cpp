@@ -23,6 +23,7 @@
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/GameScoreInfo.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/BannerArea.h"
 #include "game/songs/LevelController.h"
 
 #include <cmath>
@@ -51,6 +52,12 @@ void GameController::Awake() {
 void GameController::Start() {
     // The bottom banner stays off the lanes unless the configuration keeps it in play.
     AdsManager::Instance().hideBannerView(false);
+    if (BannerArea* area = BannerArea::ins.Get()) {
+        engine::Ref<GameController> self(this);
+        bannerConnection_ = area->onSizeChanged.Connect([self] {
+            if (self) self->OnBannerSizeChanged();
+        });
+    }
     if (GameConfig::IS_AUTO_PLAY) {
         // The flag alone asks for automatic play; the notes play themselves through the skill's switch.
         AutoPlay();
@@ -253,6 +260,7 @@ void GameController::OnDestroy() {
     if (MusicController* music = musicController.Get()) music->Dispose();
     engine::input::Input::ClearLaneTouchPositions();
     if (HealthBar* bar = dieSource_.Get()) bar->onDie.Disconnect(dieConnection_);
+    if (BannerArea* area = BannerArea::ins.Get()) area->onSizeChanged.Disconnect(bannerConnection_);
     StopAutoPlay();
     if (THIS.Get() == this) THIS.Reset();
 }

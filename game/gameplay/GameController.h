@@ -70,6 +70,10 @@ namespace game {
 class BoxBase;
 class MusicTimeBar;
 
+/// The tap line's height with the player's default choice while the bottom banner covers
+/// `bannerShareOfHeight` of the screen: a little above the banner's top edge, in world units.
+float BannerTopTapHeight(float bannerShareOfHeight, float orthographicSize);
+
 /// The game scene's controller.
 class GameController : public SceneController, public IMusicHost, public IAutoPlaySkillObject {
 public:
@@ -823,6 +827,7 @@ protected:
     float placedPlayTime_ = 0.0f;
     /// The health bar's onDie connection.
     engine::SignalConnection dieConnection_ = 0;
+    engine::SignalConnection bannerConnection_ = 0;
     engine::Ref<HealthBar> dieSource_;
     /// Slow motion is on, and the routine that ends a timed one.
     bool isSlowMotion_ = false;

@@ -19,6 +19,8 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ReceptorAnimations.h"
 #include "game/gameplay/StageTicks.h"
+#include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/BannerArea.h"
 
 #include <string>
 
@@ -43,6 +45,11 @@ void MoveRowTo(engine::GameObject* row, float y, float duration, std::function<v
 
 } // namespace
 
+float BannerTopTapHeight(float bannerShareOfHeight, float orthographicSize) {
+    // The banner's top edge in world units, and the line a little above it.
+    return bannerShareOfHeight * orthographicSize * 2.0f - orthographicSize + 2.8f - 0.4f;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Layout
 
@@ -54,7 +61,13 @@ void GameController::LoadTapAreaPositionConfig() {
 float GameController::CalculateTapAreaPositionY() const {
     const bool downToUp = IsHasNoteDownToUp();
     const float base = downToUp ? GameConfig::LINE_POSITION_Y : SettingController::TapAreaPosition();
-    return base;
+    if (downToUp || SettingController::TapAreaPositionSetting() != 0) return base;
+    const engine::gfx::Camera* camera = mainCamera.Get();
+    if (!camera || !AdsManager::Instance().bannerView || BannerArea::heightDevideWidth <= 0) return base;
+    // The banner's share of the screen height, as the banner keeps the screen's width.
+    const float share = BannerArea::heightDevideWidth * camera->aspect();
+    const float size = camera->orthographicSize;
+    return BannerTopTapHeight(share, size);
 }
 
 void GameController::UpdateTapAreaPosition(float duration) {

@@ -19,6 +19,7 @@
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
 #include "game/scenes/AchievementScenes.h"
+#include "game/scenes/CrossPromotionBuilding.h"
 #include "game/scenes/LeaderboardScene.h"
 #include "game/scenes/ModeSelectScene.h"
 #include "game/scenes/RewardScenes.h"
@@ -334,6 +335,7 @@ GameObject* BuildGameResultCanvas() {
     achievements->achievementNotificationController = BuildAchievementNotificationPanel(root->transform());
     AddResultLeaderboard(root->transform());
     AddRewardSystem(root->transform());
+    BuildResultPromotion(root->transform());
     CommonPopup::AddToScene();
     // The replay and next buttons ask first when the song's week has a new version.
     GameObject::Create("NoticeNewVersion", root->transform())->AddComponent<NoticeNewVersionController>();

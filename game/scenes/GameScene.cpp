@@ -44,6 +44,7 @@
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/widgets/FpsCounter.h"
 #include "game/progression/rewards/LuckyStarItem.h"
+#include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/PauseScreen.h"
@@ -415,6 +416,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     BuildRevivalOffer(canvasObject->transform());
     BuildGameOverScreen(canvasObject->transform(), hud);
     BuildLuckyStars();
+    BuildBannerArea(canvasObject->transform());
 
     At("EventHandler", {})->AddComponent<Qiv::EventHandler>();
     At("PreGameOver", {})->AddComponent<PreGameOverController>();

@@ -2,6 +2,8 @@
 
 #include "game/gameplay/AllModLoader.h"
 #include "game/gameplay/events/DataEventHandler.h"
+#include "game/online/ColorFromVideo.h"
+#include "game/online/StageVideoPlayer.h"
 #include "game/presentation/Character.h"
 #include "game/presentation/widgets/WorldObjectPositionController.h"
 #include "game/scenes/AchievementScenes.h"
@@ -25,6 +27,8 @@ void RegisterGameScenes() {
     Character::RegisterComponentType();
     DataEventHandler::RegisterComponentType();
     AllModLoader::RegisterComponentType();
+    StageVideoPlayer::RegisterComponentType();
+    ColorFromVideo::RegisterComponentType();
     RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();

@@ -13,7 +13,9 @@
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/scenes/AchievementScenes.h"
+#include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/ChallengeScenes.h"
+#include "game/scenes/CrossPromotionBuilding.h"
 #include "game/scenes/HomeStartupPieces.h"
 #include "game/scenes/HouseBannerBuilding.h"
 #include "game/scenes/RewardScenes.h"
@@ -134,6 +136,10 @@ void BuildHome(engine::Scene&) {
     AddHomeRewardEntries(t);
     BuildStartupPieces(*root, home, title->gameObject());
     BuildHouseBanners(t);
+    BuildFullscreenPromotion(t);
+    BuildBannerArea(t);
+    KeepRowsAboveBanner(t, {"Keys", "Achievements", "Challenges", "Settings", "Latency", "Modes",
+                            "Characters", "SupportAdsBanner"});
     CommonPopup::AddToScene();
 }
 } // namespace

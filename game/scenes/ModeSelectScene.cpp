@@ -15,11 +15,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/widgets/ImageScaleTick.h"
 #include "game/presentation/widgets/SomethingWentWrong.h"
 #include "game/scenes/ChallengeScenes.h"
+#include "game/scenes/CrossPromotionBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/RunServices.h"
@@ -501,6 +503,8 @@ GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
     week->tryWeekText =
         Ref<engine::ui::Text>(MakeLabel(unlock->transform(), "Caption", "", CENTRE, {230, 60}, {0, 0}, 26));
     week->gLockWeek = Ref<GameObject>(lock);
+    // The pages after the last week promote weeks of other games.
+    week->weekBanner = BuildPromotionStrip(t, "week-banner", -360);
 
     // The map.
     MakeWeekMap(t, {0.5f, 0}, {0, 140});

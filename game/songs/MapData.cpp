@@ -299,6 +299,12 @@ void MapData::ResolveStageData() {
     findAll(myPlayers, characters.myPlayers);
     findAll(opPlayers, characters.opPlayers);
     findAll(partnerPlayers, characters.partnerPlayers);
+    if (!videoPlayer && !videoPlayerPath.empty()) {
+        if (engine::Transform* t = transform()->Find(videoPlayerPath))
+            videoPlayer = engine::Ref<engine::GameObject>(t->gameObject());
+        else
+            ENGINE_LOG_WARN("stage '{}': no video object at '{}'", name, videoPlayerPath);
+    }
 
     auto clip = [](engine::audio::AudioClipPtr& target, const std::string& fileName) {
         if (!target && !fileName.empty()) target = LoadStageClip(fileName);
@@ -377,6 +383,7 @@ void MapData::describe(engine::res::Fields<MapData>& f) {
         .Field("voiceBpmMaxTime", &MapData::voiceBpmMaxTime)
         .Field("noteMappingData", &MapData::noteMappingDataPath)
         .Field("isYoutubeVideoOnly", &MapData::isYoutubeVideoOnly)
+        .Field("videoPlayer", &MapData::videoPlayerPath)
         .Field("enemyDamage", &MapData::enemyDamage)
         .Field("minHPRemainWhenEnemyDamage", &MapData::minHPRemainWhenEnemyDamage)
         .Field("hpReduceWhenPressWrong", &MapData::hpReduceWhenPressWrong)

@@ -84,6 +84,8 @@ public:
     engine::Ref<engine::GameObject> tapArea, perfectArea, shortNote, longNote, tapEffect;
     /// The stage's video surface; may be none.
     engine::Ref<engine::GameObject> videoPlayer;
+    /// Path of the video surface among the stage's children, as stage files name it.
+    std::string videoPlayerPath;
     /// Stage-specific game-over animation, mod loader, health bar, time bar, food list and intro.
     engine::Ref<engine::GameObject> animCustomGameOver, allModLoader, healthBarCustom, timeBarCustom, food,
         introAsset;

@@ -9,7 +9,14 @@
 #  3. Against the content server: the home screen's house banner shows the first of three house
 #     banners with its picture, and its next and previous buttons page through them (house-1.png,
 #     house-2.png, house-3.png); the list also asks this older version (4.5.0 against 4.10.0) to
-#     update, so the force-update notice shows over the title. Views reach the server.
+#     update, so the force-update notice shows over the title. Views reach the server. The list's
+#     full-screen promotion covers the screen first (house-fullscreen.png) until its close button
+#     is clicked; its support notice stands under the song list.
+#  4. Cross-promotion banners instead (the configuration turns the house banners off and carries
+#     the banner list): home's full-screen promotion shows with its downloaded picture
+#     (promotion.png); a click on it opens its address and counts the click at the server; its
+#     close button brings the bottom banner back (promotion-closed.png).
+#  5. The cloud song's stage plays its video beside the song's own audio (stage-video.png).
 #
 # usage: tests/window/check-ads.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -76,6 +83,8 @@ cat >"$content/banners.json" <<'JSON'
  {"id":"house-1","adsId":"home-banner","text":"Star Rush\nnew songs every week","url":"https://example.org/star-rush","bgUrl":"","imageUrl":"{{BASE_URL}}/files/banners/star.png"},
  {"id":"house-2","adsId":"home-banner","text":"Heart Beat\ntap to the rhythm","url":"https://example.org/heart-beat","bgUrl":"","imageUrl":"{{BASE_URL}}/files/banners/heart.png"},
  {"id":"house-3","adsId":"home-banner","text":"Lane Dash\nfour lanes, no rest","url":"https://example.org/lane-dash","bgUrl":"","imageUrl":"{{BASE_URL}}/files/banners/play.png"},
+ {"id":"full-1","adsId":"home-fullscreen","text":"Star Rush\nthe full story","url":"https://example.org/star-rush-full","bgUrl":"","imageUrl":"{{BASE_URL}}/files/banners/star.png"},
+ {"id":"support-1","adsId":"support","text":"Questions? Tap to reach us","url":"https://example.org/support","bgUrl":"","imageUrl":"{{BASE_URL}}/files/banners/heart.png"},
  {"id":"update-1","adsId":"force-update","text":"A new version is out\nTap to update","url":"https://example.org/store/ostrebay","imageUrl":"{{BASE_URL}}/files/banners/star.png","gamePackageIds":["com.Halvistor.Ostrebay"],"gameVersion":"4.10.0"}
 ],"bannerOrders":[]}
 JSON
@@ -94,6 +103,9 @@ wait_log "DOWNLOAD SongData COMPLETE" 60
 wait_log "scene 'Home' loaded" 30 2
 wait_log "Download $base/files/banners/star.png succes" 30
 sleep 1
+shot house-fullscreen
+click 0.905 0.191 # the full-screen promotion's close button
+sleep 0.6
 shot house-1
 click 0.558 0.040 # next
 wait_log "house banner: showing house-2" 10
@@ -109,5 +121,38 @@ sleep 0.6
 shot house-3
 stop_game
 grep -q "POST /adsBanners/view 200" "$out/server.log" || fail "no banner view reached the server"
+
+# --- 4. Cross-promotion banners --------------------------------------------------------------------
+started=$SECONDS # each part has the time of a check of its own
+cat >"$content/config.json" <<'JSON'
+{"ISCLLAPI": 1, "ETLSD": 1, "SONGDTURL": "{{BASE_URL}}/catalogue/SongData.bundle", "UNAB": 1, "ISGBANNERFU": 1,
+ "banner": {"list": [
+  {"gameId": "Android", "adsId": "home-fullscreen", "url": "https://example.org/lane-dash", "text": "Lane Dash - four lanes, no rest", "imageUrl": "{{BASE_URL}}/files/banners/play.png", "bgUrl": "", "week": ""},
+  {"gameId": "com.Halvistor.Ostrebay.Android", "adsId": "home-fullscreen", "url": "https://example.org/heart-beat", "text": "Heart Beat\ntap to the rhythm", "imageUrl": "{{BASE_URL}}/files/banners/heart.png", "bgUrl": "", "week": ""}
+ ]}}
+JSON
+export OSTREBAY_TIME_SERVICE_URL="$base" OSTREBAY_HIT_COUNTER_URL="$base"
+start_game
+find_window
+wait_log "cross-promotion banner: slot home-fullscreen shows https://example.org/heart-beat" 60
+wait_log "Downloaded finish" 20
+sleep 1
+shot promotion
+click 0.5 0.5 # the promotion's card
+wait_log "open url: https://example.org/heart-beat" 10
+for _ in $(seq 50); do grep -q "GET /hit/vondrel/home-fullscreen-" "$out/server.log" && break; sleep 0.1; done
+grep -q "GET /hit/vondrel/home-fullscreen-" "$out/server.log" || fail "the click was not counted"
+click 0.905 0.191 # its close button
+sleep 0.8
+shot promotion-closed
+
+# --- 5. A stage video in play ------------------------------------------------------------------------
+started=$SECONDS
+click 0.5 0.71 # the cloud song, last of the list
+wait_log "stage video: ready to start" 60
+wait_log "[GameUI] count: go" 30
+sleep 1
+shot stage-video
+stop_game
 
 echo "window ads: passed in $((SECONDS - started)) s; screenshots in $out"

@@ -33,7 +33,7 @@ start_game
 wait_log "scene 'Home' loaded" 60
 find_window
 
-click 0.743 0.80
+click 0.743 0.708 # Challenges, lifted above the bottom banner
 wait_log "scene 'Challenge' loaded" 20
 sleep 1
 shot map

@@ -37,7 +37,7 @@ wait_log "scene 'Home' loaded" 60
 find_window
 sleep 0.5
 shot home
-click 0.69 0.958 # Characters, under Latency
+click 0.69 0.867 # Characters, under Latency (the rows stand above the bottom banner)
 wait_log "scene 'CharacterSelect' loaded" 20
 wait_log "picker '': 'default-hero' in use" 10
 sleep 0.8

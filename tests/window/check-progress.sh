@@ -23,7 +23,7 @@ wait_log "scene 'Home' loaded" 60
 find_window
 
 # Home: the Achievements button under the song list (left of Challenges), then back.
-click 0.257 0.80
+click 0.257 0.708 # Achievements, lifted above the bottom banner
 wait_log "scene 'Achievements' loaded" 20
 sleep 1
 shot list-before
@@ -55,7 +55,7 @@ wait_log "scene 'ModeSelect4' loaded" 20
 sleep 1
 click 0.5 0.543
 wait_log "scene 'Home' loaded" 20 3
-click 0.257 0.80
+click 0.257 0.708 # Achievements, lifted above the bottom banner
 wait_log "scene 'Achievements' loaded" 20 2
 sleep 1
 shot list-after

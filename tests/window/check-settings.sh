@@ -40,7 +40,7 @@ find_window
 shot home
 
 # 1. Home: the Latency button, right of Settings under the song buttons.
-click "${LATENCY_X:-0.69}" "${LATENCY_Y:-0.879}"
+click "${LATENCY_X:-0.69}" "${LATENCY_Y:-0.788}"
 wait_log "calibration: tap-to-beat started" 20
 sleep 0.3
 # A tap a beat, started just after the note's first arrival, so each press falls on the same

@@ -55,6 +55,24 @@ private:
     void ShowCurrent();
 };
 
+/// The full-screen promotion panel.
+class FullscreenAdsBannerItemController : public CloudAdsBannerItemController {
+public:
+    ENGINE_COMPONENT(FullscreenAdsBannerItemController)
+};
+
+/// The home banner panel.
+class HomeAdsBannerItemController : public CloudAdsBannerItemController {
+public:
+    ENGINE_COMPONENT(HomeAdsBannerItemController)
+};
+
+/// The support notice panel.
+class SupportAdsBannerItemController : public CloudAdsBannerItemController {
+public:
+    ENGINE_COMPONENT(SupportAdsBannerItemController)
+};
+
 /// The panel of the force-update notice: it shows a banner only while it asks this app for a
 /// newer version.
 class ForceUpdateCloudBannerItemController : public CloudAdsBannerItemController {

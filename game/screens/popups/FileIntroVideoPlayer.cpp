@@ -9,8 +9,8 @@
 #include "engine/services/VideoFile.h"
 #include "engine/time/Time.h"
 #include "game/core/audio/AudioManager2.h"
+#include "game/online/StageVideoPlayer.h"
 
-#include <SDL.h>
 #include <algorithm>
 
 namespace game {
@@ -105,14 +105,9 @@ void FileIntroVideoPlayer::OnDestroy() {
 
 void FileIntroVideoPlayer::ShowFrame() {
     engine::ui::Image* image = target.Get();
-    if (!image || !file_ || file_->rgba().empty()) return;
-    const int w = file_->width(), h = file_->height();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(file_->rgba().data()),
-                                                              w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return;
-    auto texture = engine::gfx::Texture::FromSurface(surface, "intro-frame");
-    SDL_FreeSurface(surface);
-    if (texture) image->sprite = engine::gfx::Sprite::FromTexture(texture);
+    if (!image || !file_) return;
+    if (auto texture = VideoFrameTexture(*file_, "intro-frame"))
+        image->sprite = engine::gfx::Sprite::FromTexture(texture);
 }
 
 } // namespace game

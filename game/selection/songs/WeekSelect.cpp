@@ -8,6 +8,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/presentation/flow/BannerAds.h"
 #include "game/selection/songs/WeekProgressionUI.h"
 #include "game/songs/BPMTick.h"
 #include "game/songs/LevelController.h"
@@ -72,9 +73,31 @@ void WeekSelect::OnEnable() {
     if (started_) RefreshWeek();
 }
 
+bool WeekSelect::ShowWeekBanner() {
+    LevelController* level = LevelController::Instance();
+    BannerAds* slot = weekBanner.Get();
+    const bool bannerPage = level->currentWeek > level->GetMaxWeekLocal();
+    const int index = level->GetWeekBannerIndex() - 1;
+    const bool shown =
+        slot && bannerPage && index >= 0 && index < static_cast<int>(BannerAds::listWeekBanner.size());
+    if (slot)
+        if (engine::GameObject* g = slot->gShow.Get()) g->SetActive(shown);
+    if (!shown) return false;
+    const BannerData banner = BannerAds::listWeekBanner[static_cast<std::size_t>(index)];
+    slot->SetData(banner);
+    if (currentWeek) currentWeek->SetText(Upper(banner.week));
+    for (const auto& hidden : {gLockWeek, gStartGame, tWeekItemHolder})
+        if (engine::GameObject* g = hidden.Get()) g->SetActive(false);
+    if (highScore) highScore->gameObject()->SetActive(false);
+    ENGINE_LOG_INFO("week select: page {} promotes week {}", level->currentWeek, banner.week);
+    return true;
+}
+
 bool WeekSelect::RefreshWeek() {
+    if (ShowWeekBanner()) return true;
     LevelController* level = LevelController::Instance();
     const int w = level->currentWeek;
+    if (tWeekItemHolder) tWeekItemHolder->SetActive(true);
     const std::vector<Song> songs = level->GetWeekSong(w);
     // A week without songs has nothing to show: stepping goes on to the next.
     if (songs.empty()) return false;

@@ -20,6 +20,8 @@ class Text;
 
 namespace game {
 
+class BannerAds;
+
 class BPMTick;
 
 /// A week decoration: the track texts of its art and, optionally, a character on the beat.
@@ -60,6 +62,9 @@ public:
     engine::Ref<WeekSelectItem> shownItem, defaultItem;
     /// The beat the decorations' characters bounce to, or none.
     engine::Ref<BPMTick> bPMTick;
+    /// The slot that shows a week banner of another game on the pages after the last week; may be
+    /// none.
+    engine::Ref<BannerAds> weekBanner;
     /// Seconds a decoration waits after loading before it shows.
     float decorationDelay = 1.0f;
 
@@ -78,6 +83,8 @@ public:
 
 private:
     void FillTracks(const std::vector<std::string>& names);
+    /// On a page after the last week: shows that page's week banner; false on a week of the game.
+    bool ShowWeekBanner();
     /// Takes the item's character off the beat before the item is hidden or destroyed.
     void ReleaseItem(WeekSelectItem* item);
     engine::Routine WeekItemRoutine(std::string weekId, std::vector<std::string> names,

@@ -11,6 +11,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/online/StageVideoPlayer.h"
 #include "support/EngineFixture.h"
+#include "support/HttpTestServer.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -139,11 +140,15 @@ TEST_F(GameControllerPartsTest, StageMediaThatNeverGetsReadyStopsHoldingTheSeque
     engine::GameObject* stage = engine::GameObject::Create("stage");
     gc->mapData = stage->AddComponent<MapData>();
 
-    // A background video that never becomes ready: the preload gives up and hides it again.
+    // A background video whose stream answers too late: the preload gives up and hides it again.
+    test::HttpTestServer server;
+    test::Response late;
+    late.delay = std::chrono::milliseconds(2000);
+    server.Route("/late.avi", late);
     engine::GameObject* videoObject = engine::GameObject::Create("video", stage->transform());
     videoObject->SetActive(false);
     videoObject->transform()->SetLocalScale({2, 2, 1});
-    videoObject->AddComponent<StageVideoPlayer>();
+    videoObject->AddComponent<StageVideoPlayer>()->url = server.BaseUrl() + "/late.avi";
     const double preload = SecondsToFinish(gc->PreloadStageVideosCor(), 5.0);
     EXPECT_NEAR(preload, 0.5, 0.1);
     EXPECT_FALSE(videoObject->activeSelf());
