@@ -20,6 +20,13 @@ void SkillItemController::Show(std::shared_ptr<ISkill> shown, bool interactable,
         auto* extra = dynamic_cast<ISkillExtraInfo*>(skill.get());
         text->SetText(extra ? extra->ExtraInfo() : std::string());
     }
+    if (auto* tap = button.Get()) {
+        tap->onClick.RemoveAllListeners();
+        engine::Ref<SkillItemController> self(this);
+        tap->onClick.AddListener([self] {
+            if (self) self->OnClick();
+        });
+    }
 }
 
 void SkillItemController::Start() {

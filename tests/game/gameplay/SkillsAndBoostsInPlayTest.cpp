@@ -1,0 +1,158 @@
+// The player character's skills and the lucky-star boost in the real "Game" scene: the skill bar
+// holds only the active skills and they act on the game and the health bar; the coin bonus
+// multiplies the coins the result reads; the boost's star waits beside the health bar.
+
+#include "GameSceneFixture.h"
+#include "game/core/config/GameConfig.h"
+#include "game/gameplay/AutoPlaySkill.h"
+#include "game/gameplay/DataTransaction.h"
+#include "game/gameplay/GameController.h"
+#include "game/gameplay/ScoreMultiplierState.h"
+#include "game/presentation/skins/SelectedCharacterResource.h"
+#include "game/progression/rewards/LuckyStarBoostItem.h"
+
+#include <gtest/gtest.h>
+
+namespace game::test {
+namespace {
+
+class SkillsAndBoostsInPlayTest : public GameSceneTest {
+protected:
+    void TearDown() override {
+        AutoPlaySkill::TRIGGERED_AUTO_PLAY = false;
+        GameSceneTest::TearDown();
+    }
+    static SkillAsset Skill(const char* type) {
+        SkillAsset s;
+        s.type = type;
+        return s;
+    }
+    // The packaged default hero, carrying `skills`.
+    static void UseHeroWith(std::vector<SkillAsset> skills) {
+        SelectedCharacterResource* roles = SelectedCharacterResource::Instance();
+        auto resource = std::make_shared<CharacterResource>(roles->Hero()->Resource());
+        resource->skills = std::move(skills);
+        roles->SetHero(SelectedCharacter::CreateHero(resource));
+    }
+    FixtureSong Song(double seconds) {
+        FixtureSong song;
+        for (int ms = 1000; ms < seconds * 1000 - 500; ms += 500) song.notes.push_back({ms, (ms / 500) % 4});
+        song.seconds = seconds;
+        return song;
+    }
+};
+
+TEST_F(SkillsAndBoostsInPlayTest, TheBarShowsOnlyActiveSkillsWhileSkillsAreOn) {
+    struct Case {
+        const char* name;
+        int enable;
+        std::vector<SkillAsset> skills;
+        std::size_t buttons;
+    } const cases[] = {
+        {"active skills and a coin bonus",
+         1,
+         {Skill(SkillAsset::AUTO_PLAY), Skill(SkillAsset::INCREASE_COIN), Skill(SkillAsset::HEALING)},
+         2},
+        {"only a coin bonus", 1, {Skill(SkillAsset::INCREASE_COIN)}, 0},
+        {"no skills", 1, {}, 0},
+        {"skills switched off", 0, {Skill(SkillAsset::AUTO_PLAY)}, 0},
+        {"an unknown kind is skipped", 1, {Skill("TeleportSkill"), Skill(SkillAsset::HEALING)}, 1},
+    };
+    WriteSong(Song(4.0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameConfig::SKILL_ENABLE = c.enable;
+        UseHeroWith(c.skills);
+        StartSong();
+        ASSERT_TRUE(RunUntilPlaying());
+        SkillContainerController* bar = Controller()->skillContainer.Get();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->Items().size(), c.buttons);
+    }
+}
+
+TEST_F(SkillsAndBoostsInPlayTest, AutomaticPlayHitsNotesForItsTimeAndTheHealRefillsHalfTheHealth) {
+    GameConfig::SKILL_ENABLE = 1;
+    SkillAsset autoPlay = Skill(SkillAsset::AUTO_PLAY);
+    autoPlay.autoPlayInSeconds = 2;
+    UseHeroWith({autoPlay, Skill(SkillAsset::HEALING)});
+    WriteSong(Song(8.0));
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* game = Controller();
+    std::vector<SkillItemController*> items = game->skillContainer->Items();
+    ASSERT_EQ(items.size(), 2u);
+
+    HealthBar* bar = game->healthBar.Get();
+    bar->currentHealth = bar->MAX_HEALTH * 0.1f;
+    items[1]->OnClick();
+    EXPECT_NEAR(bar->currentHealth, bar->MAX_HEALTH * 0.6f, 0.01f);
+
+    // Tapped just before the first notes reach the line.
+    ASSERT_TRUE(RunUntil([game] { return game->musicController->GetCurrentTimePlay() > 0.8f; }, 60 * 5));
+    const int perfectBefore = game->perfectCount;
+    items[0]->OnClick();
+    EXPECT_TRUE(AutoPlaySkill::TRIGGERED_AUTO_PLAY);
+    EXPECT_TRUE(GameConfig::IS_AUTO_PLAY);
+    RunUntil([] { return !AutoPlaySkill::TRIGGERED_AUTO_PLAY; }, 60 * 3);
+    EXPECT_FALSE(AutoPlaySkill::TRIGGERED_AUTO_PLAY) << "stops after its two seconds";
+    EXPECT_FALSE(GameConfig::IS_AUTO_PLAY);
+    EXPECT_GE(game->perfectCount - perfectBefore, 2) << "notes hit by themselves while it acted";
+    items[0]->OnClick();
+    EXPECT_FALSE(AutoPlaySkill::TRIGGERED_AUTO_PLAY) << "refilling: a tap does nothing";
+}
+
+TEST_F(SkillsAndBoostsInPlayTest, TheCoinBonusMultipliesTheCoinsOfAWin) {
+    GameConfig::SKILL_ENABLE = 1;
+    WriteSong(Song(3.0));
+    int plain = -1;
+    for (int factor : {1, 3}) {
+        SCOPED_TRACE(factor);
+        SkillAsset coins = Skill(SkillAsset::INCREASE_COIN);
+        coins.xTimes = factor;
+        UseHeroWith(factor == 1 ? std::vector<SkillAsset>{} : std::vector<SkillAsset>{coins});
+        GameConfig::IS_AUTO_PLAY = true;
+        StartSong();
+        ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 60 * 20));
+        const DataTransaction* record = DataTransaction::Instance();
+        EXPECT_EQ(record->xCoinTimes, factor);
+        if (factor == 1) plain = record->coinBonus;
+        EXPECT_GT(plain, 0);
+        EXPECT_EQ(record->coinBonus, plain * factor);
+    }
+}
+
+TEST_F(SkillsAndBoostsInPlayTest, TheBoostStarWaitsBesideTheHealthBarAndActivatesOnce) {
+    ScoreMultiplierState::isLuckyStarBoost = true;
+    WriteSong(Song(8.0));
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    // Offered when the count before play has run out.
+    ASSERT_TRUE(RunUntil([] { return !ScoreMultiplierState::isLuckyStarBoost; }, 60 * 5));
+    LuckyItemManager* lucky = LuckyItemManager::ins.Get();
+    ASSERT_NE(lucky, nullptr);
+    LuckyItemController* boosts = lucky->GetListLuckyItemsByType(LuckyItemType::LuckyStarItemBoost);
+    ASSERT_NE(boosts, nullptr);
+    ASSERT_EQ(boosts->AllLuckyItems().size(), 1u);
+    auto* star = dynamic_cast<LuckyStarBoostItem*>(boosts->AllLuckyItems()[0].Get());
+    ASSERT_NE(star, nullptr);
+    EXPECT_TRUE(star->IsStarted());
+    EXPECT_TRUE(star->gameObject()->activeInHierarchy());
+    const engine::Vec3 at = star->transform()->position();
+    const engine::Vec3 beside = HealthBarStarPoint(GameMode::FreePlay);
+    EXPECT_NEAR(at.x, beside.x, 1e-3f);
+    EXPECT_NEAR(at.y, beside.y, 1e-3f);
+    EXPECT_FLOAT_EQ(star->transform()->localScale().x, 0.5f);
+    EXPECT_TRUE(star->iconOff->activeSelf());
+    EXPECT_FALSE(star->iconOn->activeSelf());
+
+    ASSERT_TRUE(lucky->HandleTouch({at.x, at.y}, false));
+    EXPECT_TRUE(star->iconOn->activeSelf());
+    EXPECT_FLOAT_EQ(lucky->GetScoreBoost(), 2.0f);
+    EXPECT_FALSE(lucky->HandleTouch({at.x, at.y}, false)) << "a second touch does nothing more";
+    lucky->GenerateLuckyItem(LuckyItemType::LuckyStarItemBoost);
+    EXPECT_EQ(boosts->generatedCount, 1) << "one star per boost";
+}
+
+} // namespace
+} // namespace game::test
