@@ -1,8 +1,10 @@
 #include "game/presentation/EchoFX.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/res/Resources.h"
 #include "engine/time/Time.h"
 #include "engine/tween/ValueTweens.h"
 
@@ -10,7 +12,19 @@ namespace game {
 
 EchoFX::EchoFX(const EchoFX& other)
     : Component(other), timeBtwSpawns(other.timeBtwSpawns), spawnElapsed(other.spawnElapsed),
-      timeExist(other.timeExist), colorChange(other.colorChange), subject(other.subject) {}
+      timeExist(other.timeExist), colorChange(other.colorChange), subject(other.subject),
+      subjectPath(other.subjectPath) {}
+
+void EchoFX::describe(engine::res::Fields<EchoFX>& f) {
+    f.Field("timeBtwSpawns", &EchoFX::timeBtwSpawns)
+        .Field("timeExist", &EchoFX::timeExist)
+        .Field("colorChange", &EchoFX::colorChange)
+        .Field("subject", &EchoFX::subjectPath);
+}
+
+void EchoFX::RegisterComponentType() {
+    engine::res::Resources::RegisterComponentType<EchoFX>("EchoFX");
+}
 
 void EchoFX::Update() {
     Step(engine::Time::deltaTime());
@@ -25,6 +39,8 @@ void EchoFX::Step(float dt) {
 }
 
 void EchoFX::SpawnEcho() {
+    if (!subject && !subjectPath.empty())
+        if (engine::Transform* found = transform()->Find(subjectPath)) subject = found->gameObject();
     engine::GameObject* source = subject.Get();
     if (!source) return;
     auto* sourceSprite = source->GetComponent<engine::gfx::SpriteRenderer>();
@@ -33,7 +49,10 @@ void EchoFX::SpawnEcho() {
         echo = engine::Instantiate(source, source->transform()->parent());
         if (!echo) return;
         // An after-image must not leave after-images of its own.
+        // An after-image holds still: it leaves no after-images and plays no animation of its own.
         for (EchoFX* nested : echo->GetComponentsInChildren<EchoFX>(true)) engine::DestroyImmediate(nested);
+        for (auto* animator : echo->GetComponentsInChildren<engine::anim::Animator>(true))
+            engine::DestroyImmediate(animator);
         if (auto* sprite = echo->GetComponent<engine::gfx::SpriteRenderer>(); sprite && sourceSprite)
             sprite->sortingOrder = sourceSprite->sortingOrder - 1;
         echoPool->AddActive(echo);

@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/res/Fields.h"
 #include "game/core/objects/SceneObjectPool.h"
 
 #include <memory>
+#include <string>
 
 namespace game {
 
@@ -32,12 +34,18 @@ public:
     engine::Color colorChange = engine::Color::White();
     /// The sprite object that leaves after-images.
     engine::Ref<engine::GameObject> subject;
+    /// A stage names its subject by its path below the effect's object.
+    std::string subjectPath;
 
     void Update() override;
     /// Steps by `dt` seconds (the frame step uses the frame time).
     void Step(float dt);
     /// Leaves one after-image now.
     void SpawnEcho();
+
+    static void describe(engine::res::Fields<EchoFX>& f);
+    /// Lets stage files name "EchoFX".
+    static void RegisterComponentType();
 };
 
 } // namespace game

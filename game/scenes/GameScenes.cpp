@@ -2,6 +2,7 @@
 
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/presentation/Character.h"
+#include "game/presentation/EchoFX.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterSelectScene.h"
@@ -21,6 +22,7 @@ void RegisterGameScenes() {
     // Stage templates name their characters by this type; the stage itself only knows Singer.
     Character::RegisterComponentType();
     DataEventHandler::RegisterComponentType();
+    EchoFX::RegisterComponentType();
     RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();

@@ -17,6 +17,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
+#include "game/scenes/BoostRowBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/modeselect/FreePlayController.h"
@@ -382,6 +383,7 @@ void BuildSongOptions(Transform* canvas) {
     Btn(t, "OptionCloseButton", "X", {1, 1}, {56, 56}, {-36, -36}, [ref] {
         if (ref) ref->Hide();
     });
+    BuildBoostRow(t, {0.5f, 0.0f}, {0, -64});
     box->SetActive(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/ScoreMultiplierState.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ void PauseScreen::Resume() {
 
 void PauseScreen::Quit() {
     if (panel) panel->SetActive(false);
+    // Leaving ends the game: its boosts do not carry over to the next one.
+    ScoreMultiplierState::ResetMultipliers();
     if (GameController* gc = Controller()) gc->GoToHome();
 }
 
@@ -40,6 +43,8 @@ void PauseScreen::Replay() {
     // The level controller still holds the song: the game scene loaded again plays it from the top.
     engine::Time::SetTimeScale(1.0f);
     ENGINE_LOG_DEBUG("pause: replay");
+    // The boosts were taken for the game left behind; the replay starts without them.
+    ScoreMultiplierState::ResetMultipliers();
     if (GameController* gc = Controller()) gc->ReloadScene();
 }
 
