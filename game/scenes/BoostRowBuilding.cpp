@@ -20,7 +20,7 @@ constexpr BoostLook BOOSTS[] = {
     {BoostType::Health, "Health"},  {BoostType::SpeedDown, "Slow"}, {BoostType::SpeedUp, "Fast"},
     {BoostType::GhostTap, "Ghost"}, {BoostType::LuckyStar, "Star"},
 };
-constexpr engine::Vec2 CELL{100, 92};
+constexpr engine::Vec2 CELL{100, 74};
 constexpr float STEP = 108;
 } // namespace
 
@@ -37,15 +37,15 @@ void BuildBoostRow(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 
         auto* item = go->AddComponent<BoostItem>();
         item->boostType = look.type;
         item->button = go->AddComponent<engine::ui::Button>();
-        MakeLabel(go->transform(), "Caption", look.caption, {0.5f, 0.5f}, CELL, {0, 14}, 22);
-        item->txtInfo = MakeLabel(go->transform(), "Info", "", {0.5f, 0.5f}, CELL, {0, -20}, 22);
+        MakeLabel(go->transform(), "Caption", look.caption, {0.5f, 0.5f}, CELL, {0, 12}, 21);
+        item->txtInfo = MakeLabel(go->transform(), "Info", "", {0.5f, 0.5f}, CELL, {0, -16}, 20);
         engine::GameObject* mark = engine::GameObject::Create("InUse", go->transform());
-        PlaceRect(mark, {1, 1}, {44, 26}, {-18, -6});
+        PlaceRect(mark, {1, 1}, {44, 24}, {-16, 2});
         auto* shade = mark->AddComponent<engine::ui::Image>();
         shade->sprite = LoadSprite("sprites/ui/button.png");
         shade->color = engine::Color(0.3f, 0.85f, 0.4f);
         shade->raycastTarget = false;
-        MakeLabel(mark->transform(), "On", "ON", {0.5f, 0.5f}, {44, 26}, {}, 18);
+        MakeLabel(mark->transform(), "On", "ON", {0.5f, 0.5f}, {44, 24}, {}, 17);
         mark->SetActive(false);
         item->gInUse = mark;
     }

@@ -409,7 +409,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     BuildGameOverScreen(canvasObject->transform(), hud);
     BuildLuckyStars();
     SkillContainerController* skillBar =
-        BuildSkillBar(canvasObject->transform(), {0.0f, 0.5f}, {95, 250}, 130, true);
+        BuildSkillBar(canvasObject->transform(), {0.0f, 0.5f}, {49, 196}, 78, true);
     hud->listStartGame.emplace_back(skillBar->gameObject());
 
     At("EventHandler", {})->AddComponent<Qiv::EventHandler>();

@@ -383,7 +383,7 @@ void BuildSongOptions(Transform* canvas) {
     Btn(t, "OptionCloseButton", "X", {1, 1}, {56, 56}, {-36, -36}, [ref] {
         if (ref) ref->Hide();
     });
-    BuildBoostRow(t, {0.5f, 0.0f}, {0, -64});
+    BuildBoostRow(t, {0.5f, 0.0f}, {0, 44});
     box->SetActive(false);
 }
 

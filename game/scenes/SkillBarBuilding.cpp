@@ -35,9 +35,10 @@ SkillItemController* BuildSkillButton(engine::Transform* parent, float cell) {
     shade->fillAmount = 0.0f;
     shade->raycastTarget = false;
     item->imgRefill = shade;
-    item->countDown = MakeLabel(go->transform(), "CountDown", "", {0.5f, 0.5f}, {cell, cell}, {}, 56);
-    item->extraInfo =
-        MakeLabel(go->transform(), "ExtraInfo", "", {0.5f, 0.0f}, {cell, cell * 0.3f}, {0, cell * 0.12f}, 26);
+    item->countDown = MakeLabel(go->transform(), "CountDown", "", {0.5f, 0.5f}, {cell, cell}, {},
+                                static_cast<int>(cell * 0.43f));
+    item->extraInfo = MakeLabel(go->transform(), "ExtraInfo", "", {0.5f, 0.0f}, {cell, cell * 0.3f},
+                                {0, cell * 0.12f}, static_cast<int>(cell * 0.3f));
     return item;
 }
 } // namespace
