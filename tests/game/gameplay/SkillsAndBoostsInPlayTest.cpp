@@ -3,6 +3,7 @@
 // multiplies the coins the result reads; the boost's star waits beside the health bar.
 
 #include "GameSceneFixture.h"
+#include "engine/core/Objects.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/DataTransaction.h"
@@ -10,6 +11,7 @@
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/progression/rewards/LuckyStarBoostItem.h"
+#include "game/screens/PauseScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,33 @@ TEST_F(SkillsAndBoostsInPlayTest, TheBoostStarWaitsBesideTheHealthBarAndActivate
     EXPECT_FALSE(lucky->HandleTouch({at.x, at.y}, false)) << "a second touch does nothing more";
     lucky->GenerateLuckyItem(LuckyItemType::LuckyStarItemBoost);
     EXPECT_EQ(boosts->generatedCount, 1) << "one star per boost";
+}
+
+TEST_F(SkillsAndBoostsInPlayTest, LeavingOrReplayingFromThePauseScreenDropsTheBoosts) {
+    WriteSong(Song(8.0));
+    for (const char* choice : {"Replay", "Exit"}) {
+        SCOPED_TRACE(choice);
+        ScoreMultiplierState::isHealthBoost = true;
+        ScoreMultiplierState::isSpeedUpBoost = true;
+        StartSong();
+        ASSERT_TRUE(RunUntilPlaying());
+        EXPECT_FLOAT_EQ(Controller()->healthBar->MAX_HEALTH, 2 * GameConfig::DEFAULT_MAX_HEALTH);
+        PressKey(engine::input::KeyCode::Escape);
+        Frames(2);
+        ASSERT_EQ(Controller()->gameState, GameState::PAUSE);
+        auto* pause = engine::FindObjectOfType<PauseScreen>(true);
+        ASSERT_NE(pause, nullptr);
+        engine::ui::Button* button = std::string(choice) == "Replay" ? pause->btnReplay.Get() : pause->btnQuit.Get();
+        ASSERT_NE(button, nullptr);
+        button->onClick.Invoke();
+        EXPECT_FALSE(ScoreMultiplierState::isHealthBoost);
+        EXPECT_FALSE(ScoreMultiplierState::isSpeedUpBoost);
+        if (std::string(choice) == "Replay") {
+            ASSERT_TRUE(RunUntilPlaying());
+            EXPECT_FLOAT_EQ(Controller()->healthBar->MAX_HEALTH, GameConfig::DEFAULT_MAX_HEALTH)
+                << "the replay starts without the boost";
+        }
+    }
 }
 
 } // namespace
