@@ -13,6 +13,7 @@
 #include "game/scenes/ModeSelectScene.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkinTemplates.h"
+#include "game/scenes/StageRuleTypes.h"
 #include "game/scenes/StoryTemplates.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TutorialDialogs.h"
@@ -23,6 +24,7 @@ void RegisterGameScenes() {
     Character::RegisterComponentType();
     DataEventHandler::RegisterComponentType();
     EchoFX::RegisterComponentType();
+    RegisterStageRuleTypes();
     RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();

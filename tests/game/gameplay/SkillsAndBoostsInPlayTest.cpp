@@ -1,14 +1,18 @@
-// The player character's skills and the lucky-star boost in the real "Game" scene: the skill bar
-// holds only the active skills and they act on the game and the health bar; the coin bonus
-// multiplies the coins the result reads; the boost's star waits beside the health bar.
+// The player character's skills, the lucky-star boost and the stage rules in the real "Game"
+// scene: the skill bar holds only the active skills and they act on the game and the health bar;
+// the coin bonus multiplies the coins the result reads; the boost's star waits beside the health
+// bar; a stage file's timed trigger and health ranges are read and run.
 
 #include "GameSceneFixture.h"
 #include "engine/core/Objects.h"
+#include "game/core/audio/PlaySoundTrigger.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/gameplay/events/GameValueChangeEventHandler.h"
+#include "game/gameplay/events/TimeMusicTrigger.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/progression/rewards/LuckyStarBoostItem.h"
 #include "game/screens/PauseScreen.h"
@@ -170,7 +174,8 @@ TEST_F(SkillsAndBoostsInPlayTest, LeavingOrReplayingFromThePauseScreenDropsTheBo
         ASSERT_EQ(Controller()->gameState, GameState::PAUSE);
         auto* pause = engine::FindObjectOfType<PauseScreen>(true);
         ASSERT_NE(pause, nullptr);
-        engine::ui::Button* button = std::string(choice) == "Replay" ? pause->btnReplay.Get() : pause->btnQuit.Get();
+        engine::ui::Button* button =
+            std::string(choice) == "Replay" ? pause->btnReplay.Get() : pause->btnQuit.Get();
         ASSERT_NE(button, nullptr);
         button->onClick.Invoke();
         EXPECT_FALSE(ScoreMultiplierState::isHealthBoost);
@@ -181,6 +186,45 @@ TEST_F(SkillsAndBoostsInPlayTest, LeavingOrReplayingFromThePauseScreenDropsTheBo
                 << "the replay starts without the boost";
         }
     }
+}
+
+} // namespace
+} // namespace game::test
+
+namespace game::test {
+namespace {
+
+class StageRulesInPlayTest : public GameSceneTest {};
+
+TEST_F(StageRulesInPlayTest, AStageFileCarriesTimedTriggersAndHealthRanges) {
+    FixtureSong song;
+    for (int ms = 1000; ms < 5000; ms += 500) song.notes.push_back({ms, 0});
+    song.seconds = 6.0;
+    song.stageComponents =
+        R"({"type": "PlaySoundTrigger", "listAudioClip": ["sounds/hit", "sounds/none-such"]},)"
+        R"({"type": "TimeMusicTrigger", "timeTrigger": 1.5, "numTriggerRandom": 0, "listTrigger": ["", 7]},)"
+        R"({"type": "GameHealthChangeEventHandler", "listEvents": [)"
+        R"({"min": 0, "max": 0.3, "trigger": [""]}, {"min": "low", "max": 1.01}]})";
+    WriteSong(song);
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    MapData* stage = Controller()->mapData.Get();
+    ASSERT_NE(stage, nullptr);
+    auto* sounds = stage->GetComponent<PlaySoundTrigger>();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(sounds->listAudioClip.size(), 1u) << "a missing sound is left out";
+    auto* timed = stage->GetComponent<TimeMusicTrigger>();
+    ASSERT_NE(timed, nullptr);
+    EXPECT_FLOAT_EQ(timed->timeTrigger, 1.5f);
+    EXPECT_EQ(timed->listTrigger.size(), 1u) << "a path that is not text is skipped";
+    auto* health = stage->GetComponent<GameHealthChangeEventHandler>();
+    ASSERT_NE(health, nullptr);
+    ASSERT_EQ(health->listEvents.size(), 2u);
+    EXPECT_EQ(health->listEvents[0].trigger.size(), 1u);
+    EXPECT_FLOAT_EQ(health->listEvents[1].min, 0.0f) << "a bad number keeps the default";
+    EXPECT_FALSE(timed->isTriggered);
+    ASSERT_TRUE(RunUntil([timed] { return timed->isTriggered; }, 60 * 4));
+    EXPECT_GT(Controller()->musicController->GetCurrentTimePlay(), 1.5f);
 }
 
 } // namespace
