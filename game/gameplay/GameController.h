@@ -42,6 +42,7 @@
 #include "game/gameplay/TapAreaController.h"
 #include "game/gameplay/TouchEffectPools.h"
 #include "game/gameplay/events/NoteEventItem.h"
+#include "game/gameplay/skills/SkillContainerController.h"
 #include "game/gameplay/skills/Skills.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/ImageAnimate.h"
@@ -185,6 +186,8 @@ public:
     engine::Ref<engine::GameObject> background;
     /// The player's health bar.
     engine::Ref<HealthBar> healthBar;
+    /// The row of the player's character skills; none when the scene has no such row.
+    engine::Ref<SkillContainerController> skillContainer;
     /// The song progress bar; replaced by a stage's custom one.
     engine::Ref<MusicTimeBar> timeBar;
     /// In-game HUD.
@@ -812,6 +815,8 @@ protected:
     /// Drops the preload, applies the difficulty's values, resets the health bar and marks the load
     /// done.
     void FinishLoading(GameDifficulty difficulty);
+    /// Shows the player character's active skills, aimed at this controller and the health bar.
+    void ShowCharacterSkills();
     float PerfectLineY(bool downToUp) const;
     float TopEdge(const BoxBase& box) const;
     engine::Routine StartStageSequence(std::vector<engine::Ref<engine::GameObject>> list,

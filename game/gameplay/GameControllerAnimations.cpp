@@ -122,8 +122,13 @@ engine::Routine GameController::PlayEndAnimationCor(engine::Ref<engine::GameObje
         // The story's words before or after the song: play on once the player has read them.
         engine::Ref<StageDialogue> dialogue(found);
         object->SetActive(true);
-        const std::string path =
-            found->dialoguePath.empty() ? "maps/" + songID + "Dialogue" : found->dialoguePath;
+        // A custom stage that lets the characters change tells its own story.
+        const MapData* stage = mapData.Get();
+        const bool customStory =
+            !customMapId.empty() && customMapId != "default-map" && stage && stage->isAllowChangeCharacter;
+        const std::string path = found->dialoguePath.empty()
+                                     ? "maps/" + (customStory ? customMapId : songID) + "Dialogue"
+                                     : found->dialoguePath;
         dialogue->Load(path, {});
         co_await engine::Until{[dialogue] { return !dialogue || dialogue->IsEnded(); }};
         co_return;

@@ -24,6 +24,7 @@
 #include "game/gameplay/FirstSongDialog.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
@@ -139,6 +140,10 @@ int GameController::ComputeCoinBonus(GameResultType result) {
             bonus = song->GetCoinBonus(level->gameDifficultMode);
             if (bonus == -1) bonus = GameConfig::COIN_BONUS_DEFAULT;
         }
+    }
+    if (std::shared_ptr<SelectedCharacter> hero = SelectedCharacterResource::Instance()->Hero()) {
+        hand->xCoinTimes = hero->GetCoinMultiplier();
+        bonus *= hand->xCoinTimes;
     }
     return bonus;
 }

@@ -303,6 +303,7 @@ void GameController::FinishLoading(GameDifficulty difficulty) {
     ApplyDifficultyConfig(static_cast<int>(difficulty));
     if (HealthBar* bar = healthBar.Get()) bar->Reset(mapData.Get(), maxHealth);
     RefreshScoreInfo();
+    ShowCharacterSkills();
     OnLevelLoaded();
     if (engine::GameObject* gameOverAnimation = mapData->animCustomGameOver.Get())
         if (engine::GameObject* root = background.Get())

@@ -27,6 +27,7 @@
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/presentation/skins/SelectedSkinResources.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/SkillBarBuilding.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
 #include "game/selection/CharacterDetailUI.h"
@@ -228,6 +229,7 @@ CharacterResourceCollectionController* BuildCharacterPicker(Transform* canvas, c
     list->collectionResourcePath = std::string("characters/collections/") + collection;
     list->listSpriteDefault = {defaultId};
     list->imgCharacterAvatar = BuildAvatar(list->transform());
+    list->skillContainer = BuildSkillBar(list->transform(), {0.5f, 1}, {-60, -665}, 64, false);
     return list;
 }
 

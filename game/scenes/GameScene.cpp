@@ -46,7 +46,9 @@
 #include "game/progression/rewards/LuckyStarItem.h"
 #include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/HealthBarBuilding.h"
+#include "game/scenes/LuckyStarBoostBuilding.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/SkillBarBuilding.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/results/GameOverController.h"
 #include "game/screens/results/TimeCountDown.h"
@@ -315,6 +317,7 @@ void BuildLuckyStars() {
     stars->itemInfo.isNotLoseHPWhenMissNote = true;
     stars->itemInfo.itemPrefab = star;
     manager->luckyItemsController.emplace_back(stars);
+    BuildLuckyStarBoost(manager);
 }
 
 // The game-over screen the HUD shows when the health runs out; it leads to the revive offer.
@@ -417,6 +420,9 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     BuildGameOverScreen(canvasObject->transform(), hud);
     BuildLuckyStars();
     BuildBannerArea(canvasObject->transform());
+    SkillContainerController* skillBar =
+        BuildSkillBar(canvasObject->transform(), {0.0f, 0.5f}, {49, 196}, 78, true);
+    hud->listStartGame.emplace_back(skillBar->gameObject());
 
     At("EventHandler", {})->AddComponent<Qiv::EventHandler>();
     At("PreGameOver", {})->AddComponent<PreGameOverController>();
@@ -443,6 +449,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     gc->defaultTextScoreBonusEffect = judgementText->GetComponent<TextScoreBonusEffect>();
     gc->musicController = music;
     gc->healthBar = healthBar;
+    gc->skillContainer = skillBar;
     gc->timeBar = timeBar;
     gc->gameUI = hud;
     controllerObject->SetActive(true);

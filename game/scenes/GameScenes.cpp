@@ -6,6 +6,7 @@
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/Character.h"
 #include "game/presentation/widgets/WorldObjectPositionController.h"
+#include "game/presentation/EchoFX.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterSelectScene.h"
@@ -17,6 +18,7 @@
 #include "game/scenes/ModeSelectScene.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkinTemplates.h"
+#include "game/scenes/StageRuleTypes.h"
 #include "game/scenes/StoryTemplates.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TutorialDialogs.h"
@@ -29,6 +31,8 @@ void RegisterGameScenes() {
     AllModLoader::RegisterComponentType();
     StageVideoPlayer::RegisterComponentType();
     ColorFromVideo::RegisterComponentType();
+    EchoFX::RegisterComponentType();
+    RegisterStageRuleTypes();
     RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();

@@ -22,6 +22,7 @@
 #include "game/presentation/widgets/SomethingWentWrong.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CrossPromotionBuilding.h"
+#include "game/scenes/BoostRowBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/RunServices.h"
@@ -389,6 +390,7 @@ void BuildSongOptions(Transform* canvas) {
     Btn(t, "OptionCloseButton", "X", {1, 1}, {56, 56}, {-36, -36}, [ref] {
         if (ref) ref->Hide();
     });
+    BuildBoostRow(t, {0.5f, 0.0f}, {0, 44});
     box->SetActive(false);
 }
 

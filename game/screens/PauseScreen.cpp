@@ -33,6 +33,8 @@ void PauseScreen::Resume() {
 
 void PauseScreen::Quit() {
     if (panel) panel->SetActive(false);
+    // Leaving ends the game: its boosts do not carry over to the next one.
+    ScoreMultiplierState::ResetMultipliers();
     if (GameController* gc = Controller()) gc->GoToHome();
 }
 
@@ -43,6 +45,8 @@ void PauseScreen::Replay() {
     // A boost holds for one game: the one started over counts as a new game.
     ScoreMultiplierState::ResetMultipliers();
     ENGINE_LOG_DEBUG("pause: replay");
+    // The boosts were taken for the game left behind; the replay starts without them.
+    ScoreMultiplierState::ResetMultipliers();
     if (GameController* gc = Controller()) gc->ReloadScene();
 }
 

@@ -4,7 +4,9 @@
 #include "game/core/analytics/GameLog.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/gameplay/skills/SkillFactory.h"
 #include "game/presentation/Character.h"
+#include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/selection/CharacterCoinPrice.h"
 #include "game/selection/PreviewAvatar.h"
@@ -35,7 +37,9 @@ void CharacterResourceCollectionController::InitList() {
 }
 
 engine::Routine CharacterResourceCollectionController::ShowCellRoutine(int index) {
+    if (SkillContainerController* bar = skillContainer.Get()) bar->Clear();
     co_await CharacterSelect::ShowCellRoutine(index);
+    ShowSkills(index);
     if (engine::ui::Text* t = guideText.Get())
         t->SetText(cells[static_cast<std::size_t>(index)].canUnlockByAds
                        ? ""
@@ -96,8 +100,20 @@ void CharacterResourceCollectionController::UnlockCurrentCell() {
     OnCellClick(currentCell);
 }
 
+void CharacterResourceCollectionController::ShowSkills(int index) {
+    SkillContainerController* bar = skillContainer.Get();
+    if (!bar || index < 0 || index >= static_cast<int>(cells.size())) return;
+    const PickerItem& cell = cells[static_cast<std::size_t>(index)];
+    std::vector<std::shared_ptr<ISkill>> skills = MakeSkills(cell.Resource()->Skills());
+    ENGINE_LOG_INFO("picker: {} skills of '{}'", skills.size(), cell.characterModel);
+    bar->Show(skills, false, [](ISkill& skill) {
+        if (CommonPopup* popup = CommonPopup::ins.Get()) popup->Show(skill.Name(), skill.Information(), true);
+    });
+}
+
 void CharacterResourceCollectionController::OnDisable() {
     CharacterSelect::OnDisable();
+    if (SkillContainerController* bar = skillContainer.Get()) bar->Clear();
     if (engine::ui::Image* image = imgCharacterAvatar.Get()) image->gameObject()->SetActive(false);
 }
 

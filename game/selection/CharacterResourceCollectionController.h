@@ -5,6 +5,7 @@
 // (CharacterCoinPrice); a locked character shows its flat avatar unless it may preview.
 
 #include "engine/ui/Image.h"
+#include "game/gameplay/skills/SkillContainerController.h"
 #include "game/selection/CharacterSelect.h"
 
 #include <string>
@@ -23,6 +24,8 @@ public:
     /// Its file name is the name of the collection listed.
     std::string collectionResourcePath;
     engine::Ref<engine::ui::Image> imgCharacterAvatar;
+    /// The shown character's skills (display only; a tap explains the skill); may be none.
+    engine::Ref<SkillContainerController> skillContainer;
 
     void UseCell(int index) override;
     void OnDisable() override;
@@ -36,6 +39,8 @@ protected:
 
 private:
     void ShowAvatar(int index);
+    /// The skills of the cell's character in the skill bar.
+    void ShowSkills(int index);
 };
 
 } // namespace game

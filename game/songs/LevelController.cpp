@@ -5,6 +5,7 @@
 #include "engine/res/Resources.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/RemoteConfig.h"
+#include "game/core/config/RemoteSwitch.h"
 #include "game/core/modes/GameModeTable.h"
 #include "game/core/modes/SceneNames.h"
 
@@ -382,6 +383,12 @@ bool LevelController::HasGhostTappingItem() const {
     };
     if (noGhostTap(gameMode)) return false;
     return !(gameMode == GameMode::Challenge && noGhostTap(gameModeChallenge));
+}
+
+bool LevelController::HasLuckyStarBoostItem() const {
+    const int on =
+        RemoteConfig::GetRemoteInt(TextUtil::GetEnumDescription(RemoteSwitch::LUCKY_STAR_BOOST_ITEM), 1);
+    return on >= 1 && gameMode != GameMode::TilesHopFreePlay;
 }
 
 bool LevelController::CanUnlockSong() const {

@@ -217,6 +217,9 @@ public:
     bool CanShowListSongRecommend() const;
     /// Ghost tapping is offered: not the tile-hop or shooting modes, nor challenges played as them.
     bool HasGhostTappingItem() const;
+    /// The lucky-star boost is offered: its remote switch ("OLSBT", default 1) is on and the mode
+    /// is not the tile hop.
+    bool HasLuckyStarBoostItem() const;
     /// Story play outside a trial with GameConfig::CAN_UNLOCK_SONG_BY_STARS on.
     bool CanUnlockSong() const;
     /// needUpdateListSong is set and the scene is neither a main game scene nor the result scene.

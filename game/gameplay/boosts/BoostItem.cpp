@@ -8,6 +8,7 @@
 #include "game/core/text/TextTranslator.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/ToastManager.h"
 #include "game/songs/LevelController.h"
 
 #include <fmt/format.h>
@@ -52,7 +53,7 @@ bool BoostItem::IsOffered() const {
     case BoostType::GhostTap:
         return !level || level->HasGhostTappingItem();
     case BoostType::LuckyStar:
-        return !level || level->gameMode != GameMode::TilesHopFreePlay;
+        return !level || level->HasLuckyStarBoostItem();
     default:
         return true;
     }
@@ -109,7 +110,7 @@ void BoostItem::OnFailed() {
     if (showToast)
         showToast(text);
     else
-        ENGINE_LOG_INFO("toast: {}", text);
+        ToastManager::Instance()->showToast(text);
 }
 
 } // namespace game

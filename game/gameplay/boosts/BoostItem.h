@@ -25,7 +25,7 @@ public:
     BoostType boostType = BoostType::Health;
     /// The button that unlocks it with a rewarded ad.
     engine::Ref<engine::ui::Button> button;
-    /// Shows a short message (the toast service once it is in the game; a log line until then).
+    /// Shows a short message; unset, the toast manager shows it.
     std::function<void(const std::string&)> showToast;
 
     void Start() override;

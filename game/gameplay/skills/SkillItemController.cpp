@@ -6,9 +6,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace game {
+
+namespace {
+// The skill's class name as written ("game::HealingSkill"), for the log.
+std::string TypeName(const ISkill& skill) {
+    const char* raw = typeid(skill).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
+                                                    std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(raw);
+}
+} // namespace
 
 void SkillItemController::Show(std::shared_ptr<ISkill> shown, bool interactable,
                                std::function<void(ISkill&)> onClick) {
@@ -19,6 +34,13 @@ void SkillItemController::Show(std::shared_ptr<ISkill> shown, bool interactable,
     if (auto* text = extraInfo.Get()) {
         auto* extra = dynamic_cast<ISkillExtraInfo*>(skill.get());
         text->SetText(extra ? extra->ExtraInfo() : std::string());
+    }
+    if (auto* tap = button.Get()) {
+        tap->onClick.RemoveAllListeners();
+        engine::Ref<SkillItemController> self(this);
+        tap->onClick.AddListener([self] {
+            if (self) self->OnClick();
+        });
     }
 }
 
@@ -31,7 +53,7 @@ void SkillItemController::Start() {
 void SkillItemController::OnClick() {
     auto* active = dynamic_cast<IActiveSkill*>(skill.get());
     if (isInteractable && !isInUse && active) {
-        ENGINE_LOG_INFO("Trigger {} skill", typeid(*skill).name());
+        ENGINE_LOG_INFO("Trigger {} skill", TypeName(*skill));
         active->Activate();
         refillFill_ = 0.0f;
         if (auto* image = imgRefill.Get()) image->fillAmount = 0.0f;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/skills/Skills.h"
@@ -19,6 +20,8 @@ public:
 
     engine::Ref<engine::ui::Image> icon, imgRefill;
     engine::Ref<engine::ui::Text> countDown, extraInfo;
+    /// The tap; Show binds it to OnClick.
+    engine::Ref<engine::ui::Button> button;
     std::shared_ptr<ISkill> skill;
     std::function<void(ISkill&)> onClickSkill;
     bool isInteractable = false;

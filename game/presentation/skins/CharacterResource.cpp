@@ -3,6 +3,7 @@
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/stores/StatePrefs.h"
 #include "game/presentation/skins/CloudAssetLoader.h"
@@ -67,7 +68,13 @@ void CharacterResource::describe(engine::res::Fields<CharacterResource>& f) {
         .Field("cloudAssetUrl", &CharacterResource::cloudAssetUrl)
         .Field("prefabFolder", &CharacterResource::prefabFolder)
         .Field("canUnlockByAds", &CharacterResource::canUnlockByAds)
-        .Field("cloudAssetItems", &CharacterResource::cloudAssetItems);
+        .Field("cloudAssetItems", &CharacterResource::cloudAssetItems)
+        .Field("skills", &CharacterResource::skills);
+}
+
+std::vector<SkillAsset> CharacterResource::Skills() const {
+    if (GameConfig::SKILL_ENABLE < 1) return {};
+    return skills;
 }
 
 engine::Routine EmptyCharacterResource::LoadAsset(SkinObjectLoad& out) const {

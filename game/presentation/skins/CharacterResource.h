@@ -7,6 +7,7 @@
 #include "engine/res/Fields.h"
 #include "engine/res/Template.h"
 #include "engine/routine/Routine.h"
+#include "game/presentation/skins/SkillAsset.h"
 #include "game/presentation/skins/SkinLoad.h"
 
 #include <memory>
@@ -41,8 +42,13 @@ public:
     /// It may be unlocked by watching an ad.
     bool canUnlockByAds = true;
     std::vector<CloudAssetItem> cloudAssetItems;
+    /// The skills the skin grants in play.
+    std::vector<SkillAsset> skills;
 
     virtual ~CharacterResource() = default;
+
+    /// `skills`, or none while character skills are switched off ("SKILLENABLE" below 1).
+    std::vector<SkillAsset> Skills() const;
 
     const std::string& Id() const { return id; }
     /// iconSprite, else iconRenderer's sprite, else empty.

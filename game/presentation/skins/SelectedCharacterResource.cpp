@@ -30,6 +30,17 @@ SelectedCharacter::CreateOpponent(std::shared_ptr<const CharacterResource> r) {
     return std::make_shared<SelectedCharacter>(std::move(r), CharacterType::Opponent);
 }
 
+int SelectedCharacter::GetCoinMultiplier() const {
+    for (const SkillAsset& skill : GetSkills())
+        if (skill.IsCoinBonus()) {
+            // A factor below 1 from the data would shrink or take away the coins a game earned.
+            if (skill.xTimes >= 1) return skill.xTimes;
+            ENGINE_LOG_WARN("[SelectedCharacter] '{}': coin factor {} ignored", resource_->id, skill.xTimes);
+            return 1;
+        }
+    return 1;
+}
+
 engine::Routine SelectedCharacter::LoadCharacterCor(SkinObjectLoad& out) const {
     // Held for the whole load: the selection may drop this choice meanwhile.
     std::shared_ptr<const CharacterResource> resource = resource_;

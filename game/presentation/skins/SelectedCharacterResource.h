@@ -27,6 +27,10 @@ public:
     CharacterType Role() const { return role_; }
     /// The skin's voice toggle.
     bool IsVoiceEnabled() const { return resource_->IsVoiceEnabled(); }
+    /// The skin's skills (none while skills are switched off).
+    std::vector<SkillAsset> GetSkills() const { return resource_->Skills(); }
+    /// The `xTimes` of the skin's first coin bonus, else 1.
+    int GetCoinMultiplier() const;
     /// Loads the skin's character template into `out`; a failed load leaves it failed.
     engine::Routine LoadCharacterCor(SkinObjectLoad& out) const;
 

@@ -4,6 +4,7 @@
 #include "engine/debug/Log.h"
 #include "engine/time/Time.h"
 #include "game/gameplay/GameController.h"
+#include "game/progression/rewards/LuckyStarBoostItem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,14 +74,10 @@ void LuckyStarItem::OnActivate() {
     flyTime_ = 0;
     flyFrom_ = transform()->position();
     flyTo_ = flyFrom_;
-    if (GameController* game = GameController::THIS.Get())
-        if (HealthBar* bar = game->healthBar.Get()) {
-            // Beside the health bar; the bar is on the canvas, so its height is taken from the
-            // camera's top edge the stage keeps the bar under.
-            flyTo_ = {LaneX(3) + (IsLandscape(gameMode) ? 1.5f : 0.5f), defaultPosY * 0.8f, 0};
-            if (gameMode == GameMode::Challenge) flyTo_.y -= 0.8f;
-            (void)bar;
-        }
+    if (GameController* game = GameController::THIS.Get(); game && game->healthBar) {
+        flyTo_ = HealthBarStarPoint(gameMode);
+        if (gameMode == GameMode::Challenge) flyTo_.y -= 0.8f;
+    }
     ENGINE_LOG_INFO("lucky star activated");
     LuckyItem::OnActivate();
 }

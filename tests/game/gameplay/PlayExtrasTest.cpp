@@ -10,6 +10,7 @@
 #include "game/gameplay/lucky/LuckyItem.h"
 #include "game/gameplay/skills/SkillItemController.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/songs/LevelController.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,39 @@ TEST_F(PlayExtrasTest, AnUnlockedBoostAsksForNoSecondAdAndAFailedAdLeavesItLocke
     EXPECT_FALSE(mark->activeSelf());
     EXPECT_EQ(toasts.size(), 1u);
     ScoreMultiplierState::ResetMultipliers();
+}
+
+TEST_F(PlayExtrasTest, ABoostButtonShowsOnlyWhereItsBoostIsOfferedWithItsFactor) {
+    struct Case {
+        GameMode mode, challengeMode;
+        BoostType type;
+        bool shown;
+        const char* info;
+    } const cases[] = {
+        {GameMode::FreePlay, GameMode::FreePlay, BoostType::Health, true, "x2"},
+        {GameMode::FreePlay, GameMode::FreePlay, BoostType::SpeedDown, true, "x0.8"},
+        {GameMode::FreePlay, GameMode::FreePlay, BoostType::GhostTap, true, ""},
+        {GameMode::FreePlay, GameMode::FreePlay, BoostType::LuckyStar, true, ""},
+        {GameMode::TilesHopFreePlay, GameMode::FreePlay, BoostType::GhostTap, false, ""},
+        {GameMode::TilesHopFreePlay, GameMode::FreePlay, BoostType::LuckyStar, false, ""},
+        {GameMode::TilesHopFreePlay, GameMode::FreePlay, BoostType::SpeedUp, true, "x2"},
+        {GameMode::Challenge, GameMode::FreePlayShottingGame, BoostType::GhostTap, false, ""},
+        {GameMode::Challenge, GameMode::FreePlayShottingGame, BoostType::LuckyStar, true, ""},
+    };
+    LevelController* level = LevelController::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " " << BoostItem::Name(c.type));
+        level->gameMode = c.mode;
+        level->gameModeChallenge = c.challengeMode;
+        engine::GameObject* go = engine::GameObject::Create("boost");
+        auto* boost = go->AddComponent<BoostItem>();
+        boost->boostType = c.type;
+        boost->txtInfo = engine::GameObject::Create("info", go->transform())->AddComponent<engine::ui::Text>();
+        Frames(1);
+        EXPECT_EQ(go->activeSelf(), c.shown);
+        if (c.shown) EXPECT_EQ(boost->txtInfo->text(), c.info);
+    }
+    level->gameMode = GameMode::FreePlay;
 }
 
 } // namespace

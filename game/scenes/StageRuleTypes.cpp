@@ -1,0 +1,110 @@
+#include "game/scenes/StageRuleTypes.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/debug/Log.h"
+#include "engine/res/Resources.h"
+#include "game/core/audio/PlaySoundTrigger.h"
+#include "game/gameplay/events/GameValueChangeEventHandler.h"
+#include "game/gameplay/events/TimeMusicTrigger.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+namespace {
+using engine::res::Json;
+
+// An action of a timed trigger: the actions found at its path.
+class PathTrigger : public DoTrigger {
+public:
+    ENGINE_COMPONENT(PathTrigger)
+    std::string path;
+    void Trigger() override;
+};
+
+// Runs every trigger action on the object at `path` below `owner` (an empty path: `owner` itself).
+void FireAt(engine::GameObject* owner, const std::string& path) {
+    engine::Transform* at = !owner         ? nullptr
+                            : path.empty() ? owner->transform()
+                                           : owner->transform()->Find(path);
+    if (!at) {
+        ENGINE_LOG_WARN("[StageRules] no action object '{}'", path);
+        return;
+    }
+    ENGINE_LOG_INFO("[StageRules] '{}' fired", path);
+    // Only the authored actions: a path action that found itself would fire for ever.
+    for (DoTrigger* action : at->gameObject()->GetComponents<DoTrigger>())
+        if (!dynamic_cast<PathTrigger*>(action)) action->Trigger();
+}
+
+void PathTrigger::Trigger() {
+    FireAt(gameObject(), path);
+}
+
+std::vector<std::string> Paths(const Json& j, const char* key) {
+    std::vector<std::string> out;
+    if (!j.is_object() || !j.contains(key) || !j[key].is_array()) return out;
+    for (const Json& p : j[key])
+        if (p.is_string())
+            out.push_back(p.get<std::string>());
+        else
+            ENGINE_LOG_WARN("[StageRules] '{}' holds a non-text entry; skipped", key);
+    return out;
+}
+
+float Number(const Json& j, const char* key, float fallback) {
+    return j.is_object() && j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
+}
+
+void ReadTimeMusicTrigger(TimeMusicTrigger& trigger, const Json& j) {
+    trigger.timeTrigger = Number(j, "timeTrigger", 0.0f);
+    trigger.numTriggerRandom = static_cast<std::int32_t>(Number(j, "numTriggerRandom", 0.0f));
+    for (const std::string& path : Paths(j, "listTrigger")) {
+        auto* action = trigger.gameObject()->AddComponent<PathTrigger>();
+        action->path = path;
+        trigger.listTrigger.emplace_back(action);
+    }
+}
+
+void ReadRanges(GameValueChangeEventHandler& handler, const Json& j) {
+    if (!j.is_object() || !j.contains("listEvents") || !j["listEvents"].is_array()) return;
+    engine::Ref<engine::GameObject> owner(handler.gameObject());
+    for (const Json& e : j["listEvents"]) {
+        GameValueChangeEventData range;
+        range.min = Number(e, "min", 0.0f);
+        range.max = Number(e, "max", 0.0f);
+        for (const std::string& path : Paths(e, "trigger"))
+            range.trigger.emplace_back([owner, path] {
+                if (owner) FireAt(owner.Get(), path);
+            });
+        handler.listEvents.push_back(std::move(range));
+    }
+}
+
+void ReadSounds(PlaySoundTrigger& sounds, const Json& j) {
+    for (const std::string& name : Paths(j, "listAudioClip")) {
+        auto file = engine::res::Resources::FindFile(name, {".wav", ".ogg", ".mp3"});
+        engine::audio::AudioClipPtr clip = file ? engine::audio::AudioClip::LoadFile(*file) : nullptr;
+        if (clip)
+            sounds.listAudioClip.push_back(clip);
+        else
+            ENGINE_LOG_WARN("[StageRules] no sound '{}'", name);
+    }
+}
+} // namespace
+
+void RegisterStageRuleTypes() {
+    using engine::res::Resources;
+    Resources::RegisterComponentType<TimeMusicTrigger>("TimeMusicTrigger", ReadTimeMusicTrigger);
+    Resources::RegisterComponentType<GameHealthChangeEventHandler>(
+        "GameHealthChangeEventHandler",
+        [](GameHealthChangeEventHandler& h, const Json& j) { ReadRanges(h, j); });
+    Resources::RegisterComponentType<GameAccuracyHandler>(
+        "GameAccuracyHandler", [](GameAccuracyHandler& h, const Json& j) { ReadRanges(h, j); });
+    Resources::RegisterComponentType<PlaySoundTrigger>("PlaySoundTrigger", ReadSounds);
+}
+
+} // namespace game
