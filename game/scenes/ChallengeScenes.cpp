@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/modes/challenge/ChallengeGameLiveUpdate.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/challenges/ChallengeController.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/scenes/GameScene.h"
@@ -121,7 +122,7 @@ void BuildChallengeMap(engine::Scene&) {
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<MenuSceneController>();
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     Transform* t = root->transform();
     MakeLabel(t, "Title", "Challenges", {0.5f, 1.0f}, {600, 80}, {0, -60}, 52);
     GameObject* map = GameObject::Create("RoadMap", t);

@@ -11,6 +11,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
@@ -174,7 +175,7 @@ void BuildChallengeGameResult(engine::Scene&) {
 GameObject* BuildGameResultCanvas() {
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     auto* controller = root->AddComponent<GameResultSceneController>();
     BuildResultPanel(root->transform(), controller);
     BuildWeekClearPanel(root->transform(), controller);

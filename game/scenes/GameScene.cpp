@@ -42,6 +42,7 @@
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/rewards/LuckyStarItem.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/SceneBuilding.h"
@@ -390,7 +391,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
 
     engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::ui::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    auto* scaler = AddScreenCanvasScaler(canvasObject);
     if (mode.orientation == ScreenOrientation::LANDSCAPE) {
         const engine::Vec2 portrait = engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION;
         scaler->referenceResolution = {portrait.y, portrait.x};

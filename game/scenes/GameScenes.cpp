@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/gameplay/AllModLoader.h"
+#include "game/gameplay/effects/StageEffectTypes.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/presentation/Character.h"
 #include "game/scenes/AchievementScenes.h"
@@ -23,6 +24,7 @@ void RegisterGameScenes() {
     Character::RegisterComponentType();
     DataEventHandler::RegisterComponentType();
     AllModLoader::RegisterComponentType();
+    RegisterStageEffectTypes();
     RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();

@@ -17,6 +17,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/modeselect/FreePlayController.h"
@@ -528,7 +529,7 @@ void BuildModeSelect(engine::Scene&) {
     EnsureRunServices();
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     auto* modes = root->AddComponent<ModeSelectController>();
     Ref<ModeSelectController> mref(modes);
     Transform* t = root->transform();
