@@ -10,15 +10,13 @@
 namespace game {
 
 namespace {
-const char* OrientationName(DeviceOrientation o) {
+const char* OrientationName(engine::gfx::ScreenOrientation o) {
     switch (o) {
-    case DeviceOrientation::Portrait:
+    case engine::gfx::ScreenOrientation::PORTRAIT:
         return "Portrait";
-    case DeviceOrientation::PortraitUpsideDown:
-        return "PortraitUpsideDown";
-    case DeviceOrientation::LandscapeLeft:
+    case engine::gfx::ScreenOrientation::LANDSCAPE_LEFT:
         return "LandscapeLeft";
-    case DeviceOrientation::LandscapeRight:
+    case engine::gfx::ScreenOrientation::LANDSCAPE_RIGHT:
         return "LandscapeRight";
     }
     return "Unknown";
@@ -46,10 +44,9 @@ void CanvasHelper::ResetShared() {
     onResolutionChange.Clear();
     registeredCanvases.clear();
     isScreenStateInitialised = false;
-    lastOrientation = DeviceOrientation::Portrait;
+    lastOrientation = engine::gfx::ScreenOrientation::PORTRAIT;
     lastScreenSize = {};
     lastSafeArea = {};
-    orientationSource = nullptr;
     isLandscape_ = false;
 }
 
@@ -65,8 +62,9 @@ void CanvasHelper::Awake() {
         break;
     }
     if (!isScreenStateInitialised) {
-        if (orientationSource) lastOrientation = orientationSource();
-        lastScreenSize = engine::ui::Canvas::ScreenSize();
+        const engine::gfx::Window& window = engine::gfx::Window::Instance();
+        lastOrientation = window.orientation();
+        lastScreenSize = window.windowSize();
         lastSafeArea = engine::ui::DeviceSafeArea::Get();
         isLandscape_ = lastScreenSize.x > lastScreenSize.y;
         isScreenStateInitialised = true;
@@ -80,26 +78,25 @@ void CanvasHelper::Start() {
 
 void CanvasHelper::Update() {
     if (registeredCanvases.empty() || registeredCanvases.front() != this) return;
-    if (!orientationSource) {
-        const engine::Vec2 size = engine::ui::Canvas::ScreenSize();
-        if (size != lastScreenSize) {
-            lastScreenSize = size;
-            isLandscape_ = size.x > size.y;
-            onResolutionChange.Emit();
-        }
-    } else {
-        const DeviceOrientation now = orientationSource();
-        if (now != lastOrientation) {
-            ENGINE_LOG_INFO("Orientation changed from {} to {} at {:.2f}", OrientationName(lastOrientation),
-                            OrientationName(now), engine::Time::time());
-            lastOrientation = now;
-            lastScreenSize = engine::ui::Canvas::ScreenSize();
-            isLandscape_ =
-                now == DeviceOrientation::LandscapeLeft || now == DeviceOrientation::LandscapeRight;
-            onOrientationChange.Emit();
-        }
+    const engine::gfx::Window& window = engine::gfx::Window::Instance();
+    // A desktop window is resized by hand; the screen turns when a landscape mode opens.
+    const engine::Vec2 size = window.windowSize();
+    if (size != lastScreenSize) {
+        ENGINE_LOG_INFO("CanvasHelper :: resolution changed from {}x{} to {}x{}", lastScreenSize.x,
+                        lastScreenSize.y, size.x, size.y);
+        lastScreenSize = size;
+        isLandscape_ = size.x > size.y;
+        onResolutionChange.Emit();
     }
-    // A desktop's safe area is its window: a resize moves it too.
+    const engine::gfx::ScreenOrientation now = window.orientation();
+    if (now != lastOrientation) {
+        ENGINE_LOG_INFO("Orientation changed from {} to {} at {:.2f}", OrientationName(lastOrientation),
+                        OrientationName(now), engine::Time::time());
+        lastOrientation = now;
+        isLandscape_ = now != engine::gfx::ScreenOrientation::PORTRAIT;
+        onOrientationChange.Emit();
+    }
+    // The safe area is given in screen pixels: turning the screen moves it.
     const engine::Rect area = engine::ui::DeviceSafeArea::Get();
     if (!SameRect(area, lastSafeArea)) {
         lastSafeArea = area;

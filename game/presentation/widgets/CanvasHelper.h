@@ -1,22 +1,19 @@
 #pragma once
 // Keeps a screen's canvas fitted to the display: a direct child named "SafeArea" is anchored to the
-// device's safe area, and listeners hear when the window's size or the phone's orientation
-// changes. The first registered helper watches the screen for all of them.
+// device's safe area, and listeners hear when the window is resized or the screen turns (the
+// landscape modes turn it). The first registered helper watches the screen for all of them.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
+#include "engine/gfx/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
-#include <functional>
 #include <vector>
 
 namespace game {
-
-/// The way a phone is held.
-enum class DeviceOrientation { Portrait = 0, PortraitUpsideDown = 1, LandscapeLeft = 2, LandscapeRight = 3 };
 
 /// Safe-area fitting and screen-change events of one canvas.
 class CanvasHelper : public engine::Component {
@@ -28,18 +25,16 @@ public:
     static inline engine::Signal<> onResolutionChange;
     static inline std::vector<CanvasHelper*> registeredCanvases;
     static inline bool isScreenStateInitialised = false;
-    static inline DeviceOrientation lastOrientation = DeviceOrientation::Portrait;
+    static inline engine::gfx::ScreenOrientation lastOrientation = engine::gfx::ScreenOrientation::PORTRAIT;
+    /// The window's size in pixels last seen.
     static inline engine::Vec2 lastScreenSize{};
     static inline engine::Rect lastSafeArea{};
-    /// Where the orientation comes from on a phone; unset on a desktop, which reports size changes
-    /// instead.
-    static inline std::function<DeviceOrientation()> orientationSource;
 
     engine::Ref<engine::ui::Canvas> canvas;
     engine::Ref<engine::ui::RectTransform> rectTransform;
     engine::Ref<engine::ui::RectTransform> safeAreaPanel;
 
-    /// True while the screen is wider than tall (or the phone is held sideways).
+    /// True while the window is wider than tall, or the screen is turned sideways.
     static bool isLandscape() { return isLandscape_; }
     /// The size of the first registered canvas's rectangle; zero without one.
     static engine::Vec2 GetCanvasSize();
