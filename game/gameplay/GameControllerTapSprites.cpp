@@ -11,4 +11,14 @@ void GameController::EnableTapSprites(bool enable) {
             sprite->SetEnabled(enable);
 }
 
+bool GameController::TapSpriteTakes(engine::Vec3 world) const {
+    for (const auto& ref : OnTapSprite::All()) {
+        const OnTapSprite* sprite = ref.Get();
+        if (sprite && sprite->isActiveAndEnabled() && sprite->isPreventTouchNoteBehide &&
+            sprite->Contains(world))
+            return true;
+    }
+    return false;
+}
+
 } // namespace game

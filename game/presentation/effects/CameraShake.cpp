@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/debug/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/text/GameUtils.h"
 
@@ -54,6 +55,7 @@ void ECCameraShake::describe(engine::res::Fields<ECCameraShake>& f) {
 }
 
 void ECCameraShakeCaller::Start() {
+    ENGINE_LOG_INFO("camera shake: {:.2f}s at {:.2f}", ProjectileShakeDuration, ProjectileShakeAmount);
     ECCameraShake::shakeDuration = ProjectileShakeDuration;
     ECCameraShake::shakeAmount = ProjectileShakeAmount;
 }

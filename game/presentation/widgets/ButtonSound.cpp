@@ -1,6 +1,7 @@
 #include "game/presentation/widgets/ButtonSound.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/debug/Log.h"
 #include "game/core/audio/AudioManager2.h"
 
 namespace game {
@@ -22,7 +23,10 @@ void ButtonSound::Start() {
     engine::ui::Button* target = button.Get();
     if (!target) return;
     const std::string_view name = SoundName(buttonType);
-    target->onClick.AddListener([name] { AudioManager2::Instance()->PlaySFX(name); });
+    target->onClick.AddListener([name, button = gameObject()->name] {
+        ENGINE_LOG_DEBUG("button '{}' sounds {}", button, name);
+        AudioManager2::Instance()->PlaySFX(name);
+    });
 }
 
 } // namespace game
