@@ -1,9 +1,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/presentation/triggers/SceneTriggers.h"
 #include "game/presentation/widgets/GameObjectAnimation.h"
 #include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/SmallWidgets.h"
+#include "game/presentation/widgets/UIColliderDetector.h"
 #include "support/EngineFixture.h"
 
 #include <filesystem>
@@ -147,4 +150,72 @@ TEST_F(SwitchesTest, RotateForEverTurnsOncePerSecondAndFiresEachTurn) {
     EXPECT_NEAR(go->transform()->rotation(), 90.0f, 1e-3f);
 }
 
+} // namespace
+
+namespace {
+
+class CountingTrigger : public DoTrigger {
+public:
+    ENGINE_COMPONENT(CountingTrigger)
+    int fired = 0;
+    void Trigger() override { ++fired; }
+};
+
+class UiDetectorsTest : public testsupport::EngineTest {};
+
+TEST_F(UiDetectorsTest, BothFireOnceWhenTheyMeetAndAgainOnlyAfterParting) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    auto make = [canvas](const char* id, const char* other, Vec2 at) {
+        GameObject* go = GameObject::Create(id, canvas->transform());
+        auto* rt = ui::RectTransform::Ensure(go);
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->SetSizeDelta({100, 100});
+        rt->SetAnchoredPosition(at);
+        auto* detector = go->AddComponent<UIColliderDetector>();
+        detector->myID = id;
+        detector->otherIDs = {other};
+        auto* trigger = go->AddComponent<CountingTrigger>();
+        detector->triggers = {trigger};
+        return std::pair{rt, trigger};
+    };
+    auto [ra, ta] = make("a", "b", {0, 0});
+    auto [rb, tb] = make("b", "a", {400, 0});
+    auto [rc, tc] = make("c", "nobody", {0, 0}); // lists nobody, listed by nobody
+    Frames(3);
+    EXPECT_EQ(ta->fired, 0);
+    rb->SetAnchoredPosition({50, 0});
+    Frames(3);
+    EXPECT_EQ(ta->fired, 1);
+    EXPECT_EQ(tb->fired, 1);
+    Frames(3);
+    EXPECT_EQ(ta->fired, 1);
+    rb->SetAnchoredPosition({400, 0});
+    Frames(2);
+    rb->SetAnchoredPosition({20, 0});
+    Frames(2);
+    EXPECT_EQ(ta->fired, 2);
+    EXPECT_EQ(tb->fired, 2);
+    EXPECT_EQ(tc->fired, 0);
+    (void)ra;
+    (void)rc;
+}
+
+} // namespace
+
+namespace {
+class ClipTriggerTest : public testsupport::EngineTest {};
+
+TEST_F(ClipTriggerTest, ALargerCountIsLoweredOnceToTheClips) {
+    auto* trigger = GameObject::Create("clips")->AddComponent<AnimationClipTrigger>();
+    for (int i = 0; i < 3; ++i)
+        trigger->animations.emplace_back(GameObject::Create("clip")->AddComponent<anim::Animator>());
+    trigger->numAnimationRandom = 5;
+    trigger->Trigger();
+    EXPECT_EQ(trigger->numAnimationRandom, 3);
+    EXPECT_EQ(trigger->animations.size(), 3u);
+    trigger->animations.pop_back();
+    trigger->Trigger();
+    EXPECT_EQ(trigger->numAnimationRandom, 2);
+}
 } // namespace
