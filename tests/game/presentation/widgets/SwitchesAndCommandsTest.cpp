@@ -5,6 +5,7 @@
 #include "game/presentation/triggers/SceneTriggers.h"
 #include "game/presentation/widgets/GameObjectAnimation.h"
 #include "game/presentation/widgets/ObjectEnableConditions.h"
+#include "game/presentation/widgets/ShowAnimationTranform.h"
 #include "game/presentation/widgets/SmallWidgets.h"
 #include "game/presentation/widgets/UIColliderDetector.h"
 #include "support/EngineFixture.h"
@@ -217,5 +218,35 @@ TEST_F(ClipTriggerTest, ALargerCountIsLoweredOnceToTheClips) {
     trigger->animations.pop_back();
     trigger->Trigger();
     EXPECT_EQ(trigger->numAnimationRandom, 2);
+}
+} // namespace
+
+namespace {
+class PlainShowTest : public testsupport::EngineTest {};
+
+TEST_F(PlainShowTest, HiddenStatesOfAPlainObjectAndTheWayBack) {
+    struct Case {
+        ShowAnimType kind;
+        Vec3 hiddenPosition, hiddenScale;
+    };
+    const Case cases[] = {
+        {ShowAnimType::MOVE_FROM_LEFT, {-2900, 5, 0}, {1, 1, 1}},
+        {ShowAnimType::MOVE_FROM_TOP, {100, 3005, 0}, {1, 1, 1}},
+        {ShowAnimType::ZOOM_IN, {100, 5, 0}, {5, 5, 5}},
+        {ShowAnimType::SHAKE, {100, 5, 0}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        GameObject* go = GameObject::Create("panel");
+        go->transform()->SetLocalPosition({100, 5, 0});
+        go->SetActive(false);
+        auto* show = go->AddComponent<ShowAnimationTranform>();
+        show->showAnimType = c.kind;
+        go->SetActive(true);
+        EXPECT_EQ(show->HiddenPosition(), c.hiddenPosition) << static_cast<int>(c.kind);
+        EXPECT_EQ(show->HiddenScale(), c.hiddenScale) << static_cast<int>(c.kind);
+        Frames(40);
+        EXPECT_NEAR(go->transform()->localPosition().x, 100, 1e-3f) << static_cast<int>(c.kind);
+        EXPECT_NEAR(go->transform()->localScale().x, 1, 1e-3f) << static_cast<int>(c.kind);
+    }
 }
 } // namespace
