@@ -1,9 +1,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/presentation/triggers/SceneTriggers.h"
 #include "game/presentation/widgets/GameObjectAnimation.h"
+#include "game/presentation/widgets/LinePathUI.h"
 #include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ShowAnimationTranform.h"
 #include "game/presentation/widgets/SmallWidgets.h"
@@ -248,5 +250,32 @@ TEST_F(PlainShowTest, HiddenStatesOfAPlainObjectAndTheWayBack) {
         EXPECT_NEAR(go->transform()->localPosition().x, 100, 1e-3f) << static_cast<int>(c.kind);
         EXPECT_NEAR(go->transform()->localScale().x, 1, 1e-3f) << static_cast<int>(c.kind);
     }
+}
+} // namespace
+
+namespace {
+class LinePathTest : public testsupport::EngineTest {};
+
+TEST_F(LinePathTest, EachPairOfPointsBecomesAPieceBetweenThem) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    GameObject* prefab = GameObject::Create("line", canvas->transform());
+    prefab->AddComponent<ui::Image>();
+    prefab->SetActive(false);
+    auto* path = canvas->AddComponent<LinePathUI>();
+    path->linePrefab = prefab->GetComponent<ui::Image>();
+    path->container = canvas;
+    path->AddPoint({0, 0, 0});
+    path->AddPoint({100, 0, 0});
+    path->AddPoint({100, 60, 0});
+    path->DrawLines();
+    ASSERT_EQ(path->segments.size(), 2u);
+    auto* first = ui::RectTransform::Ensure(path->segments[0]->gameObject());
+    auto* second = ui::RectTransform::Ensure(path->segments[1]->gameObject());
+    EXPECT_EQ(first->sizeDelta(), (Vec2{100, 5}));
+    EXPECT_EQ(second->sizeDelta(), (Vec2{5, 60}));
+    EXPECT_EQ(path->segments[1]->transform()->localPosition(), (Vec3{100, 30, 0}));
+    path->SetColor(Color(1, 0, 0, 1));
+    EXPECT_EQ(path->segments[0]->color, Color(1, 0, 0, 1));
 }
 } // namespace
