@@ -49,24 +49,24 @@ std::optional<RotateCommand> RotateCommand::Parse(std::string_view text) {
     return c;
 }
 
-void GameObjectAnimation::RotateObject(std::string_view text) {
-    const std::optional<RotateCommand> c = RotateCommand::Parse(text);
-    if (!c) {
+std::optional<RotateCommand> GameObjectAnimation::Command(std::string_view text) const {
+    std::optional<RotateCommand> c = RotateCommand::Parse(text);
+    if (!c)
         ENGINE_LOG_WARN("'{}': rotation '{}' does not read as x,y,z:duration:loops; ignored",
                         gameObject()->name, text);
-        return;
-    }
+    return c;
+}
+
+void GameObjectAnimation::RotateObject(std::string_view text) {
+    const std::optional<RotateCommand> c = Command(text);
+    if (!c) return;
     engine::tween::KillAll(gameObject());
     Turn(gameObject()->transform()->rotation(), c->angles.z, false, c->duration, c->loops);
 }
 
 void GameObjectAnimation::RotateObjectByValue(std::string_view text) {
-    const std::optional<RotateCommand> c = RotateCommand::Parse(text);
-    if (!c) {
-        ENGINE_LOG_WARN("'{}': rotation '{}' does not read as x,y,z:duration:loops; ignored",
-                        gameObject()->name, text);
-        return;
-    }
+    const std::optional<RotateCommand> c = Command(text);
+    if (!c) return;
     engine::tween::KillAll(gameObject());
     const float from = gameObject()->transform()->localRotation();
     Turn(from, from + c->angles.z, true, c->duration, c->loops);

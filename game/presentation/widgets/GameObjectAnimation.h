@@ -36,6 +36,8 @@ public:
     void SetLogicTrigger(LogicTrigger* trigger) { logicTrigger = trigger; }
 
 private:
+    /// The command in the text; none, logged, when it does not read.
+    std::optional<RotateCommand> Command(std::string_view text) const;
     void Turn(float fromZ, float toZ, bool local, float duration, int remaining);
 };
 
