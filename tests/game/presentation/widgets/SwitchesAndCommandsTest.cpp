@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -277,5 +278,20 @@ TEST_F(LinePathTest, EachPairOfPointsBecomesAPieceBetweenThem) {
     EXPECT_EQ(path->segments[1]->transform()->localPosition(), (Vec3{100, 30, 0}));
     path->SetColor(Color(1, 0, 0, 1));
     EXPECT_EQ(path->segments[0]->color, Color(1, 0, 0, 1));
+}
+} // namespace
+
+namespace {
+class TintTest : public testsupport::EngineTest {};
+
+TEST_F(TintTest, APaletteOfNoneOrOneColourNeverStalls) {
+    auto* sprite = GameObject::Create("tinted")->AddComponent<gfx::SpriteRenderer>();
+    auto* tint = sprite->gameObject()->AddComponent<ChangeMaterialColor>();
+    tint->targetMaterial = sprite;
+    tint->ChangeColor(); // no colours: kept as it is
+    EXPECT_EQ(sprite->color, Color::White());
+    tint->colors = {Color(0, 0, 1, 1)};
+    tint->ChangeColor();
+    EXPECT_EQ(sprite->color, Color(0, 0, 1, 1));
 }
 } // namespace
