@@ -120,6 +120,12 @@ bool Window::ScreenPointOf(const SDL_Event& e, Vec2& screen) const {
     }
 }
 
+Vec2 Window::windowSize() const {
+    int w = width(), h = height();
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 Vec2 Window::WindowToScreen(Vec2 windowPixel) const {
     int w = width(), h = height();
     if (window_) SDL_GetWindowSize(window_, &w, &h);

@@ -61,6 +61,8 @@ public:
     int width() const;
     /// Logical screen height in pixels.
     int height() const;
+    /// The window's own size in pixels (the logical size without a window).
+    Vec2 windowSize() const;
     /// Window pixels (origin top-left, as SDL_GetMouseState reports them) to screen pixels
     /// (origin bottom-left), through the letterbox.
     Vec2 WindowToScreen(Vec2 windowPixel) const;

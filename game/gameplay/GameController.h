@@ -641,6 +641,10 @@ public:
     void PushObjectPreventTouchUp(engine::GameObject* object);
     void RemoveObjectPreventTouchDown(engine::GameObject* object);
     void RemoveObjectPreventTouchUp(engine::GameObject* object);
+    /// Lets the stage's tappable sprites take touches only while the song plays.
+    void EnableTapSprites(bool enable);
+    /// True when a tappable sprite that blocks notes lies under the world point.
+    bool TapSpriteTakes(engine::Vec3 world) const;
     /// Any untouched player box already past the touch area.
     bool HasPassedUntouchedBox() const;
     /// Song seconds between the moment of the touch being handled and this frame; the hit tests

@@ -35,6 +35,7 @@ namespace game {
 // Frame
 
 void GameController::Update() {
+    EnableTapSprites(gameState == GameState::PLAYING);
     // Pausing is the pause screen's.
     if (gameState == GameState::PLAYING) {
         const float dt = engine::Time::deltaTime();

@@ -83,7 +83,8 @@ void GameController::HandleTouch() {
             switch (touch.phase) {
             case engine::input::TouchPhase::Began: {
                 anyDown = true;
-                if (IsPointInAnyBox(preventTouchDownObjects, world)) break;
+                // A stage sprite's own tap may not have been seen yet this frame: ask it directly.
+                if (IsPointInAnyBox(preventTouchDownObjects, world) || TapSpriteTakes(world)) break;
                 std::vector<BoxBase*> boxes = FindBoxesAtTouch(containerPoint, false, false);
                 if (!boxes.empty()) {
                     BoxBase* first = boxes.front();

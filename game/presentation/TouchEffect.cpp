@@ -1,5 +1,6 @@
 #include "game/presentation/TouchEffect.h"
 
+#include "engine/core/Random.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/tween/Sequence.h"
@@ -16,9 +17,31 @@ void TouchEffect::SetEffectDirection(int direction) {
     if (auto* renderer = GetComponent<engine::gfx::SpriteRenderer>()) renderer->flipY = direction != 0;
 }
 
+int TouchEffect::TriggerIndex(int lane, int count, int variant) {
+    lane = ((lane % 4) + 4) % 4;
+    if (count == 8) return lane + 4 * variant;
+    return lane < count ? lane : -1;
+}
+
+void TouchEffect::SetColorId(int lane) {
+    engine::gfx::ParticleSystem* system = particle.Get();
+    if (!system || lane < 0 || lane >= static_cast<int>(colorLane.size())) return;
+    const engine::Color c = colorLane[static_cast<std::size_t>(lane)];
+    system->startColor.a = c;
+    system->startColor.b = c;
+}
+
 void TouchEffect::Play(int lane) {
     lane = ((lane % 4) + 4) % 4;
     lastLane_ = lane;
+    if (particle) {
+        SetColorId(lane);
+        if (auto* own = GetComponent<engine::gfx::ParticleSystem>()) own->Play();
+    }
+    const int variant = listTrigger.size() == 8 ? engine::Random::Global().Range(0, 2) : 0;
+    const int fired = TriggerIndex(lane, static_cast<int>(listTrigger.size()), variant);
+    if (fired >= 0)
+        if (auto* trigger = listTrigger[static_cast<std::size_t>(fired)].Get()) trigger->Trigger();
     const auto index = static_cast<std::size_t>(lane);
     auto* renderer = GetComponent<engine::gfx::SpriteRenderer>();
     if (renderer) {

@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/Sprite.h"
+#include "game/core/objects/DoTrigger.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +29,16 @@ public:
     /// Sprite per lane (index = lane mod 4); empty keeps the renderer's sprite.
     std::vector<engine::gfx::Sprite> spriteLane;
 
+    /// A particle burst tinted by lane; none for a sprite-only splash.
+    engine::Ref<engine::gfx::ParticleSystem> particle;
+    /// Fired per lane: with eight, lane + 4 x (0 or 1 at random), two variants a lane; otherwise
+    /// the lane's own entry when there is one.
+    std::vector<engine::Ref<DoTrigger>> listTrigger;
+
+    /// The trigger Play fires for a lane (mod 4) among `count`, with `variant` 0 or 1; -1 for none.
+    static int TriggerIndex(int lane, int count, int variant);
+    /// Tints the particle's start colour by the lane's entry of colorLane.
+    void SetColorId(int lane);
     /// Mirrors the splash vertically for a non-zero direction.
     void SetEffectDirection(int direction);
     /// Shows the splash for the lane: its sprite and tint, growing and fading over time_.

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
 #include "game/progression/achievements/AchievementListController.h"
 #include "game/progression/achievements/AchievementNotificationController.h"
@@ -153,7 +154,7 @@ void BuildAchievements(engine::Scene&) {
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<MenuSceneController>();
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     Transform* t = root->transform();
     MakeLabel(t, "Title", "Achievements", {0.5f, 1.0f}, {600, 80}, {0, -60}, 52);
 

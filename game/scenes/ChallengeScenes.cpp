@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/modes/challenge/ChallengeGameLiveUpdate.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/challenges/ChallengeController.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/scenes/GameScene.h"
@@ -138,7 +139,7 @@ void BuildChallengeMap(engine::Scene&) {
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<MenuSceneController>();
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     BuildChallengeScreen(root);
 }
 

@@ -26,6 +26,7 @@
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/presentation/skins/SelectedSkinResources.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SkillBarBuilding.h"
 #include "game/screens/MenuSceneController.h"
@@ -373,7 +374,7 @@ void BuildCharacterSelect(engine::Scene&) {
 
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     root->AddComponent<MenuSceneController>();
     Transform* t = root->transform();
     MakeLabel(t, "Title", "Characters", TOP, {400, 60}, {0, -40}, 40);

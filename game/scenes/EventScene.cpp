@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/events/EventController.h"
 #include "game/progression/events/WeekEventItem.h"
 #include "game/scenes/SceneBuilding.h"
@@ -94,7 +95,7 @@ void BuildEvent(engine::Scene&) {
     EnsureRunServices();
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     auto* controller = root->AddComponent<EventController>();
     Transform* t = root->transform();
     controller->txtName =

@@ -15,6 +15,7 @@
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/modes/challenge/ChallengeResultAdOffer.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
@@ -312,7 +313,7 @@ void BuildChallengeGameResult(engine::Scene&) {
 GameObject* BuildGameResultCanvas() {
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     auto* controller = root->AddComponent<GameResultSceneController>();
     BuildResultPanel(root->transform(), controller);
     controller->gWeekClear = BuildWeekClearPanel(root->transform(), controller, "WeekClearPanel",

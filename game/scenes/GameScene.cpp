@@ -43,6 +43,7 @@
 #include "game/presentation/TouchEffect.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/widgets/FpsCounter.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/rewards/LuckyStarItem.h"
 #include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/HealthBarBuilding.h"
@@ -403,7 +404,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
 
     engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::ui::Canvas>();
-    auto* scaler = canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    auto* scaler = AddScreenCanvasScaler(canvasObject);
     if (mode.orientation == ScreenOrientation::LANDSCAPE) {
         const engine::Vec2 portrait = engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION;
         scaler->referenceResolution = {portrait.y, portrait.x};

@@ -1,12 +1,13 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/gameplay/AllModLoader.h"
+#include "game/gameplay/effects/StageEffectTypes.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/online/ColorFromVideo.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/Character.h"
-#include "game/presentation/widgets/WorldObjectPositionController.h"
 #include "game/presentation/EchoFX.h"
+#include "game/presentation/widgets/WorldObjectPositionController.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterSelectScene.h"
@@ -33,6 +34,7 @@ void RegisterGameScenes() {
     ColorFromVideo::RegisterComponentType();
     EchoFX::RegisterComponentType();
     RegisterStageRuleTypes();
+    RegisterStageEffectTypes();
     RegisterSkinTemplates();
     RegisterHomeScene();
     RegisterGameScene();

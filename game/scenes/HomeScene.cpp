@@ -12,6 +12,8 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
+#include "game/presentation/widgets/ButtonSound.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/ChallengeScenes.h"
@@ -42,6 +44,7 @@ engine::ui::Button* MakeButton(engine::Transform* parent, const std::string& cap
     PlaceRect(go, {0.5f, 1.0f}, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
+    go->AddComponent<ButtonSound>();
     // The captions follow a language change like the rest of the screen.
     TranslatedText::Attach(*Label(go->transform(), "Caption", caption, size, {0, 0}, 30, {0.5f, 0.5f}),
                            caption);
@@ -78,7 +81,7 @@ void BuildHome(engine::Scene&) {
     LevelController* level = EnsureRunServices();
     engine::GameObject* root = engine::GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     auto* controller = root->AddComponent<HomeController>();
     engine::Ref<HomeController> home(controller);
     engine::Transform* t = root->transform();

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/popups/CustomerSupportController.h"
@@ -57,7 +58,7 @@ engine::GameObject* Overlay(engine::Transform* parent, const std::string& name, 
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     Fill(go);
     go->AddComponent<engine::ui::Canvas>()->sortingOrder = order;
-    go->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(go);
     engine::GameObject* shade = engine::GameObject::Create("Shade", go->transform());
     PlaceRect(shade, {0.5f, 0.5f}, {2000, 3000});
     shade->AddComponent<engine::ui::Image>()->color = SHADE;
@@ -100,7 +101,7 @@ void BuildIntro(engine::GameObject& root, engine::GameObject* hiddenByIntro) {
     engine::GameObject* container = engine::GameObject::Create("IntroContainer", root.transform());
     Fill(container);
     container->AddComponent<engine::ui::Canvas>()->sortingOrder = 40;
-    container->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(container);
     engine::GameObject* back = engine::GameObject::Create("Black", container->transform());
     PlaceRect(back, {0.5f, 0.5f}, {2000, 3000});
     back->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 1};

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/leaderboards/LeaderboardController.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
@@ -52,7 +53,7 @@ void BuildLeaderboard(engine::Scene&) {
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<MenuSceneController>();
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     Transform* t = root->transform();
     GameObject* backdrop = GameObject::Create("Background", t);
     auto* rect = PlaceRect(backdrop, {0.5f, 0.5f}, {0, 0});

@@ -19,10 +19,11 @@
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/widgets/ImageScaleTick.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/presentation/widgets/SomethingWentWrong.h"
+#include "game/scenes/BoostRowBuilding.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CrossPromotionBuilding.h"
-#include "game/scenes/BoostRowBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/RunServices.h"
@@ -579,7 +580,7 @@ void BuildModeSelect(engine::Scene&) {
     EnsureRunServices();
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     auto* modes = root->AddComponent<ModeSelectController>();
     Ref<ModeSelectController> mref(modes);
     Transform* t = root->transform();

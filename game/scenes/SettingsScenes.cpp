@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
@@ -43,7 +44,7 @@ engine::ui::Button* MakeButton(engine::Transform* parent, const std::string& nam
 engine::GameObject* MakeCanvas(const char* name) {
     engine::GameObject* root = engine::GameObject::Create(name);
     root->AddComponent<engine::ui::Canvas>();
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     return root;
 }
 

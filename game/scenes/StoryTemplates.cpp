@@ -13,6 +13,7 @@
 #include "game/core/records/Song.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/GameController.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/story/Dialog.h"
 #include "game/screens/story/StoryDialogue.h"
@@ -43,7 +44,7 @@ engine::GameObject* BuildDialogueBox(engine::Transform* holder, const std::strin
                                      const std::string& file) {
     engine::GameObject* root = engine::GameObject::Create(name, holder);
     root->AddComponent<engine::ui::Canvas>()->sortingOrder = 20;
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     auto* dialog = root->AddComponent<Dialog>();
     dialog->dialogTextAsset = file;
     engine::Ref<Dialog> box(dialog);

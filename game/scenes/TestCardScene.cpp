@@ -17,6 +17,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
 
 #include <array>
@@ -71,7 +72,7 @@ void BuildTestCard(engine::Scene&) {
 
     auto* canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::ui::Canvas>();
-    canvasObject->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(canvasObject);
     auto* buttonObject = engine::GameObject::Create("Button", canvasObject->transform());
     PlaceRect(buttonObject, {0.5f, 0.0f}, {260, 80}, {-150, 40});
     buttonObject->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
 
 #include <memory>
@@ -32,7 +33,7 @@ engine::GameObject* BuildDialog(engine::Transform* holder, const std::string& na
                                 const std::string& body) {
     engine::GameObject* root = engine::GameObject::Create(name, holder);
     root->AddComponent<engine::ui::Canvas>()->sortingOrder = 10;
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     root->AddComponent<engine::anim::Animator>()->SetController(ShowFor(DIALOG_SECONDS));
     engine::GameObject* panel = engine::GameObject::Create("Panel", root->transform());
     PlaceRect(panel, {0.5f, 0.5f}, {760, 420});

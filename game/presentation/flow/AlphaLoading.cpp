@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "game/presentation/flow/FlowBuilding.h"
 #include "game/presentation/flow/LoadingProgress.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,7 @@ constexpr int ALPHA_SORTING_ORDER = 21000;
 engine::GameObject* BuildAlphaLoading(engine::Transform* holder) {
     engine::GameObject* root = engine::GameObject::Create("AlphaLoadingCanvas", holder);
     root->AddComponent<engine::ui::Canvas>()->sortingOrder = ALPHA_SORTING_ORDER;
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     auto* loading = root->AddComponent<AlphaLoading>();
     engine::GameObject* bg = engine::GameObject::Create("Bg", root->transform());
     flow::Stretch(bg);

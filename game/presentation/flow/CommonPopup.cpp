@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/presentation/flow/FlowBuilding.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/presentation/widgets/ShowAnimation.h"
 
 #include <array>
@@ -18,7 +19,7 @@ constexpr int POPUP_SORTING_ORDER = 15000;
 engine::GameObject* BuildPopup(engine::Transform* holder) {
     engine::GameObject* root = engine::GameObject::Create("CommonPopupCanvas", holder);
     root->AddComponent<engine::ui::Canvas>()->sortingOrder = POPUP_SORTING_ORDER;
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     auto* popup = root->AddComponent<CommonPopup>();
 
     engine::GameObject* container = engine::GameObject::Create("Container", root->transform());

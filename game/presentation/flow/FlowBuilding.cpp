@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/widgets/ButtonSound.h"
 
 namespace game::flow {
 
@@ -60,6 +61,7 @@ engine::ui::Button* CaptionButton(engine::Transform* parent, const std::string& 
     engine::ui::Image* image = Panel(parent, name, "sprites/ui/button.png", anchor, size, offset);
     image->border = {24, 24, 24, 24};
     auto* button = image->gameObject()->AddComponent<engine::ui::Button>();
+    image->gameObject()->AddComponent<ButtonSound>();
     engine::ui::Text* label =
         Label(image->gameObject()->transform(), "Text", text, {0.5f, 0.5f}, size, {0, 0}, 30);
     if (caption) *caption = label;

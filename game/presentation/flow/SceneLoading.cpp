@@ -10,6 +10,7 @@
 #include "game/core/text/TextTranslator.h"
 #include "game/presentation/flow/FlowBuilding.h"
 #include "game/presentation/flow/LoadingProgress.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ constexpr int LOADING_SORTING_ORDER = 20000;
 engine::GameObject* BuildSceneLoading(engine::Transform* holder) {
     engine::GameObject* root = engine::GameObject::Create("SceneLoadingCanvas", holder);
     root->AddComponent<engine::ui::Canvas>()->sortingOrder = LOADING_SORTING_ORDER;
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     auto* loading = root->AddComponent<SceneLoading>();
 
     engine::GameObject* bg = engine::GameObject::Create("Bg", root->transform());

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/FlowBuilding.h"
+#include "game/presentation/widgets/ScreenCanvas.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,7 @@ constexpr int TOAST_SORTING_ORDER = 25000;
 engine::GameObject* BuildHolder(engine::Transform* holder) {
     engine::GameObject* root = engine::GameObject::Create("ToastHolder", holder);
     root->AddComponent<engine::ui::Canvas>()->sortingOrder = TOAST_SORTING_ORDER;
-    root->AddComponent<engine::ui::CanvasScaler>();
+    AddScreenCanvasScaler(root);
     flow::Stretch(root);
     return root;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/UiEvent.h"
 #include "game/core/objects/DoTrigger.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,20 @@ public:
 
     /// Bound to a beat or tick event; fires the trigger.
     void Tick(int) { Trigger(); }
+};
+
+/// Plays clips when fired: all of them, or a random few. A clip player here is an animator, and
+/// playing it restarts its default state's clip.
+class AnimationClipTrigger : public DoTrigger {
+public:
+    ENGINE_COMPONENT(AnimationClipTrigger)
+
+    std::vector<engine::Ref<engine::anim::Animator>> animations;
+    /// Below 1: every clip plays; otherwise this many, drawn at random (lowered once to the
+    /// number of clips).
+    std::int32_t numAnimationRandom = 0;
+
+    void Trigger() override;
 };
 
 /// Fires its triggers in order each time its key goes down.
