@@ -96,13 +96,4 @@ BannerAds* BuildPromotionStrip(engine::Transform* canvas, const std::string& id,
     return slot;
 }
 
-void BuildResultPromotion(engine::Transform* canvas) {
-    LevelController* level = LevelController::ins();
-    if (!level) return;
-    const std::vector<std::string> weeks = level->GetListWeekName();
-    const auto week = static_cast<std::size_t>(level->currentWeek);
-    if (level->currentWeek < 0 || week >= weeks.size()) return;
-    BuildPromotionStrip(canvas, "result-" + weeks[week], -60);
-}
-
 } // namespace game

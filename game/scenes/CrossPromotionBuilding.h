@@ -10,14 +10,11 @@ class Transform;
 
 namespace game {
 
-/// Home's full-screen promotion: a dimmed screen with the banner's card and a close button.
-void BuildFullscreenPromotion(engine::Transform* canvas);
 class BannerAds;
 
+/// Home's full-screen promotion: a dimmed screen with the banner's card and a close button.
+void BuildFullscreenPromotion(engine::Transform* canvas);
 /// A strip slot named `id` at the top of the canvas, `offsetY` below its top edge.
 BannerAds* BuildPromotionStrip(engine::Transform* canvas, const std::string& id, float offsetY);
-
-/// The result screen's slot: "result-" + the current week's name, along the top.
-void BuildResultPromotion(engine::Transform* canvas);
 
 } // namespace game

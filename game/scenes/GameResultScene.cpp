@@ -14,6 +14,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/modes/challenge/ChallengeResultAdOffer.h"
+#include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
@@ -28,7 +29,6 @@
 #include "game/screens/GameResultSceneController.h"
 #include "game/screens/popups/NoticeControllers.h"
 #include "game/screens/popups/RatePopup.h"
-#include "game/screens/results/BannerAds.h"
 #include "game/screens/results/QivGameResult.h"
 #include "game/screens/results/QivWeekClear.h"
 #include "game/selection/songs/SongUI.h"
@@ -91,25 +91,6 @@ CoinRewardInfo* BuildCoinPanel(Transform* parent, float y) {
         slot->SetActive(false);
     }
     return info;
-}
-
-// The week's banner strip above the panel.
-BannerAds* BuildBanner(Transform* root) {
-    GameObject* go = GameObject::Create("ResultBanner", root);
-    PlaceRect(go, {0.5f, 1.0f}, {560, 80}, {0, -58});
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->sprite = LoadSprite("sprites/ui/panel.png");
-    image->type = engine::ui::ImageType::SLICED;
-    image->border = {20, 20, 20, 20};
-    image->color = {0.95f, 0.6f, 0.2f, 1};
-    auto* banner = go->AddComponent<BannerAds>();
-    banner->title = MakeLabel(go->transform(), "Title", "", {0.5f, 0.5f}, {520, 60}, {}, 32);
-    engine::Ref<BannerAds> self(banner);
-    go->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
-        if (self) self->OnClick();
-    });
-    go->SetActive(false);
-    return banner;
 }
 
 // A small card of a recommended song: a click on an open one plays it, on a locked one offers the ad.
@@ -234,7 +215,9 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
     });
     result->txtNumCoinNeedNextSong = MakeLabel(result->btnUnlockByCoinAndNext->transform(), "Price", "",
                                                {0.5f, 0.0f}, {180, 30}, {0, 12}, 22);
-    result->banner = BuildBanner(root);
+    // The week's cross-promotion slot above the panel; the panel names its banner.
+    result->banner = BuildPromotionStrip(root, "", -60);
+    result->banner->gameObject()->SetActive(false);
     result->container = BuildRecommendStrip(root);
     result->songPrefab = BuildRecommendCard;
     result->ratePopup = BuildRatePopup(root);
@@ -336,7 +319,6 @@ GameObject* BuildGameResultCanvas() {
     achievements->achievementNotificationController = BuildAchievementNotificationPanel(root->transform());
     AddResultLeaderboard(root->transform());
     AddRewardSystem(root->transform());
-    BuildResultPromotion(root->transform());
     CommonPopup::AddToScene();
     // The replay and next buttons ask first when the song's week has a new version.
     GameObject::Create("NoticeNewVersion", root->transform())->AddComponent<NoticeNewVersionController>();

@@ -13,6 +13,7 @@
 #include "game/gameplay/DataTransaction.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/AppOpenAdsManager.h"
+#include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/flow/ToastManager.h"
 #include "game/progression/common/InterfaceTexts.h"
@@ -21,7 +22,6 @@
 #include "game/screens/GameResultSceneController.h"
 #include "game/screens/popups/NoticeControllers.h"
 #include "game/screens/popups/RatePopup.h"
-#include "game/screens/results/BannerAds.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/songs/LevelController.h"
 
@@ -148,12 +148,13 @@ void QivGameResult::SetupBanner() {
     const std::vector<Song> week = song ? level->GetWeekSong(song->week) : std::vector<Song>{};
     const Song* first = song ? BannerWeekSong(week, *song) : nullptr;
     if (!first) {
-        if (auto* b = banner.Get()) b->Hide();
+        if (auto* b = banner.Get()) b->gameObject()->SetActive(false);
         return;
     }
     if (auto* b = banner.Get()) {
+        // The slot fills itself from the banner list once it is up.
         b->id = "result-" + first->singer;
-        b->Show(first->singer);
+        b->gameObject()->SetActive(true);
     }
     // The tutorial is no moment to ask for a rating.
     if (first->id != "tutorial")

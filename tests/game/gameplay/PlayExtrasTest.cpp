@@ -162,7 +162,9 @@ TEST_F(PlayExtrasTest, ABoostButtonShowsOnlyWhereItsBoostIsOfferedWithItsFactor)
         boost->txtInfo = engine::GameObject::Create("info", go->transform())->AddComponent<engine::ui::Text>();
         Frames(1);
         EXPECT_EQ(go->activeSelf(), c.shown);
-        if (c.shown) EXPECT_EQ(boost->txtInfo->text(), c.info);
+        if (c.shown) {
+            EXPECT_EQ(boost->txtInfo->text(), c.info);
+        }
     }
     level->gameMode = GameMode::FreePlay;
 }
