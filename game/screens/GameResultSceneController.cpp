@@ -228,15 +228,20 @@ engine::Routine GameResultSceneController::ActivateAfter(float seconds) {
     Activate(nextLevelLoad);
 }
 
+std::vector<BoostType> GameResultSceneController::ReplayBoostOffers(const LevelController* level) {
+    std::vector<BoostType> offers;
+    if (!ScoreMultiplierState::isHealthBoost) offers.push_back(BoostType::Health);
+    if (level && level->HasGhostTappingItem() && !ScoreMultiplierState::isGhostTapBoost)
+        offers.push_back(BoostType::GhostTap);
+    if (level && level->HasLuckyStarBoostItem() && !ScoreMultiplierState::isLuckyStarBoost)
+        offers.push_back(BoostType::LuckyStar);
+    return offers;
+}
+
 void GameResultSceneController::NextLevelCorFinish() {
     const DataTransaction& result = *DataTransaction::Instance();
     std::vector<BoostType> offers;
-    if (!result.IsWin() && isReplayPress) {
-        const LevelController* level = LevelController::ins();
-        if (!ScoreMultiplierState::isHealthBoost) offers.push_back(BoostType::Health);
-        if (level && level->HasGhostTappingItem() && !ScoreMultiplierState::isGhostTapBoost)
-            offers.push_back(BoostType::GhostTap);
-    }
+    if (!result.IsWin() && isReplayPress) offers = ReplayBoostOffers(LevelController::ins());
     if (!offers.empty()) {
         const auto pick =
             static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(offers.size())));

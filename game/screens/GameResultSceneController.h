@@ -18,6 +18,8 @@
 
 namespace game {
 
+class LevelController;
+
 class DataTransaction;
 
 /// Controller of the result scene.
@@ -58,6 +60,9 @@ public:
     void ShowGameOverScreen();
     /// Opens the offer of that boost; other types do nothing.
     void ShowBoostItemAutoUse(BoostType boostType);
+    /// The boosts a replay of a lost game may offer, in order: health, ghost tap, lucky star, each
+    /// when the level has it and it is not active already.
+    static std::vector<BoostType> ReplayBoostOffers(const LevelController* level);
 
     /// The result panel's Next: the week-clear panel after a story week's last song, else the next song.
     void OnBtnNextClick();

@@ -123,6 +123,17 @@ find_window() {
   sleep 0.5
 }
 
+# A leak report at exit whose every allocation was made inside libdbus, or inside a library
+# already unloaded (SDL loads D-Bus by itself and unloads it when it quits), belongs to the
+# platform, not to the game. Any other report, or any other sanitizer error, does not pass.
+only_platform_leaks() {
+  grep -q "ERROR: LeakSanitizer" "$log" || return 1
+  grep -qE "ERROR: AddressSanitizer|runtime error:" "$log" && return 1
+  ! awk '/ERROR: LeakSanitizer/ { on = 1 }
+         on && /^    #[0-9]+ / && !/asan_malloc_linux|libdbus-1\.so|<unknown module>/ { bad = 1 }
+         END { exit bad ? 0 : 1 }' "$log"
+}
+
 stop_game() {
   kill -TERM "$game_pid"
   for _ in $(seq 200); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
@@ -130,5 +141,9 @@ stop_game() {
   local status=0
   wait "$game_pid" || status=$?
   game_pid=""
+  if [ "$status" -ne 0 ] && only_platform_leaks; then
+    echo "$check_name: the game's exit reported leaks inside libdbus or unloaded libraries only; passed on"
+    status=0
+  fi
   [ "$status" -eq 0 ] || fail "the game exited with status $status"
 }

@@ -10,6 +10,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
+#include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/scenes/HomeScene.h"
@@ -274,4 +275,39 @@ TEST_F(GameResultSceneTest, TheWeekClearRevealShowsTheStoryMapAtTheClearedWeek) 
     EXPECT_TRUE(clear->isResultShown);
     EXPECT_TRUE(clear->weekProgressionUI->gameObject()->activeSelf());
     EXPECT_EQ(clear->weekProgressionUI->weekItems.size(), level->weeksInfo.size()) << "one node per week";
+}
+
+TEST_F(GameResultSceneTest, AReplayOffersEachBoostTheLevelHasAndIsNotActiveInOrder) {
+    using game::BoostType;
+    using game::ScoreMultiplierState;
+    struct Case {
+        bool health, ghost, lucky;
+        game::GameMode mode;
+        std::vector<BoostType> offers;
+    };
+    const Case cases[] = {
+        {false,
+         false,
+         false,
+         game::GameMode::FreePlay,
+         {BoostType::Health, BoostType::GhostTap, BoostType::LuckyStar}},
+        {true, false, true, game::GameMode::FreePlay, {BoostType::GhostTap}},
+        {true, true, false, game::GameMode::FreePlay, {BoostType::LuckyStar}},
+        {true, true, true, game::GameMode::FreePlay, {}},
+        {false, false, false, game::GameMode::TilesHopFreePlay, {BoostType::Health}},
+    };
+    game::LevelController& level = *game::EnsureRunServices();
+    for (const Case& c : cases) {
+        ScoreMultiplierState::isHealthBoost = c.health;
+        ScoreMultiplierState::isGhostTapBoost = c.ghost;
+        ScoreMultiplierState::isLuckyStarBoost = c.lucky;
+        level.gameMode = c.mode;
+        EXPECT_EQ(GameResultSceneController::ReplayBoostOffers(&level), c.offers) << static_cast<int>(c.mode);
+    }
+    EXPECT_EQ(GameResultSceneController::ReplayBoostOffers(nullptr),
+              std::vector<BoostType>{BoostType::Health})
+        << "without a level only the health boost";
+    ScoreMultiplierState::isHealthBoost = ScoreMultiplierState::isGhostTapBoost =
+        ScoreMultiplierState::isLuckyStarBoost = false;
+    level.gameMode = game::GameMode::FreePlay;
 }
