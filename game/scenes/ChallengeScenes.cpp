@@ -161,16 +161,8 @@ ChallengeController* BuildChallengeScreen(GameObject* host) {
     GameObject* view = GameObject::Create("MapView", t);
     PlaceRect(view, {0.5f, 1.0f}, {620, 500}, {0, -370});
     view->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0};
-    view->AddComponent<engine::ui::RectMask>();
-    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
-    scroll->horizontal = false;
-    GameObject* content = GameObject::Create("Content", view->transform());
-    auto* rect = engine::ui::RectTransform::Ensure(content);
-    rect->SetAnchors({0, 1}, {1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, 500});
-    scroll->content = engine::Ref<engine::ui::RectTransform>(rect);
-    GameObject* map = GameObject::Create("RoadMap", content->transform());
+    engine::ui::ScrollView* scroll = MakeVerticalScroll(view, {0, 500});
+    GameObject* map = GameObject::Create("RoadMap", scroll->content->transform());
     PlaceRect(map, {0.5f, 1.0f}, {10, 10}, {0, -80});
     GameObject* templates = GameObject::Create("Templates", t);
     templates->SetActive(false);

@@ -195,15 +195,7 @@ L* BuildPicker(Transform* canvas, const std::string& name, const std::string& se
 
     // The list: a clipped view with a recycling list of rows.
     auto* view = Panel(t, "List", TOP, {620, 390}, {0, -745 - 195}, {0.25f, 0.27f, 0.4f, 1.0f});
-    view->gameObject()->AddComponent<engine::ui::RectMask>();
-    auto* scroll = view->gameObject()->AddComponent<engine::ui::ScrollView>();
-    scroll->horizontal = false;
-    GameObject* content = GameObject::Create("Content", view->transform());
-    auto* contentRect = engine::ui::RectTransform::Ensure(content);
-    contentRect->SetAnchors({0, 1}, {1, 1});
-    contentRect->SetPivot({0.5f, 1.0f});
-    contentRect->SetSizeDelta({-20, 0});
-    scroll->content = contentRect;
+    MakeVerticalScroll(view->gameObject(), {-20, 0});
     auto* recycling = view->gameObject()->AddComponent<engine::ui::RecyclingList>();
     recycling->spacing = 8;
     recycling->paddingTop = 8;

@@ -104,14 +104,8 @@ void BuildEvent(engine::Scene&) {
     GameObject* view = GameObject::Create("WeekList", t);
     PlaceRect(view, {0.5f, 1}, {600, 800}, {0, -530});
     view->AddComponent<engine::ui::Image>()->color = {0.05f, 0.05f, 0.1f, 1};
-    view->AddComponent<engine::ui::RectMask>();
-    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
-    scroll->horizontal = false;
-    GameObject* content = GameObject::Create("Content", view->transform());
-    auto* rect = engine::ui::RectTransform::Ensure(content);
-    rect->SetAnchors({0, 1}, {1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, 800});
+    engine::ui::ScrollView* scroll = MakeVerticalScroll(view, {0, 800});
+    GameObject* content = scroll->content->gameObject();
     auto* grid = content->AddComponent<engine::ui::GridLayoutGroup>();
     grid->cellSize = ROW;
     grid->spacing = {0, 24};
@@ -122,7 +116,6 @@ void BuildEvent(engine::Scene&) {
     // The first week sits at the bottom: the road goes up, as the scroll position counts.
     grid->startCorner = engine::ui::GridCorner::LOWER_LEFT;
     grid->childAlignment = engine::ui::TextAnchor::LOWER_CENTER;
-    scroll->content = Ref<engine::ui::RectTransform>(rect);
     controller->scrollbar = Ref<engine::ui::ScrollView>(scroll);
     controller->tListHolder = Ref<GameObject>(content);
 

@@ -268,15 +268,7 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes) {
 
     // The list.
     GameObject* view = Empty(t, "SongList", TOP, {620, 860}, {0, -690});
-    view->AddComponent<engine::ui::RectMask>();
-    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
-    scroll->horizontal = false;
-    GameObject* content = GameObject::Create("Content", view->transform());
-    auto* contentRect = engine::ui::RectTransform::Ensure(content);
-    contentRect->SetAnchors({0, 1}, {1, 1});
-    contentRect->SetPivot({0.5f, 1});
-    contentRect->SetSizeDelta({0, 0});
-    scroll->content = Ref<engine::ui::RectTransform>(contentRect);
+    MakeVerticalScroll(view, {0, 0});
     auto* recycling = view->AddComponent<engine::ui::RecyclingList>();
     recycling->spacing = 0;
 

@@ -4,7 +4,9 @@
 #include "engine/gfx/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -66,6 +68,19 @@ engine::ui::Button* MakeTextButton(engine::Transform* parent, const std::string&
 engine::gfx::Sprite LoadSprite(const std::string& path, engine::Vec2 pivot, float pixelsPerUnit) {
     auto texture = engine::gfx::TextureCache::Load(path);
     return texture ? engine::gfx::Sprite::FromTexture(texture, pivot, pixelsPerUnit) : engine::gfx::Sprite{};
+}
+
+engine::ui::ScrollView* MakeVerticalScroll(engine::GameObject* view, engine::Vec2 contentSize) {
+    view->AddComponent<engine::ui::RectMask>();
+    auto* scroll = view->AddComponent<engine::ui::ScrollView>();
+    scroll->horizontal = false;
+    engine::GameObject* content = engine::GameObject::Create("Content", view->transform());
+    auto* rect = engine::ui::RectTransform::Ensure(content);
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta(contentSize);
+    scroll->content = engine::Ref<engine::ui::RectTransform>(rect);
+    return scroll;
 }
 
 } // namespace game

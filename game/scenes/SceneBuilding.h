@@ -18,6 +18,10 @@ class Text;
 } // namespace ui
 } // namespace engine
 
+namespace engine::ui {
+class ScrollView;
+}
+
 namespace game {
 
 /// Gives the object a rect anchored at one point, of `size`, at `offset` from the anchor.
@@ -35,6 +39,9 @@ engine::ui::Image* MakeTintedPanel(engine::Transform* parent, const std::string&
 engine::ui::Button* MakeTextButton(engine::Transform* parent, const std::string& name,
                                    const std::string& caption, engine::Vec2 anchor, engine::Vec2 size,
                                    engine::Vec2 offset, int fontSize = 28);
+/// Makes `view` a clipped list that scrolls up and down: its content is a child "Content" stretched
+/// across the view's top, `contentSize` wide beyond the view's width (a delta) and high.
+engine::ui::ScrollView* MakeVerticalScroll(engine::GameObject* view, engine::Vec2 contentSize);
 /// The whole texture at `path` as a sprite; an empty sprite when it cannot be loaded.
 engine::gfx::Sprite LoadSprite(const std::string& path, engine::Vec2 pivot = {0.5f, 0.5f},
                                float pixelsPerUnit = engine::gfx::Sprite::DEFAULT_PIXELS_PER_UNIT);
