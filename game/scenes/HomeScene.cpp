@@ -16,7 +16,6 @@
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/BannerAreaBuilding.h"
-#include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CrossPromotionBuilding.h"
 #include "game/scenes/HomeStartupPieces.h"
 #include "game/scenes/HouseBannerBuilding.h"
@@ -26,7 +25,6 @@
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/widgets/TranslatedText.h"
-#include "game/songs/LevelController.h"
 
 #include <string>
 
@@ -78,7 +76,7 @@ void BuildCoinCounter(engine::Transform* canvas, engine::Ref<HomeController>) {
 }
 
 void BuildHome(engine::Scene&) {
-    LevelController* level = EnsureRunServices();
+    EnsureRunServices();
     engine::GameObject* root = engine::GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
     AddScreenCanvasScaler(root);
@@ -86,54 +84,17 @@ void BuildHome(engine::Scene&) {
     engine::Ref<HomeController> home(controller);
     engine::Transform* t = root->transform();
 
-    engine::ui::Text* title = Label(t, "Title", "Ostrebay", {600, 120}, {0, -120}, 72);
-    controller->txtDifficulty = Label(t, "Difficulty", "", {600, 60}, {0, -230}, 34);
-    const GameDifficulty choices[] = {GameDifficulty::easy, GameDifficulty::normal, GameDifficulty::hard,
-                                      GameDifficulty::hell};
-    const char* names[] = {"Easy", "Normal", "Hard", "Hell"};
-    for (int i = 0; i < 4; ++i) {
-        auto* b = MakeButton(t, names[i], {140, 70}, {(static_cast<float>(i) - 1.5f) * 150.0f, -300});
-        GameDifficulty d = choices[i];
-        b->onClick.AddListener([home, d] {
-            if (home) home->SetDifficulty(d);
-        });
-        controller->btnDifficulty[static_cast<std::size_t>(i)] = b;
-    }
-    float y = -420;
-    if (level) {
-        for (const Song& song : level->listSong) {
-            std::string id = song.id;
-            std::string caption = song.songName.empty() ? id : song.songName;
-            auto* b = MakeButton(t, caption, {480, 100}, {0, y});
-            b->onClick.AddListener([home, id] {
-                if (home) home->PlaySong(id);
-            });
-            y -= 130;
-        }
-    }
-    TranslatedText::Attach(
-        *Label(t, "Keys", "Lanes: D F J K or the arrow keys - Esc pauses", {620, 50}, {0, y - 20}, 24),
-        "Lanes: D F J K or the arrow keys - Esc pauses");
-    // Two rows under the song list: progress, then settings.
-    auto* achievements = MakeButton(t, "Achievements", {300, 80}, {-160, y - 100});
-    achievements->onClick.AddListener([home] {
+    engine::ui::Text* title = Label(t, "Title", "Ostrebay", {600, 120}, {0, -150}, 72);
+    // The songs are reached through the enter button and mode select; what stays here are the
+    // screens that belong to the player rather than to a mode.
+    MakeButton(t, "Characters", {270, 90}, {-145, -570})->onClick.AddListener([home] {
+        if (home) home->LoadScene(SceneNames::SCENE_CHARACTER_SELECT);
+    });
+    MakeButton(t, "Achievements", {270, 90}, {145, -570})->onClick.AddListener([home] {
         if (home) home->LoadScene(SCENE_ACHIEVEMENTS);
     });
-    auto* challenges = MakeButton(t, "Challenges", {300, 80}, {160, y - 100});
-    challenges->onClick.AddListener([home] {
-        if (home) home->LoadScene(SCENE_CHALLENGE_MAP);
-    });
-    MakeButton(t, "Settings", {230, 80}, {-125, y - 190})->onClick.AddListener([home] {
+    MakeButton(t, "Settings", {270, 90}, {0, -670})->onClick.AddListener([home] {
         if (home) home->LoadScene(SettingsSceneNames::SCENE_SETTING);
-    });
-    MakeButton(t, "Latency", {230, 80}, {125, y - 190})->onClick.AddListener([home] {
-        if (home) home->LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY);
-    });
-    MakeButton(t, "Modes", {230, 80}, {-125, y - 280})->onClick.AddListener([home] {
-        if (home) home->LoadScene(SceneNames::SCENE_MODE_SELECT());
-    });
-    MakeButton(t, "Characters", {230, 80}, {125, y - 280})->onClick.AddListener([home] {
-        if (home) home->LoadScene(SceneNames::SCENE_CHARACTER_SELECT);
     });
     BuildCoinCounter(t, home);
     AddHomeRewardEntries(t);
@@ -141,8 +102,7 @@ void BuildHome(engine::Scene&) {
     BuildHouseBanners(t);
     BuildFullscreenPromotion(t);
     BuildBannerArea(t);
-    KeepRowsAboveBanner(t, {"Keys", "Achievements", "Challenges", "Settings", "Latency", "Modes",
-                            "Characters", "SupportAdsBanner"});
+    KeepRowsAboveBanner(t, {"Enter", "Characters", "Achievements", "Settings", "SupportAdsBanner"});
     CommonPopup::AddToScene();
 }
 } // namespace

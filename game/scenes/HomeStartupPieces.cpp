@@ -274,7 +274,8 @@ void BuildExitQuestion(engine::GameObject& root) {
 
 void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> home,
                         engine::GameObject* hiddenByIntro) {
-    Button(root.transform(), "Enter", "Start", {1.0f, 1.0f}, {150, 62}, {-85, -128}, 32, [home] {
+    // The screen's main button: the road to every song starts here.
+    Button(root.transform(), "Enter", "Start", {0.5f, 1.0f}, {440, 130}, {0, -400}, 48, [home] {
         if (home) home->EnterGame();
     });
     engine::ui::Text* version =

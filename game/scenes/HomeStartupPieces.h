@@ -1,5 +1,5 @@
 #pragma once
-// What the home screen adds around its song list for the start of a session: the enter button,
+// What the home screen adds for the start of a session: the enter button,
 // the intro (its container, player and skip button), the language picker, the support screen and
 // its button, and the version label.
 

@@ -2,17 +2,13 @@
 // The home screen: the launch's start-up sequence (saved settings and language, the loading screen,
 // the launch count and a new player's first song, the next scene loaded in the background and held,
 // a short chance for an app-open ad, the wait for the song catalogue, the version event and the
-// intro), the enter button that lets the held scene in, and the built-in songs as buttons with a
-// difficulty choice (the chosen one lit, the others dimmed, and named in a line).
+// intro), and the enter button that lets the held scene in. A song named on the command line
+// starts from here too, without the menus.
 
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/core/modes/GameDifficulty.h"
 #include "game/gameplay/SceneController.h"
 
-#include <array>
 #include <functional>
 #include <string>
 
@@ -21,11 +17,7 @@ namespace game {
 /// Controller of the home scene.
 class HomeController : public SceneController {
 public:
-    /// Shows the chosen difficulty.
-    engine::Ref<engine::ui::Text> txtDifficulty;
-    /// The difficulty buttons, easy to hell (indexed by GameDifficulty).
-    std::array<engine::Ref<engine::ui::Button>, 4> btnDifficulty;
-    /// The difficulty the song buttons start: the level controller's default until one is chosen.
+    /// The difficulty `PlaySong` starts: the level controller's default until one is set.
     GameDifficulty difficulty = GameDifficulty::normal;
     /// The app-open ad wait has ended: an ad that loads later is not shown.
     bool isOpenAdWaitOver = false;
@@ -53,7 +45,7 @@ public:
 
     /// Starts the song with this id in free play at the chosen difficulty.
     void PlaySong(const std::string& songId, GameMode mode = GameMode::FreePlay);
-    /// Chooses the difficulty of the next song and shows it.
+    /// Chooses the difficulty of the next `PlaySong`.
     void SetDifficulty(GameDifficulty value);
 
     void Awake() override;
@@ -65,9 +57,7 @@ private:
     engine::Routine OpenAdsCor();
     /// On a launch's first pass: counts it and, on the first launch ever, picks the game scene.
     void FirstPassOfLaunch();
-    void ShowDifficulty(GameDifficulty value);
     bool difficultyChosen_ = false;
-    engine::SignalConnection configConnection_ = 0;
 };
 
 } // namespace game

@@ -11,7 +11,7 @@
 #     house-2.png, house-3.png); the list also asks this older version (4.5.0 against 4.10.0) to
 #     update, so the force-update notice shows over the title. Views reach the server. The list's
 #     full-screen promotion covers the screen first (house-fullscreen.png) until its close button
-#     is clicked; its support notice stands under the song list.
+#     is clicked; its support notice stands under the home buttons.
 #  4. Cross-promotion banners instead (the configuration turns the house banners off and carries
 #     the banner list): home's full-screen promotion shows with its downloaded picture
 #     (promotion.png); a click on it opens its address and counts the click at the server; its
@@ -52,7 +52,8 @@ cp "$log" "$out/revival.log"
 start_game
 wait_log "scene 'Home' loaded" 60
 find_window
-click 0.5 0.37 # the first song
+free_play_song tut
+click $CARD_PLAY # the tutorial
 wait_log "scene 'Game' loaded" 45
 wait_log "[GameUI] count: go" 30
 sleep 5 # past the gap after the start of the run
@@ -66,7 +67,7 @@ shot interstitial
 sleep 3.2
 click 0.906 0.123 # the close button, shown once the countdown has ended
 wait_log "[Ads] interstitial closed" 10
-wait_log "scene 'ModeSelect4' loaded" 20 # a free-play song's exit leads back to the mode select
+wait_log "scene 'ModeSelect4' loaded" 20 2 # a free-play song's exit leads back to the mode select
 sleep 0.8
 shot home-banner
 stop_game

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Window check of the challenges: the road map opened from the home screen's Challenges button,
-# the first challenge's goal ("Miss < 3") chosen and started with real clicks, then broken by
+# Window check of the challenges: the road map opened from mode select's Challenges button (home's
+# Start, then Challenges), the first challenge's goal ("Miss < 3") chosen and started with real clicks, then broken by
 # letting the notes pass (no key presses): the game stops on the third miss and shows the
 # challenge result. Its rewarded ad gets the goal over and opens mode select's map sub-screen back
 # where the goal was chosen; Back shows the modes, whose Challenges button opens the map again;
@@ -28,13 +28,17 @@ rm -rf "$out/data"
   --data-dir "$out/data" --log-level debug >"$out/headless.log" 2>&1 || fail "the headless run of week 0 failed"
 grep -qF "ui script: click ContinueButton" "$out/headless.log" || fail "the headless run did not clear week 0"
 
+no_first_song_config
 start_display
 start_game
 wait_log "scene 'Home' loaded" 60
 find_window
 
-click 0.743 0.708 # Challenges, lifted above the bottom banner
-wait_log "scene 'Challenge' loaded" 20
+click $HOME_START
+wait_log "scene 'ModeSelect4' loaded" 30
+sleep 1
+click 0.5 0.721 # Challenges
+wait_log "mode select: sub-screen 'Challenge'" 10
 sleep 1
 shot map
 grep -qF "challenge map: 5 nodes" "$log" || fail "the road map was not laid out (start, one, fork, two branches)"
@@ -66,17 +70,17 @@ wait_log "[Ads] rewarded shown" 10
 sleep 3.6
 click 0.906 0.123 # the clip's close button, after the clip has run
 wait_log "challenge warm-up: warm-up-few-misses got over by an ad" 10
-wait_log "scene 'ModeSelect4' loaded" 20
-wait_log "mode select: sub-screen 'Challenge'" 10
+wait_log "scene 'ModeSelect4' loaded" 20 2
+wait_log "mode select: sub-screen 'Challenge'" 10 2
 wait_log "challenge map: back at scroll" 10
 sleep 1.5
 shot mode-select-map
 
 click 0.14 0.053 # the map's Back: the modes
-wait_log "scene 'ModeSelect4' loaded" 20 2
+wait_log "scene 'ModeSelect4' loaded" 20 3
 sleep 1
 click 0.5 0.721 # Challenges
-wait_log "mode select: sub-screen 'Challenge'" 10 2
+wait_log "mode select: sub-screen 'Challenge'" 10 3
 sleep 1
 click 0.5 0.167 # the goal, now got over by an ad
 sleep 1

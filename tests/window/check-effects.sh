@@ -63,7 +63,7 @@ find_window
 wait_log "scene 'Home' loaded" 60
 sleep 0.5
 shot home
-click 0.15 0.264 # the Easy button
+click 0.5 0.590 # the Settings button: its sound plays as the settings open
 wait_log "sounds se_bt" 10
 sleep 0.3
 shot home-clicked

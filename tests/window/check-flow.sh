@@ -3,9 +3,9 @@
 # tall virtual display (the game's window fits it, about 1080x1920), then a song on a 16:9 display:
 #  1. the test card: its button opens the dialog (popup.png), the dialog's Toast button sends a
 #     toast (toast.png);
-#  2. a song started from home in automatic play: the loading screen mid-way (loading.png), the
-#     count before play (countdown.png), the HUD with judgement words and splashes (play.png), the
-#     pause panel (pause.png, Escape), back to play (P), and the panel's Replay;
+#  2. a song started from home (Start, free play, its card) in automatic play: the loading screen
+#     mid-way (loading.png), the count before play (countdown.png), the HUD with judgement words
+#     and splashes (play.png), the pause panel (pause.png, Escape), back to play (P), and the panel's Replay;
 #  3. a second launch (launch count 2): leaving the game through the pause panel offers an
 #     interstitial, the placeholder ad covers the change (ad.png) until its close button is clicked;
 #  4. the same song on a 1920x1080 display (play-wide.png, pause-wide.png).
@@ -51,10 +51,13 @@ stop_game
 next_log card
 
 # --- 2. a song from home: loading screen, count, HUD, judgements, pause ---
+# Through mode select also on this first launch (a new player's Start would go straight to a song).
+no_first_song_config
 start_game --autoplay
 wait_log "scene 'Home' loaded" 60
 find_window
-click 0.5 0.37 # the first song
+free_play_song tut
+click $CARD_PLAY # the tutorial
 # The loading screen is up for a moment only: shots until it is seen, the first one kept.
 for i in $(seq 12); do
   shot "loading-$i"
@@ -84,9 +87,10 @@ next_log song
 start_game
 wait_log "scene 'Home' loaded" 60
 find_window
-click 0.5 0.37 # the first song
+free_play_song tut
+click $CARD_PLAY # the tutorial
 wait_log "scene 'Game' loaded" 45
-grep -qF "[Ads] interstitial" "$log" && fail "a song started from home offered an interstitial"
+grep -qF "[Ads] interstitial" "$log" && fail "a song started from a card offered an interstitial"
 wait_log "[GameUI] count: go" 30
 sleep 4 # no interstitial in the first seconds of a run
 xdotool key Escape
@@ -101,7 +105,7 @@ grep -qF "scene 'Home' loaded" <(tail -n +"$(grep -nF "[Ads] interstitial shown"
 sleep 3.2
 click 0.906 0.123 # the ad's close button, shown once its countdown ended
 wait_log "[Ads] interstitial closed" 10
-wait_log "scene 'ModeSelect4' loaded" 20 # a free-play song's exit leads back to the mode select
+wait_log "scene 'ModeSelect4' loaded" 20 2 # a free-play song's exit leads back to the mode select
 stop_game
 next_log interstitial
 

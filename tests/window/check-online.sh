@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Window check of the online road: the content server serves the cloud catalogue and a song that is
 # not packaged (its bundle paced so the download takes a few seconds); the game starts against it
-# with an empty data folder, the home screen lists the cloud song, a click on it starts the
-# download, and its progress shows on screen until the song plays.
+# with an empty data folder, the free-play list (home's Start, mode select's Free play) finds the
+# cloud song, its card's Play starts the download, and its progress shows on screen until the song
+# plays.
 #
 # usage: tests/window/check-online.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -28,13 +29,16 @@ export OSTREBAY_REMOTE_CONFIG="$base/config.json"
 start_display
 start_game
 wait_log "DOWNLOAD SongData COMPLETE" 60
-# The home screen is built again with the cloud catalogue's songs.
+# The home screen is built again with the cloud catalogue's songs; this second visit's Start leads
+# to mode select (the first launch's own song was the first visit's).
 wait_log "scene 'Home' loaded" 30 2
 find_window
 sleep 1
 shot home
-# The fourth song button: River Lights, the song that is not packaged.
-click 0.5 0.714
+# River Lights, the song that is not packaged.
+free_play_song river
+shot freeplay
+click $CARD_PLAY
 wait_log "START TO DOWNLOAD FILE" 20
 wait_log "loading text: Downloading map River Lights" 20
 sleep 1.5

@@ -37,7 +37,7 @@ wait_log "scene 'Home' loaded" 60
 find_window
 sleep 0.5
 shot home
-click 0.69 0.867 # Characters, under Latency (the rows stand above the bottom banner)
+click 0.273 0.502 # Characters
 wait_log "scene 'CharacterSelect' loaded" 20
 wait_log "picker '': 'default-hero' in use" 10
 sleep 0.8
@@ -123,17 +123,19 @@ click 0.5 0.422 # PREVIEW
 sleep 2.0
 shot stage-preview
 
-# Home, then the first song: the bought hero and the chosen notes are on the stage.
+# Home, then the tutorial through Start and free play: the bought hero and the chosen notes are on
+# the stage.
 click 0.109 0.035
 wait_log "scene 'Home' loaded" 20 2
 sleep 0.5
-click 0.5 0.37 # the first song
+free_play_song tut
+click $CARD_PLAY
 wait_log "scene 'Game' loaded" 45
 wait_log "[GameUI] count: go" 30
 sleep 1.0
 shot song
 stop_game
 
-order="$(grep -oE "scene '[A-Za-z]+' loaded" "$log" | sed -E "s/scene '([A-Za-z]+)' loaded/\1/" | paste -sd' ')"
-[ "$order" = "Home CharacterSelect Home Game" ] || fail "scenes in the order '$order'"
+order="$(grep -oE "scene '[A-Za-z0-9]+' loaded" "$log" | sed -E "s/scene '([A-Za-z0-9]+)' loaded/\1/" | paste -sd' ')"
+[ "$order" = "Home CharacterSelect Home ModeSelect4 Game" ] || fail "scenes in the order '$order'"
 echo "pickers check: bought a hero, unlocked a note skin by ad, previewed a stage, played with both; passed in $((SECONDS - started)) s; screenshots in $out"

@@ -22,8 +22,8 @@ start_game
 wait_log "scene 'Home' loaded" 60
 find_window
 
-# Home: the Achievements button under the song list (left of Challenges), then back.
-click 0.257 0.708 # Achievements, lifted above the bottom banner
+# Home: the Achievements button, then back.
+click 0.727 0.502 # Achievements
 wait_log "scene 'Achievements' loaded" 20
 sleep 1
 shot list-before
@@ -31,10 +31,15 @@ grep -qF "achievement notification" "$log" && fail "a notification before any so
 click 0.5 0.938
 wait_log "scene 'Home' loaded" 20 2
 
-# Easy, then the second song (the first one, the tutorial, never collects achievements).
-click 0.15 0.264
+# Start, free play, Lantern Walk (the tutorial never collects achievements): bought for 50 of the
+# new player's coins on its card, then Easy and Play.
+free_play_song lantern
+click $CARD_COIN_UNLOCK
+wait_log "[Toast] Unlocked successfully" 10
 sleep 0.5
-click 0.5 0.483
+click $CARD_EASIER
+sleep 0.3
+click $CARD_PLAY
 wait_log "scene 'Game' loaded" 45
 python3 "$here/lane_player.py" "$window" "$log" 95 >"$out/player.txt" || fail "the lane player saw nothing to play"
 wait_log "scene 'GameResult' loaded" 30
@@ -50,12 +55,14 @@ wait_log "leaderboard FreePlay: 1 players shown" 10
 sleep 1
 shot leaderboard
 click 0.5 0.938
-# The board goes back to where free play is chosen; its Home button goes home.
-wait_log "scene 'ModeSelect4' loaded" 20
+# The board goes back to the free-play panel; its Back shows the modes, whose Home goes home.
+wait_log "scene 'ModeSelect4' loaded" 20 2
 sleep 1
-click 0.5 0.543
+click 0.117 0.035
+sleep 1
+click 0.5 0.546
 wait_log "scene 'Home' loaded" 20 3
-click 0.257 0.708 # Achievements, lifted above the bottom banner
+click 0.727 0.502 # Achievements
 wait_log "scene 'Achievements' loaded" 20 2
 sleep 1
 shot list-after

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Window check of the settings screens and both latency calibrations, driven with real X clicks
 # and key presses:
-#   1. home: the Latency button opens the tap-to-beat calibration; Space once per beat, Return
+#   1. home: Settings, its Play page's "Tap to the beat" opens the tap-to-beat calibration; Space once per beat, Return
 #      saves; the settings screen then shows the saved note delay next to the engine's own output
 #      latency (calibration.png, settings.png);
 #   2. settings, Play page: tap area up to HIGH, language forward (the title is translated,
@@ -31,6 +31,8 @@ FPS_NEXT="0.844 0.242"
 NOTE_DELAY_TEST="0.75 0.786"
 SETTINGS_BACK="0.5 0.857"
 FPS_SWITCH="0.25 0.444"
+TAP_TO_THE_BEAT="0.25 0.786"
+HOME_SETTINGS="0.5 0.590"
 NOTE_TEST_BACK="0.672 0.857"
 
 start_display
@@ -39,8 +41,13 @@ wait_log "scene 'Home' loaded" 60
 find_window
 shot home
 
-# 1. Home: the Latency button, right of Settings under the song buttons.
-click "${LATENCY_X:-0.69}" "${LATENCY_Y:-0.788}"
+# 1. Home: Settings, then the Play page's tap-to-beat calibration.
+click $HOME_SETTINGS
+wait_log "scene 'Setting' loaded" 20
+sleep 0.5
+click $PLAY_TAB
+sleep 0.5
+click $TAP_TO_THE_BEAT
 wait_log "calibration: tap-to-beat started" 20
 sleep 0.3
 # A tap a beat, started just after the note's first arrival, so each press falls on the same
@@ -58,7 +65,7 @@ sleep 0.5
 shot calibration
 grep -qF "Measured" "$log" || fail "five steady taps gave no measurement"
 xdotool key --window "$window" Return
-wait_log "scene 'Setting' loaded" 20
+wait_log "scene 'Setting' loaded" 20 2
 sleep 1
 shot settings
 saved="$(sed -n "s/.*calibration: note delay \(-\?[0-9.]*\) ms saved for output ''.*/\1/p" "$log" | tail -n1)"
@@ -107,7 +114,7 @@ sleep 0.5
 shot notedelay
 noted="$(sed -n "s/.*calibration: note delay \(-\?[0-9.]*\) ms saved for output ''.*/\1/p" "$log" | tail -n1)"
 click $NOTE_TEST_BACK
-wait_log "scene 'Setting' loaded" 20 2
+wait_log "scene 'Setting' loaded" 20 3
 grep -qF "settings: note delay ${noted}ms shown for output ''" "$log" || fail "the settings screen does not show the tested ${noted}ms"
 
 # 4. The frame counter off, then a song: the game follows the settings.
@@ -118,14 +125,15 @@ sleep 0.3
 shot sound
 click $SETTINGS_BACK
 wait_log "scene 'Home' loaded" 20 2
-click 0.5 0.37 # the first song
+free_play_song tut
+click $CARD_PLAY
 wait_log "scene 'Game' loaded" 45
 sleep 4
 shot game
 stop_game
 
 order="$(grep -oE "scene '[A-Za-z0-9]+' loaded" "$log" | sed -E "s/scene '([A-Za-z0-9]+)' loaded/\1/" | paste -sd' ')"
-[ "$order" = "Home SettingAdjustLatency Setting SettingMusicDelay Setting Home Game" ] || fail "scenes in the order '$order'"
+[ "$order" = "Home Setting SettingAdjustLatency Setting SettingMusicDelay Setting Home ModeSelect4 Game" ] || fail "scenes in the order '$order'"
 
 # 5. The mode select's road to the settings and back, and its locked mode.
 log="$out/modes.log"

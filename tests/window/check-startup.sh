@@ -75,7 +75,7 @@ click 0.5 0.72
 sleep 0.5
 
 # Start: the first launch's held game scene, the tutorial with its story dialogue.
-click 0.867 0.112
+click $HOME_START
 wait_log "scene 'Game' loaded" 30
 sleep 4
 shot dialogue

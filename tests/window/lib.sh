@@ -147,3 +147,36 @@ stop_game() {
   fi
   [ "$status" -eq 0 ] || fail "the game exited with status $status"
 }
+
+# The road from the home screen to a song (fractions of the window, a 640 x 1136 layout): Start,
+# then mode select's Free play; a search puts the song found first in the list, where its card's
+# controls stand at fixed places.
+HOME_START="0.5 0.352"
+MODES_FREE_PLAY="0.5 0.405"
+FREE_PLAY_SEARCH="0.5 0.167"
+CARD_EASIER="0.101 0.371"
+CARD_HARDER="0.429 0.371"
+CARD_OPTIONS="0.531 0.456"
+CARD_PLAY="0.826 0.456"
+CARD_COIN_UNLOCK="0.858 0.429"
+
+#   free_play_song TEXT [N]   from home: Start, Free play, TEXT typed into the search box; N is how
+#                             many times mode select has loaded in this run once there (default 1)
+free_play_song() {
+  click $HOME_START
+  wait_log "scene 'ModeSelect4' loaded" 30 "${2:-1}"
+  sleep 1
+  click $MODES_FREE_PLAY
+  sleep 1
+  click $FREE_PLAY_SEARCH
+  sleep 0.3
+  xdotool type --delay 100 "$1"
+  sleep 1
+}
+
+# A new player's first Start goes straight into a song; a check that takes the road through mode
+# select on a fresh data folder turns that off with this remote configuration (in "$out").
+no_first_song_config() {
+  echo '{"IGTSGIFT": 0}' >"$out/no-first-song.json"
+  export OSTREBAY_REMOTE_CONFIG="$out/no-first-song.json"
+}

@@ -1,6 +1,6 @@
 // A real run with a remote configuration file: the start-up fetches it, the values reach the
 // configuration, the level controller rebuilds its song prices, and the default difficulty is the
-// one the home screen shows and the song is played at.
+// one the song is played at.
 
 #include "SongRunFixture.h"
 #include "engine/core/Objects.h"
@@ -49,10 +49,6 @@ protected:
         engine::Scene* scene = engine::SceneManager::GetActiveScene();
         return scene ? scene->name() : "";
     }
-    static std::string ShownDifficulty() {
-        auto* home = engine::FindObjectOfType<game::HomeController>();
-        return home && home->txtDifficulty ? home->txtDifficulty->text() : "";
-    }
 
     std::filesystem::path configFile;
 };
@@ -69,7 +65,7 @@ TEST_F(RemoteConfigRunTest, RemoteValuesChangePricesAndTheDefaultDifficultyOfARe
     // Before the answer is in, the compiled-in rules stand (every fifth song for coins).
     Frames(1);
     EXPECT_EQ(level->listSong[2].unlockType, game::SongUnlockType::BY_ADS);
-    EXPECT_EQ(ShownDifficulty(), "Difficulty: Normal");
+    EXPECT_EQ(level->gameDifficultMode, game::GameDifficulty::normal);
 
     Frames(2);
     ASSERT_TRUE(game::RemoteConfig::ins && game::RemoteConfig::ins->isLoad);
@@ -78,7 +74,6 @@ TEST_F(RemoteConfigRunTest, RemoteValuesChangePricesAndTheDefaultDifficultyOfARe
     EXPECT_EQ(level->listSong[2].unlockType, game::SongUnlockType::BY_COIN);
     EXPECT_EQ(level->listSong[2].numCoinUnlock, 300);
     EXPECT_EQ(level->gameDifficultMode, game::GameDifficulty::hard);
-    EXPECT_EQ(ShownDifficulty(), "Difficulty: Hard");
 
     // A song started from the home screen is played at the remote default.
     game::GameConfig::IS_AUTO_PLAY = true;
@@ -95,7 +90,7 @@ TEST_F(RemoteConfigRunTest, RemoteValuesChangePricesAndTheDefaultDifficultyOfARe
     Launch();
     Frames(3);
     EXPECT_EQ(game::LevelController::ins()->listSong[2].numCoinUnlock, 300);
-    EXPECT_EQ(ShownDifficulty(), "Difficulty: Hard");
+    EXPECT_EQ(game::LevelController::ins()->gameDifficultMode, game::GameDifficulty::hard);
 }
 
 TEST_F(RemoteConfigRunTest, ASongStartedBeforeTheAnswerArrivesKeepsItsSongAndDifficulty) {
@@ -131,7 +126,10 @@ TEST_F(RemoteConfigRunTest, AChoiceMadeBeforeTheAnswerArrivesIsKept) {
     engine::FindObjectOfType<game::HomeController>()->SetDifficulty(game::GameDifficulty::easy);
     Frames(3);
     ASSERT_TRUE(game::RemoteConfig::ins->isLoad);
-    EXPECT_EQ(ShownDifficulty(), "Difficulty: Easy");
+    engine::FindObjectOfType<game::HomeController>()->PlaySong("tutorial");
+    for (int f = 0; f < 600 && ActiveScene() != "Game"; ++f) Frames(1);
+    ASSERT_EQ(ActiveScene(), "Game");
+    EXPECT_EQ(game::LevelController::ins()->gameDifficultMode, game::GameDifficulty::easy);
 }
 
 TEST_F(RemoteConfigRunTest, ANewPlayerIsSentIntoTheConfiguredFirstSongAndBackHome) {

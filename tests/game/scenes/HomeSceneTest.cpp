@@ -2,42 +2,67 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/PlaceholderAdsSdk.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/settings/SettingController.h"
 #include "game/core/text/LanguageEvents.h"
+#include "game/presentation/flow/BannerArea.h"
 #include "game/screens/HomeController.h"
 #include "support/EngineFixture.h"
 
+#include <string>
+#include <vector>
+
 using namespace engine;
-using game::GameDifficulty;
 
 namespace {
-class HomeSceneTest : public testsupport::EngineTest {};
+class HomeSceneTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        game::BannerArea::heightDevideWidth = 0;
+        testsupport::EngineTest::TearDown();
+    }
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 } // namespace
 
-TEST_F(HomeSceneTest, EveryDifficultyUpToHellCanBeChosenAndTheChoiceIsShown) {
+// The songs are reached through Start and mode select: the home screen lists none of them, and
+// with the bottom banner up (the stand-in SDK's strip) no button it shows is covered by the banner
+// or by another button.
+TEST_F(HomeSceneTest, TheButtonsStandClearOfEachOtherAndOfTheBanner) {
     game::RegisterHomeScene();
     SceneManager::LoadScene("Home");
-    Frames(1);
-    auto* home = FindObjectOfType<game::HomeController>();
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->txtDifficulty->text(), "Difficulty: Normal");
-    const char* names[] = {"Easy", "Normal", "Hard", "Hell"};
-    for (int chosen = 3; chosen >= 0; --chosen) {
-        SCOPED_TRACE(names[chosen]);
-        ASSERT_TRUE(home->btnDifficulty[static_cast<std::size_t>(chosen)]);
-        home->btnDifficulty[static_cast<std::size_t>(chosen)]->Press();
-        Frames(1);
-        EXPECT_EQ(home->difficulty, static_cast<GameDifficulty>(chosen));
-        EXPECT_EQ(home->txtDifficulty->text(), std::string("Difficulty: ") + names[chosen]);
-        // The chosen button is lit, the others dimmed.
-        for (int i = 0; i < 4; ++i) {
-            const Color tint = home->btnDifficulty[static_cast<std::size_t>(i)]->colors.normalColor;
-            if (i == chosen)
-                EXPECT_EQ(tint, Color::White()) << names[i];
-            else
-                EXPECT_LT(tint.r, 0.7f) << names[i];
-        }
+    game::BannerArea::heightDevideWidth = static_cast<float>(services::PlaceholderAdsSdk::BANNER_HEIGHT) /
+                                          static_cast<float>(services::PlaceholderAdsSdk::BANNER_WIDTH);
+    Frames(3);
+    ASSERT_TRUE(game::BannerArea::ins);
+    const Rect banner =
+        game::BannerArea::ins->gameObject()->GetComponent<ui::RectTransform>()->GetScreenRect();
+    ASSERT_GT(banner.height, 0.0f);
+
+    std::vector<std::pair<std::string, Rect>> shown;
+    for (ui::Button* button : FindObjectsOfType<ui::Button>()) {
+        GameObject* go = button->gameObject();
+        if (!go->activeInHierarchy()) continue;
+        shown.emplace_back(go->name, go->GetComponent<ui::RectTransform>()->GetScreenRect());
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, rect] : shown) names.push_back(name);
+    for (const char* entry : {"Enter", "Characters", "Achievements", "Settings"})
+        EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << entry;
+    for (const char* gone : {"Tutorial", "Lantern Walk", "Easy", "Hell"})
+        EXPECT_EQ(std::find(names.begin(), names.end(), gone), names.end()) << gone;
+
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_FALSE(Overlap(shown[i].second, banner)) << shown[i].first << " is under the banner";
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlap(shown[i].second, shown[j].second))
+                << shown[i].first << " / " << shown[j].first;
     }
 }
 
@@ -53,8 +78,9 @@ TEST_F(HomeSceneTest, TheMenuButtonsFollowALanguageChange) {
     game::SettingController::CurrentLanguage(5); // ja
     game::onLanguageChanged.Emit();
     EXPECT_EQ(caption("Achievements"), "実績");
-    EXPECT_EQ(caption("Hell"), "地獄");
+    EXPECT_NE(caption("Enter"), "Start");
     game::SettingController::CurrentLanguage(1);
     game::onLanguageChanged.Emit();
     EXPECT_EQ(caption("Achievements"), "Achievements");
+    EXPECT_EQ(caption("Enter"), "Start");
 }

@@ -2,9 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/settings/SettingController.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -94,3 +98,44 @@ TEST_F(DialogTest, AutoRunAdvancesASecondAfterTheTyping) {
 }
 
 } // namespace
+
+// The first week's dialogues ship in every language the game offers; a language without its own
+// file (the second week's dialogues) reads the English one.
+TEST_F(DialogTest, TheFirstWeeksDialoguesFollowTheLanguageAndOthersFallBackToEnglish) {
+    const std::string englishFirst = "Hey, newcomer! They say you can keep a beat.";
+    const std::string englishEnd = "Not bad at all for a first song.";
+    const int languages = static_cast<int>(game::GameConfig::LANGUAGE_CODES.size());
+    ASSERT_EQ(languages, 11);
+    std::set<std::string> firstLines;
+    for (int language = 0; language < languages; ++language) {
+        const std::string& code = game::GameConfig::LANGUAGE_CODES[static_cast<std::size_t>(language)];
+        SCOPED_TRACE(code);
+        game::SettingController::CurrentLanguage(language);
+        struct Case {
+            const char* path;
+            const std::string& english;
+            int lines;
+        };
+        for (const Case& c : {Case{"maps/tutorialDialogue", englishFirst, 3},
+                              Case{"maps/tutorialDialogueEnd", englishEnd, 2}}) {
+            game::Dialog* dialog = MakeBox();
+            int ended = 0;
+            dialog->Load(c.path, [&] { ++ended; });
+            ASSERT_FALSE(dialog->currentText.empty()) << c.path;
+            EXPECT_EQ(dialog->currentText == c.english, code == "en")
+                << c.path << ": " << dialog->currentText;
+            if (c.lines == 3) firstLines.insert(dialog->currentText);
+            // Two taps a line (finish the typing, go on); one on the last closes: exactly its lines.
+            for (int tap = 0; tap < 2 * (c.lines - 1); ++tap) dialog->OnMouseUp();
+            EXPECT_EQ(ended, 0) << c.path;
+            dialog->OnMouseUp();
+            EXPECT_EQ(ended, 1) << c.path;
+        }
+        game::Dialog* other = MakeBox();
+        other->Load("maps/lantern-walkDialogue", [] {});
+        EXPECT_FALSE(other->currentText.empty());
+        EXPECT_EQ(other->lineIndex, 0);
+    }
+    EXPECT_EQ(firstLines.size(), 11u) << "each language has its own text";
+    game::SettingController::CurrentLanguage(1);
+}
