@@ -149,7 +149,8 @@ shot promotion-closed
 
 # --- 5. A stage video in play ------------------------------------------------------------------------
 started=$SECONDS
-click 0.5 0.71 # the cloud song, last of the list
+free_play_song river # the cloud song
+click $CARD_PLAY
 wait_log "stage video: ready to start" 60
 wait_log "[GameUI] count: go" 30
 sleep 1

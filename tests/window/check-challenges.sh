@@ -37,6 +37,7 @@ find_window
 click $HOME_START
 wait_log "scene 'ModeSelect4' loaded" 30
 sleep 1
+mode_buttons # the headless run left the story panel open
 click 0.5 0.721 # Challenges
 wait_log "mode select: sub-screen 'Challenge'" 10
 sleep 1

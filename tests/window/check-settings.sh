@@ -141,6 +141,7 @@ start_game --scene ModeSelect4
 wait_log "scene 'ModeSelect4' loaded" 60
 find_window
 sleep 1
+mode_buttons # the song of step 4 left the free-play panel open
 click 0.5 0.721 # Challenges, locked on a new profile
 wait_log "warning shown: Clear" 10
 sleep 0.3

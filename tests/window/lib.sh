@@ -166,12 +166,19 @@ free_play_song() {
   click $HOME_START
   wait_log "scene 'ModeSelect4' loaded" 30 "${2:-1}"
   sleep 1
-  click $MODES_FREE_PLAY
-  sleep 1
+  # Mode select may reopen the free-play panel by itself (the one the player left); a click on Free
+  # play then would land on the list's first card.
+  local loaded
+  loaded="$(grep -nF "scene 'ModeSelect4' loaded" "$log" | tail -n1 | cut -d: -f1)"
+  if ! tail -n +"$loaded" "$log" | grep -qF "mode select: sub-screen 'FreePlay'"; then
+    click $MODES_FREE_PLAY
+    sleep 1
+  fi
   click $FREE_PLAY_SEARCH
   sleep 0.3
   xdotool type --delay 100 "$1"
   sleep 1
+  shot "free-play-$1"
 }
 
 # A new player's first Start goes straight into a song; a check that takes the road through mode
@@ -179,4 +186,15 @@ free_play_song() {
 no_first_song_config() {
   echo '{"IGTSGIFT": 0}' >"$out/no-first-song.json"
   export OSTREBAY_REMOTE_CONFIG="$out/no-first-song.json"
+}
+
+#   mode_buttons              on mode select: Back to its mode buttons when it reopened the story
+#                             or free-play panel the player left
+mode_buttons() {
+  local loaded
+  loaded="$(grep -nF "scene 'ModeSelect4' loaded" "$log" | tail -n1 | cut -d: -f1)"
+  if tail -n +"${loaded:-1}" "$log" | grep -qE "mode select: sub-screen '(FreePlay|StoryMode)'"; then
+    click 0.117 0.035
+    sleep 1
+  fi
 }

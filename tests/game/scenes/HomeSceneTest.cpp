@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/settings/SettingController.h"
@@ -12,6 +13,7 @@
 #include "game/screens/HomeController.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,9 +48,16 @@ TEST_F(HomeSceneTest, TheButtonsStandClearOfEachOtherAndOfTheBanner) {
     ASSERT_GT(banner.height, 0.0f);
 
     std::vector<std::pair<std::string, Rect>> shown;
+    // The screen's own buttons: those under an overlay of their own (intro, popups) cover the
+    // screen on purpose while they are up.
+    auto onOverlay = [](GameObject* go) {
+        for (Transform* t = go->transform()->parent(); t && t->parent(); t = t->parent())
+            if (t->gameObject()->GetComponent<ui::Canvas>()) return true;
+        return false;
+    };
     for (ui::Button* button : FindObjectsOfType<ui::Button>()) {
         GameObject* go = button->gameObject();
-        if (!go->activeInHierarchy()) continue;
+        if (!go->activeInHierarchy() || onOverlay(go)) continue;
         shown.emplace_back(go->name, go->GetComponent<ui::RectTransform>()->GetScreenRect());
     }
     std::vector<std::string> names;
