@@ -2,7 +2,8 @@
 # Window check of the start of a session, with a fresh data folder and real events: the intro
 # plays once, then the home screen; the language picker turns the screen Japanese and back; the
 # support screen sends feedback to the content server; Start lets the held first-launch game in
-# (the tutorial song), whose story dialogue is tapped through, and the tutorial's hand hint pauses
+# (the tutorial song), whose story dialogue (Japanese again by then, from its own file) is tapped
+# through, and the tutorial's hand hint pauses
 # the first untouched note until a key answers it. A second launch shows no intro; there Escape asks
 # before quitting, No keeps the game and Yes ends it with status 0.
 #
@@ -74,11 +75,20 @@ shot feedback-sent
 click 0.5 0.72
 sleep 0.5
 
+# Japanese again for the first song's story dialogue, which has its own file per language.
+click 0.133 0.039
+sleep 0.5
+click 0.70 0.398
+wait_log "language: ja" 5 2
+click 0.5 0.834
+sleep 0.3
+
 # Start: the first launch's held game scene, the tutorial with its story dialogue.
 click $HOME_START
 wait_log "scene 'Game' loaded" 30
 sleep 4
 shot dialogue
+grep -qF "dialogue: file 'maps/tutorialDialogue-ja'" "$log" || fail "the story dialogue is not the Japanese one"
 # Taps through the lines; the countdown follows the closed dialogue.
 for _ in $(seq 12); do
   grep -qF "count: ready" "$log" && break

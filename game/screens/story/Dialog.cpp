@@ -93,6 +93,7 @@ std::string Dialog::ChooseFile(const std::string& path) const {
 
 void Dialog::Load(const std::string& path, std::function<void()> callback) {
     const std::string file = ChooseFile(path);
+    ENGINE_LOG_DEBUG("dialogue: file '{}'", file);
     auto text = FindText(file);
     if (!text) {
         ENGINE_LOG_ERROR("Error load text assets {}", path);
