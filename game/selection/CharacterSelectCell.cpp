@@ -28,6 +28,7 @@ int IndexOf(const CharacterSelect& list, const std::string& id) {
 
 // The download's end reaches the picker, not the cell: the cell may show another item by then.
 void OnDownloadEnded(const engine::Ref<CharacterSelect>& picker, const std::string& id, bool success) {
+    ENGINE_LOG_INFO("picker: '{}' {}", id, success ? "downloaded" : "not downloaded");
     CharacterSelect* list = picker.Get();
     if (!list) return;
     const int index = IndexOf(*list, id);
