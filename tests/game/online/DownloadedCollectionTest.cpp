@@ -36,7 +36,8 @@ TEST_F(DownloadedCollectionTest, OnlyAReadableCopyWithItemsReplacesTheHeldOne) {
         std::string entry;
         bool taken;
     } cases[] = {
-        {"/good.bundle", R"({"heroes": {"name": "heroes", "characterResources": [{"id": "hero-sky"}]}})", true},
+        {"/good.bundle", R"({"heroes": {"name": "heroes", "characterResources": [{"id": "hero-sky"}]}})",
+         true},
         {"/empty.bundle", R"({"heroes": {"name": "heroes", "characterResources": []}})", false},
         {"/nothing.bundle", "{}", false},
         {"/broken.bundle", R"({"heroes": {"characterRes)", false},
@@ -49,9 +50,11 @@ TEST_F(DownloadedCollectionTest, OnlyAReadableCopyWithItemsReplacesTheHeldOne) {
     auto run = [&](const std::string& path) {
         std::shared_ptr<ResourceManager> taken;
         bool ended = false;
-        auto routine = [](std::string url, std::shared_ptr<ResourceManager>& out, bool& done) -> engine::Routine {
+        auto routine = [](std::string url, std::shared_ptr<ResourceManager>& out,
+                          bool& done) -> engine::Routine {
             co_await DownloadCollection<ResourceManager>(
-                "resourceManager", url, [&out](std::shared_ptr<ResourceManager> root) { out = std::move(root); });
+                "resourceManager", url,
+                [&out](std::shared_ptr<ResourceManager> root) { out = std::move(root); });
             done = true;
         };
         host->StartCoroutine(routine(server.Url(path), taken, ended));
