@@ -65,7 +65,9 @@ TEST_F(DownloadedCollectionTest, OnlyAReadableCopyWithItemsReplacesTheHeldOne) {
         SCOPED_TRACE(c.path);
         auto taken = run(c.path);
         EXPECT_EQ(taken != nullptr, c.taken);
-        if (taken) EXPECT_EQ(taken->heroes.characterResources.front().id, "hero-sky");
+        if (taken) {
+            EXPECT_EQ(taken->heroes.characterResources.front().id, "hero-sky");
+        }
     }
     EXPECT_FALSE(run("/gone.bundle"));
 }
