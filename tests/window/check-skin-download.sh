@@ -13,19 +13,8 @@ exe="${1:-}"
 out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-skin-download}"
 check_name="window skin download"
 . "$(dirname "$0")/lib.sh"
-build="$(dirname "$(dirname "$exe")")"
-server_exe="$build/devtools/contentserver/contentserver"
-content="$build/devtools/contentserver/content"
-[ -x "$server_exe" ] || fail "no content server at $server_exe"
+start_content_server 30
 [ -f "$content/files/bundles/hero-sky.zip" ] || fail "no demo skin bundle at $content"
-
-ASAN_OPTIONS=detect_leaks=0 "$server_exe" --content "$content" --port 0 --port-file "$out/port" \
-  --throttle-kbps 30 >"$out/server.log" 2>&1 &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do [ -s "$out/port" ] && break; sleep 0.1; done
-[ -s "$out/port" ] || fail "the content server did not start"
-export OSTREBAY_REMOTE_CONFIG="http://127.0.0.1:$(cat "$out/port")/config.json"
 
 # The second row of the list (hero-sky), its download button, and the buttons under the preview.
 ROW2=0.814
