@@ -53,6 +53,7 @@ void CharacterResourceCollectionController::Update() {
                    : std::string();
     };
     const std::string current = idAt(currentCell), last = idAt(lastCellSelected);
+    const int shownAt = currentCell;
     BuildItems();
     currentCell = lastCellSelected = -1;
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
@@ -62,6 +63,8 @@ void CharacterResourceCollectionController::Update() {
     ENGINE_LOG_INFO("picker '{}': {} items from the new collection", selectId, cells.size());
     if (engine::ui::RecyclingList* list = scroller.Get()) list->ReloadData();
     UpdateState();
+    // The details on screen were read by index: shown again where that item now is.
+    if (currentCell >= 0 && currentCell != shownAt) OnCellClick(currentCell);
 }
 
 engine::Routine CharacterResourceCollectionController::ShowCellRoutine(int index) {
