@@ -3,7 +3,9 @@
 #include "Palette.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -197,73 +199,41 @@ Canvas IconOf(const Look& look, CharacterRole role, int poseIndex, bool glow) {
     return icon;
 }
 
-// The animator controller of a skin, in the engine's JSON form: a state per pose, a trigger per
-// lane for sing, hold start, hold end and miss, and the beat's dance states.
-std::string ControllerJson(const std::string& atlas) {
-    const char* const LANE_FRAMES[] = {"left", "down", "up", "right"};
-    std::string params, clips, states, transitions;
-    auto sep = [](std::string& s) {
-        if (!s.empty()) s += ",\n    ";
-    };
-    auto clip = [&](const std::string& name, const std::string& frame, float length, bool loop) {
-        sep(clips);
-        clips += "{\"name\": \"" + name + "\", \"length\": " + std::to_string(length) +
-                 ", \"loop\": " + (loop ? "true" : "false") +
-                 ", \"tracks\": [{\"path\": \"\", \"property\": \"sprite\", \"keys\": [{\"time\": 0, "
-                 "\"value\": \"" +
-                 atlas + "#" + frame + "\"}]}]}";
-        sep(states);
-        states += "{\"name\": \"" + name + "\", \"clip\": \"" + name + "\"}";
-    };
-    auto trigger = [&](const std::string& name) {
-        sep(params);
-        params += "{\"name\": \"" + name + "\", \"type\": \"trigger\"}";
-    };
-    auto floatParam = [&](const std::string& name) {
-        sep(params);
-        params += "{\"name\": \"" + name + "\", \"type\": \"float\", \"default\": 1}";
-    };
-    auto onTrigger = [&](const std::string& parameter, const std::string& to) {
-        sep(transitions);
-        transitions += "{\"anyState\": true, \"to\": \"" + to + "\", \"canTransitionToSelf\": true, " +
-                       "\"conditions\": [{\"parameter\": \"" + parameter + "\", \"mode\": \"if\"}]}";
-    };
-    auto afterEnd = [&](const std::string& from, const std::string& to) {
-        sep(transitions);
-        transitions += "{\"from\": \"" + from + "\", \"to\": \"" + to + "\", \"exitTime\": 1}";
-    };
-    clip("idle_stop", "idle", 0.5f, true);
-    clip("danceLeft", "danceLeft", 0.5f, false);
-    clip("danceRight", "danceRight", 0.5f, false);
-    afterEnd("danceLeft", "idle_stop");
-    afterEnd("danceRight", "idle_stop");
-    trigger("Idle");
-    onTrigger("Idle", "idle_stop");
-    floatParam("IdleSpeed");
-    for (int lane = 0; lane < 4; ++lane) {
-        const std::string n = std::to_string(lane), frame = LANE_FRAMES[lane];
-        clip("sing" + n, frame, 0.4f, false);
-        clip("singLong" + n, frame, 0.25f, true);
-        clip("miss" + n, "miss", 0.5f, false);
-        for (const char* t : {"Sing", "SingLongStart", "SingLongEnd", "MissNote"}) trigger(t + n);
-        floatParam("SingLongSpeed" + n);
-        onTrigger("Sing" + n, "sing" + n);
-        onTrigger("SingLongStart" + n, "singLong" + n);
-        onTrigger("SingLongEnd" + n, "idle_stop");
-        onTrigger("MissNote" + n, "miss" + n);
-        afterEnd("sing" + n, "idle_stop");
-        afterEnd("miss" + n, "idle_stop");
-    }
-    return "{\n  \"name\": \"" + atlas + "\",\n  \"parameters\": [\n    " + params +
-           "\n  ],\n  \"clips\": [\n    " + clips + "\n  ],\n  \"states\": [\n    " + states +
-           "\n  ],\n  \"defaultState\": \"idle_stop\",\n" + "  \"transitions\": [\n    " + transitions +
-           "\n  ]\n}\n";
-}
-
 bool WriteText(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
     return static_cast<bool>(out);
+}
+
+// The files of one skin: atlas (PNG and XML index), icons and animator controller. With
+// isForceImport off, a skin whose atlas is already there is left as it is.
+bool WriteSkin(const std::string& folder, const std::string& controllerFolder, const Look& look,
+               CharacterRole role, const AnimatorImporter& importer) {
+    const std::string file = look.file;
+    if (!importer.isForceImport && std::filesystem::exists(folder + "/" + file + ".png")) return true;
+    const int count = static_cast<int>(std::size(POSES));
+    Canvas atlas(FRAME_W * count, FRAME_H);
+    std::vector<std::string> frames;
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + file + ".png\">\n";
+    for (int i = 0; i < count; ++i) {
+        Canvas frame(FRAME_W, FRAME_H);
+        DrawFigure(frame, FRAME_W / 2.0f, look, role, i);
+        atlas.Draw(frame, FRAME_W * i, 0);
+        frames.emplace_back(POSES[i]);
+        xml += "\t<SubTexture name=\"" + importer.FrameName(POSES[i]) + "\" x=\"" +
+               std::to_string(FRAME_W * i) + "\" y=\"0\" width=\"" + std::to_string(FRAME_W) +
+               "\" height=\"" + std::to_string(FRAME_H) + "\"/>\n";
+    }
+    xml += "</TextureAtlas>\n";
+    bool ok = atlas.SavePng(folder + "/" + file + ".png");
+    ok &= WriteText(folder + "/" + file + ".xml", xml);
+    ok &= IconOf(look, role, 0, false).SavePng(folder + "/" + file + "_icon.png");
+    ok &= IconOf(look, role, 5, false).SavePng(folder + "/" + file + "_icon_die.png");
+    ok &= IconOf(look, role, 3, true).SavePng(folder + "/" + file + "_icon_full.png");
+    ok &= WriteText(controllerFolder + "/" + file + ".json",
+                    CharacterControllerJson("sprites/characters/" + file + ".xml", frames, importer));
+    return ok;
 }
 } // namespace
 
@@ -271,33 +241,53 @@ Canvas CharacterIcon(CharacterRole role) {
     return IconOf(LookOf(role), role, 0, false);
 }
 
-bool WriteCharacters(const std::string& folder, const std::string& controllerFolder) {
+bool WriteCharacters(const std::string& folder, const std::string& controllerFolder,
+                     const AnimatorImporter& importer) {
     bool ok = true;
     for (CharacterRole role : {CharacterRole::HERO, CharacterRole::OPPONENT, CharacterRole::PARTNER})
-        for (bool alternate : {false, true}) {
-            const Look look = LookOf(role, alternate);
-            const std::string file = look.file;
-            const int count = static_cast<int>(std::size(POSES));
-            Canvas atlas(FRAME_W * count, FRAME_H);
-            std::string xml =
-                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TextureAtlas imagePath=\"" + file + ".png\">\n";
-            for (int i = 0; i < count; ++i) {
-                Canvas frame(FRAME_W, FRAME_H);
-                DrawFigure(frame, FRAME_W / 2.0f, look, role, i);
-                atlas.Draw(frame, FRAME_W * i, 0);
-                xml += "\t<SubTexture name=\"" + std::string(POSES[i]) + "\" x=\"" +
-                       std::to_string(FRAME_W * i) + "\" y=\"0\" width=\"" + std::to_string(FRAME_W) +
-                       "\" height=\"" + std::to_string(FRAME_H) + "\"/>\n";
-            }
-            xml += "</TextureAtlas>\n";
-            ok &= atlas.SavePng(folder + "/" + file + ".png");
-            ok &= WriteText(folder + "/" + file + ".xml", xml);
-            ok &= IconOf(look, role, 0, false).SavePng(folder + "/" + file + "_icon.png");
-            ok &= IconOf(look, role, 5, false).SavePng(folder + "/" + file + "_icon_die.png");
-            ok &= IconOf(look, role, 3, true).SavePng(folder + "/" + file + "_icon_full.png");
-            ok &= WriteText(controllerFolder + "/" + file + ".json",
-                            ControllerJson("sprites/characters/" + file + ".xml"));
+        for (bool alternate : {false, true})
+            ok &= WriteSkin(folder, controllerFolder, LookOf(role, alternate), role, importer);
+    return ok;
+}
+
+bool WriteDownloadableHero(const std::string& root, const AnimatorImporter& importer) {
+    std::error_code ec;
+    for (const char* sub : {"sprites/characters", "characters/controllers", "chars"})
+        std::filesystem::create_directories(std::filesystem::path(root) / sub, ec);
+    if (ec) return false;
+    const Look look{"hero_sky", {0.30f, 0.80f, 0.72f, 1}, 1.0f, true};
+    bool ok = WriteSkin(root + "/sprites/characters", root + "/characters/controllers", look,
+                        CharacterRole::HERO, importer);
+    std::string idleClip = "danceLeft";
+    for (const char* state : {"danceLeft", "danceRight", "idle_stop"})
+        if (importer.CharacterJsonField(state) == "idleClip") {
+            idleClip = state;
+            break;
         }
+    // The template the game instantiates, written as the packaged heroes are.
+    const std::string art = "sprites/characters/hero_sky";
+    const nlohmann::json character = {{"type", "Character"},
+                                      {"isHeroPrefab", true},
+                                      {"icon", art + "_icon.png"},
+                                      {"iconDie", art + "_icon_die.png"},
+                                      {"iconFull", art + "_icon_full.png"},
+                                      {"idleClip", idleClip},
+                                      {"singLongClip", {"singLong0", "singLong1", "singLong2", "singLong3"}},
+                                      {"SoundFontClip", "voices/hero_voice"},
+                                      {"SoundFontTextAsset", "voices/hero_voice_regions"}};
+    const nlohmann::json sprite = {
+        {"name", "sprite"},
+        {"position", {{"x", 0}, {"y", 1.1}, {"z", 0}}},
+        {"scale", {{"x", 0.55}, {"y", 0.55}, {"z", 1}}},
+        {"components",
+         {{{"type", "SpriteRenderer"},
+           {"sortingOrder", -10},
+           {"sprite", art + ".xml#" + importer.FrameName("idle")}},
+          {{"type", "Animator"}, {"controller", "characters/controllers/hero_sky"}}}}};
+    const nlohmann::json templ = {{"name", "hero-sky"},
+                                  {"components", nlohmann::json::array({character})},
+                                  {"children", nlohmann::json::array({sprite})}};
+    ok &= WriteText(root + "/chars/hero-sky.json", templ.dump(2) + "\n");
     return ok;
 }
 

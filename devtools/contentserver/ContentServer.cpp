@@ -147,16 +147,25 @@ void ContentServer::Routes() {
     auto content = [this](const std::string& fault, const std::string& path, httplib::Response& res) {
         if (ApplyFault(fault, res)) return;
         if (path == "/config.json") return ServeFile(options_.content / "config.json", res, fault);
-        if (path == "/catalogue/SongData.bundle") {
-            const fs::path source = options_.content / "catalogue" / "SongData.json";
+        // "/catalogue/<name>.bundle": the folder's <name>.json packed as one bundle entry, with
+        // this server's address put in (the song catalogue, the character collections).
+        if (path.starts_with("/catalogue/") && path.ends_with(".bundle")) {
+            const std::string name = path.substr(11, path.size() - 11 - 7);
             std::error_code ec;
+            if (name.empty() || name.find('/') != std::string::npos ||
+                !engine::res::ContentBundle::IsSafeEntryName(name)) {
+                res.status = 400;
+                res.set_content("refused path", "text/plain");
+                return;
+            }
+            const fs::path source = options_.content / "catalogue" / (name + ".json");
             if (!fs::is_regular_file(source, ec)) {
                 res.status = 404;
                 return;
             }
-            const fs::path packed =
-                fs::temp_directory_path() / ("contentserver-" + std::to_string(port_) + ".bundle");
-            if (!engine::res::WriteContentBundle(packed, {{"SongData.asset.json", Substituted(source)}})) {
+            const fs::path packed = fs::temp_directory_path() /
+                                    ("contentserver-" + std::to_string(port_) + "-" + name + ".bundle");
+            if (!engine::res::WriteContentBundle(packed, {{name + ".asset.json", Substituted(source)}})) {
                 res.status = 500;
                 return;
             }

@@ -1,6 +1,7 @@
 #include "engine/gfx/TextureCache.h"
 
 #include "engine/core/Engine.h"
+#include "engine/res/Resources.h"
 
 #include <unordered_map>
 
@@ -21,6 +22,8 @@ std::filesystem::path TextureCache::Resolve(const std::string& path) {
         std::filesystem::path candidate = std::filesystem::path(root) / p;
         if (std::filesystem::exists(candidate, ec)) return candidate;
     }
+    // A mounted content bundle carries pictures under the same paths as the packaged ones.
+    if (auto mounted = res::Resources::FindFile(path, {""})) return *mounted;
     return p;
 }
 

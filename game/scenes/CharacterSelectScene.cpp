@@ -22,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/online/delivery/DownloadManager.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
@@ -121,6 +122,22 @@ CharacterSelectCell* BuildRowTemplate(Transform* parent, CharacterSelect* list) 
     row->AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
         if (self) self->OnClick();
     });
+    // An item that comes as a download: its button, and the share done while it downloads.
+    auto* download = MakeButton(t, "DownloadButton", "GET", {110, 56}, {-195, 0},
+                                [self] {
+                                    if (self) self->OnClickDownloadButton();
+                                },
+                                {1.0f, 0.5f});
+    cell->downloadButton = download->gameObject();
+    cell->downloadCaption =
+        download->transform()->Find("Caption")->gameObject()->GetComponent<engine::ui::Text>();
+    auto* loading =
+        Panel(download->transform(), "Loading", CENTRE, {110, 56}, {0, 0}, {0.1f, 0.2f, 0.45f, 0.92f});
+    loading->raycastTarget = false;
+    cell->downloadProgress = MakeLabel(loading->transform(), "Progress", "0%", CENTRE, {110, 50}, {0, 0}, 24);
+    cell->downloadLoading = loading->gameObject();
+    loading->gameObject()->SetActive(false);
+    download->gameObject()->SetActive(false);
     row->SetActive(false);
     return cell;
 }
@@ -444,6 +461,8 @@ void BuildCharacterSelect(engine::Scene&) {
         if (SelectCharacterViewUI* v = ui.Get()) v->OpenPanel(testPanel.Get());
     });
     CommonPopup::AddToScene();
+    // The queue of the cells' download buttons.
+    GameObject::Create("DownloadManager")->AddComponent<DownloadManager>();
     view->OpenListHeroes();
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/screens/story/CharacterDialog.h"
 #include "game/screens/story/Dialog.h"
 #include "game/screens/story/StoryDialogue.h"
 #include "game/screens/story/TutorialController.h"
@@ -57,6 +58,8 @@ engine::GameObject* BuildDialogueBox(engine::Transform* holder, const std::strin
     });
     dialog->opPlayer = Portrait(root->transform(), "rival", "sprites/characters/opponent_icon.png", -200);
     dialog->myPlayer = Portrait(root->transform(), "hero", "sprites/characters/hero_icon.png", 200);
+    dialog->opPlayer->AddComponent<CharacterDialog>()->dialogue_pos = CharacterDialog::LEFT;
+    dialog->myPlayer->AddComponent<CharacterDialog>()->dialogue_pos = CharacterDialog::RIGHT;
     // Each speaker types with a blip of their own.
     engine::audio::RegisterAudioClipLoader();
     dialog->myPlayerSound = engine::res::Resources::Load<engine::audio::AudioClip>("sounds/voice_hero");
@@ -69,6 +72,16 @@ engine::GameObject* BuildDialogueBox(engine::Transform* holder, const std::strin
     back->type = engine::ui::ImageType::SLICED;
     back->border = {40, 40, 40, 40};
     back->raycastTarget = false;
+    // A pointer on the box's top edge under the speaker; the frame is mirrored to the speaker's side.
+    engine::GameObject* frame = engine::GameObject::Create("Frame", panel->transform());
+    PlaceRect(frame, {0.5f, 0.5f}, {600, 240});
+    engine::GameObject* pointer = engine::GameObject::Create("Pointer", frame->transform());
+    PlaceRect(pointer, {0.5f, 1.0f}, {44, 44}, {200, 4});
+    pointer->transform()->SetLocalRotation(45.0f);
+    auto* pointerArt = pointer->AddComponent<engine::ui::Image>();
+    pointerArt->color = {0.93f, 0.93f, 0.97f, 1.0f};
+    pointerArt->raycastTarget = false;
+    dialog->boxFrame = frame;
     engine::ui::Text* line = MakeLabel(panel->transform(), "Line", "", {0.5f, 0.5f}, {540, 180}, {0, -6}, 28);
     line->alignment = engine::ui::TextAnchor::UPPER_LEFT;
     dialog->dialogText = line;

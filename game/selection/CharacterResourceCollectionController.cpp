@@ -15,25 +15,56 @@
 
 namespace game {
 
+std::string CharacterResourceCollectionController::CollectionName() const {
+    return std::filesystem::path(collectionResourcePath).filename().string();
+}
+
+void CharacterResourceCollectionController::BuildItems() {
+    listed_ = SelectedCharacterResource::Instance()->GetCollection(CollectionName());
+    cells.clear();
+    if (!listed_) return;
+    int i = 0;
+    for (const CharacterResource& resource : listed_->Resources()) {
+        PickerItem item;
+        item.characterModel = resource.Id();
+        item.characterName = resource.Id();
+        item.icon = resource.Icon();
+        item.canUnlockByAds = resource.canUnlockByAds;
+        item.coin = CharacterCoinPrice(i++, resource.canUnlockByAds);
+        item.resource = std::make_shared<CharacterResource>(resource);
+        cells.push_back(std::move(item));
+    }
+}
+
 void CharacterResourceCollectionController::InitList() {
     isInitialized = true;
-    const std::string name = std::filesystem::path(collectionResourcePath).filename().string();
-    auto collection = SelectedCharacterResource::Instance()->GetCollection(name);
-    cells.clear();
-    if (collection) {
-        int i = 0;
-        for (const CharacterResource& resource : collection->Resources()) {
-            PickerItem item;
-            item.characterModel = resource.Id();
-            item.characterName = resource.Id();
-            item.icon = resource.Icon();
-            item.canUnlockByAds = resource.canUnlockByAds;
-            item.coin = CharacterCoinPrice(i++, resource.canUnlockByAds);
-            item.resource = std::make_shared<CharacterResource>(resource);
-            cells.push_back(std::move(item));
-        }
-    }
+    BuildItems();
     InitListSteps();
+}
+
+void CharacterResourceCollectionController::Update() {
+    if (!isInitialized || SelectedCharacterResource::Instance()->GetCollection(CollectionName()) == listed_)
+        return;
+    // A downloaded copy replaced the collection listed: its items are shown, and the item whose
+    // details are up stays current.
+    auto idAt = [this](int index) {
+        return index >= 0 && index < static_cast<int>(cells.size())
+                   ? cells[static_cast<std::size_t>(index)].characterModel
+                   : std::string();
+    };
+    const std::string current = idAt(currentCell), last = idAt(lastCellSelected);
+    const int shownAt = currentCell;
+    BuildItems();
+    currentCell = lastCellSelected = -1;
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+        if (cells[static_cast<std::size_t>(i)].characterModel == current) currentCell = i;
+        if (cells[static_cast<std::size_t>(i)].characterModel == last) lastCellSelected = i;
+    }
+    ENGINE_LOG_INFO("picker '{}': {} items from the new collection", selectId, cells.size());
+    if (engine::ui::RecyclingList* list = scroller.Get()) list->ReloadData();
+    UpdateState();
+    // The details on screen were read by index: shown again where that item now is.
+    if (currentCell >= 0 && currentCell != shownAt) OnCellClick(currentCell);
 }
 
 engine::Routine CharacterResourceCollectionController::ShowCellRoutine(int index) {

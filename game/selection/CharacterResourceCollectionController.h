@@ -6,8 +6,10 @@
 
 #include "engine/ui/Image.h"
 #include "game/gameplay/skills/SkillContainerController.h"
+#include "game/presentation/skins/CharacterResource.h"
 #include "game/selection/CharacterSelect.h"
 
+#include <memory>
 #include <string>
 
 namespace game {
@@ -29,6 +31,8 @@ public:
 
     void UseCell(int index) override;
     void OnDisable() override;
+    /// Lists the items again once the collection listed has been replaced by a download.
+    void Update() override;
 
 protected:
     void InitList() override;
@@ -38,9 +42,14 @@ protected:
     void UnlockCurrentCell() override;
 
 private:
+    /// The name of the collection listed.
+    std::string CollectionName() const;
+    /// The items of the role's collection as it is held now.
+    void BuildItems();
     void ShowAvatar(int index);
     /// The skills of the cell's character in the skill bar.
     void ShowSkills(int index);
+    std::shared_ptr<const CharacterResourceCollection> listed_;
 };
 
 } // namespace game

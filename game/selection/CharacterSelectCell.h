@@ -21,6 +21,10 @@ public:
     engine::Ref<engine::ui::Image> image;
     engine::Ref<engine::ui::Text> text;
     engine::Ref<engine::GameObject> gLock, gSelect, gInUse;
+    /// The download button of an item that is not on the device yet (optional), its loading
+    /// mark with the share done, and its caption (which says so when the last try failed).
+    engine::Ref<engine::GameObject> downloadButton, downloadLoading;
+    engine::Ref<engine::ui::Text> downloadProgress, downloadCaption;
     /// The item shown; -1 for none.
     int index = -1;
 
@@ -32,6 +36,12 @@ public:
     void OnClick();
     /// Refreshes the marks from the picker.
     void RefreshCellView() override;
+    /// The download button: queues the item's download (once, however often it is pressed).
+    void OnClickDownloadButton();
+    /// Shows or hides the download button and its loading mark for the item shown.
+    void ShowDownload();
+
+    void Update() override;
 };
 
 } // namespace game

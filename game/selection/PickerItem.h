@@ -28,6 +28,8 @@ struct PickerItem {
     bool canUnlockByAds = true;
     /// The skin behind the item, when it is one (characters, health bars, effects, combo texts).
     std::shared_ptr<const CharacterResource> resource;
+    /// The last download of the item's bundle failed (its cell says so until the next try).
+    bool downloadFailed = false;
     /// The state last given by the picker's refresh.
     bool isLock = false, isSelect = false, isInUse = false;
 

@@ -126,7 +126,10 @@ TEST_F(OnlineRoadTest, ASongThatIsNotPackagedIsDownloadedPlayedAndThenPlayedFrom
     EXPECT_EQ(result["songId"], "river-lights");
     served = ServerLog();
     EXPECT_EQ(Count(served, "GET /files/"), 1) << served;
-    EXPECT_EQ(Count(served, "GET /catalogue/"), 1) << served;
+    // The song catalogue and the character collections, each fetched once in both runs.
+    EXPECT_EQ(Count(served, "GET /catalogue/SongData.bundle"), 1) << served;
+    EXPECT_EQ(Count(served, "GET /catalogue/ResourceManager.bundle"), 1) << served;
+    EXPECT_EQ(Count(served, "GET /catalogue/"), 2) << served;
 
     for (const char* run : {"first.log", "second.log"}) {
         const std::string log = ReadAll(dir / run);

@@ -11,20 +11,8 @@ exe="${1:-}"
 out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-online}"
 check_name="window online"
 . "$(dirname "$0")/lib.sh"
-build="$(dirname "$(dirname "$exe")")"
-server_exe="$build/devtools/contentserver/contentserver"
-content="$build/devtools/contentserver/content"
-[ -x "$server_exe" ] || fail "no content server at $server_exe"
+start_content_server 150
 [ -f "$content/files/bundles/river-lights.zip" ] || fail "no demo content at $content"
-
-ASAN_OPTIONS=detect_leaks=0 "$server_exe" --content "$content" --port 0 --port-file "$out/port" \
-  --throttle-kbps 150 >"$out/server.log" 2>&1 &
-server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do [ -s "$out/port" ] && break; sleep 0.1; done
-[ -s "$out/port" ] || fail "the content server did not start"
-base="http://127.0.0.1:$(cat "$out/port")"
-export OSTREBAY_REMOTE_CONFIG="$base/config.json"
 
 start_display
 start_game

@@ -197,4 +197,20 @@ mode_buttons() {
     click 0.117 0.035
     sleep 1
   fi
+# The content server of the build beside the executable, serving its demo content with downloads
+# paced to `kbps` KB/s; sets `content` and `server_pid` and points the game's remote configuration
+# at it. Its log is "$out/server.log".
+start_content_server() {
+  local build server_exe
+  build="$(dirname "$(dirname "$exe")")"
+  server_exe="$build/devtools/contentserver/contentserver"
+  content="$build/devtools/contentserver/content"
+  [ -x "$server_exe" ] || fail "no content server at $server_exe"
+  ASAN_OPTIONS=detect_leaks=0 "$server_exe" --content "$content" --port 0 --port-file "$out/port" \
+    --throttle-kbps "$1" >"$out/server.log" 2>&1 &
+  server_pid=$!
+  trap 'kill "$server_pid" 2>/dev/null || true; cleanup' EXIT
+  for _ in $(seq 100); do [ -s "$out/port" ] && break; sleep 0.1; done
+  [ -s "$out/port" ] || fail "the content server did not start"
+  export OSTREBAY_REMOTE_CONFIG="http://127.0.0.1:$(cat "$out/port")/config.json"
 }

@@ -2,6 +2,7 @@
 
 #include "engine/debug/Log.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/online/backend/RequestReports.h"
 #include "game/online/delivery/AssetDeliveryDownload.h"
 #include "game/online/delivery/ObjectLoadReports.h"
 
@@ -111,6 +112,8 @@ engine::Routine DownloadManager::CharacterRoutine(CharacterDownloadInfo info) {
     bool ended = false;
     while (load.Step()) {
         const std::any& value = load.Current();
+        if (const auto* step = std::any_cast<RequestProgress>(&value); step && !ended && info.OnProgress)
+            info.OnProgress(step->progress);
         if (!ended && std::any_cast<LoadObjectFailed>(&value)) {
             ended = true;
             Finish(false);

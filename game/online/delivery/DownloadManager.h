@@ -19,7 +19,8 @@ namespace game {
 class DownloadableCharacter {
 public:
     virtual ~DownloadableCharacter() = default;
-    /// The load routine bound to `host`; it reports LoadedObjectResult or LoadObjectFailed.
+    /// The load routine bound to `host`; it may report RequestProgress while it downloads, and
+    /// ends by reporting LoadedObjectResult or LoadObjectFailed.
     virtual engine::Routine LoadAsset(engine::Component* host) = 0;
     /// The name shown in the log.
     virtual std::string Name() const = 0;

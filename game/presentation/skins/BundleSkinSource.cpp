@@ -27,12 +27,14 @@ engine::Routine BundleSkinSource::Load(std::string url, std::string name, SkinLo
                 }
                 // The bundle stays mounted: the skin's pictures are read from it when it is shown.
             }
+            out.progress = 1;
             if (!out.loaded()) {
                 ENGINE_LOG_WARN("skins: no '{}' in the bundle at {}", name, AssetClient::UrlForLog(url));
                 out.failed = true;
             }
             co_return;
         }
+        if (const auto* step = std::any_cast<RequestProgress>(&value)) out.progress = step->progress;
         if (std::any_cast<RequestError>(&value)) {
             out.failed = true;
             co_return;

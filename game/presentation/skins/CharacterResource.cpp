@@ -45,7 +45,13 @@ bool CharacterResource::IsAssetAvailable() const {
 engine::Routine CharacterResource::LoadAsset(SkinObjectLoad& out) const {
     SkinLoad loaded;
     if (!cloudAssetUrl.empty()) {
-        co_await CloudAssetLoader::Download(id, cloudAssetUrl, loaded);
+        // Stepped here so that the download's progress reaches whoever waits on `out`.
+        engine::Routine download = CloudAssetLoader::Download(id, cloudAssetUrl, loaded);
+        while (download.Step()) {
+            out.progress = loaded.progress;
+            co_await engine::NextFrame{};
+        }
+        out.progress = loaded.progress;
     } else if (ISkinObjectSource* packs = CloudAssetLoader::AssetPackSource(); packs && IsBundled()) {
         co_await packs->Load(assetBundleFilePath, id, loaded);
     }
@@ -85,7 +91,7 @@ engine::Routine EmptyCharacterResource::LoadAsset(SkinObjectLoad& out) const {
 std::vector<const CharacterResource*>
 CharacterResourceCollection::GetLockedAdUnlockables(std::string_view prefix) const {
     std::vector<const CharacterResource*> out;
-    for (const CharacterResource& r : characterResources)
+    for (const CharacterResource& r : Resources())
         if (!PlayerDataStore::IsCharacterUnlocked(prefix, r.id) && r.canUnlockByAds &&
             r.id.find("default-") == std::string::npos)
             out.push_back(&r);
@@ -103,12 +109,12 @@ void CharacterResourceCollection::describe(engine::res::Fields<CharacterResource
 
 std::vector<const CharacterResource*> ResourceManager::SelectedCharacters() const {
     std::vector<const CharacterResource*> out;
-    for (const CharacterResource& r : heroes.characterResources) out.push_back(&r);
+    for (const CharacterResource& r : heroes.Resources()) out.push_back(&r);
     auto listed = [&out](const std::string& id) {
         return std::any_of(out.begin(), out.end(), [&id](const CharacterResource* r) { return r->id == id; });
     };
-    for (const auto* list : {&partners.characterResources, &opponents.characterResources})
-        for (const CharacterResource& r : *list)
+    for (const CharacterResourceCollection* collection : {&partners, &opponents})
+        for (const CharacterResource& r : collection->Resources())
             if (!listed(r.id)) out.push_back(&r);
     return out;
 }

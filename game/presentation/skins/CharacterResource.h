@@ -23,6 +23,8 @@ struct SkinObjectLoad {
     std::shared_ptr<engine::res::Template> object;
     /// True once the load has failed.
     bool failed = false;
+    /// Share of the item's download done so far (0 to 1).
+    float progress = 0;
 };
 
 /// A skin item.
@@ -82,6 +84,21 @@ public:
     engine::Routine LoadAsset(SkinObjectLoad& out) const override;
 };
 
+/// A read-only walk over a collection's items, first to last, without copying the list. The list
+/// must not change while it is walked.
+class CharacterResourceEnumerable {
+public:
+    using const_iterator = std::vector<CharacterResource>::const_iterator;
+    explicit CharacterResourceEnumerable(const std::vector<CharacterResource>& list) : list_(&list) {}
+    const_iterator begin() const { return list_->begin(); }
+    const_iterator end() const { return list_->end(); }
+    std::size_t size() const { return list_->size(); }
+    bool empty() const { return list_->empty(); }
+
+private:
+    const std::vector<CharacterResource>* list_;
+};
+
 /// The items of one role.
 class CharacterResourceCollection {
 public:
@@ -93,7 +110,8 @@ public:
     std::string name;
     std::vector<CharacterResource> characterResources;
 
-    const std::vector<CharacterResource>& Resources() const { return characterResources; }
+    /// A new walk over the items on every call.
+    CharacterResourceEnumerable Resources() const { return CharacterResourceEnumerable(characterResources); }
     /// Resources locked for the prefix that an ad may unlock and that are no default item.
     std::vector<const CharacterResource*> GetLockedAdUnlockables(std::string_view prefix) const;
     bool HasLockedAdUnlockable(std::string_view prefix) const;

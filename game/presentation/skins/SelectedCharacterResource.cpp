@@ -114,7 +114,7 @@ std::shared_ptr<SelectedCharacter> SelectedCharacterResource::Read(CharacterType
     }
     std::shared_ptr<const CharacterResource> found;
     if (collection)
-        for (const CharacterResource& r : collection->characterResources)
+        for (const CharacterResource& r : collection->Resources())
             if (r.id == id) {
                 found = std::make_shared<CharacterResource>(r);
                 break;
@@ -190,7 +190,7 @@ bool SelectedCharacterResource::RandomOPSelect(int index) {
 void SelectedCharacterResource::DeleteAllDownloadedAssetFiles() const {
     for (const auto& c : {heroes, partners, opponents})
         if (c)
-            for (const CharacterResource& r : c->characterResources) r.DeleteDownloadedFile();
+            for (const CharacterResource& r : c->Resources()) r.DeleteDownloadedFile();
 }
 
 } // namespace game

@@ -45,7 +45,7 @@ bool ApplySkinChoices(const SkinChoices& choices, std::string& problem) {
                                                   std::pair{selection->partners, "PARTNER-InUseCharacter"},
                                                   std::pair{selection->opponents, "OP-InUseCharacter"}}) {
                 if (!collection) continue;
-                for (const CharacterResource& r : collection->characterResources) {
+                for (const CharacterResource& r : collection->Resources()) {
                     known += (known.empty() ? "" : ", ") + r.id;
                     if (r.id == id && !found) {
                         prefs::Prefs().SetString(key, r.id);

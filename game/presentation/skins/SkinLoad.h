@@ -17,6 +17,8 @@ struct SkinLoad {
     std::optional<std::string> json;
     /// True once the load has failed (nothing more will come).
     bool failed = false;
+    /// Share of a download done so far (0 to 1); stays 0 for a load that downloads nothing.
+    float progress = 0;
 
     /// True when it loaded.
     bool loaded() const { return json.has_value(); }

@@ -11,6 +11,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/settings/SettingController.h"
 #include "game/presentation/ImageAnimate.h"
+#include "game/screens/story/CharacterDialog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -188,6 +189,35 @@ engine::GameObject* Dialog::GetCurrentPlayer() {
     return (isUseCustomCharacter || isPlayerSpeaking) ? myPlayer.Get() : opPlayer.Get();
 }
 
+Dialog::BoxSide Dialog::SpeakerSide(engine::GameObject* speaker) {
+    if (const auto* named = speaker ? speaker->GetComponent<CharacterDialog>() : nullptr) {
+        if (named->dialogue_pos == CharacterDialog::LEFT) return BoxSide::Left;
+        if (named->dialogue_pos == CharacterDialog::RIGHT) return BoxSide::Right;
+        if (named->dialogue_pos == CharacterDialog::CENTER) return BoxSide::Centre;
+    }
+    const float x = speaker ? speaker->transform()->position().x : 0.0f;
+    if (x >= -2.0f && x <= 2.0f) return BoxSide::Centre;
+    return x < 0 ? BoxSide::Left : BoxSide::Right;
+}
+
+void Dialog::PlaceBox(engine::GameObject* speaker) {
+    const BoxSide side = SpeakerSide(speaker);
+    if (isPortraitChanged && side != BoxSide::Centre) {
+        const engine::Vec3 scale = side == BoxSide::Left ? engine::Vec3{-1, 1, 1} : engine::Vec3{1, 1, 1};
+        if (engine::anim::Animator* box = animBoxState.Get()) box->transform()->SetLocalScale(scale);
+        if (engine::GameObject* frame = boxFrame.Get()) frame->transform()->SetLocalScale(scale);
+    }
+    engine::anim::Animator* box = animBoxState.Get();
+    if (!box) return;
+    const std::string prefix = side == BoxSide::Centre ? "center-" : "";
+    if (isPortraitChanged) {
+        box->SetTrigger(prefix + boxState + "-open");
+        if (dialogCloseSound) AudioManager2::Instance()->PlaySFX(dialogCloseSound);
+    } else if (isBoxStateChanged) {
+        box->SetTrigger(prefix + boxState);
+    }
+}
+
 void Dialog::ShowLine() {
     if (isUseCustomCharacter) {
         for (const auto& custom : listCustomPlayer) {
@@ -217,19 +247,7 @@ void Dialog::ShowLine() {
                                   : (opPlayerSound ? opPlayerSound : defaultPlayerSound);
     voiceWait_ = voice_ ? static_cast<float>(voice_->Length()) : 0.0f;
 
-    if (engine::anim::Animator* box = animBoxState.Get()) {
-        const float x = speaker ? speaker->transform()->position().x : 0.0f;
-        const bool centred = x >= -2.0f && x <= 2.0f;
-        const std::string prefix = centred ? "center-" : "";
-        if (isPortraitChanged) {
-            if (!centred)
-                box->transform()->SetLocalScale(x < 0 ? engine::Vec3{-1, 1, 1} : engine::Vec3{1, 1, 1});
-            box->SetTrigger(prefix + boxState + "-open");
-            if (dialogCloseSound) AudioManager2::Instance()->PlaySFX(dialogCloseSound);
-        } else if (isBoxStateChanged) {
-            box->SetTrigger(prefix + boxState);
-        }
-    }
+    PlaceBox(speaker);
     if (speaker) {
         if (auto* frames = speaker->GetComponent<ImageAnimate>()) frames->Play();
         if (auto* animator = speaker->GetComponent<engine::anim::Animator>();

@@ -48,6 +48,9 @@ public:
     bool autoRun = false;
     bool hasExpression = false;
     engine::Ref<engine::anim::Animator> animBoxState;
+    /// The box's art without its text (optional): mirrored towards the speaker as the animated box
+    /// is, so that the text never reads backwards.
+    engine::Ref<engine::GameObject> boxFrame;
 
     // --- Run time ---
     DialogueScript script;
@@ -83,6 +86,11 @@ public:
     void OnDestroy() override;
 
 private:
+    enum class BoxSide { Left, Centre, Right };
+    /// The side of the speaker's box: its CharacterDialog position, else where it stands.
+    static BoxSide SpeakerSide(engine::GameObject* speaker);
+    /// Turns the box towards the speaker and sets its animation.
+    void PlaceBox(engine::GameObject* speaker);
     void Advance();
     void ShowLine();
     void CompleteTyping();

@@ -1,6 +1,7 @@
 #include "engine/gfx/SpriteAtlas.h"
 
 #include "engine/gfx/TextureCache.h"
+#include "engine/res/Resources.h"
 #include "engine/store/FileIO.h"
 
 #include <SDL.h>
@@ -87,4 +88,25 @@ TEST(SpriteAtlasTest, LoadReadsTheImageBesideTheIndexOnly) {
     EXPECT_FALSE(escaped.texture());
     EXPECT_EQ(escaped.size(), 1u); // the frames still read; they draw nothing
     EXPECT_TRUE(SpriteAtlas::Load((dir / "missing.xml").string()).empty());
+}
+
+// A content bundle mounts its files as a resource root: its atlas and picture are found by the
+// same relative paths as packaged ones, and no longer once the root is gone.
+TEST(SpriteAtlasTest, AnAtlasUnderAnAddedResourceRootLoadsByItsRelativePath) {
+    auto root = std::filesystem::path(::testing::TempDir()) / "ostrebay_mounted";
+    std::filesystem::create_directories(root / "sprites" / "mounted");
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(IMG_SavePNG(image, (root / "sprites/mounted/atlas.png").string().c_str()), 0);
+    SDL_FreeSurface(image);
+    ASSERT_TRUE(store::WriteFileAtomic(root / "sprites/mounted/atlas.xml", Fixture()));
+    const std::string path = "sprites/mounted/atlas.xml";
+    EXPECT_TRUE(SpriteAtlas::Load(path).empty()) << "not found before the root is added";
+
+    res::Resources::AddRoot(root);
+    SpriteAtlas atlas = SpriteAtlas::Load(path);
+    res::Resources::RemoveRoot(root);
+    ASSERT_TRUE(atlas.texture());
+    EXPECT_EQ(atlas.texture()->width(), 64);
+    EXPECT_FALSE(atlas.empty());
+    std::filesystem::remove_all(root);
 }

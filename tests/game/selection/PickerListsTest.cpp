@@ -6,10 +6,12 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/scenes/SkinTemplates.h"
 #include "game/screens/RunServices.h"
 #include "game/selection/CharacterCoinPrice.h"
 #include "game/selection/CharacterDetailUI.h"
+#include "game/selection/CharacterResourceCollectionController.h"
 #include "game/selection/CharacterTestSongUI.h"
 #include "game/selection/ListCharacterController.h"
 #include "game/selection/ListNoteSelect.h"
@@ -252,3 +254,41 @@ TEST(CharacterDataOffsets, TheFirstEntryForTheSongWinsElseTheCommonOnes) {
     EXPECT_EQ(data.GetInstOffsets("Tutorial"), data.commonInstOffsets) << "ids match exactly";
     EXPECT_EQ(data.GetInstOffsets(""), data.commonInstOffsets);
 }
+
+namespace {
+
+TEST_F(PickerListsTest, ACharacterListShowsTheCollectionThatADownloadPutInPlace) {
+    auto* selection = game::SelectedCharacterResource::Instance();
+    const auto held = selection->heroes;
+    auto packaged = std::make_shared<game::CharacterResourceCollection>();
+    packaged->name = "heroes";
+    packaged->characterResources = {{}, {}};
+    packaged->characterResources[0].id = "default-hero";
+    packaged->characterResources[1].id = "hero-night";
+    selection->heroes = packaged;
+    auto* list = MakeList<game::CharacterResourceCollectionController>("", {"default-hero"});
+    list->gameObject()->name = game::CharacterResourceCollectionController::HERO_LIST;
+    list->collectionResourcePath = "characters/collections/heroes";
+    PlayerDataStore::UnlockCharacter("", "hero-night", 1);
+    list->gameObject()->SetActive(true);
+    Frames(1);
+    list->OnCellClick(1);
+    ASSERT_EQ(list->cells.size(), 2u);
+
+    auto downloaded = std::make_shared<game::CharacterResourceCollection>(*packaged);
+    downloaded->characterResources.insert(downloaded->characterResources.begin() + 1,
+                                          game::CharacterResource{});
+    downloaded->characterResources[1].id = "hero-sky";
+    selection->heroes = downloaded;
+    Frames(1);
+    ASSERT_EQ(list->cells.size(), 3u);
+    EXPECT_EQ(list->cells[1].characterModel, "hero-sky");
+    // The item whose details were up is still the current one, at its new place.
+    ASSERT_EQ(list->currentCell, 2);
+    EXPECT_EQ(list->cells[2].characterModel, "hero-night");
+    Frames(1);
+    EXPECT_EQ(list->cells.size(), 3u) << "listed once";
+    selection->heroes = held;
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/settings/SettingController.h"
+#include "game/screens/story/CharacterDialog.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -139,3 +140,32 @@ TEST_F(DialogTest, TheFirstWeeksDialoguesFollowTheLanguageAndOthersFallBackToEng
     EXPECT_EQ(firstLines.size(), 11u) << "each language has its own text";
     game::SettingController::CurrentLanguage(1);
 }
+namespace {
+
+TEST_F(DialogTest, TheBoxTurnsToTheSideTheSpeakersDialoguePositionNames) {
+    game::Dialog* dialog = MakeBox();
+    engine::GameObject* frame = engine::GameObject::Create("Frame", dialog->transform());
+    dialog->boxFrame = frame;
+    // Both stand right of the centre; the named positions decide, an unknown name does not.
+    dialog->opPlayer->transform()->SetPosition({5, 0, 0});
+    dialog->myPlayer->transform()->SetPosition({5, 0, 0});
+    dialog->opPlayer->AddComponent<game::CharacterDialog>()->dialogue_pos = game::CharacterDialog::LEFT;
+    auto* hero = dialog->myPlayer->AddComponent<game::CharacterDialog>();
+    hero->dialogue_pos = "somewhere";
+    dialog->LoadText(THREE_LINES, {});
+    EXPECT_FLOAT_EQ(frame->transform()->localScale().x, -1.0f) << "the rival's box is on the left";
+    Frames(30);
+    dialog->OnMouseUp();
+    EXPECT_FLOAT_EQ(frame->transform()->localScale().x, 1.0f) << "the hero stands right";
+
+    // Centred: the box keeps its side.
+    game::Dialog* other = MakeBox();
+    other->boxFrame = engine::GameObject::Create("Frame", other->transform());
+    other->boxFrame->transform()->SetLocalScale({-1, 1, 1});
+    other->opPlayer->AddComponent<game::CharacterDialog>()->dialogue_pos = game::CharacterDialog::CENTER;
+    other->opPlayer->transform()->SetPosition({-9, 0, 0});
+    other->LoadText(THREE_LINES, {});
+    EXPECT_FLOAT_EQ(other->boxFrame->transform()->localScale().x, -1.0f);
+}
+
+} // namespace
