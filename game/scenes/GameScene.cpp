@@ -392,7 +392,9 @@ ControllerFactory FindControllerType(std::string_view type) {
     static const std::map<std::string_view, ControllerFactory> TYPES = {
         {"GameController", [](engine::GameObject& go) { return go.AddComponent<GameController>(); }},
         {"LandscapeGameController",
-         [](engine::GameObject& go) -> GameController* { return go.AddComponent<LandscapeGameController>(); }},
+         [](engine::GameObject& go) -> GameController* {
+             return go.AddComponent<LandscapeGameController>();
+         }},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;
@@ -417,7 +419,8 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     engine::GameObject* longNote = BuildLongNoteTemplate(templates->transform());
     engine::GameObject* touchEffect = TouchEffect::CreateTemplate(templates->transform());
     engine::GameObject* judgementText = TextScoreBonusEffect::CreateTemplate(nullptr);
-    judgementText->transform()->SetPosition({0, -1.4f, 0});
+    // Landscape play shows it 1.5 lower, in the gap between the two tap areas under the stage.
+    judgementText->transform()->SetPosition({0, landscape ? 0.05f : -1.4f, 0});
     if (auto* label = judgementText->GetComponent<engine::text::TextRenderer>()) label->style.fontSize = 34;
 
     engine::GameObject* musicObject = At("MusicController", {});
@@ -433,6 +436,8 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
         scaler->referenceResolution = {portrait.y, portrait.x};
     }
     HealthBar* healthBar = BuildHealthBar(canvasObject->transform());
+    // Landscape: the bar keeps to the bottom edge, clear of the receptors and the judgement column.
+    if (landscape) engine::ui::RectTransform::Ensure(healthBar->gameObject())->SetAnchoredPosition({0, 60});
     GameUI* hud = BuildHud(canvasObject->transform());
     hud->listStartGame.emplace_back(healthBar->gameObject());
     MusicTimeBar* timeBar = BuildTimeBar(canvasObject->transform());

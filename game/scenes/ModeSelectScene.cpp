@@ -360,10 +360,10 @@ engine::ui::Button* TapAreaChoice(Transform* parent, const std::string& name, co
     MakeLabel(button->transform(), "Caption", caption, TOP, {240, 50}, {0, -40}, 28);
     static const char* const LANES[] = {"left", "down", "up", "right"};
     for (int lane = 0; lane < 4; ++lane)
-        *lanes[static_cast<std::size_t>(lane)] = Ref<engine::ui::Image>(
-            Icon(button->transform(), std::string("Lane_") + LANES[lane],
-                 std::string("sprites/notes/receptor_") + LANES[lane] + "_idle.png", {0.5f, 0},
-                 {52, 52}, {-84.0f + 56.0f * lane, 70}));
+        *lanes[static_cast<std::size_t>(lane)] =
+            Ref<engine::ui::Image>(Icon(button->transform(), std::string("Lane_") + LANES[lane],
+                                        std::string("sprites/notes/receptor_") + LANES[lane] + "_idle.png",
+                                        {0.5f, 0}, {52, 52}, {-84.0f + 56.0f * lane, 70}));
     return button;
 }
 
@@ -386,8 +386,10 @@ void BuildTapAreaPicker(Transform* canvas) {
                               {&picker->left2, &picker->down2, &picker->up2, &picker->right2}, [ref] {
                                   if (ref) ref->OnSelectControlMode2();
                               });
-    picker->imageButtonControl1 = Ref<engine::ui::Image>(one->gameObject()->GetComponent<engine::ui::Image>());
-    picker->imageButtonControl2 = Ref<engine::ui::Image>(two->gameObject()->GetComponent<engine::ui::Image>());
+    picker->imageButtonControl1 =
+        Ref<engine::ui::Image>(one->gameObject()->GetComponent<engine::ui::Image>());
+    picker->imageButtonControl2 =
+        Ref<engine::ui::Image>(two->gameObject()->GetComponent<engine::ui::Image>());
     Btn(
         t, "TapAreaPlayButton", "Play", {0.5f, 0}, {240, 80}, {0, 70},
         [ref] {
@@ -717,7 +719,8 @@ void BuildModeSelect(engine::Scene&) {
     challenge->SetActive(false);
     BuildLandscapeEntry(free, mref);
     GameObject* landscape = BuildFreePlayLandscape(t, modes);
-    modes->freePlayLandscapeController = Ref<FreePlayController>(landscape->GetComponent<FreePlayController>());
+    modes->freePlayLandscapeController =
+        Ref<FreePlayController>(landscape->GetComponent<FreePlayController>());
     modes->subScenes.emplace_back(landscape);
     landscape->SetActive(false);
     BuildSongOptions(t);
@@ -732,7 +735,8 @@ void BuildLevelSelect(engine::Scene& scene) {
 }
 // The landscape level-select name of the mode-select scene opens on landscape free play.
 void BuildLandscapeLevelSelect(engine::Scene& scene) {
-    engine::store::PreferenceStore::Default().SetString(SceneNames::SCENE_LEVEL_SELECT_LANDSCAPE() + "subScene",
+    engine::store::PreferenceStore::Default().SetString(SceneNames::SCENE_LEVEL_SELECT_LANDSCAPE() +
+                                                            "subScene",
                                                         ModeSelectController::SUBSCENE_FREE_PLAY_LANDSCAPE);
     BuildModeSelect(scene);
 }
@@ -748,7 +752,8 @@ void RegisterModeSelectScene() {
     const std::string& levelSelect = SceneNames::SCENE_LEVEL_SELECT();
     if (levelSelect != modeSelect) engine::SceneManager::Register(levelSelect, BuildLevelSelect);
     const std::string& landscapeSelect = SceneNames::SCENE_LEVEL_SELECT_LANDSCAPE();
-    if (landscapeSelect != modeSelect) engine::SceneManager::Register(landscapeSelect, BuildLandscapeLevelSelect);
+    if (landscapeSelect != modeSelect)
+        engine::SceneManager::Register(landscapeSelect, BuildLandscapeLevelSelect);
 }
 
 } // namespace game

@@ -34,7 +34,8 @@ void GameLandscapeSongUI::StartPlaySong() {
     AudioManager2::Instance()->PlaySFX("confirmMenu");
     SceneLoading::Instance()->StartLoading();
     StartCoroutine(StartRoutine());
-    AnalyticsHub::Instance().GameEvents().LogDesignEvent(AnalyticsEventNames::FreePlayLandscapePlaySong(songID));
+    AnalyticsHub::Instance().GameEvents().LogDesignEvent(
+        AnalyticsEventNames::FreePlayLandscapePlaySong(songID));
 }
 
 } // namespace game

@@ -124,6 +124,8 @@ void LandscapeGameController::SetTapAreaTransparent() {
 engine::Routine LandscapeGameController::ApplyNoteSkinCor() {
     engine::Routine base = GameController::ApplyNoteSkinCor();
     co_await std::move(base);
+    // The opponent's set is faded from the start, not only when the setting changes.
+    SetTapAreaTransparent();
     engine::GameObject* row = tTapArea2.Get();
     if (!row) co_return;
     row->transform()->SetPosition({0.0f, tapAreaPositionY, 0.0f});
@@ -249,6 +251,7 @@ void LandscapeGameController::Start() {
 
 void LandscapeGameController::StartIntroAfterLoad() {
     GameController::StartIntroAfterLoad();
+    SetTapAreaTransparent();
     HideBanner();
     if (BannerArea* area = BannerArea::ins.Get()) area->Hide();
 }
@@ -277,7 +280,8 @@ void LandscapeGameController::FinishSongFlow() {
     AudioManager2* audio = AudioManager2::Instance();
     audio->StopBGM();
     isAnimationDone = true;
-    if (MapData* stage = mapData.Get(); stage && stage->musicInst) audio->PlayBGMusicTemp(stage->musicInst, true);
+    if (MapData* stage = mapData.Get(); stage && stage->musicInst)
+        audio->PlayBGMusicTemp(stage->musicInst, true);
     ScoreMultiplierState::ResetMultipliers();
     AdsManager::Instance().showBannerView(false);
     WinGame();
