@@ -89,6 +89,18 @@ TEST_F(LandscapePlayTest, NotesFallToTheirOwnersAreaAndOnlyThePlayersAreaTakesTo
     EXPECT_TRUE(ShowsPress(gc->tapAreaController2.Get(), 3));
     EXPECT_FALSE(ShowsPress(gc->tapAreaController.Get(), 3));
 
+    // A lane key presses the player's lane too (the left key: the left lane of area 2).
+    Frames(12);
+    auto keys = std::make_shared<engine::input::ScriptedInput>();
+    using When = engine::input::ScriptedInput::When;
+    keys->Key(When::Frame(1), engine::input::KeyCode::D, true);
+    keys->Key(When::Frame(4), engine::input::KeyCode::D, false);
+    keys->Play();
+    Frames(3);
+    EXPECT_TRUE(ShowsPress(gc->tapAreaController2.Get(), 0));
+    EXPECT_FALSE(ShowsPress(gc->tapAreaController.Get(), 0));
+    Frames(2);
+
     // The player's note is hit on the player's area.
     ASSERT_TRUE(TapAtOffset(2.0f, 0.0f));
     Frames(2);
