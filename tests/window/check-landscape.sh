@@ -63,9 +63,10 @@ expect_shape landscape
 wait_log "[GameUI] count: go" 30
 sleep 1.5
 shot landscape-game
-# D held: the left lane of the player's (right-hand) set shows its press, the other set none.
+# D: the left lane of the player's (right-hand) set flashes its press (for 0.12 s), the other set
+# stays idle.
 xdotool keydown d
-sleep 0.3
+sleep 0.03
 shot landscape-keys
 xdotool keyup d
 for key in f j k; do xdotool key --window "$window" --delay 80 "$key"; done
