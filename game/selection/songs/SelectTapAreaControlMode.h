@@ -51,6 +51,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// Leaving the song list closes the picker with it.
+    void OnDisable() override { Hide(); }
     void OnDestroy() override;
 
 private:
