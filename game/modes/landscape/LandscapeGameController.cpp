@@ -20,7 +20,6 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
 #include "game/gameplay/ReceptorAnimations.h"
-#include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/BannerArea.h"
 #include "game/songs/LevelController.h"
@@ -277,14 +276,9 @@ void LandscapeGameController::ShowGameOverScreen() {
 }
 
 void LandscapeGameController::FinishSongFlow() {
-    AudioManager2* audio = AudioManager2::Instance();
-    audio->StopBGM();
-    isAnimationDone = true;
-    if (MapData* stage = mapData.Get(); stage && stage->musicInst)
-        audio->PlayBGMusicTemp(stage->musicInst, true);
-    ScoreMultiplierState::ResetMultipliers();
+    // The banner comes back with the end of the song; the result follows at once, as in the base.
     AdsManager::Instance().showBannerView(false);
-    WinGame();
+    GameController::FinishSongFlow();
 }
 
 void LandscapeGameController::GoToHome() {
