@@ -118,11 +118,13 @@ void GameController::RefreshLaneKeyTouches() {
     // Lane keys press where the receptors are on screen, so that keyboard play takes the touch path.
     engine::gfx::Camera* camera = mainCamera.Get();
     engine::GameObject* row = tTapArea.Get();
-    if (!camera || !row || defaulBoxPos.size() < engine::input::LANE_COUNT) return;
+    // The player's lanes: a mode with two sets side by side may give the player the second.
+    const auto& lanes = GetDefaultBoxPos(false, false);
+    if (!camera || !row || lanes.size() < engine::input::LANE_COUNT) return;
     std::array<engine::Vec2, engine::input::LANE_COUNT> points{};
     const float y = row->transform()->position().y;
     for (int lane = 0; lane < engine::input::LANE_COUNT; ++lane) {
-        engine::GameObject* spawn = defaulBoxPos[static_cast<std::size_t>(lane)].Get();
+        engine::GameObject* spawn = lanes[static_cast<std::size_t>(lane)].Get();
         const float x = spawn ? spawn->transform()->position().x : 0.0f;
         const engine::Vec3 screen = camera->WorldToScreenPoint({x, y, 0.0f});
         points[static_cast<std::size_t>(lane)] = {screen.x, screen.y};

@@ -38,6 +38,7 @@
 #include "game/gameplay/RewardFullAutoShow.h"
 #include "game/gameplay/TapAreaController.h"
 #include "game/gameplay/events/EventHandler.h"
+#include "game/modes/landscape/LandscapeGameController.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
@@ -82,15 +83,18 @@ float LaneX(int lane) {
     return (static_cast<float>(lane) - 1.5f) * LANE_SPACING;
 }
 
+// Landscape play: the camera's half-height, and the two tap areas a quarter of the view in from
+// either side (area 1 on the left).
+constexpr float LANDSCAPE_CAMERA_SIZE = 5.0f;
+constexpr float LANDSCAPE_AREA_X = LANDSCAPE_CAMERA_SIZE * (1920.0f / 1080.0f) * 0.5f;
+
 // Height of the lane spawn points: a note's top edge there lies just below the info line. The
-// canvas and the camera are both fitted to the screen's width (the canvas's reference width is the
-// camera's two widths), so the line's depth below the top edge converts at that ratio.
-float SpawnHeight() {
+// canvas and the camera are both fitted to the screen's width, so the line's depth below the top
+// edge converts at the ratio of the camera's width to the canvas's reference width.
+float SpawnHeight(float cameraSize, float aspect, float referenceWidth) {
     constexpr float NOTE_ART_PIXELS = 160; // the arrow images, drawn at ARROW_PIXELS_PER_UNIT
-    const float top = GameConfig::CAMERA_DEFAULT_WIDTH / (1080.0f / 1920.0f);
-    const float unitsPerPixel =
-        2.0f * GameConfig::CAMERA_DEFAULT_WIDTH / engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION.x;
-    const float infoBottom = top - (INFO_CENTRE_BELOW_TOP + INFO_SIZE.y * 0.5f) * unitsPerPixel;
+    const float unitsPerPixel = 2.0f * cameraSize * aspect / referenceWidth;
+    const float infoBottom = cameraSize - (INFO_CENTRE_BELOW_TOP + INFO_SIZE.y * 0.5f) * unitsPerPixel;
     return infoBottom - INFO_GAP - 0.5f * NOTE_ART_PIXELS / ARROW_PIXELS_PER_UNIT;
 }
 
@@ -123,19 +127,22 @@ engine::gfx::Camera* BuildCamera(ScreenOrientation orientation) {
     auto* camera = go->AddComponent<engine::gfx::Camera>();
     // Authored for the reference screen, so that fitting the stage changes nothing there.
     const engine::Vec2 screen = ReferenceScreen(orientation);
-    camera->orthographicSize = GameConfig::CAMERA_DEFAULT_WIDTH / (screen.x / screen.y);
+    camera->orthographicSize = orientation == ScreenOrientation::LANDSCAPE
+                                   ? LANDSCAPE_CAMERA_SIZE
+                                   : GameConfig::CAMERA_DEFAULT_WIDTH / (screen.x / screen.y);
     camera->backgroundColor = engine::Color(0.07f, 0.06f, 0.12f);
     return camera;
 }
 
 // The receptor row: one sprite per lane, its states' sprites, and the row's receptor controller.
-engine::GameObject* BuildTapArea(TapAreaController*& controller) {
-    engine::GameObject* row = At("TapArea", {0, GameConfig::LINE_POSITION_Y, 0});
+engine::GameObject* BuildTapArea(TapAreaController*& controller, const std::string& name = "TapArea",
+                                 float laneOffset = 0.0f) {
+    engine::GameObject* row = At(name, {0, GameConfig::LINE_POSITION_Y, 0});
     controller = row->AddComponent<TapAreaController>();
     for (int lane = 0; lane < 4; ++lane) {
         engine::GameObject* receptor =
-            At(std::string("Receptor_") + LANE_NAMES[static_cast<std::size_t>(lane)], {LaneX(lane), 0, 0},
-               row->transform());
+            At(std::string("Receptor_") + LANE_NAMES[static_cast<std::size_t>(lane)],
+               {LaneX(lane) + laneOffset, 0, 0}, row->transform());
         const std::string base =
             std::string("sprites/notes/receptor_") + LANE_NAMES[static_cast<std::size_t>(lane)];
         controller->sNotesLayer1.emplace_back(
@@ -365,6 +372,17 @@ void BuildRevivalOffer(engine::Transform* canvas) {
     };
 }
 
+// Tap area 2 of the landscape scene, on the right, with its own lane anchors.
+void BuildSecondTapArea(LandscapeGameController& gc, float spawnY) {
+    TapAreaController* receptors = nullptr;
+    engine::GameObject* row = BuildTapArea(receptors, "TapArea2", LANDSCAPE_AREA_X);
+    gc.tTapArea2 = row;
+    gc.tapAreaController2 = receptors;
+    for (int lane = 0; lane < 4; ++lane)
+        gc.defaultBoxPos2.emplace_back(
+            At("LaneSpawn2_" + std::to_string(lane), {LaneX(lane) + LANDSCAPE_AREA_X, spawnY, 0}));
+}
+
 // --- Scene -------------------------------------------------------------------------------------
 
 // The game controllers a game scene can be built with, by the mode table's controller type.
@@ -373,6 +391,10 @@ using ControllerFactory = GameController* (*)(engine::GameObject&);
 ControllerFactory FindControllerType(std::string_view type) {
     static const std::map<std::string_view, ControllerFactory> TYPES = {
         {"GameController", [](engine::GameObject& go) { return go.AddComponent<GameController>(); }},
+        {"LandscapeGameController",
+         [](engine::GameObject& go) -> GameController* {
+             return go.AddComponent<LandscapeGameController>();
+         }},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;
@@ -384,8 +406,11 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     engine::GameObject* container = At("BoxsContainer", {});
     engine::GameObject* bottom = At("BottomLine", {0, -LINE_DISTANCE, 0});
     engine::GameObject* top = At("TopLine", {0, LINE_DISTANCE, 0});
+    const bool landscape = mode.orientation == ScreenOrientation::LANDSCAPE;
+    // Landscape scenes hold two tap areas side by side; portrait ones one, centred.
+    const float area1X = landscape ? -LANDSCAPE_AREA_X : 0.0f;
     TapAreaController* receptors = nullptr;
-    engine::GameObject* tapArea = BuildTapArea(receptors);
+    engine::GameObject* tapArea = BuildTapArea(receptors, "TapArea", area1X);
 
     // Templates stay inactive: the pools copy them.
     engine::GameObject* templates = At("Templates", {});
@@ -394,7 +419,8 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     engine::GameObject* longNote = BuildLongNoteTemplate(templates->transform());
     engine::GameObject* touchEffect = TouchEffect::CreateTemplate(templates->transform());
     engine::GameObject* judgementText = TextScoreBonusEffect::CreateTemplate(nullptr);
-    judgementText->transform()->SetPosition({0, -1.4f, 0});
+    // Landscape play shows it 1.5 lower, in the gap between the two tap areas under the stage.
+    judgementText->transform()->SetPosition({0, landscape ? 0.05f : -1.4f, 0});
     if (auto* label = judgementText->GetComponent<engine::text::TextRenderer>()) label->style.fontSize = 34;
 
     engine::GameObject* musicObject = At("MusicController", {});
@@ -410,6 +436,8 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
         scaler->referenceResolution = {portrait.y, portrait.x};
     }
     HealthBar* healthBar = BuildHealthBar(canvasObject->transform());
+    // Landscape: the bar keeps to the bottom edge, clear of the receptors and the judgement column.
+    if (landscape) engine::ui::RectTransform::Ensure(healthBar->gameObject())->SetAnchoredPosition({0, 60});
     GameUI* hud = BuildHud(canvasObject->transform());
     hud->listStartGame.emplace_back(healthBar->gameObject());
     MusicTimeBar* timeBar = BuildTimeBar(canvasObject->transform());
@@ -441,9 +469,13 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     gc->gDefaultTapArea = tapArea;
     gc->perfectArea = tapArea;
     gc->tapAreaController = receptors;
+    const engine::Vec2 screen = ReferenceScreen(mode.orientation);
+    const engine::Vec2 canvasSize = scaler->referenceResolution;
+    const float spawnY = SpawnHeight(camera->orthographicSize, screen.x / screen.y, canvasSize.x);
     for (int lane = 0; lane < 4; ++lane)
         gc->defaulBoxPos.emplace_back(
-            At("LaneSpawn" + std::to_string(lane), {LaneX(lane), SpawnHeight(), 0}));
+            At("LaneSpawn" + std::to_string(lane), {LaneX(lane) + area1X, spawnY, 0}));
+    if (auto* sides = dynamic_cast<LandscapeGameController*>(gc)) BuildSecondTapArea(*sides, spawnY);
     gc->boxSquarePrefab = shortNote;
     gc->boxSquareLongPrefab = longNote;
     gc->touchEffectPrefab = touchEffect;

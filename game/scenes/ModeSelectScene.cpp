@@ -1,6 +1,7 @@
 #include "game/scenes/ModeSelectScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
@@ -14,11 +15,14 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/core/config/RemoteSwitch.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/modes/landscape/GameLandscapeSongUI.h"
 #include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/widgets/ImageScaleTick.h"
+#include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/presentation/widgets/SomethingWentWrong.h"
 #include "game/scenes/BoostRowBuilding.h"
@@ -36,6 +40,7 @@
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SelectGameNoteDirection.h"
 #include "game/selection/songs/SelectMode.h"
+#include "game/selection/songs/SelectTapAreaControlMode.h"
 #include "game/selection/songs/SongOptionPopup.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/WeekProgressionUI.h"
@@ -44,6 +49,7 @@
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -134,9 +140,9 @@ SelectMode* Difficulty(Transform* parent, const std::string& name, Vec2 anchor, 
 
 // --- Song card template ---
 
-SongUI* BuildSongCard(Transform* parent) {
+SongUI* BuildSongCardWith(Transform* parent, SongUI* (*addCard)(GameObject*)) {
     GameObject* go = Panel(parent, "SongCard", TOP, {600, 290}, {0, 0});
-    auto* card = go->AddComponent<SongUI>();
+    SongUI* card = addCard(go);
     card->cellIdentifier = "SongCard";
     card->mainBackground = Ref<engine::ui::Image>(go->GetComponent<engine::ui::Image>());
     Ref<SongUI> ref(card);
@@ -244,6 +250,12 @@ SongUI* BuildSongCard(Transform* parent) {
     return card;
 }
 
+// A card of type Card (the free-play card or a mode's).
+template <class Card>
+SongUI* BuildSongCard(Transform* parent) {
+    return BuildSongCardWith(parent, [](GameObject* go) -> SongUI* { return go->AddComponent<Card>(); });
+}
+
 engine::ui::RecyclingListCell* BuildNoticeRow(Transform* parent) {
     GameObject* go = Panel(parent, "NoticeRow", TOP, {600, 110}, {0, 0}, {0.3f, 0.2f, 0.1f, 0.95f});
     MakeLabel(go->transform(), "Text", "Earn 3 stars on a song to open the next ones", CENTRE, {580, 100},
@@ -256,12 +268,16 @@ engine::ui::RecyclingListCell* BuildNoticeRow(Transform* parent) {
 
 // --- Free play ---
 
-GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes) {
-    GameObject* panel = Screen(canvas, ModeSelectController::SUBSCENE_FREE_PLAY);
+GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
+                          const char* name = ModeSelectController::SUBSCENE_FREE_PLAY,
+                          const char* title = "Free play", GameMode mode = GameMode::FreePlay,
+                          SongUI* (*makeCard)(Transform*) = BuildSongCard<SongUI>) {
+    GameObject* panel = Screen(canvas, name);
     auto* controller = panel->AddComponent<FreePlayController>();
+    controller->gameMode = mode;
     Ref<FreePlayController> ref(controller);
     Transform* t = panel->transform();
-    MakeLabel(t, "Title", "Free play", TOP, {400, 60}, {0, -40}, 40);
+    MakeLabel(t, "Title", title, TOP, {400, 60}, {0, -40}, 40);
     Btn(t, "BackButton", "Back", {0, 1}, {120, 60}, {75, -40}, [ref] {
         if (ref) ref->OnBackButtonClick();
     });
@@ -274,9 +290,10 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes) {
 
     GameObject* listObject = GameObject::Create("ListSongController", t);
     auto* list = listObject->AddComponent<ListSongController>();
+    list->gameMode = mode;
     list->scroller = Ref<engine::ui::RecyclingList>(recycling);
     Transform* templates = Empty(t, "Templates", TOP, {600, 300}, {0, 0})->transform();
-    SongUI* card = BuildSongCard(templates);
+    SongUI* card = makeCard(templates);
     list->songPrefab = Ref<SongUI>(card);
     list->songPrefabNew = Ref<SongUI>(card);
     list->songAdsPrefab = Ref<SongUI>(card);
@@ -319,6 +336,89 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes) {
     controller->subScenes = {};
     (void)modes;
     return panel;
+}
+
+// --- Landscape free play ---
+
+// The landscape row: the free-play card without the note-direction switch (the landscape scenes
+// play falling notes only).
+SongUI* BuildLandscapeSongCard(Transform* parent) {
+    SongUI* card = BuildSongCard<GameLandscapeSongUI>(parent);
+    card->gameObject()->name = "LandscapeSongCard";
+    card->cellIdentifier = "LandscapeSongCard";
+    if (SelectGameNoteDirection* direction = card->selectGameNoteDirection.Get())
+        engine::DestroyImmediate(direction->gameObject());
+    card->selectGameNoteDirection = {};
+    return card;
+}
+
+// One choice of the tap-area picker: a button showing the four lanes of its set.
+engine::ui::Button* TapAreaChoice(Transform* parent, const std::string& name, const std::string& caption,
+                                  Vec2 offset, std::array<Ref<engine::ui::Image>*, 4> lanes,
+                                  std::function<void()> onClick) {
+    engine::ui::Button* button = Btn(parent, name, "", TOP, {250, 220}, offset, std::move(onClick));
+    MakeLabel(button->transform(), "Caption", caption, TOP, {240, 50}, {0, -40}, 28);
+    static const char* const LANES[] = {"left", "down", "up", "right"};
+    for (int lane = 0; lane < 4; ++lane)
+        *lanes[static_cast<std::size_t>(lane)] =
+            Ref<engine::ui::Image>(Icon(button->transform(), std::string("Lane_") + LANES[lane],
+                                        std::string("sprites/notes/receptor_") + LANES[lane] + "_idle.png",
+                                        {0.5f, 0}, {52, 52}, {-84.0f + 56.0f * lane, 70}));
+    return button;
+}
+
+// The picker the landscape rows open before play: which of the two sets the player controls.
+void BuildTapAreaPicker(Transform* canvas) {
+    GameObject* root = GameObject::Create("SelectTapAreaControlMode", canvas);
+    PlaceRect(root, CENTRE, {640, 1138}, {0, 0});
+    auto* picker = root->AddComponent<SelectTapAreaControlMode>();
+    Ref<SelectTapAreaControlMode> ref(picker);
+    GameObject* box =
+        Panel(root->transform(), "TapAreaPicker", CENTRE, {580, 520}, {0, 0}, {0.12f, 0.12f, 0.22f, 0.98f});
+    picker->container = Ref<GameObject>(box);
+    Transform* t = box->transform();
+    MakeLabel(t, "Title", "Choose your lanes", TOP, {480, 60}, {0, -50}, 34);
+    auto* one = TapAreaChoice(t, "TapArea1Button", "Left set", {-140, -220},
+                              {&picker->left1, &picker->down1, &picker->up1, &picker->right1}, [ref] {
+                                  if (ref) ref->OnSelectControlMode1();
+                              });
+    auto* two = TapAreaChoice(t, "TapArea2Button", "Right set", {140, -220},
+                              {&picker->left2, &picker->down2, &picker->up2, &picker->right2}, [ref] {
+                                  if (ref) ref->OnSelectControlMode2();
+                              });
+    picker->imageButtonControl1 =
+        Ref<engine::ui::Image>(one->gameObject()->GetComponent<engine::ui::Image>());
+    picker->imageButtonControl2 =
+        Ref<engine::ui::Image>(two->gameObject()->GetComponent<engine::ui::Image>());
+    Btn(
+        t, "TapAreaPlayButton", "Play", {0.5f, 0}, {240, 80}, {0, 70},
+        [ref] {
+            if (ref) ref->OnPlaySong();
+        },
+        34);
+    Btn(t, "TapAreaCloseButton", "X", {1, 1}, {56, 56}, {-36, -36}, [ref] {
+        if (ref) ref->Hide();
+    });
+    box->SetActive(false);
+}
+
+GameObject* BuildFreePlayLandscape(Transform* canvas, ModeSelectController* modes) {
+    GameObject* panel = BuildFreePlay(canvas, modes, ModeSelectController::SUBSCENE_FREE_PLAY_LANDSCAPE,
+                                      "Landscape", GameMode::FreePlayLandscape, BuildLandscapeSongCard);
+    BuildTapAreaPicker(panel->transform());
+    return panel;
+}
+
+// The free-play panel's way to its landscape variant (a remote switch can hide it).
+void BuildLandscapeEntry(GameObject* freePlay, Ref<ModeSelectController> modes) {
+    auto* button = Btn(
+        freePlay->transform(), "FreePlayLandscapeButton", "Landscape", {1, 1}, {130, 60}, {-70, -40},
+        [modes] {
+            if (modes) modes->OnClickFreePlayLandscape();
+        },
+        22);
+    auto* enable = button->gameObject()->AddComponent<ObjectEnableController>();
+    enable->name = RemoteSwitch::FREE_PLAY_LANDSCAPE_MODE;
 }
 
 // --- Song options ---
@@ -617,6 +717,12 @@ void BuildModeSelect(engine::Scene&) {
     BuildChallengeScreen(challenge);
     modes->subScenes.emplace_back(challenge);
     challenge->SetActive(false);
+    BuildLandscapeEntry(free, mref);
+    GameObject* landscape = BuildFreePlayLandscape(t, modes);
+    modes->freePlayLandscapeController =
+        Ref<FreePlayController>(landscape->GetComponent<FreePlayController>());
+    modes->subScenes.emplace_back(landscape);
+    landscape->SetActive(false);
     BuildSongOptions(t);
     CommonPopup::AddToScene();
 }
@@ -625,6 +731,13 @@ void BuildModeSelect(engine::Scene&) {
 void BuildLevelSelect(engine::Scene& scene) {
     engine::store::PreferenceStore::Default().SetString(SceneNames::SCENE_LEVEL_SELECT() + "subScene",
                                                         ModeSelectController::SUBSCENE_FREE_PLAY);
+    BuildModeSelect(scene);
+}
+// The landscape level-select name of the mode-select scene opens on landscape free play.
+void BuildLandscapeLevelSelect(engine::Scene& scene) {
+    engine::store::PreferenceStore::Default().SetString(SceneNames::SCENE_LEVEL_SELECT_LANDSCAPE() +
+                                                            "subScene",
+                                                        ModeSelectController::SUBSCENE_FREE_PLAY_LANDSCAPE);
     BuildModeSelect(scene);
 }
 } // namespace
@@ -638,6 +751,9 @@ void RegisterModeSelectScene() {
     engine::SceneManager::Register(modeSelect, BuildModeSelect);
     const std::string& levelSelect = SceneNames::SCENE_LEVEL_SELECT();
     if (levelSelect != modeSelect) engine::SceneManager::Register(levelSelect, BuildLevelSelect);
+    const std::string& landscapeSelect = SceneNames::SCENE_LEVEL_SELECT_LANDSCAPE();
+    if (landscapeSelect != modeSelect)
+        engine::SceneManager::Register(landscapeSelect, BuildLandscapeLevelSelect);
 }
 
 } // namespace game

@@ -49,11 +49,12 @@ wait_log "picker '': 'hero-sky' in use" 10
 sleep 1.2
 shot hero-sky
 
-# Home, then the first song.
+# Home, then the tutorial from free play.
 click 0.109 0.035
 wait_log "scene 'Home' loaded" 30
 sleep 0.5
-click 0.5 0.37
+free_play_song tut
+click $CARD_PLAY
 wait_log "scene 'Game' loaded" 45
 wait_log "[GameUI] count: go" 30
 sleep 1.0

@@ -112,6 +112,7 @@ constexpr std::array<GameModeInfo, 14> ROWS = {{
      .name = "FreePlayLandscape",
      .gameScene = Fixed(S::SCENE_GAME_LANDSCAPE),
      .orientation = ScreenOrientation::LANDSCAPE,
+     .controllerType = "LandscapeGameController",
      .leaderboardName = "FreePlayLandscape",
      .resultScene = RESULT,
      .homeScene = MODE_SELECT},

@@ -51,6 +51,8 @@ void ModeSelectController::OpenSubScreen(const std::string& name) {
         if (weekSelect) weekSelect->gameObject()->SetActive(true);
     } else if (sub == SUBSCENE_FREE_PLAY) {
         if (freePlayController) freePlayController->gameObject()->SetActive(true);
+    } else if (sub == SUBSCENE_FREE_PLAY_LANDSCAPE) {
+        if (freePlayLandscapeController) freePlayLandscapeController->gameObject()->SetActive(true);
     } else if (sub.rfind("search_", 0) == 0) {
         const std::string key = sub.substr(7);
         for (const auto& s : subScenes)
@@ -90,6 +92,12 @@ void ModeSelectController::OnClickStoryModeNoteUp() {
 void ModeSelectController::OnClickFreePlay() {
     if (isStartingMode) return;
     OpenMode(GameMode::FreePlay, true, SCENE_LEVEL_SELECT(), SUBSCENE_FREE_PLAY, "FreePlay");
+}
+
+void ModeSelectController::OnClickFreePlayLandscape() {
+    if (isStartingMode) return;
+    OpenMode(GameMode::FreePlayLandscape, true, SCENE_LEVEL_SELECT_LANDSCAPE(), SUBSCENE_FREE_PLAY_LANDSCAPE,
+             "FreePlayLandscape");
 }
 
 void ModeSelectController::OnChallengeMenuClicked() {

@@ -35,11 +35,13 @@ public:
     engine::Ref<WeekSelect> weekSelect;
     engine::Ref<engine::GameObject> gCharacterButton;
     engine::Ref<FreePlayController> freePlayController;
+    engine::Ref<FreePlayController> freePlayLandscapeController;
     bool isStartingMode = false;
 
     void OnClickStoryMode();
     void OnClickStoryModeNoteUp();
     void OnClickFreePlay();
+    void OnClickFreePlayLandscape();
     void OnChallengeMenuClicked();
     void OnClickHome();
     void OnClickStartStoryMode();

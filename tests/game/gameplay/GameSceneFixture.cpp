@@ -129,12 +129,14 @@ void GameSceneTest::WriteSong(const FixtureSong& song) {
     WriteTone(root / "MusicData" / (std::string(SONG_ID) + "_Voices.wav"), song.seconds);
 }
 
-void GameSceneTest::StartSong(GameDifficulty difficulty) {
+void GameSceneTest::StartSong(GameDifficulty difficulty, GameMode mode) {
     LevelController* level = LevelController::Instance();
     level->gameDifficultMode = difficulty;
-    level->StartGame(GameMode::FreePlay, SONG_ID, false);
+    level->StartGame(mode, SONG_ID, false);
     ASSERT_NE(level->GetCurrentSong(), nullptr);
     ASSERT_EQ(level->GetCurrentSong()->id, SONG_ID);
+    // As the song lists do: the screen turns for the game scene first.
+    SceneController::SetScreenOrientation(LevelController::GetSceneGameName());
     ASSERT_TRUE(engine::SceneManager::LoadScene(LevelController::GetSceneGameName()));
 }
 
@@ -184,7 +186,8 @@ float GameSceneTest::LineY() const {
 
 engine::Vec2 GameSceneTest::LaneScreenPoint(int lane) const {
     GameController* gc = Controller();
-    const float x = gc->defaulBoxPos[static_cast<std::size_t>(lane)]->transform()->position().x;
+    const float x =
+        gc->GetDefaultBoxPos(false, false)[static_cast<std::size_t>(lane)]->transform()->position().x;
     const engine::Vec3 screen = gc->mainCamera->WorldToScreenPoint({x, LineY(), 0});
     return {screen.x, screen.y};
 }

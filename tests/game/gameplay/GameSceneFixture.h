@@ -52,7 +52,7 @@ protected:
     /// Writes the chart, the stage and the audio of the song (replacing one written before).
     void WriteSong(const FixtureSong& song);
     /// Starts the song as a song list does: the level controller's StartGame, then the mode's scene.
-    void StartSong(GameDifficulty difficulty = GameDifficulty::normal);
+    void StartSong(GameDifficulty difficulty = GameDifficulty::normal, GameMode mode = GameMode::FreePlay);
     /// Steps frames until the predicate holds; false when `maxFrames` pass first.
     bool RunUntil(const std::function<bool()>& done, int maxFrames);
     /// Steps until the controller plays (after the count and the load); false when it never does.
@@ -65,7 +65,7 @@ protected:
     BoxBase* BoxAt(float seconds) const;
     /// World y of the perfect line.
     float LineY() const;
-    /// Screen point of a lane's receptor.
+    /// Screen point of a lane's receptor (of the player's set).
     engine::Vec2 LaneScreenPoint(int lane) const;
     /// A touch on a lane's receptor that begins in the next frame and lifts `holdFrames` later.
     void Tap(int lane, int holdFrames = 1);

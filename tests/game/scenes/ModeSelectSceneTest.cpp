@@ -8,6 +8,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/modes/landscape/GameLandscapeSongUI.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -77,6 +78,29 @@ TEST_F(ModeSelectSceneTest, FreePlayOpensAsASubScreenOrLoadsItsSceneByVersion) {
     EXPECT_TRUE(modes->isStartingMode);
     modes->OnClickFreePlay(); // busy: nothing
     EXPECT_TRUE(modes->currentSubScene.empty());
+}
+
+TEST_F(ModeSelectSceneTest, LandscapeFreePlayListsLandscapeRowsAndIsReopenedOnReturn) {
+    ModeSelectController* modes = Open();
+    ASSERT_NE(modes, nullptr);
+    modes->OnClickFreePlay();
+    modes->OnClickFreePlayLandscape();
+    Frames(2);
+    EXPECT_EQ(modes->currentSubScene, "FreePlayLandscape");
+    EXPECT_EQ(game::LevelController::ins()->gameMode, game::GameMode::FreePlayLandscape);
+    EXPECT_FALSE(modes->freePlayController->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(modes->freePlayLandscapeController->gameObject()->activeInHierarchy());
+    int rows = 0;
+    for (auto* row : FindObjectsOfType<game::GameLandscapeSongUI>())
+        if (row->gameObject()->activeInHierarchy() && row->hasSong) ++rows;
+    EXPECT_GT(rows, 0);
+
+    // Leaving a landscape game loads mode select again: the landscape list is back.
+    Open();
+    ModeSelectController* again = ModeSelectController::ins.Get();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->currentSubScene, "FreePlayLandscape");
+    EXPECT_TRUE(again->freePlayLandscapeController->gameObject()->activeInHierarchy());
 }
 
 TEST_F(ModeSelectSceneTest, AStoredSearchOpensFreePlayFillsTheBoxAndIsForgotten) {

@@ -95,6 +95,7 @@ TEST_F(GameModeTableTest, AGameSceneIsBuiltForEveryRowWhoseControllerExists) {
     }
     EXPECT_EQ(GameModeTable::Find(GameMode::FreePlay)->controllerType, "GameController");
     EXPECT_EQ(GameModeTable::Find(GameMode::StoryMode)->controllerType, "GameController");
+    EXPECT_EQ(GameModeTable::Find(GameMode::FreePlayLandscape)->controllerType, "LandscapeGameController");
 }
 
 } // namespace
