@@ -1,6 +1,10 @@
 #include "game/selection/songs/WeekProgressionUI.h"
 
 #include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -14,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace game {
 namespace {
@@ -200,44 +205,102 @@ void WeekProgressionUI::UpdateState() {
         scrollRect->SetHorizontalNormalizedPosition(ScrollFraction(level->currentWeek, level->GetMaxWeek()));
 }
 
-void WeekProgressionUI::ScrollToWeek(int week, float) {
-    // The move is immediate here; a week change is a press, and the panel follows at once.
+void WeekProgressionUI::ScrollToWeek(int week, float seconds) {
     SetStates(week);
-    if (scrollRect)
-        scrollRect->SetHorizontalNormalizedPosition(
-            ScrollFraction(week, LevelController::Instance()->GetMaxWeek()));
+    MoveTo(ScrollFraction(week, LevelController::Instance()->GetMaxWeek()), seconds);
 }
 
-void WeekProgressionUI::ScrollToCurrent(float) {
+void WeekProgressionUI::ScrollToCurrent(float seconds) {
     LevelController* level = LevelController::Instance();
-    if (scrollRect)
-        scrollRect->SetHorizontalNormalizedPosition(ScrollFraction(level->currentWeek, level->GetMaxWeek()));
+    MoveTo(ScrollFraction(level->currentWeek, level->GetMaxWeek()), seconds);
 }
+
+void WeekProgressionUI::MoveTo(float fraction, float seconds) {
+    if (!scrollRect) return;
+    engine::tween::Kill(ScrollTweenId());
+    if (seconds <= 0.0f) {
+        scrollRect->SetHorizontalNormalizedPosition(fraction);
+        return;
+    }
+    engine::Ref<engine::ui::ScrollView> view = scrollRect;
+    engine::tween::To([view] { return view ? view->horizontalNormalizedPosition() : 0.0f; },
+                      [view](float x) {
+                          if (view) view->SetHorizontalNormalizedPosition(x);
+                      },
+                      fraction, seconds)
+        .SetId(ScrollTweenId())
+        .SetTarget(this);
+}
+
+std::string WeekProgressionUI::ScrollTweenId() const {
+    // One scroll move at a time per map; a new move replaces the one under way.
+    return "WeekMapScroll" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+}
+
+namespace {
+engine::tween::Tween FadeImage(engine::ui::Image* image, float alpha, float seconds) {
+    engine::Ref<engine::ui::Image> ref(image);
+    return engine::tween::Fade([ref] { return ref ? ref->color : engine::Color{}; },
+                               [ref](engine::Color c) {
+                                   if (ref) ref->color = c;
+                               },
+                               alpha, seconds);
+}
+} // namespace
 
 void WeekProgressionUI::PlayAnimUnlockNextWeek() {
+    engine::tween::KillAll(this);
     LevelController* level = LevelController::Instance();
-    WeekProgressionItem* current = ItemOfWeek(level->currentWeek);
-    if (current) {
-        SetAlpha(current->lockIcon.Get(), 0.0f);
-        SetAlpha(current->clearIcon.Get(), 1.0f);
-        current->SetScale(1.0f);
+    const int currentWeek = level->currentWeek;
+    auto sequence = engine::tween::Sequence::Create();
+    bool any = false;
+    auto fade = [&](const engine::Ref<engine::ui::Image>& image, float alpha) {
+        if (!image) return;
+        sequence.Append(FadeImage(image.Get(), alpha, 0.2f));
+        any = true;
+    };
+    if (WeekProgressionItem* current = ItemOfWeek(currentWeek)) {
+        fade(current->lockIcon, 0.0f);
+        fade(current->clearIcon, 1.0f);
     }
-    for (int w : LevelController::GetNextWeeksCanUnlock(level->currentWeek))
-        if (WeekProgressionItem* next = ItemOfWeek(w)) {
-            SetAlpha(next->lockIcon.Get(), 0.0f);
-            next->SetScale(1.1f);
-        }
+    // The weeks it opens lose their locks one after the other, in node order.
+    for (int w : LevelController::GetNextWeeksCanUnlock(currentWeek))
+        if (WeekProgressionItem* next = ItemOfWeek(w)) fade(next->lockIcon, 0.0f);
+    engine::Ref<WeekProgressionUI> self(this);
+    auto finish = [self, currentWeek] {
+        if (self) self->FinishUnlockNextWeek(currentWeek);
+    };
+    sequence.SetTarget(this);
+    if (any)
+        sequence.OnComplete(finish);
+    else {
+        sequence.Kill();
+        finish();
+    }
+}
+
+void WeekProgressionUI::FinishUnlockNextWeek(int currentWeek) {
+    WeekProgressionItem* current = ItemOfWeek(currentWeek);
+    if (current) current->SetScale(1.0f);
+    for (int w : LevelController::GetNextWeeksCanUnlock(currentWeek))
+        if (WeekProgressionItem* next = ItemOfWeek(w)) next->SetScale(1.1f);
     if (!current) return;
     // The line to each opened week is the one DrawLine drew to it (its index carries the offset).
-    for (const std::string& id : LevelController::GetNextWeeksIdCanUnlock(level->currentWeek)) {
+    for (const std::string& id : LevelController::GetNextWeeksIdCanUnlock(currentWeek)) {
         auto line = current->lineOfNextWeek.find(id);
         if (line != current->lineOfNextWeek.end()) current->ColorLine(line->second, WEEK_LINE_OPEN);
     }
 }
 
 void WeekProgressionUI::PlayAnimClearWeek(int week) {
-    if (WeekProgressionItem* item = ItemOfWeek(week))
-        if (item->weekIcon) item->weekIcon->transform()->SetLocalScale({1, 1, 1});
+    engine::tween::KillAll(this);
+    WeekProgressionItem* item = ItemOfWeek(week);
+    if (!item || !item->weekIcon) return;
+    engine::Transform* icon = item->weekIcon->transform();
+    engine::tween::Sequence::Create()
+        .Append(engine::tween::Scale(icon, 1.5f, 0.2f))
+        .Append(engine::tween::Scale(icon, 1.0f, 0.2f))
+        .SetTarget(this);
 }
 
 } // namespace game

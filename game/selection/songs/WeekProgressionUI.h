@@ -99,6 +99,11 @@ public:
 
 private:
     void SetStates(int selectedWeek);
+    /// Moves the map to a horizontal fraction, at once for 0 seconds.
+    void MoveTo(float fraction, float seconds);
+    std::string ScrollTweenId() const;
+    /// The end of the unlock animation: the scales and the opened lines.
+    void FinishUnlockNextWeek(int currentWeek);
 };
 
 } // namespace game

@@ -1,10 +1,12 @@
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/stores/StatePrefs.h"
 #include "game/gameplay/SongDelivery.h"
+#include "game/screens/RunServices.h"
 #include "game/selection/pickers/PlayerName.h"
 #include "game/selection/pickers/SwapCharacterSelect.h"
 #include "game/selection/songs/ListSongController.h"
@@ -315,4 +317,53 @@ TEST_F(SongChoiceTest, ASkippedWeekNumberDrawsOnLinePathOneAndPastTheLinesNothin
     EXPECT_EQ(a->linePaths[1].points.back().x, 200.0f);
     EXPECT_EQ(a->lineOfNextWeek.at("w3"), 1);
     EXPECT_FALSE(a->DrawLine(*c, WeekProgressionItem::LINE_COUNT));
+}
+
+TEST_F(SongChoiceTest, TheMapUnlockAnimationFadesTheMarksInTurnThenScalesAndOpensTheLines) {
+    LevelController* level = EnsureRunServices();
+    ASSERT_FALSE(level->weeksInfo.empty());
+    level->currentWeek = level->weeksInfo.front().week;
+    const std::vector<int> next = LevelController::GetNextWeeksCanUnlock(level->currentWeek);
+    ASSERT_FALSE(next.empty());
+
+    auto* map = engine::GameObject::Create("map")->AddComponent<WeekProgressionUI>();
+    auto image = [](engine::Transform* parent, const char* name, float alpha) {
+        auto* i = engine::GameObject::Create(name, parent)->AddComponent<engine::ui::Image>();
+        i->color.a = alpha;
+        return engine::Ref<engine::ui::Image>(i);
+    };
+    auto node = [&](int week) {
+        auto* go = engine::GameObject::Create("node", map->transform());
+        auto* item = go->AddComponent<WeekProgressionItem>();
+        item->week = week;
+        item->container = engine::Ref<engine::GameObject>(go);
+        item->lockIcon = image(go->transform(), "lock", 1.0f);
+        item->clearIcon = image(go->transform(), "clear", 0.0f);
+        map->weekItems.emplace_back(item);
+        return item;
+    };
+    WeekProgressionItem* current = node(level->currentWeek);
+    current->SetScale(1.1f);
+    WeekProgressionItem* following = node(next.front());
+
+    map->PlayAnimUnlockNextWeek();
+    Frames(18); // 0.3 s: the current lock is gone, its clear mark on its way, the next lock untouched
+    EXPECT_EQ(current->lockIcon->color.a, 0.0f);
+    EXPECT_GT(current->clearIcon->color.a, 0.0f);
+    EXPECT_LT(current->clearIcon->color.a, 1.0f);
+    EXPECT_EQ(following->lockIcon->color.a, 1.0f);
+    EXPECT_EQ(current->container->transform()->localScale().x, 1.1f) << "scales change at the end";
+    Frames(24);
+    EXPECT_EQ(current->clearIcon->color.a, 1.0f);
+    EXPECT_EQ(following->lockIcon->color.a, 0.0f);
+    EXPECT_EQ(current->container->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(following->container->transform()->localScale().x, 1.1f);
+
+    // The clear animation replaces whatever the map still played and bounces the icon back to 1.
+    current->weekIcon = image(current->gameObject()->transform(), "icon", 1.0f);
+    map->PlayAnimClearWeek(current->week);
+    Frames(12);
+    EXPECT_EQ(current->weekIcon->transform()->localScale().x, 1.5f);
+    Frames(14);
+    EXPECT_EQ(current->weekIcon->transform()->localScale().x, 1.0f);
 }
