@@ -41,6 +41,8 @@ public:
     void OnClickStoryModeNoteUp();
     void OnClickFreePlay();
     void OnChallengeMenuClicked();
+    /// The character-test list: its own scene below version 1, else its sub-screen.
+    void OnClickCharacterTestMode();
     void OnClickHome();
     void OnClickStartStoryMode();
     void OnClickUnlockWeekWithAds();
