@@ -561,14 +561,14 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
             ->gameObject());
     locker->modeWarning = wref;
     auto* characterTest = Btn(
-        canvas, "CharacterTestButton", "Character test", TOP, {260, 80}, {0, -1020},
+        canvas, "CharacterTestButton", "Character test", TOP, {170, 80}, {225, -820},
         [modes] {
             if (modes) modes->OnClickCharacterTestMode();
         },
-        26);
+        18);
     auto* testLocker = characterTest->gameObject()->AddComponent<CharacterTestModeLocker>();
     testLocker->lockIcon = Ref<GameObject>(
-        Icon(characterTest->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {40, 40}, {-30, 0})
+        Icon(characterTest->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
             ->gameObject());
     testLocker->modeWarning = wref;
     // The warning draws over the buttons.

@@ -265,6 +265,7 @@ void CharacterTestSimulatorGameController::PauseAtUntouchedNotes() {
             BoxBase* box = BoxOf(handle);
             if (!box || box->isTouched || box->isOpponent) continue;
             if (IsBoxOverLine(*box, pauseLineOffset)) {
+                ENGINE_LOG_DEBUG("character test: waiting at the note of {:.2f} s", box->noteStartTime);
                 PauseTutorial();
                 return;
             }
@@ -278,8 +279,11 @@ void CharacterTestSimulatorGameController::PauseAtUntouchedNotes() {
 void CharacterTestSimulatorGameController::OnTouchedBox(BoxBase* box) {
     GameController::OnTouchedBox(box);
     if (!box || box->isOpponent) return;
-    if (Character* singer = character.Get(); singer && singer->IsVoiceEnabled())
+    if (Character* singer = character.Get(); singer && singer->IsVoiceEnabled()) {
         singer->Sing(box->boxBaseData);
+        ENGINE_LOG_DEBUG("character test: '{}' sings the note of {:.2f} s (key {})",
+                         currentCharacter.characterID, box->noteStartTime, box->boxBaseData.midi);
+    }
 }
 
 void CharacterTestSimulatorGameController::HandleTouchSuccessNote(BoxBase& /*box*/) {}

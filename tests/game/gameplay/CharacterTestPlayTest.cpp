@@ -3,7 +3,6 @@
 // change, the mode's coins, and the score line.
 
 #include "GameSceneFixture.h"
-
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/core/config/GameConfig.h"
@@ -14,10 +13,9 @@
 #include "game/songs/CharacterSimulatorMusicController.h"
 #include "game/songs/LevelController.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace game::test {
 namespace {

@@ -1,7 +1,8 @@
 // The character-test song card: its lock worked out per character, and the unlock watches.
 
-#include "PickerFixture.h"
+#include "game/selection/CharacterTestSongUI.h"
 
+#include "PickerFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/MemoryAnalyticsSink.h"
@@ -10,10 +11,8 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/screens/RunServices.h"
-#include "game/selection/CharacterTestSongUI.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using game::CharacterTestSongUI;
@@ -36,7 +35,8 @@ protected:
     }
     CharacterTestSongUI* Card(const std::string& characterId, const game::Song& song) {
         auto* card = engine::GameObject::Create("Card")->AddComponent<CharacterTestSongUI>();
-        card->txtInfo = engine::GameObject::Create("Info", card->transform())->AddComponent<engine::ui::Text>();
+        card->txtInfo =
+            engine::GameObject::Create("Info", card->transform())->AddComponent<engine::ui::Text>();
         card->SetCurrentCharacter({characterId, "", {song.id}});
         // The lock values handed in are wrong on purpose: the card works its own out.
         card->SetInfo("1", song, 2, 99, false, true, 99, nullptr);
