@@ -126,7 +126,36 @@ TEST_F(CharacterTestPlayTest, ANoteThatPassesUnhitStopsTheSongAndCostsNothing) {
     EXPECT_EQ(gc->gameState, GameState::PAUSE);
 }
 
-TEST(CharacterTestScoreLine, FiguresGoIntoTheAuthoredLine) {
+TEST_F(CharacterTestPlayTest, ASecondFingerTakesTheNextNoteWhileTheFirstHoldsALongOne) {
+    FixtureSong song;
+    song.notes = {{2000, 0, 1500}, {2600, 1}};
+    song.seconds = 8;
+    StartCharacterTest(song);
+    ASSERT_TRUE(RunUntilPlaying());
+    ASSERT_TRUE(RunUntil([this] { return BoxAt(2.0f) && BoxAt(2.6f); }, 600));
+    BoxBase* hold = BoxAt(2.0f);
+    BoxBase* next = BoxAt(2.6f);
+    auto script = std::make_shared<engine::input::ScriptedInput>();
+    using When = engine::input::ScriptedInput::When;
+    script->Down(When::Frame(1), 7, {60, 1250});
+    script->Down(When::Frame(3), 8, {900, 1250});
+    script->Up(When::Frame(6), 8);
+    script->Up(When::Frame(8), 7);
+    script->Play();
+    Frames(2);
+    EXPECT_TRUE(hold->isTouched);
+    EXPECT_EQ(hold->touchIndex, 0);
+    EXPECT_FALSE(next->isTouched);
+    Frames(2);
+    EXPECT_TRUE(next->isTouched) << "the held note carries the first finger";
+    EXPECT_EQ(next->touchIndex, 1);
+    EXPECT_FALSE(hold->IsTouchEnd()) << "still held by the first finger";
+}
+
+// The translator is a run-wide object: the engine must own it for the test's length.
+class CharacterTestScoreLine : public testsupport::EngineTest {};
+
+TEST_F(CharacterTestScoreLine, FiguresGoIntoTheAuthoredLine) {
     struct Case {
         int score;
         float speed, accuracy;
