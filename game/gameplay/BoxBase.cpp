@@ -102,7 +102,10 @@ void BoxBase::initBox(int boxID_, int lane_, int animIndex_, bool isOpponent_, b
 
 engine::Routine BoxBase::ShowAfterFixedStep() {
     co_await engine::FixedStep{};
-    isTouched = isTouchEnded = canTouchLong = false;
+    // A frame may pass without a fixed step: a box touched in it (the character test takes a note
+    // wherever it is) keeps its touch and stays hidden.
+    if (isTouched) co_return;
+    isTouchEnded = canTouchLong = false;
     if (isShowNote) SetShown(icon.Get(), true);
 }
 

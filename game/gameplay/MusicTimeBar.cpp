@@ -15,13 +15,19 @@
 namespace game {
 
 namespace {
-// The music controller of the game being played, when its song has an instrumental clip.
+// The song's length: its instrumental clip's, else the song clock's own (a clock without audio).
+float SongLength(const MusicController& music) {
+    const MusicPlayer* player = music.musicPlayer.Get();
+    const float clip = player ? player->GetLength() : 0.0f;
+    return clip > 0 ? clip : music.GetTotalTimePlay();
+}
+
+// The music controller of the game being played, when its song has a length.
 MusicController* PlayingMusic() {
     GameController* game = GameController::THIS.Get();
     if (!game || !game->isPlaying()) return nullptr;
     MusicController* music = game->musicController.Get();
-    MusicPlayer* player = music ? music->musicPlayer.Get() : nullptr;
-    return player && player->GetLength() > 0 ? music : nullptr;
+    return music && SongLength(*music) > 0 ? music : nullptr;
 }
 
 void Show(engine::Component* piece, bool shown) {
@@ -50,8 +56,7 @@ void MusicTimeBar::Update() {
     MusicController* music = PlayingMusic();
     if (!music) return;
     const float start = music->currentSong.startTime;
-    const float end =
-        music->currentSong.endTime > 0 ? music->currentSong.endTime : music->musicPlayer->GetLength();
+    const float end = music->currentSong.endTime > 0 ? music->currentSong.endTime : SongLength(*music);
     const float total = end - start;
     const float t = music->GetCurrentTimePlay() - start;
     if (engine::TextLabel* left = txtTimeLeft.Get())

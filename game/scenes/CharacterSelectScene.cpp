@@ -28,6 +28,7 @@
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/presentation/skins/SelectedSkinResources.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
+#include "game/scenes/CharacterTestPanelBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SkillBarBuilding.h"
 #include "game/screens/MenuSceneController.h"
@@ -286,84 +287,6 @@ MapSelect* BuildMapPicker(Transform* canvas) {
     return list;
 }
 
-// --- The character-test panel ---
-
-GameObject* BuildCharacterTestPanel(Transform* canvas) {
-    GameObject* panel = GameObject::Create("CharacterTest", canvas);
-    auto* rect = engine::ui::RectTransform::Ensure(panel);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    Transform* t = panel->transform();
-
-    GameObject* gridObject = GameObject::Create("Characters", t);
-    PlaceRect(gridObject, TOP, {600, 260}, {0, -340});
-    auto* grid = gridObject->AddComponent<engine::ui::GridLayoutGroup>();
-    grid->cellSize = {110, 120};
-    grid->spacing = {8, 8};
-    grid->constraint = engine::ui::GridConstraint::FIXED_COLUMN_COUNT;
-    grid->constraintCount = 5;
-    grid->childAlignment = engine::ui::TextAnchor::UPPER_CENTER;
-
-    GameObject* item = GameObject::Create("CharacterItem", t);
-    PlaceRect(item, TOP, {110, 120});
-    Panel(item->transform(), "Back", CENTRE, {110, 120}, {0, 0}, {0.85f, 0.9f, 1.0f, 1.0f})->raycastTarget =
-        false;
-    auto* itemUi = item->AddComponent<CharacterItemUI>();
-    itemUi->icon = Picture(item->transform(), "Icon", CENTRE, {90, 90}, {0, 6});
-    engine::Ref<CharacterItemUI> itemRef(itemUi);
-    auto* lock = MakeButton(item->transform(), "Lock", "UNLOCK", {104, 40}, {0, 22},
-                            [itemRef] {
-                                if (itemRef) itemRef->UnlockCharacter();
-                            },
-                            {0.5f, 0.0f});
-    itemUi->iconLock = lock->gameObject();
-    auto* detail = MakeButton(item->transform(), "Detail", "SONGS", {104, 40}, {0, 22},
-                              [itemRef] {
-                                  if (itemRef) itemRef->ShowCharacterDetail();
-                              },
-                              {0.5f, 0.0f});
-    itemUi->btnDetail = detail->gameObject();
-    item->SetActive(false);
-
-    auto* list = panel->AddComponent<ListCharacterController>();
-    list->itemPrefab = itemUi;
-    list->container = gridObject;
-
-    // The detail panel: the character's songs.
-    auto* details = Panel(t, "Details", TOP, {600, 440}, {0, -700}, {0.25f, 0.27f, 0.4f, 1.0f});
-    auto* detailUi = panel->AddComponent<CharacterDetailUI>();
-    detailUi->container = details->gameObject();
-    detailUi->icon = Picture(details->transform(), "Icon", TOP, {90, 90}, {-240, -55});
-    GameObject* songs = GameObject::Create("Songs", details->transform());
-    PlaceRect(songs, TOP, {560, 320}, {0, -270});
-    auto* songGrid = songs->AddComponent<engine::ui::GridLayoutGroup>();
-    songGrid->cellSize = {560, 70};
-    songGrid->spacing = {0, 8};
-    songGrid->constraint = engine::ui::GridConstraint::FIXED_COLUMN_COUNT;
-    songGrid->constraintCount = 1;
-    detailUi->listSongContainer = songs;
-    engine::Ref<CharacterDetailUI> detailRef(detailUi);
-    MakeButton(details->transform(), "Close", "CLOSE", {120, 50}, {230, -40}, [detailRef] {
-        if (detailRef) detailRef->Hide();
-    });
-
-    GameObject* card = GameObject::Create("SongCard", t);
-    PlaceRect(card, TOP, {560, 70});
-    Panel(card->transform(), "Back", CENTRE, {560, 70}, {0, 0}, {0.85f, 0.9f, 1.0f, 1.0f})->raycastTarget =
-        false;
-    auto* cardUi = card->AddComponent<CharacterTestSongUI>();
-    cardUi->txtPosition = MakeLabel(card->transform(), "Position", "", {0.0f, 0.5f}, {50, 60}, {35, 0}, 26);
-    cardUi->txtName = MakeLabel(card->transform(), "Name", "", {0.0f, 0.5f}, {280, 60}, {210, 0}, 24);
-    cardUi->txtInfo = MakeLabel(card->transform(), "Info", "", {1.0f, 0.5f}, {160, 60}, {-90, 0}, 22);
-    cardUi->gLock =
-        Marker(card->transform(), "Lock", "LOCKED", {-230, 0}, {0.8f, 0.2f, 0.2f, 1.0f})->gameObject();
-    card->SetActive(false);
-    detailUi->songUIPrefab = cardUi;
-    details->gameObject()->SetActive(false);
-    panel->SetActive(false);
-    return panel;
-}
-
 // --- The scene ---
 
 void BuildCharacterSelect(engine::Scene&) {
@@ -431,7 +354,8 @@ void BuildCharacterSelect(engine::Scene&) {
     combos->listSpriteDefault = {"default-combo-text"};
     combos->isShowAvatarWhenLocked = false;
     view->listComboText = combos;
-    GameObject* characterTest = BuildCharacterTestPanel(t);
+    GameObject* characterTest = BuildCharacterTestPanel(t, "CharacterTest");
+    characterTest->SetActive(false);
     view->otherPanels.push_back(characterTest);
 
     // Two rows of tabs.

@@ -47,6 +47,8 @@
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/rewards/LuckyStarItem.h"
 #include "game/scenes/BannerAreaBuilding.h"
+#include "game/scenes/CharacterTestGameScene.h"
+#include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/LuckyStarBoostBuilding.h"
 #include "game/scenes/SceneBuilding.h"
@@ -207,11 +209,11 @@ engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, e
     return image;
 }
 
-HealthBar* BuildHealthBar(engine::Transform* canvas) {
+HealthBar* BuildHealthBar(engine::Transform* canvas, HealthBar* (*addBar)(engine::GameObject&)) {
     HealthBarLook look;
     look.player = engine::Color(0.35f, 0.85f, 0.4f);
     look.opponent = engine::Color(0.9f, 0.3f, 0.3f);
-    return BuildHealthBarObject(canvas, look);
+    return BuildHealthBarObject(canvas, look, addBar);
 }
 
 // The frame counter in the top-left corner; the player's settings show or hide it.
@@ -254,9 +256,9 @@ engine::GameObject* FullScreen(const std::string& name, engine::Transform* paren
     return go;
 }
 
-GameUI* BuildHud(engine::Transform* canvas) {
+GameUI* BuildHud(engine::Transform* canvas, GameUI* (*addHud)(engine::GameObject&)) {
     engine::GameObject* go = FullScreen("GameUI", canvas);
-    auto* ui = go->AddComponent<GameUI>();
+    GameUI* ui = addHud ? addHud(*go) : go->AddComponent<GameUI>();
     ui->textInfo =
         MakeLabel(go->transform(), "Info", "", {0.5f, 1.0f}, INFO_SIZE, {0, -INFO_CENTRE_BELOW_TOP}, 24);
     engine::GameObject* count = FullScreen("CountDown", go->transform());
@@ -385,22 +387,26 @@ void BuildSecondTapArea(LandscapeGameController& gc, float spawnY) {
 
 // --- Scene -------------------------------------------------------------------------------------
 
-// The game controllers a game scene can be built with, by the mode table's controller type.
-using ControllerFactory = GameController* (*)(engine::GameObject&);
+// The game controllers a game scene can be built with, by the mode table's controller type, with
+// the mode's own parts of the scene.
+using ControllerFactory = const GameSceneKit*;
 
 ControllerFactory FindControllerType(std::string_view type) {
-    static const std::map<std::string_view, ControllerFactory> TYPES = {
-        {"GameController", [](engine::GameObject& go) { return go.AddComponent<GameController>(); }},
-        {"LandscapeGameController",
-         [](engine::GameObject& go) -> GameController* {
-             return go.AddComponent<LandscapeGameController>();
-         }},
+    static const GameSceneKit PLAIN{
+        [](engine::GameObject& go) -> GameController* { return go.AddComponent<GameController>(); }};
+    static const GameSceneKit LANDSCAPE{[](engine::GameObject& go) -> GameController* {
+        return go.AddComponent<LandscapeGameController>();
+    }};
+    static const std::map<std::string_view, const GameSceneKit*> TYPES = {
+        {"GameController", &PLAIN},
+        {"LandscapeGameController", &LANDSCAPE},
+        {"CharacterTestSimulatorGameController", &CharacterTestSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;
 }
 
-void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
+void BuildGame(const GameModeInfo& mode, ControllerFactory kit) {
     engine::gfx::Camera* camera = BuildCamera(mode.orientation);
     engine::GameObject* background = At("Background", {});
     engine::GameObject* container = At("BoxsContainer", {});
@@ -425,7 +431,8 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
 
     engine::GameObject* musicObject = At("MusicController", {});
     auto* musicPlayer = musicObject->AddComponent<MusicPlayer>();
-    auto* music = musicObject->AddComponent<MusicController>();
+    MusicController* music =
+        kit->music ? kit->music(*musicObject) : musicObject->AddComponent<MusicController>();
     music->musicPlayer = musicPlayer;
 
     engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
@@ -435,10 +442,10 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
         const engine::Vec2 portrait = engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION;
         scaler->referenceResolution = {portrait.y, portrait.x};
     }
-    HealthBar* healthBar = BuildHealthBar(canvasObject->transform());
+    HealthBar* healthBar = BuildHealthBar(canvasObject->transform(), kit->healthBar);
     // Landscape: the bar keeps to the bottom edge, clear of the receptors and the judgement column.
     if (landscape) engine::ui::RectTransform::Ensure(healthBar->gameObject())->SetAnchoredPosition({0, 60});
-    GameUI* hud = BuildHud(canvasObject->transform());
+    GameUI* hud = BuildHud(canvasObject->transform(), kit->hud);
     hud->listStartGame.emplace_back(healthBar->gameObject());
     MusicTimeBar* timeBar = BuildTimeBar(canvasObject->transform());
     hud->listStartGame.emplace_back(timeBar->gameObject());
@@ -459,7 +466,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     // The controller is wired before it wakes, as the scene would have it.
     engine::GameObject* controllerObject = At("GameController", {});
     controllerObject->SetActive(false);
-    GameController* gc = makeController(*controllerObject);
+    GameController* gc = kit->controller(*controllerObject);
     gc->mainCamera = camera;
     gc->background = background;
     gc->boxsContainer = container;
@@ -485,6 +492,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory makeController) {
     gc->skillContainer = skillBar;
     gc->timeBar = timeBar;
     gc->gameUI = hud;
+    if (kit->stage) gc->mapData = kit->stage(background->transform());
     controllerObject->SetActive(true);
     CommonPopup::AddToScene();
 }

@@ -22,6 +22,7 @@
 #include "game/scenes/StageRuleTypes.h"
 #include "game/scenes/StoryTemplates.h"
 #include "game/scenes/TestCardScene.h"
+#include "game/scenes/TestCharacterScene.h"
 #include "game/scenes/TutorialDialogs.h"
 
 namespace game {
@@ -51,5 +52,6 @@ void RegisterGameScenes() {
     // Stage objects that pin themselves to a screen edge.
     WorldObjectPositionController::RegisterComponentType();
     RegisterEventScenes();
+    RegisterTestCharacterScene();
 }
 } // namespace game

@@ -30,14 +30,15 @@ engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, c
 }
 } // namespace
 
-HealthBar* BuildHealthBarObject(engine::Transform* parent, const HealthBarLook& look) {
+HealthBar* BuildHealthBarObject(engine::Transform* parent, const HealthBarLook& look,
+                                HealthBar* (*addBar)(engine::GameObject&)) {
     const engine::Vec2 inner{engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION.x -
                                  2.0f * (ICON_OFFSET + ICON_SIZE * 0.5f + MARGIN),
                              look.thickness};
     const engine::Vec2 frame{inner.x + look.framePadding, look.thickness + look.framePadding};
     engine::GameObject* go = engine::GameObject::Create("HealthBar", parent);
     PlaceRect(go, {0.5f, 0.0f}, frame, {0, 80});
-    auto* bar = go->AddComponent<HealthBar>();
+    HealthBar* bar = addBar ? addBar(*go) : go->AddComponent<HealthBar>();
     Picture(go->transform(), "Frame", "sprites/healthbar/background.png", frame, look.frame);
     bar->myHealthImage =
         Picture(go->transform(), "PlayerHalf", "sprites/healthbar/fill.png", inner, look.player);

@@ -16,7 +16,9 @@ struct HealthBarLook {
     float framePadding = 12;
 };
 
-/// A health bar at the bottom of `parent`.
-HealthBar* BuildHealthBarObject(engine::Transform* parent, const HealthBarLook& look);
+/// A health bar at the bottom of `parent`; `addBar` puts a mode's own kind of bar on its object
+/// (a plain HealthBar without it).
+HealthBar* BuildHealthBarObject(engine::Transform* parent, const HealthBarLook& look,
+                                HealthBar* (*addBar)(engine::GameObject&) = nullptr);
 
 } // namespace game

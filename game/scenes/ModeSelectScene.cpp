@@ -27,6 +27,7 @@
 #include "game/presentation/widgets/SomethingWentWrong.h"
 #include "game/scenes/BoostRowBuilding.h"
 #include "game/scenes/ChallengeScenes.h"
+#include "game/scenes/CharacterTestPanelBuilding.h"
 #include "game/scenes/CrossPromotionBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
@@ -659,6 +660,17 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
         Icon(challenge->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {40, 40}, {-30, 0})
             ->gameObject());
     locker->modeWarning = wref;
+    auto* characterTest = Btn(
+        canvas, "CharacterTestButton", "Character test", TOP, {170, 80}, {225, -820},
+        [modes] {
+            if (modes) modes->OnClickCharacterTestMode();
+        },
+        18);
+    auto* testLocker = characterTest->gameObject()->AddComponent<CharacterTestModeLocker>();
+    testLocker->lockIcon = Ref<GameObject>(
+        Icon(characterTest->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
+            ->gameObject());
+    testLocker->modeWarning = wref;
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();
 
@@ -723,6 +735,10 @@ void BuildModeSelect(engine::Scene&) {
         Ref<FreePlayController>(landscape->GetComponent<FreePlayController>());
     modes->subScenes.emplace_back(landscape);
     landscape->SetActive(false);
+    GameObject* characterTestList =
+        BuildCharacterTestSubScreen(t, ModeSelectController::SUBSCENE_CHARACTER_TEST);
+    modes->subScenes.emplace_back(characterTestList);
+    characterTestList->SetActive(false);
     BuildSongOptions(t);
     CommonPopup::AddToScene();
 }

@@ -2,9 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/debug/Log.h"
-#include "game/core/config/GameConfig.h"
 #include "game/core/stores/GameStatic.h"
-#include "game/core/stores/PlayerDataStore.h"
 #include "game/selection/CharacterTestSongUI.h"
 #include "game/selection/IconSprite.h"
 #include "game/songs/LevelController.h"
@@ -46,17 +44,10 @@ void CharacterDetailUI::Show(int index, const CharacterData& data) {
                 engine::GameObject* go = engine::Instantiate(templ->gameObject(), list);
                 go->SetActive(true);
                 auto* card = go->GetComponent<CharacterTestSongUI>();
-                const bool unlocked = (song->IsOnline && song->costAds <= 0) ||
-                                      PlayerDataStore::IsCharacterTestSongUnlocked(songId, data.characterID);
-                const int stars = GameStatic::getHighScoreStar(songId);
-                const int adsNeeded = song->IsOnline ? song->costAds : GameConfig::NUM_ADS_TO_UNLOCK_SONG;
-                const int adsLeft =
-                    song->unlock
-                        ? 0
-                        : AdsLeft(adsNeeded,
-                                  PlayerDataStore::GetCharacterTestAdsSongCount(songId, data.characterID));
-                card->character = data;
-                card->SetInfo(std::to_string(position++), *song, stars, adsLeft, 0, unlocked, adsNeeded);
+                card->SetCurrentCharacter(data);
+                // The card works its lock out itself, from the character's own keys.
+                card->SetInfo(std::to_string(position++), *song, GameStatic::getHighScoreStar(songId), 0,
+                              false, false, 0, nullptr);
             }
         }
     }

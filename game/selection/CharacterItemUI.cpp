@@ -1,5 +1,6 @@
 #include "game/selection/CharacterItemUI.h"
 
+#include "engine/debug/Log.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/TextTranslator.h"
 #include "game/presentation/Toast.h"
@@ -52,6 +53,7 @@ void CharacterItemUI::UnlockCharacter() {
             item->adPending_ = false;
             UnlockWithFirstSong(item->data);
             item->ShowLock(false);
+            ENGINE_LOG_INFO("character test: '{}' unlocked by an ad", item->data.characterID);
         },
         noAd, noAd, true);
 }

@@ -70,6 +70,7 @@ constexpr std::array<GameModeInfo, 14> ROWS = {{
     {.mode = GameMode::CharacterTest,
      .name = "CharacterTest",
      .gameScene = Fixed(S::SCENE_GAME_CHARACTER_TEST),
+     .controllerType = "CharacterTestSimulatorGameController",
      .keyForm = {.prefix = "ctest-", .withCharacter = true},
      .highScoreKeyForm = {.prefix = "ctest-"},
      .leaderboardName = "CharacterTest",

@@ -105,6 +105,12 @@ void ModeSelectController::OnChallengeMenuClicked() {
     OpenMode(GameMode::Challenge, false, SCENE_CHALLENGE(), SUBSCENE_CHALLENGE, "Challenge");
 }
 
+void ModeSelectController::OnClickCharacterTestMode() {
+    if (isStartingMode) return;
+    OpenMode(GameMode::CharacterTest, true, SCENE_LEVEL_SELECT_CHARACTER_TEST(), SUBSCENE_CHARACTER_TEST,
+             "Character test");
+}
+
 void ModeSelectController::OnClickEvent(const std::string& sceneName) {
     LoadScene(sceneName);
     LogClick("OnClickEvent_" + sceneName);

@@ -43,6 +43,8 @@ public:
     void OnClickFreePlay();
     void OnClickFreePlayLandscape();
     void OnChallengeMenuClicked();
+    /// The character-test list: its own scene below version 1, else its sub-screen.
+    void OnClickCharacterTestMode();
     void OnClickHome();
     void OnClickStartStoryMode();
     void OnClickUnlockWeekWithAds();

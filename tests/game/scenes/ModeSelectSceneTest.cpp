@@ -15,6 +15,8 @@
 #include "game/scenes/GameScenes.h"
 #include "game/screens/modeselect/FreePlayController.h"
 #include "game/screens/modeselect/ModeSelectController.h"
+#include "game/screens/modeselect/SelectCharacterController.h"
+#include "game/selection/CharacterItemUI.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/WeekSelect.h"
@@ -248,6 +250,36 @@ TEST_F(ModeSelectSceneTest, ThreeAdsUnlockASongOneAtATimeAndEachStartsIt) {
     EXPECT_GE(store::PreferenceStore::Default().GetInt("unlock_song_FreePlay_lantern-walk"), 1);
     const auto toasts = Toasts();
     EXPECT_NE(std::find(toasts.begin(), toasts.end(), "Unlocked successfully"), toasts.end());
+}
+
+TEST_F(ModeSelectSceneTest, TheCharacterTestEntryOpensItsListAndBackShowsTheModes) {
+    game::GameConfig::MODE_SELECT_VERSION = 2;
+    ModeSelectController* modes = Open();
+    ASSERT_NE(modes, nullptr);
+    modes->OnClickCharacterTestMode();
+    Frames(2);
+    EXPECT_EQ(modes->currentSubScene, "CharacterTest");
+    EXPECT_EQ(game::LevelController::ins()->gameMode, game::GameMode::CharacterTest);
+    int shown = 0;
+    for (auto* item : FindObjectsOfType<game::CharacterItemUI>())
+        if (item->gameObject()->activeInHierarchy()) ++shown;
+    EXPECT_EQ(shown, 5) << "one item per test character";
+
+    auto* list = FindObjectOfType<game::SelectCharacterController>();
+    ASSERT_NE(list, nullptr);
+    engine::Ref<ModeSelectController> before(modes);
+    list->OnBackButtonClick();
+    for (int i = 0; i < 600 && (before || !ModeSelectController::ins); ++i) Frames(1);
+    ASSERT_FALSE(before) << "mode select loads again";
+    ASSERT_TRUE(ModeSelectController::ins);
+    Frames(3);
+    EXPECT_TRUE(ModeSelectController::ins->currentSubScene.empty()) << "the list is not reopened";
+    EXPECT_EQ(game::LevelController::ins()->gameMode, game::GameMode::StoryMode);
+
+    // Below version 1 the list is a scene of its own.
+    game::GameConfig::MODE_SELECT_VERSION = 0;
+    ModeSelectController::ins->OnClickCharacterTestMode();
+    EXPECT_TRUE(ModeSelectController::ins->isStartingMode);
 }
 
 TEST(UiScriptTest, LinesAreReadOrRefusedByNumber) {

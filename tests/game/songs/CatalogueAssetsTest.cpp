@@ -7,6 +7,7 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -47,12 +48,31 @@ TEST_F(CatalogueAssetsTest, MainCatalogueHoldsTheBuiltInSongsWithTheirWeeksStage
     EXPECT_EQ(catalogue->listSong[0].unlockType, SongUnlockType::ALL) << "the tutorial is free";
 }
 
-TEST_F(CatalogueAssetsTest, AdsAndCharacterTestCataloguesAreValidAndEmpty) {
-    for (const char* path : {"SongDataAds", "SongDataCharacterTest"}) {
-        std::optional<SongData> catalogue = PackagedCatalogue(path);
-        ASSERT_TRUE(catalogue.has_value()) << path;
-        EXPECT_TRUE(catalogue->listSong.empty()) << path;
-    }
+TEST_F(CatalogueAssetsTest, TheAdsCatalogueIsValidAndEmpty) {
+    std::optional<SongData> catalogue = PackagedCatalogue("SongDataAds");
+    ASSERT_TRUE(catalogue.has_value());
+    EXPECT_TRUE(catalogue->listSong.empty());
+}
+
+// The character test plays its songs without a stage of their own: each needs its charts there.
+TEST_F(CatalogueAssetsTest, EveryCharacterTestSongHasItsChartsAndEveryTestCharacterItsTemplate) {
+    std::optional<SongData> catalogue = PackagedCatalogue("SongDataCharacterTest");
+    ASSERT_TRUE(catalogue.has_value());
+    ASSERT_FALSE(catalogue->listSong.empty());
+    for (const Song& song : catalogue->listSong)
+        for (const char* suffix : {"-easy", "", "-hard"})
+            EXPECT_NE(engine::res::Resources::Load<engine::res::TextAsset>("LevelCharacterTest/" +
+                                                                           song.GetFileId() + suffix),
+                      nullptr)
+                << song.id << suffix;
+    auto characters = engine::res::Resources::Load<engine::res::TextAsset>("CharacterConfig");
+    ASSERT_NE(characters, nullptr);
+    const auto config = nlohmann::json::parse(characters->text());
+    for (const auto& character : config.at("characterData"))
+        EXPECT_NE(engine::res::Resources::Load<engine::res::TextAsset>(
+                      "chars_test_sim/" + character.at("characterID").get<std::string>()),
+                  nullptr)
+            << character.at("characterID");
 }
 
 } // namespace

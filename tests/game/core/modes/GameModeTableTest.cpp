@@ -96,6 +96,8 @@ TEST_F(GameModeTableTest, AGameSceneIsBuiltForEveryRowWhoseControllerExists) {
     EXPECT_EQ(GameModeTable::Find(GameMode::FreePlay)->controllerType, "GameController");
     EXPECT_EQ(GameModeTable::Find(GameMode::StoryMode)->controllerType, "GameController");
     EXPECT_EQ(GameModeTable::Find(GameMode::FreePlayLandscape)->controllerType, "LandscapeGameController");
+    EXPECT_EQ(GameModeTable::Find(GameMode::CharacterTest)->controllerType,
+              "CharacterTestSimulatorGameController");
 }
 
 } // namespace

@@ -1,0 +1,357 @@
+#include "game/modes/charactertest/CharacterTestSimulatorGameController.h"
+
+#include "engine/core/Objects.h"
+#include "engine/debug/Log.h"
+#include "engine/input/Input.h"
+#include "engine/res/Resources.h"
+#include "engine/res/Template.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/analytics/AnalyticsEventNames.h"
+#include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
+#include "game/gameplay/AutoPlaySkill.h"
+#include "game/gameplay/BoxBase.h"
+#include "game/gameplay/DataTransaction.h"
+#include "game/presentation/Character.h"
+#include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/SceneLoading.h"
+#include "game/songs/CharacterType.h"
+#include "game/songs/LevelController.h"
+#include "game/songs/MapPreload.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace game {
+namespace {
+// The camera never shows more than this width for its height, whatever the window.
+constexpr float MAX_ASPECT = 0.6f;
+
+BoxBase* BoxOf(const engine::Ref<engine::GameObject>& handle) {
+    engine::GameObject* object = handle.Get();
+    if (!object || !object->activeInHierarchy()) return nullptr;
+    return object->GetComponent<BoxBase>();
+}
+
+std::string ProgressionName() {
+    const LevelController* level = LevelController::ins();
+    return AnalyticsEventNames::CharacterTestProgression(level ? level->currentSongId : 0);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and loading
+
+CharacterData CharacterTestSimulatorGameController::GetCurrentCharacterData() {
+    auto config = engine::res::Resources::Load<CharacterConfig>(CharacterConfig::RESOURCE_PATH);
+    const LevelController* level = LevelController::ins();
+    const int index = level ? level->currentCharacterIndex : 0;
+    if (!config || index < 0 || static_cast<std::size_t>(index) >= config->characterData.size()) {
+        ENGINE_LOG_WARN("character test: no test character at index {}", index);
+        return {};
+    }
+    return config->characterData[static_cast<std::size_t>(index)];
+}
+
+void CharacterTestSimulatorGameController::Start() {
+    if (GameConfig::IS_AUTO_PLAY) {
+        // The flag alone asks for automatic play: the notes play themselves through the skill.
+        AutoPlay();
+        if (engine::GameObject* bottom = bottom1Transform.Get()) {
+            const engine::Vec3 p = bottom->transform()->localPosition();
+            bottom->transform()->SetLocalPosition({p.x, -2.85f, p.z});
+        }
+    }
+    currentCharacter = GetCurrentCharacterData();
+    LevelController* level = LevelController::Instance();
+    const Song* song = level->GetCurrentSong();
+    if (!song) {
+        ENGINE_LOG_ERROR("character test: no current song to play");
+        GoToHome();
+        return;
+    }
+    initGame(*song, "", 0);
+    RefreshScoreInfo();
+    AudioManager2::Instance()->StopBGM();
+    AnalyticsHub::Instance().GameEvents().LogProgressionStart(ProgressionName());
+}
+
+engine::Routine CharacterTestSimulatorGameController::LoadGameCor(Song song) {
+    isLoadDone = false;
+    LevelController* level = LevelController::Instance();
+    const GameDifficulty difficulty = level->gameDifficultMode;
+    MapData* stage = mapData.Get();
+    if (!stage || !stage->myPlayer) {
+        ENGINE_LOG_ERROR("character test: the scene has no stage with a player character");
+        OnMapDownloadFailed(song);
+        co_return;
+    }
+    if (engine::GameObject* root = background.Get()) PlaceStage(*root);
+    SetUpSongClock(song, difficulty);
+    ResetGameStats();
+
+    Singer* player = stage->myPlayer.Get();
+    const std::string path = CHARACTER_PATH + currentCharacter.characterID;
+    auto templ = engine::res::Resources::Load<engine::res::Template>(path);
+    engine::GameObject* copy = templ ? templ->Instantiate() : nullptr;
+    if (Singer* look = copy ? copy->GetComponent<Singer>() : nullptr)
+        MapData::ChangeCharacterInfo(*player, *look, CharacterType::Hero);
+    else
+        ENGINE_LOG_WARN("character test: no packaged character '{}'; the stage's own hero sings", path);
+    if (copy) engine::DestroyImmediate(copy);
+    player->gameObject()->SetActive(true);
+    if (auto* singer = dynamic_cast<Character*>(player); singer && singer->HasVoiceData())
+        UseSoundFontCharacter(*singer);
+    else
+        ENGINE_LOG_WARN("character test: '{}' has no voice; its notes are not sung",
+                        currentCharacter.characterID);
+    level->isSwapCharacter = false;
+    co_await ApplyNoteSkinCor();
+    if (!mapData) co_return;
+    co_await LoadCustomTouchEffectCor();
+    if (!mapData) co_return;
+    AddTick(*mapData);
+    co_await LoadCustomComboTextCor(mapData);
+    if (!mapData) co_return;
+
+    engine::gfx::Camera* camera = mainCamera.Get();
+    const float before = camera ? camera->orthographicSize : 0.0f;
+    float after = before;
+    if (camera) {
+        const float aspect = std::min(camera->aspect(), MAX_ASPECT);
+        if (aspect > 0) after = camera->orthographicSize = GameConfig::CAMERA_DEFAULT_WIDTH / aspect;
+        baseCameraSize = after;
+    }
+    baseMapScale = currentMapScale = mapData->transform()->localScale().x;
+    tapAreaPositionY = CalculateTapAreaPositionY();
+    OnScreenSizeChange(before, after);
+    MeasureMoveDistance();
+    resetSpeed();
+    InitBoxPools();
+    SceneLoading::Instance()->EndLoading();
+    StartIntroAnimations();
+    if (!introAnimations || introAnimations->empty()) StartIntroAfterLoad();
+    MapPreload::mapPreload.Reset();
+    MapPreload::mapPreloadId.clear();
+    ApplyDifficultyConfig(static_cast<int>(difficulty));
+    if (HealthBar* bar = healthBar.Get()) bar->Reset(mapData.Get(), maxHealth);
+    RefreshScoreInfo();
+    isLoadDone = true;
+}
+
+void CharacterTestSimulatorGameController::UseSoundFontCharacter(Character& singer) {
+    character = &singer;
+    MusicController* music = musicController.Get();
+    LevelData* chart = music ? music->levelData.get() : nullptr;
+    if (chart) chart->CaculateMidi();
+    singer.InitSoundFont(chart, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Touches
+
+std::vector<BoxBase*> CharacterTestSimulatorGameController::FindTouchableBoxes(bool holdMode,
+                                                                               bool touchedOnly,
+                                                                               int touchIndex) const {
+    std::vector<BoxBase*> result;
+    std::unordered_set<const BoxBase*> seen;
+    const auto indexFits = [touchIndex](const BoxBase& box) {
+        return box.touchIndex == -1 || box.touchIndex == touchIndex;
+    };
+    const auto add = [&](BoxBase* box) {
+        if (seen.insert(box).second) result.push_back(box);
+    };
+    const auto scanShort = [&](const SceneObjectPool* pool) {
+        if (!pool) return;
+        for (const auto& handle : pool->activeObjects())
+            if (BoxBase* box = BoxOf(handle);
+                box && !box->isOpponent && box->isTouched == touchedOnly && indexFits(*box))
+                add(box);
+    };
+    if (!holdMode) scanShort(boxSquarePool.get());
+    for (const auto& [tag, pool] : specialBoxPoolHash)
+        if (!holdMode || tag.find("long") != std::string::npos) scanShort(pool.get());
+    if (const SceneObjectPool* pool = boxSquareLongPool.get())
+        for (const auto& handle : pool->activeObjects()) {
+            BoxBase* box = BoxOf(handle);
+            if (!box || box->isOpponent || box->IsTouchEnd() || !indexFits(*box)) continue;
+            // Untouched boxes, and boxes still held, when any box may be taken.
+            if (touchedOnly && !box->isTouched) continue;
+            add(box);
+        }
+    std::stable_sort(result.begin(), result.end(), [](const BoxBase* a, const BoxBase* b) {
+        return a->transform()->localPosition().y < b->transform()->localPosition().y;
+    });
+    return result;
+}
+
+void CharacterTestSimulatorGameController::HandleTouch() {
+    const std::vector<engine::input::Touch>& touches = engine::input::Input::touches();
+    engine::gfx::Camera* camera = mainCamera.Get();
+    if (touches.empty() || !camera) {
+        heldBoxes.clear();
+    } else {
+        for (std::size_t i = 0; i < touches.size(); ++i) {
+            const engine::input::Touch& touch = touches[i];
+            const int finger = static_cast<int>(i);
+            // A touch that began on the UI (the pause button) belongs to the UI.
+            if (engine::ui::EventSystem::IsTouchTaken(touch.fingerId)) continue;
+            const engine::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
+            switch (touch.phase) {
+            case engine::input::TouchPhase::Began: {
+                const std::vector<BoxBase*> boxes = FindTouchableBoxes(false, false, finger);
+                if (boxes.empty()) break;
+                BoxBase* first = boxes.front();
+                engine::Ref<BoxBase> keep(first);
+                TouchBox(*first, false, world, {world.x, world.y});
+                if (!keep) break;
+                heldBoxes.emplace_back(first->gameObject());
+                first->touchIndex = finger;
+                JumpToBox(*first);
+                break;
+            }
+            case engine::input::TouchPhase::Moved:
+            case engine::input::TouchPhase::Stationary:
+                for (BoxBase* box : FindTouchableBoxes(true, false, finger))
+                    UpdateLongBoxHold(*box, finger, world);
+                break;
+            case engine::input::TouchPhase::Ended:
+            case engine::input::TouchPhase::Canceled:
+                for (BoxBase* box : FindTouchableBoxes(false, true, finger)) ReleaseHeldBox(box, finger);
+                break;
+            }
+            if (gameState != GameState::PLAYING && gameState != GameState::PAUSE_TUTORIAL) return;
+        }
+    }
+    PauseAtUntouchedNotes();
+}
+
+void CharacterTestSimulatorGameController::JumpToBox(const BoxBase& box) {
+    MusicController* music = musicController.Get();
+    if (!music) return;
+    const float now = music->GetCurrentTimePlay();
+    if (now >= box.noteStartTime) return;
+    // The notes' clock follows the song clock, so the boxes stay where their times put them.
+    music->SetTimePlayMusic(box.noteStartTime);
+    MovePlayClock(box.noteStartTime - now);
+}
+
+void CharacterTestSimulatorGameController::TouchBox(BoxBase& box, bool /*flag*/, engine::Vec3 containerPoint,
+                                                    engine::Vec2 /*worldPoint*/) {
+    engine::Ref<engine::GameObject> object(box.gameObject());
+    if (!box.isOpponent) {
+        engine::Transform* line = GetPerfectArea(box.isNoteDownToUp);
+        const float lineY = line ? line->position().y : 0.0f;
+        engine::GameObject* container = boxsContainer.Get();
+        box.touchedBox(lineY - box.transform()->position().y,
+                       container ? container->transform()->localPosition().y : containerPoint.y);
+    }
+    lastTouchedBoxObject = object;
+    if (gameState == GameState::PAUSE_TUTORIAL) ResumeTutorial();
+}
+
+void CharacterTestSimulatorGameController::PauseAtUntouchedNotes() {
+    if (gameState == GameState::PREPARING || gameState == GameState::PAUSE ||
+        gameState == GameState::PAUSE_TUTORIAL)
+        return;
+    // Automatic play hits the notes on the line, past the pause line: a song stopped for it would
+    // wait for ever.
+    if (GameConfig::IS_AUTO_PLAY || AutoPlaySkill::TRIGGERED_AUTO_PLAY) return;
+    for (const SceneObjectPool* pool : {boxSquarePool.get(), boxSquareLongPool.get()}) {
+        if (!pool) continue;
+        for (const auto& handle : pool->activeObjects()) {
+            BoxBase* box = BoxOf(handle);
+            if (!box || box->isTouched || box->isOpponent) continue;
+            if (IsBoxOverLine(*box, pauseLineOffset)) {
+                ENGINE_LOG_DEBUG("character test: waiting at the note of {:.2f} s", box->noteStartTime);
+                PauseTutorial();
+                return;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Singing
+
+void CharacterTestSimulatorGameController::OnTouchedBox(BoxBase* box) {
+    GameController::OnTouchedBox(box);
+    if (!box || box->isOpponent) return;
+    if (Character* singer = character.Get(); singer && singer->IsVoiceEnabled()) {
+        singer->Sing(box->boxBaseData);
+        ENGINE_LOG_DEBUG("character test: '{}' sings the note of {:.2f} s (key {})",
+                         currentCharacter.characterID, box->noteStartTime, box->boxBaseData.midi);
+    }
+}
+
+void CharacterTestSimulatorGameController::HandleTouchSuccessNote(BoxBase& /*box*/) {}
+
+// ---------------------------------------------------------------------------------------------
+// Misses, pause, camera, ticks and coins
+
+void CharacterTestSimulatorGameController::MissNote(int /*lane*/, int /*damage*/,
+                                                    const std::string& /*tag*/) {
+    combo = 0;
+    PauseTutorial();
+}
+
+void CharacterTestSimulatorGameController::PauseGame() {
+    if (gameState == GameState::GAME_OVER || gameState == GameState::PRE_GAME_OVER) return;
+    gameState = GameState::PAUSE;
+    if (MusicController* music = musicController.Get()) music->PauseMusic();
+}
+
+void CharacterTestSimulatorGameController::FocusCharacter(Singer* /*character*/) {}
+
+void CharacterTestSimulatorGameController::AddTick(MapData& stage) {
+    MusicController* music = musicController.Get();
+    if (!music) return;
+    if (Singer* player = stage.myPlayer.Get()) music->Add(player->gameObject());
+    music->Add(stage.gameObject());
+    for (const auto& tick : stage.listTick)
+        if (tick) music->Add(tick.Get());
+}
+
+int CharacterTestSimulatorGameController::ComputeCoinBonus(GameResultType result) {
+    if (result != GameResultType::WIN) return 0;
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetCurrentSong() : nullptr;
+    if (!song) return 0;
+    const int bonus = song->GetCoinBonus(level->gameDifficultMode);
+    return bonus == -1 ? GameConfig::NUM_COIN_BONUS_END_SONG_CHARACTER_TEST : bonus;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Leaving
+
+void CharacterTestSimulatorGameController::NextLevel() {
+    gameState = GameState::PRE_GAME_OVER;
+    AnalyticsHub::Instance().GameEvents().LogProgressionComplete(ProgressionName(), score);
+    GoToHome();
+}
+
+void CharacterTestSimulatorGameController::GoToHome() {
+    AudioManager2::Instance()->StopBGM();
+    SceneLoading::Instance()->StartLoading();
+    AdsManager::Instance().showBannerView(false);
+    StartCoroutine(LeaveGameCor());
+}
+
+engine::Routine CharacterTestSimulatorGameController::LeaveGameCor() {
+    co_await engine::Seconds{GameConfig::ANIMATION_DELAY};
+    if (LevelController* level = LevelController::ins()) level->eventId.clear();
+    const std::string target = SCENE_LEVEL_SELECT_CHARACTER_TEST();
+    engine::Ref<CharacterTestSimulatorGameController> self(this);
+    AdsManager::Instance().ShowAdsAndLoading(
+        true,
+        [self, target](bool shown) {
+            if (self && !shown) self->ChangeScene(target);
+        },
+        [self, target] {
+            if (self) self->ChangeScene(target);
+        });
+}
+
+} // namespace game

@@ -1,0 +1,182 @@
+// The character-test game on its real scene: taps that take the next note wherever they land, the
+// song that waits at an untouched note, the clock that jumps to an early tap's note, no health
+// change, the mode's coins, and the score line.
+
+#include "GameSceneFixture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/core/config/GameConfig.h"
+#include "game/gameplay/DataTransaction.h"
+#include "game/modes/charactertest/CharacterTestGameUI.h"
+#include "game/modes/charactertest/CharacterTestSimulatorGameController.h"
+#include "game/presentation/Character.h"
+#include "game/songs/CharacterSimulatorMusicController.h"
+#include "game/songs/LevelController.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace game::test {
+namespace {
+
+class CharacterTestPlayTest : public GameSceneTest {
+protected:
+    // The song written as a character-test song: its charts where that mode reads them, in its
+    // catalogue, started for the first test character.
+    void StartCharacterTest(const FixtureSong& song) {
+        WriteSong(song);
+        const std::filesystem::path root = base_ / "packaged";
+        std::filesystem::create_directories(root / "LevelCharacterTest");
+        for (const char* suffix : {"-easy", "", "-hard"}) {
+            const std::string file = std::string(SONG_ID) + suffix + ".json";
+            std::filesystem::copy_file(root / "Level" / file, root / "LevelCharacterTest" / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        LevelController* level = LevelController::Instance();
+        level->songDataCharacterTest = level->songData;
+        level->currentCharacterIndex = 0;
+        level->StartGame(GameMode::CharacterTest, SONG_ID, false);
+        ASSERT_NE(level->GetCurrentSong(), nullptr);
+        ASSERT_EQ(LevelController::GetSceneGameName(), "GameCharTestSimulator");
+        ASSERT_TRUE(engine::SceneManager::LoadScene(LevelController::GetSceneGameName()));
+    }
+    CharacterTestSimulatorGameController* Test() const {
+        return dynamic_cast<CharacterTestSimulatorGameController*>(Controller());
+    }
+    float Clock() const { return Controller()->musicController->GetCurrentTimePlay(); }
+    // A touch far from every lane, high on the screen.
+    void TapAway() {
+        auto script = std::make_shared<engine::input::ScriptedInput>();
+        using When = engine::input::ScriptedInput::When;
+        script->Down(When::Frame(1), 7, {60, 1250});
+        script->Up(When::Frame(2), 7);
+        script->Play();
+    }
+    int Judged() const {
+        const GameController* gc = Controller();
+        return gc->perfectCount + gc->goodCount + gc->coolCount + gc->badCount;
+    }
+};
+
+TEST_F(CharacterTestPlayTest, TapsTakeTheNextNoteAnywhereJumpToItAndTheSongWaitsAtAnUntouchedNote) {
+    FixtureSong song;
+    song.notes = {{500, 1, 0, false}, {2600, 2}, {3600, 1}};
+    song.seconds = 8;
+    StartCharacterTest(song);
+    ASSERT_TRUE(RunUntilPlaying());
+    CharacterTestSimulatorGameController* gc = Test();
+    ASSERT_NE(gc, nullptr) << "the mode's own controller plays";
+    ASSERT_NE(dynamic_cast<CharacterSimulatorMusicController*>(gc->musicController.Get()), nullptr);
+    EXPECT_EQ(gc->currentCharacter.characterID, "hero");
+    ASSERT_NE(gc->character.Get(), nullptr) << "the test character sings through its voice";
+    const float health = gc->healthBar->currentHealth;
+
+    // Early, far from the lanes: the note is hit at once and the song moves on to it.
+    ASSERT_TRUE(RunUntil([this] { return BoxAt(2.6f) != nullptr; }, 600));
+    const float before = Clock();
+    ASSERT_LT(before, 2.5f);
+    TapAway();
+    Frames(2);
+    EXPECT_TRUE(BoxAt(2.6f) == nullptr || BoxAt(2.6f)->isTouched);
+    EXPECT_EQ(Judged(), 1);
+    EXPECT_GE(Clock(), 2.6f) << "from " << before;
+
+    // The next note is left alone: the song stops before the line and stands still.
+    ASSERT_TRUE(RunUntil([gc] { return gc->gameState == GameState::PAUSE_TUTORIAL; }, 600));
+    BoxBase* waiting = BoxAt(3.6f);
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_FALSE(waiting->isTouched);
+    EXPECT_GT(waiting->transform()->position().y, LineY()) << "it stops before the line";
+    const float stopped = Clock();
+    Frames(30);
+    EXPECT_FLOAT_EQ(Clock(), stopped);
+    EXPECT_EQ(gc->gameState, GameState::PAUSE_TUTORIAL);
+
+    TapAway();
+    Frames(2);
+    EXPECT_TRUE(waiting->isTouched);
+    EXPECT_EQ(gc->gameState, GameState::PLAYING) << "the tap starts the song again";
+    EXPECT_EQ(Judged(), 2);
+    EXPECT_EQ(gc->missCount, 0);
+    EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, health) << "hits heal nothing";
+
+    ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 900));
+    EXPECT_EQ(DataTransaction::Instance()->coinBonus, GameConfig::NUM_COIN_BONUS_END_SONG_CHARACTER_TEST)
+        << "a song without coins of its own pays the mode's";
+}
+
+TEST_F(CharacterTestPlayTest, ANoteThatPassesUnhitStopsTheSongAndCostsNothing) {
+    FixtureSong song;
+    song.notes = {{2000, 0}};
+    StartCharacterTest(song);
+    ASSERT_TRUE(RunUntilPlaying());
+    CharacterTestSimulatorGameController* gc = Test();
+    ASSERT_NE(gc, nullptr);
+    const float health = gc->healthBar->currentHealth;
+    gc->combo = 4;
+    gc->MissNote(0, 3, "");
+    EXPECT_EQ(gc->gameState, GameState::PAUSE_TUTORIAL);
+    EXPECT_FALSE(gc->musicController->IsClockRunning());
+    EXPECT_EQ(gc->combo, 0);
+    EXPECT_EQ(gc->missCount, 0);
+    EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, health);
+    // A player pause from the wait is a real pause.
+    gc->PauseGame();
+    EXPECT_EQ(gc->gameState, GameState::PAUSE);
+}
+
+TEST_F(CharacterTestPlayTest, ASecondFingerTakesTheNextNoteWhileTheFirstHoldsALongOne) {
+    FixtureSong song;
+    song.notes = {{2000, 0, 1500}, {2600, 1}};
+    song.seconds = 8;
+    StartCharacterTest(song);
+    ASSERT_TRUE(RunUntilPlaying());
+    ASSERT_TRUE(RunUntil([this] { return BoxAt(2.0f) && BoxAt(2.6f); }, 600));
+    BoxBase* hold = BoxAt(2.0f);
+    BoxBase* next = BoxAt(2.6f);
+    auto script = std::make_shared<engine::input::ScriptedInput>();
+    using When = engine::input::ScriptedInput::When;
+    script->Down(When::Frame(1), 7, {60, 1250});
+    script->Down(When::Frame(3), 8, {900, 1250});
+    script->Up(When::Frame(6), 8);
+    script->Up(When::Frame(8), 7);
+    script->Play();
+    Frames(2);
+    EXPECT_TRUE(hold->isTouched);
+    EXPECT_EQ(hold->touchIndex, 0);
+    EXPECT_FALSE(next->isTouched);
+    Frames(2);
+    EXPECT_TRUE(next->isTouched) << "the held note carries the first finger";
+    EXPECT_EQ(next->touchIndex, 1);
+    EXPECT_FALSE(hold->IsTouchEnd()) << "still held by the first finger";
+}
+
+// The translator is a run-wide object: the engine must own it for the test's length.
+class CharacterTestScoreLine : public testsupport::EngineTest {};
+
+TEST_F(CharacterTestScoreLine, FiguresGoIntoTheAuthoredLine) {
+    struct Case {
+        int score;
+        float speed, accuracy;
+        const char* line;
+    } cases[] = {
+        {0, 1.0f, 100.0f, "Kites | Speed:x1\n Score:0 | Accuracy:100%"},
+        {1234567, 1.25f, 98.5f, "Kites | Speed:x1.3\n Score:1,234,567 | Accuracy:98.5%"},
+        {42, 0.8f, 0.0f, "Kites | Speed:x0.8\n Score:42 | Accuracy:0%"},
+    };
+    for (const Case& c : cases) {
+        GameScoreInfo info;
+        info.songName = "Kites";
+        info.singer = "Rival";
+        info.score = c.score;
+        info.speedRate = c.speed;
+        info.accuracy = c.accuracy;
+        info.missCount = 3;
+        info.isBotPlay = true;
+        EXPECT_EQ(CharacterTestGameUI::FormatLine(info), c.line) << c.score;
+    }
+}
+
+} // namespace
+} // namespace game::test
