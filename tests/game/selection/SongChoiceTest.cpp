@@ -16,6 +16,7 @@
 #include "game/selection/songs/SongSearch.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/WeekProgressionUI.h"
+#include "game/songs/LevelController.h"
 #include "support/EngineFixture.h"
 
 #include <string>
