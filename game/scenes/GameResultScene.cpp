@@ -322,6 +322,9 @@ GameObject* BuildGameResultCanvas() {
     CommonPopup::AddToScene();
     // The replay and next buttons ask first when the song's week has a new version.
     GameObject::Create("NoticeNewVersion", root->transform())->AddComponent<NoticeNewVersionController>();
+    // The rating question is asked over everything the result shows, its notifications included
+    // (a canvas inside this one draws in the order of its siblings).
+    if (Transform* rating = root->transform()->Find("RateQuestion")) rating->SetAsLastSibling();
     return root;
 }
 
