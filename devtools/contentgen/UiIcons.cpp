@@ -138,6 +138,14 @@ bool WriteUiIcons(const std::string& folder) {
         m.Circle({84, 50}, 26);
         m.Polygon({{20, 60}, {108, 60}, {64, 112}});
     });
+    // The waiting mark that turns on the loading screens: three quarters of a ring with a round head.
+    ok &= Icon(f + "spinner.png", Rgba{0.95f, 0.95f, 1.0f, 1}, [](Mask& m) {
+        Ring(m, {64, 64}, 52, 38);
+        Mask quarter(SIZE, SIZE);
+        quarter.Polygon({{64, 64}, {64, 0}, {128, 0}, {128, 64}});
+        m.Subtract(quarter);
+        m.Circle({64 + 45, 64}, 9);
+    });
     return ok;
 }
 

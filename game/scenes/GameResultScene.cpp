@@ -16,6 +16,7 @@
 #include "game/modes/challenge/ChallengeResultAdOffer.h"
 #include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/widgets/PlaySoundOnShow.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
@@ -178,6 +179,8 @@ RatePopup* BuildRatePopup(Transform* root) {
     rate->btnYes = button("RateYes", -120);
     rate->btnNo = button("RateNo", 120);
     rate->panel = overlay;
+    if (auto clip = LoadEffectClip("confirmMenu"))
+        overlay->AddComponent<PlaySoundOnEnable>()->listAudioClip.push_back(std::move(clip));
     overlay->SetActive(false);
     return rate;
 }

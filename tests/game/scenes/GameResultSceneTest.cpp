@@ -238,7 +238,9 @@ TEST_F(GameResultSceneTest, NoUnlockOfferReadsXZeroAds) {
         EXPECT_EQ(panel->btnUnlockAndReplay->activeSelf(), row.adReplay);
         EXPECT_EQ(panel->btnNext->activeSelf(), row.next);
         EXPECT_EQ(panel->btnUnlockAndNext->activeSelf(), row.adNext);
-        if (row.adReplay) EXPECT_EQ(panel->txtNumAdsRemainCurrentSong->text(), row.adText);
+        if (row.adReplay) {
+            EXPECT_EQ(panel->txtNumAdsRemainCurrentSong->text(), row.adText);
+        }
         game::PlayerDataStore::SetSongUnlockedInMode(level->gameMode, next.id, 0);
     }
     game::GameConfig::NUM_ADS_TO_UNLOCK_SONG = 0;

@@ -123,4 +123,28 @@ TEST_F(CanvasWidgetsTest, ClipsOverTenSecondsPlayAsMusicOthersAsEffects) {
     EXPECT_EQ(game::AudioManager2::Instance()->GetBgmClip(), longer);
 }
 
+TEST_F(CanvasWidgetsTest, AHiddenObjectSoundsItsClipsOneDestroyedWithItsSceneDoesNot) {
+    auto clipOf = [](const char* name) {
+        return audio::AudioClip::FromSamples(name, std::vector<float>(4800, 0.0f), 1, 48000);
+    };
+    game::AudioManager2* audio = game::AudioManager2::Instance();
+    auto sounded = [audio](const audio::AudioClipPtr& clip) {
+        for (const auto& source : audio->audioSourcesSFX)
+            if (source->Clip() == clip) return true;
+        return false;
+    };
+    GameObject* hidden = GameObject::Create("hidden");
+    auto bye = clipOf("bye");
+    hidden->AddComponent<game::PlaySoundOnDisable>()->listAudioClip = {bye};
+    GameObject* destroyed = GameObject::Create("destroyed");
+    auto gone = clipOf("gone");
+    destroyed->AddComponent<game::PlaySoundOnDisable>()->listAudioClip = {gone};
+    Frames(1);
+    hidden->SetActive(false);
+    Destroy(destroyed);
+    Frames(1);
+    EXPECT_TRUE(sounded(bye));
+    EXPECT_FALSE(sounded(gone));
+}
+
 } // namespace
