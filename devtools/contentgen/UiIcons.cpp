@@ -146,6 +146,23 @@ bool WriteUiIcons(const std::string& folder) {
         m.Subtract(quarter);
         m.Circle({64 + 45, 64}, 9);
     });
+    // The settings' check box and the two frames of its tick being drawn (short stroke, then whole).
+    auto box = [](Mask& m) {
+        m.RoundedRect(14, 14, 114, 114, 16);
+        Mask inside(SIZE, SIZE);
+        inside.RoundedRect(26, 26, 102, 102, 8);
+        m.Subtract(inside);
+    };
+    ok &= Icon(f + "check_box.png", Rgba{0.85f, 0.85f, 0.9f, 1}, box);
+    ok &= Icon(f + "check_tick_1.png", Rgba{0.4f, 0.9f, 0.5f, 1}, [&box](Mask& m) {
+        box(m);
+        m.Capsule({38, 66}, {56, 84}, 8);
+    });
+    ok &= Icon(f + "check_tick_2.png", Rgba{0.4f, 0.9f, 0.5f, 1}, [&box](Mask& m) {
+        box(m);
+        m.Capsule({38, 66}, {56, 84}, 8);
+        m.Capsule({56, 84}, {92, 42}, 8);
+    });
     return ok;
 }
 
