@@ -1,6 +1,8 @@
 #include "game/presentation/widgets/PlaySoundOnShow.h"
 
 #include "engine/audio/AudioClipLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/routine/Routine.h"
 #include "game/core/audio/AudioKeys.h"
@@ -38,6 +40,7 @@ void PlaySoundOnEnable::PlayClips() const {
     AudioManager2* audio = AudioManager2::Instance();
     for (const auto& clip : listAudioClip) {
         if (!clip) continue;
+        ENGINE_LOG_DEBUG("'{}' shown: sounds {}", gameObject()->name, clip->Name());
         if (clip->Length() > MUSIC_MIN_SECONDS)
             audio->PlayBGMusic(clip, true);
         else
@@ -49,8 +52,11 @@ void PlaySoundOnDisable::OnDisable() {
     // Going away with its scene (or the run) is not being hidden, and the audio may be gone by then.
     if (IsDestroyRequested() || gameObject()->IsDestroyRequested()) return;
     AudioManager2* audio = AudioManager2::Instance();
-    for (const auto& clip : listAudioClip)
-        if (clip) audio->PlaySFX(clip);
+    for (const auto& clip : listAudioClip) {
+        if (!clip) continue;
+        ENGINE_LOG_DEBUG("'{}' hidden: sounds {}", gameObject()->name, clip->Name());
+        audio->PlaySFX(clip);
+    }
 }
 
 } // namespace game

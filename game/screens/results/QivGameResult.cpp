@@ -179,6 +179,14 @@ void QivGameResult::OnEnable() {
 }
 
 void QivGameResult::SetupButtons() {
+    SetupButtonsByMode();
+    auto shown = [](const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf() ? 1 : 0; };
+    ENGINE_LOG_INFO("result: offers home {} replay {} ad+replay {} next {} ad+next {} coins+next {}",
+                    shown(btnHome), shown(btnReplay), shown(btnUnlockAndReplay), shown(btnNext),
+                    shown(btnUnlockAndNext), shown(btnUnlockByCoinAndNext));
+}
+
+void QivGameResult::SetupButtonsByMode() {
     const DataTransaction& result = *DataTransaction::Instance();
     const LevelController* level = LevelController::ins();
     const bool won = result.IsWin();
