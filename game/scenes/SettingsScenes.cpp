@@ -13,6 +13,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
 #include "game/presentation/widgets/CheckBoxAnimation.h"
+#include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/CheckBoxBuilding.h"
 #include "game/scenes/SceneBuilding.h"
@@ -259,6 +260,10 @@ void BuildSetting(engine::Scene&) {
     auto* calibrate = MakeButton(pp, "Calibrate", "Tap to the beat", {300, 70}, {-160, delayY - 270});
     calibrate->onClick.AddListener(
         [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY); });
+    // The calibration entry follows the latency switch (remote "ALACENTYE").
+    auto* latencySwitch = calibrate->gameObject()->AddComponent<ObjectEnableController>();
+    latencySwitch->name = RemoteSwitch::ADJUST_LACENTY_ENABLE;
+    latencySwitch->defaultVariableName = "ADJUST_LATENCY_ENABLE";
     auto* noteTest = MakeButton(pp, "NoteDelayTest", "Note delay test", {300, 70}, {160, delayY - 270});
     noteTest->onClick.AddListener(
         [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_MUSIC_DELAY); });

@@ -4,8 +4,8 @@
 #  1. the settings screen: every switch shows its check box (settings.png); a click on Music draws
 #     its box off (settings-toggled.png);
 #  2. the test card's dialog is heard when it opens (popup.png);
-#  3. Paper Kites from the command line: the song was never unlocked, yet the result offers a
-#     plain Replay and no "x0" ad (result.png);
+#  3. Paper Kites from the command line: the stage's cheer sets the partner's animator trigger; the
+#     song was never unlocked, yet the result offers a plain Replay and no "x0" ad (result.png);
 #  4. mode select, Free play: the song card shows its best score (card.png); its Play leads to the
 #     game through the loading screen, which turns its spinner (loading.png).
 #
@@ -63,6 +63,8 @@ wait_log "scene 'GameResult' loaded" 60
 wait_log "result: revealed" 15
 sleep 0.3
 shot result
+grep -qF "[StageRules] animator trigger 'Sing2' on 1 animators" "$log" ||
+  fail "the stage's cheer did not set the partner's animator trigger"
 grep -F "result: offers" "$log" | tail -n1 | grep -qF "replay 1 ad+replay 0" ||
   fail "the locked song's result does not offer a plain replay: $(grep -F "result: offers" "$log" | tail -n1)"
 stop_game
