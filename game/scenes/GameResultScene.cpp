@@ -18,6 +18,7 @@
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/widgets/PlaySoundOnShow.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
+#include "game/presentation/widgets/SmallWidgets.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
@@ -233,6 +234,8 @@ GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* cont
     GameObject* panel = Panel(root, name, {620, 1060});
     panel->GetComponent<engine::ui::Image>()->color = tint;
     panel->SetActive(false);
+    // The crowd cheers each time a week is cleared.
+    panel->AddComponent<PlayOnEnable>()->soundFx = "cheeringppl";
     auto* clear = panel->AddComponent<QivWeekClear>();
     Transform* p = panel->transform();
     Label(p, "Title", -90, 64)->SetText(title);
@@ -261,6 +264,8 @@ GameObject* BuildBoostOffer(Transform* root, GameResultSceneController* controll
                             const std::string& text, bool* flag) {
     GameObject* panel = Panel(root, name, {560, 420});
     panel->SetActive(false);
+    if (auto clip = LoadEffectClip("confirmMenu"))
+        panel->AddComponent<PlaySoundOnEnable>()->listAudioClip.push_back(std::move(clip));
     MakeLabel(panel->transform(), "Text", text, {0.5f, 1.0f}, {500, 160}, {0, -110}, 34);
     engine::Ref<GameResultSceneController> c(controller);
     engine::Ref<GameObject> self(panel);

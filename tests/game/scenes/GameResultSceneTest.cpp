@@ -132,7 +132,10 @@ TEST_F(GameResultSceneTest, LostGameShowsLoseAndTheHomeButtonLeads) {
     Press(Panel()->btnHome);
     Frames(12);
     ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Home");
+    // The mode's way back once its scene exists (another test of this run may have made it).
+    const std::string songList = game::SceneNames::SCENE_LEVEL_SELECT();
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(),
+              SceneManager::IsRegistered(songList) ? songList : "Home");
 }
 
 TEST_F(GameResultSceneTest, TheHomeButtonTakesTheModesWayBackOnceThatSceneExists) {
