@@ -16,18 +16,8 @@ out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-components}"
 check_name="window components"
 . "$(dirname "$0")/lib.sh"
 
-# lib.sh's display is 1280x1024; these shots want the portrait screen at full size.
-rm -f "$out/display"
-exec 3>"$out/display"
-Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-until [ -s "$out/display" ]; do
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start ($(cat "$out/xvfb.log"))"
-  budget
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$out/display")"
+# The portrait screen at full size.
+start_display 1200x2000x24
 next_log() { [ -f "$log" ] && mv "$log" "$out/$1.log"; true; }
 
 # --- 1. Settings: the check boxes ---------------------------------------------------------------
