@@ -47,12 +47,14 @@ next_log popup
 
 # --- 3. A song from the command line: spinner, then the offers of a locked song -----------------
 echo 't=2.0 seek 63.0' >"$out/end-kites.txt"
-start_game --song paper-kites --autoplay --touches "$out/end-kites.txt"
+start_game --song paper-kites --autoplay --touches "$out/end-kites.txt" --seed 5
 find_window
 wait_log "scene 'GameResult' loaded" 60
 wait_log "result: revealed" 15
 sleep 0.3
 shot result
+# Seed 5 draws the rating question (one result in three asks): it stands over the notifications.
+if grep -qF "rate: asked" "$log"; then shot rating; fi
 grep -qF "[StageRules] animator trigger 'Sing2' on 1 animators" "$log" ||
   fail "the stage's cheer did not set the partner's animator trigger"
 grep -F "result: offers" "$log" | tail -n1 | grep -qF "replay 1 ad+replay 0" ||
