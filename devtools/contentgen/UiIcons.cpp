@@ -138,6 +138,31 @@ bool WriteUiIcons(const std::string& folder) {
         m.Circle({84, 50}, 26);
         m.Polygon({{20, 60}, {108, 60}, {64, 112}});
     });
+    // The waiting mark that turns on the loading screens: three quarters of a ring with a round head.
+    ok &= Icon(f + "spinner.png", Rgba{0.95f, 0.95f, 1.0f, 1}, [](Mask& m) {
+        Ring(m, {64, 64}, 52, 38);
+        Mask quarter(SIZE, SIZE);
+        quarter.Polygon({{64, 64}, {64, 0}, {128, 0}, {128, 64}});
+        m.Subtract(quarter);
+        m.Circle({64 + 45, 64}, 9);
+    });
+    // The settings' check box and the two frames of its tick being drawn (short stroke, then whole).
+    auto box = [](Mask& m) {
+        m.RoundedRect(14, 14, 114, 114, 16);
+        Mask inside(SIZE, SIZE);
+        inside.RoundedRect(26, 26, 102, 102, 8);
+        m.Subtract(inside);
+    };
+    ok &= Icon(f + "check_box.png", Rgba{0.85f, 0.85f, 0.9f, 1}, box);
+    ok &= Icon(f + "check_tick_1.png", Rgba{0.4f, 0.9f, 0.5f, 1}, [&box](Mask& m) {
+        box(m);
+        m.Capsule({38, 66}, {56, 84}, 8);
+    });
+    ok &= Icon(f + "check_tick_2.png", Rgba{0.4f, 0.9f, 0.5f, 1}, [&box](Mask& m) {
+        box(m);
+        m.Capsule({38, 66}, {56, 84}, 8);
+        m.Capsule({56, 84}, {92, 42}, 8);
+    });
     return ok;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/presentation/widgets/PlaySoundOnShow.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
 #include "game/progression/achievements/AchievementListController.h"
@@ -144,6 +145,12 @@ AchievementNotificationController* BuildAchievementNotificationPanel(Transform* 
     close->onClick.AddListener([self] {
         if (self) self->Hide();
     });
+    // A short cheer each time the panel comes up with newly collected achievements.
+    if (auto clip = LoadEffectClip("cheeringppl"))
+        panel->AddComponent<PlaySoundOnEnable>()->listAudioClip.push_back(std::move(clip));
+    // Its close mark has no button sound of its own: the panel is heard going away instead.
+    if (auto clip = LoadEffectClip("se_bt_cancel"))
+        panel->AddComponent<PlaySoundOnDisable>()->listAudioClip.push_back(std::move(clip));
     panel->SetActive(false);
     return controller;
 }

@@ -27,8 +27,10 @@
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/presentation/skins/SelectedSkinResources.h"
+#include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/CharacterTestPanelBuilding.h"
+#include "game/presentation/widgets/SmallWidgets.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SkillBarBuilding.h"
 #include "game/screens/MenuSceneController.h"
@@ -48,8 +50,10 @@
 #include "game/selection/ObjectListControllers.h"
 #include "game/selection/SelectCharacterViewUI.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -357,6 +361,10 @@ void BuildCharacterSelect(engine::Scene&) {
     GameObject* characterTest = BuildCharacterTestPanel(t, "CharacterTest");
     characterTest->SetActive(false);
     view->otherPanels.push_back(characterTest);
+    // Opening a picker brings the pickers' display up over the character-test grid.
+    auto* display = root->AddComponent<ObjectDisplayController>();
+    display->listObjectsDisable.push_back(engine::Ref<GameObject>(characterTest));
+    view->objectDisplayController = display;
 
     // Two rows of tabs.
     engine::Ref<SelectCharacterViewUI> ui(view);
@@ -379,6 +387,35 @@ void BuildCharacterSelect(engine::Scene&) {
             if (SelectCharacterViewUI* v = ui.Get()) (v->*handler)();
         });
         ++i;
+    }
+    // The custom-skin tabs follow their remote switches (the stage and music tabs one switch, by
+    // value: 1 both, 2 stages only, 3 music only).
+    struct TabSwitch {
+        const char* tab;
+        RemoteSwitch name;
+        const char* defaultVariableName;
+        std::vector<std::int32_t> values; // empty: any value above 0
+    };
+    const TabSwitch switches[] = {
+        {"Stage", RemoteSwitch::CUSTOM_MAP_OR_SONG, "CUSTOM_MAP_OR_SONG_ENABLE", {1, 2}},
+        {"Music", RemoteSwitch::CUSTOM_MAP_OR_SONG, "CUSTOM_MAP_OR_SONG_ENABLE", {1, 3}},
+        {"Health", RemoteSwitch::CUSTOM_HEALTH_BAR_ENABLE, "CUSTOM_HEALTH_BAR_ENABLE", {}},
+        {"Touch", RemoteSwitch::CUSTOM_TOUCH_EFFECT_ENABLE, "CUSTOM_TOUCH_EFFECT_ENABLE", {}},
+        {"Combo", RemoteSwitch::CUSTOM_COMBO_TEXT_ENABLE, "CUSTOM_COMBO_TEXT_ENABLE", {}},
+    };
+    for (const TabSwitch& entry : switches) {
+        engine::Transform* tab = t->Find(std::string("Tab") + entry.tab);
+        if (!tab) continue;
+        ObjectEnableController* controller = nullptr;
+        if (entry.values.empty()) {
+            controller = tab->gameObject()->AddComponent<ObjectEnableController>();
+        } else {
+            auto* group = tab->gameObject()->AddComponent<GroupObjectEnableController>();
+            group->objectEnableConfigValues = entry.values;
+            controller = group;
+        }
+        controller->name = entry.name;
+        controller->defaultVariableName = entry.defaultVariableName;
     }
     engine::Ref<GameObject> testPanel(characterTest);
     MakeButton(t, "TabTest", "Test", {118, 50}, {250, -156}, [ui, testPanel] {

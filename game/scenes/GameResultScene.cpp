@@ -16,7 +16,9 @@
 #include "game/modes/challenge/ChallengeResultAdOffer.h"
 #include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/widgets/PlaySoundOnShow.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
+#include "game/presentation/widgets/SmallWidgets.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
@@ -178,6 +180,8 @@ RatePopup* BuildRatePopup(Transform* root) {
     rate->btnYes = button("RateYes", -120);
     rate->btnNo = button("RateNo", 120);
     rate->panel = overlay;
+    if (auto clip = LoadEffectClip("confirmMenu"))
+        overlay->AddComponent<PlaySoundOnEnable>()->listAudioClip.push_back(std::move(clip));
     overlay->SetActive(false);
     return rate;
 }
@@ -230,6 +234,8 @@ GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* cont
     GameObject* panel = Panel(root, name, {620, 1060});
     panel->GetComponent<engine::ui::Image>()->color = tint;
     panel->SetActive(false);
+    // The crowd cheers each time a week is cleared.
+    panel->AddComponent<PlayOnEnable>()->soundFx = "cheeringppl";
     auto* clear = panel->AddComponent<QivWeekClear>();
     Transform* p = panel->transform();
     Label(p, "Title", -90, 64)->SetText(title);
@@ -258,6 +264,8 @@ GameObject* BuildBoostOffer(Transform* root, GameResultSceneController* controll
                             const std::string& text, bool* flag) {
     GameObject* panel = Panel(root, name, {560, 420});
     panel->SetActive(false);
+    if (auto clip = LoadEffectClip("confirmMenu"))
+        panel->AddComponent<PlaySoundOnEnable>()->listAudioClip.push_back(std::move(clip));
     MakeLabel(panel->transform(), "Text", text, {0.5f, 1.0f}, {500, 160}, {0, -110}, 34);
     engine::Ref<GameResultSceneController> c(controller);
     engine::Ref<GameObject> self(panel);
@@ -322,6 +330,9 @@ GameObject* BuildGameResultCanvas() {
     CommonPopup::AddToScene();
     // The replay and next buttons ask first when the song's week has a new version.
     GameObject::Create("NoticeNewVersion", root->transform())->AddComponent<NoticeNewVersionController>();
+    // The rating question is asked over everything the result shows, its notifications included
+    // (a canvas inside this one draws in the order of its siblings).
+    if (Transform* rating = root->transform()->Find("RateQuestion")) rating->SetAsLastSibling();
     return root;
 }
 

@@ -21,6 +21,7 @@
 #include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
+#include "game/presentation/widgets/HighScore.h"
 #include "game/presentation/widgets/ImageScaleTick.h"
 #include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
@@ -167,8 +168,9 @@ SongUI* BuildSongCardWith(Transform* parent, SongUI* (*addCard)(GameObject*)) {
     GameObject* open = Empty(t, "UnlockGroup", {0.5f, 0}, {600, 190}, {0, 95});
     card->unlockGroup = Ref<GameObject>(open);
     Transform* o = open->transform();
-    card->highScoreText =
-        Ref<engine::ui::Text>(MakeLabel(o, "Highscore", "", TOP, {300, 30}, {-130, -10}, 22));
+    card->highScore = Ref<HighScore>(MakeLabel(o, "Highscore", "", TOP, {300, 30}, {-130, -10}, 22)
+                                         ->gameObject()
+                                         ->AddComponent<HighScore>());
     card->selectMode = Ref<SelectMode>(Difficulty(o, "CardDifficulty", TOP, {-150, -52}, true));
     GameObject* swap = Empty(o, "Swap", TOP, {240, 60}, {150, -52});
     auto* swapSelect = swap->AddComponent<SwapCharacterSelect>();
@@ -566,7 +568,9 @@ GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
             if (wref) wref->NextWeek();
         },
         40);
-    week->highScore = Ref<engine::ui::Text>(MakeLabel(t, "WeekScore", "", TOP, {400, 40}, {0, -180}, 26));
+    week->highScore = Ref<HighScore>(MakeLabel(t, "WeekScore", "", TOP, {400, 40}, {0, -180}, 26)
+                                         ->gameObject()
+                                         ->AddComponent<HighScore>());
     GameObject* holder = Empty(t, "WeekItemHolder", TOP, {560, 300}, {0, -360});
     week->tWeekItemHolder = Ref<GameObject>(holder);
     // The decoration used until (and unless) a week's own art has loaded.

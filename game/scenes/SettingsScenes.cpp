@@ -12,7 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
+#include "game/presentation/widgets/CheckBoxAnimation.h"
+#include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
+#include "game/scenes/CheckBoxBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
@@ -55,9 +58,16 @@ void MakeSwitch(engine::Transform* parent, const std::string& title, bool (*read
     auto caption = [title, read] { return title + ": " + (read() ? "ON" : "OFF"); };
     auto* button = MakeButton(parent, title, caption(), {300, 64}, offset, &label);
     engine::Ref<engine::ui::Text> text(label);
-    button->onClick.AddListener([text, caption, flip] {
+    // The caption makes room on the left for the check box that shows the state.
+    label->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({24, 0});
+    label->GetComponent<engine::ui::RectTransform>()->SetSizeDelta({252, 64});
+    label->fontSize = 24;
+    engine::Ref<CheckBoxAnimation> box(
+        BuildCheckBox(button->transform(), {0, 0.5f}, {40, 40}, {28, 0}, read()));
+    button->onClick.AddListener([text, caption, flip, box, read] {
         flip();
         if (text) text->SetText(caption());
+        if (box && box->isEnable != read()) box->Toggle();
     });
 }
 
@@ -250,6 +260,10 @@ void BuildSetting(engine::Scene&) {
     auto* calibrate = MakeButton(pp, "Calibrate", "Tap to the beat", {300, 70}, {-160, delayY - 270});
     calibrate->onClick.AddListener(
         [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY); });
+    // The calibration entry follows the latency switch (remote "ALACENTYE").
+    auto* latencySwitch = calibrate->gameObject()->AddComponent<ObjectEnableController>();
+    latencySwitch->name = RemoteSwitch::ADJUST_LACENTY_ENABLE;
+    latencySwitch->defaultVariableName = "ADJUST_LATENCY_ENABLE";
     auto* noteTest = MakeButton(pp, "NoteDelayTest", "Note delay test", {300, 70}, {160, delayY - 270});
     noteTest->onClick.AddListener(
         [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_MUSIC_DELAY); });

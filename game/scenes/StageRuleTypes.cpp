@@ -1,5 +1,6 @@
 #include "game/scenes/StageRuleTypes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -8,6 +9,8 @@
 #include "game/core/audio/PlaySoundTrigger.h"
 #include "game/gameplay/events/GameValueChangeEventHandler.h"
 #include "game/gameplay/events/TimeMusicTrigger.h"
+#include "game/presentation/triggers/SceneTriggers.h"
+#include "game/songs/MapData.h"
 
 #include <string>
 #include <vector>
@@ -42,6 +45,37 @@ void FireAt(engine::GameObject* owner, const std::string& path) {
 
 void PathTrigger::Trigger() {
     FireAt(gameObject(), path);
+}
+
+// An animator trigger whose animators are named by their path from the stage's root: the stage's
+// characters are read after its rules, so the paths are looked up on the first firing.
+class StageAnimationTrigger : public AnimationTrigger {
+public:
+    ENGINE_COMPONENT(StageAnimationTrigger)
+    std::vector<std::string> paths;
+    void Trigger() override;
+
+private:
+    bool resolved_ = false;
+};
+
+void StageAnimationTrigger::Trigger() {
+    if (!resolved_) {
+        resolved_ = true;
+        engine::Transform* stage = transform();
+        while (stage->parent() && !stage->gameObject()->GetComponent<MapData>()) stage = stage->parent();
+        for (const std::string& path : paths) {
+            engine::Transform* at = stage->Find(path);
+            auto* animator =
+                at ? at->gameObject()->GetComponentInChildren<engine::anim::Animator>(true) : nullptr;
+            if (animator)
+                animators.emplace_back(animator);
+            else
+                ENGINE_LOG_WARN("[StageRules] no animator at '{}'", path);
+        }
+    }
+    ENGINE_LOG_DEBUG("[StageRules] animator trigger '{}' on {} animators", triggerName, animators.size());
+    AnimationTrigger::Trigger();
 }
 
 std::vector<std::string> Paths(const Json& j, const char* key) {
@@ -84,6 +118,12 @@ void ReadRanges(GameValueChangeEventHandler& handler, const Json& j) {
     }
 }
 
+void ReadAnimationTrigger(StageAnimationTrigger& trigger, const Json& j) {
+    trigger.paths = Paths(j, "animators");
+    if (j.is_object() && j.contains("triggerName") && j["triggerName"].is_string())
+        trigger.triggerName = j["triggerName"].get<std::string>();
+}
+
 void ReadSounds(PlaySoundTrigger& sounds, const Json& j) {
     for (const std::string& name : Paths(j, "listAudioClip")) {
         auto file = engine::res::Resources::FindFile(name, {".wav", ".ogg", ".mp3"});
@@ -105,6 +145,7 @@ void RegisterStageRuleTypes() {
     Resources::RegisterComponentType<GameAccuracyHandler>(
         "GameAccuracyHandler", [](GameAccuracyHandler& h, const Json& j) { ReadRanges(h, j); });
     Resources::RegisterComponentType<PlaySoundTrigger>("PlaySoundTrigger", ReadSounds);
+    Resources::RegisterComponentType<StageAnimationTrigger>("AnimationTrigger", ReadAnimationTrigger);
 }
 
 } // namespace game

@@ -13,6 +13,8 @@
 #include "game/presentation/flow/AppOpenAdsManager.h"
 #include "game/presentation/skins/BundleSkinSource.h"
 #include "game/presentation/skins/CloudAssetLoader.h"
+#include "game/presentation/widgets/PlaySoundOnShow.h"
+#include "game/presentation/widgets/SoundManager.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongData.h"
 
@@ -32,6 +34,13 @@ std::shared_ptr<SongData> LoadPackagedSongData() {
     return std::make_shared<SongData>(std::move(*catalogue));
 }
 
+// The run's own music switch (the stored "Sound") and its tick sounds.
+void EnsureSoundManager() {
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound->blip) sound->blip = LoadEffectClip("se_bt_ok");
+    if (!sound->blop) sound->blop = LoadEffectClip("se_bt");
+}
+
 void EnsureRemoteConfig() {
     if (RemoteConfig::ins) return;
     // Its creation starts the fetch and loads the values kept by the previous run at once.
@@ -49,6 +58,7 @@ LevelController* EnsureRunServices() {
     controller->songData = LoadPackagedSongData();
     go->SetActive(true);
     SettingController::ApplySetting();
+    EnsureSoundManager();
     // The consent step of the launch, then the ads (once per run).
     AdsManager::Instance().StartAds();
     AppForegroundWatcher::Ensure();

@@ -1,5 +1,6 @@
 #include "game/selection/SelectCharacterViewUI.h"
 
+#include "game/presentation/widgets/SmallWidgets.h"
 #include "game/selection/CharacterResourceCollectionController.h"
 #include "game/selection/ListNoteSelect.h"
 #include "game/selection/ListSongSelectController.h"
@@ -17,6 +18,7 @@ std::vector<CharacterSelect*> SelectCharacterViewUI::Lists() const {
 }
 
 void SelectCharacterViewUI::OpenOnly(CharacterSelect* list) {
+    if (ObjectDisplayController* display = objectDisplayController.Get()) display->Show();
     for (const auto& panel : otherPanels)
         if (engine::GameObject* g = panel.Get()) g->SetActive(false);
     for (CharacterSelect* other : Lists())

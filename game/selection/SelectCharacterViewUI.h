@@ -17,12 +17,16 @@ class ListSongSelectController;
 class HealthBarListController;
 class TouchEffectListController;
 class ComboTextListController;
+class ObjectDisplayController;
 
 /// The pickers of one screen.
 class SelectCharacterViewUI : public engine::Component {
 public:
     ENGINE_COMPONENT(SelectCharacterViewUI)
 
+    /// Shown before a picker opens: it brings up the pickers' display and hides what must not show
+    /// beside a picker.
+    engine::Ref<ObjectDisplayController> objectDisplayController;
     engine::Ref<CharacterResourceCollectionController> listHeroes, listPartners, listOpponents;
     engine::Ref<ListNoteSelect> listNotes;
     engine::Ref<MapSelect> listMaps;

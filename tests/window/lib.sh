@@ -1,7 +1,7 @@
 # Shared steps of the window checks: a virtual X display of our own, the game started in it, and
 # real X input to its window (xdotool). A check sources this file after setting `exe` and `out`.
 #
-#   start_display             Xvfb on a free display number, exported as DISPLAY
+#   start_display [SIZE]      Xvfb on a free display number, exported as DISPLAY
 #   start_game ARGS...        the game with --data-dir "$out/data" and the log in "$out/game.log"
 #   find_window               waits for the game's window and focuses it (sets `window`)
 #   wait_log TEXT SECONDS [N] waits until the log holds TEXT N times
@@ -86,10 +86,11 @@ click() {
   xdotool click 1
 }
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
+# A display of our own: Xvfb picks a free number and writes it to fd 3. SIZE (optional) is the
+# screen, 1280x1024x24 by default.
 start_display() {
   exec 3>"$out/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp >"$out/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   until [ -s "$out/display" ]; do

@@ -32,6 +32,7 @@ engine::GameObject* BuildAlphaLoading(engine::Transform* holder) {
     loading->bg = image;
     loading->loadingText =
         flow::Label(bg->transform(), "LoadingText", "0%", {0.5f, 0.5f}, {400, 80}, {0, 0}, 40);
+    flow::SpinnerMark(bg->transform(), {0.5f, 0.5f}, {96, 96}, {0, 110});
     loading->progressSteps = LoadingProgress::DefaultSteps();
     return root;
 }

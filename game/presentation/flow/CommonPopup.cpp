@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/presentation/flow/FlowBuilding.h"
+#include "game/presentation/widgets/PlaySoundOnShow.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/presentation/widgets/ShowAnimation.h"
 
@@ -61,6 +62,9 @@ engine::GameObject* BuildPopup(engine::Transform* holder) {
         *texts[i] = caption;
     }
     popup->iconNoWifi = flow::Picture("sprites/ui/icon_no_wifi.png");
+    // Each showing of a dialog is heard, whatever opened it.
+    if (auto clip = LoadEffectClip("confirmMenu"))
+        container->AddComponent<PlaySoundOnEnable>()->listAudioClip.push_back(std::move(clip));
     container->SetActive(false);
     popup->container = container;
     return root;

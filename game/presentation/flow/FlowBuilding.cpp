@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/effects/MotionLoops.h"
 #include "game/presentation/widgets/ButtonSound.h"
 
 namespace game::flow {
@@ -66,6 +67,21 @@ engine::ui::Button* CaptionButton(engine::Transform* parent, const std::string& 
         Label(image->gameObject()->transform(), "Text", text, {0.5f, 0.5f}, size, {0, 0}, 30);
     if (caption) *caption = label;
     return button;
+}
+
+engine::ui::Image* SpinnerMark(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 size,
+                               engine::Vec2 offset) {
+    engine::GameObject* go = engine::GameObject::Create("Spinner", parent);
+    engine::ui::RectTransform* rect = Place(go, anchor, size, offset);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->sprite = Picture("sprites/ui/spinner.png");
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    auto* spinner = go->AddComponent<Spinner>();
+    spinner->Progress = rect;
+    // Clockwise (a positive turn about z is anticlockwise), a little under a turn a second.
+    spinner->RotationSpeed = -300.0f;
+    return image;
 }
 
 } // namespace game::flow

@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks of the code-built overlays (loading screens, popups, toasts): a placed
-// rectangle, a stretched one, a centred label, a sliced panel and a captioned button.
+// rectangle, a stretched one, a centred label, a sliced panel, a captioned button and the turning
+// waiting mark.
 
 #include "engine/core/Math.h"
 #include "engine/gfx/Sprite.h"
@@ -37,5 +38,8 @@ engine::ui::Image* Panel(engine::Transform* parent, const std::string& name, con
 engine::ui::Button* CaptionButton(engine::Transform* parent, const std::string& name, const std::string& text,
                                   engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset,
                                   engine::ui::Text** caption = nullptr);
+/// The waiting mark: a ring picture that a Spinner turns clockwise for as long as it is shown.
+engine::ui::Image* SpinnerMark(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 size,
+                               engine::Vec2 offset);
 
 } // namespace game::flow

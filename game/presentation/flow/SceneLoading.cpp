@@ -47,6 +47,7 @@ engine::GameObject* BuildSceneLoading(engine::Transform* holder) {
     if (!loading->loadingSprites.empty()) image->sprite = loading->loadingSprites.front();
     flow::Label(c, "Title", "Loading", {0.5f, 0.5f}, {500, 70}, {0, -90}, 44);
     loading->loadingText = flow::Label(c, "LoadingText", "0%", {0.5f, 0.5f}, {500, 70}, {0, -160}, 40);
+    flow::SpinnerMark(c, {0.5f, 0.5f}, {96, 96}, {0, -260});
     content->SetActive(false);
 
     loading->bg = bg;

@@ -1,6 +1,7 @@
 #include "game/presentation/widgets/CheckBoxAnimation.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/debug/Log.h"
 #include "engine/time/Time.h"
 
 namespace game {
@@ -12,6 +13,9 @@ void CheckBoxAnimation::Init(bool on) {
 
 void CheckBoxAnimation::Toggle() {
     isEnable = !isEnable;
+    const engine::Transform* parent = transform()->parent();
+    ENGINE_LOG_DEBUG("check box of '{}' {}", parent ? parent->gameObject()->name : gameObject()->name,
+                     isEnable ? "on" : "off");
     ShowState(engine::Time::timeScale() > 0);
 }
 

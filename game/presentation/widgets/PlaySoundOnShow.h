@@ -5,9 +5,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
+#include <string_view>
 #include <vector>
 
 namespace game {
+
+/// The effect clip the game plays under `name` (a packaged one, else its placeholder); null when none.
+engine::audio::AudioClipPtr LoadEffectClip(std::string_view name);
 
 /// Plays its clips each time the object is shown, after an optional delay.
 class PlaySoundOnEnable : public engine::Component {

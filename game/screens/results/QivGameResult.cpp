@@ -179,6 +179,14 @@ void QivGameResult::OnEnable() {
 }
 
 void QivGameResult::SetupButtons() {
+    SetupButtonsByMode();
+    auto shown = [](const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf() ? 1 : 0; };
+    ENGINE_LOG_INFO("result: offers home {} replay {} ad+replay {} next {} ad+next {} coins+next {}",
+                    shown(btnHome), shown(btnReplay), shown(btnUnlockAndReplay), shown(btnNext),
+                    shown(btnUnlockAndNext), shown(btnUnlockByCoinAndNext));
+}
+
+void QivGameResult::SetupButtonsByMode() {
     const DataTransaction& result = *DataTransaction::Instance();
     const LevelController* level = LevelController::ins();
     const bool won = result.IsWin();
@@ -194,24 +202,30 @@ void QivGameResult::SetupButtons() {
     }
     On(btnHome, true);
     const Song* current = level ? level->GetCurrentSong() : nullptr;
-    if (!current || PlayerDataStore::IsSongUnlockedInMode(mode, *current)) {
+    // A locked song that no ad can open (a coin song, or no ads asked for) was reached without its
+    // unlock, from the command line: an ad offer would read "x0" and open nothing, so it replays.
+    const int adsForCurrent = current ? AdsStillNeeded(*current) : 0;
+    if (!current || PlayerDataStore::IsSongUnlockedInMode(mode, *current) || adsForCurrent < 1) {
         On(btnReplay, true);
         On(btnUnlockAndReplay, false);
     } else {
         On(btnReplay, false);
         On(btnUnlockAndReplay, true);
-        if (auto* t = txtNumAdsRemainCurrentSong.Get())
-            t->SetText("x" + std::to_string(AdsStillNeeded(*current)));
+        if (auto* t = txtNumAdsRemainCurrentSong.Get()) t->SetText("x" + std::to_string(adsForCurrent));
     }
     const bool custom = level && level->isCustomSong;
     const Song* next = level ? level->GetNextSong() : nullptr;
     if (won && !custom && next && !PlayerDataStore::IsSongUnlockedInMode(mode, *next)) {
         const SongUnlockType type = next->unlockType;
-        On(btnNext, false);
-        On(btnUnlockAndNext, type == SongUnlockType::ALL || type == SongUnlockType::BY_ADS);
-        On(btnUnlockByCoinAndNext, GameConfig::IS_COIN_SYSTEM_ENABLED >= 1 &&
+        const int adsForNext = AdsStillNeeded(*next);
+        const bool adsOpen = type == SongUnlockType::ALL || type == SongUnlockType::BY_ADS;
+        // A song that ads open and that asks for no more ads is open: no "x0" offer, plain Next.
+        const bool free = adsOpen && adsForNext < 1;
+        On(btnNext, free);
+        On(btnUnlockAndNext, adsOpen && !free);
+        On(btnUnlockByCoinAndNext, !free && GameConfig::IS_COIN_SYSTEM_ENABLED >= 1 &&
                                        (type == SongUnlockType::ALL || type == SongUnlockType::BY_COIN));
-        if (auto* t = txtNumAdsRemainNextSong.Get()) t->SetText("x" + std::to_string(AdsStillNeeded(*next)));
+        if (auto* t = txtNumAdsRemainNextSong.Get()) t->SetText("x" + std::to_string(adsForNext));
         if (auto* t = txtNumCoinNeedNextSong.Get()) t->SetText(std::to_string(next->GetCoinUnlockPrice()));
         return;
     }

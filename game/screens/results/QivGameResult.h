@@ -90,6 +90,8 @@ private:
     void UnlockSongByAdAndReplay();
     void UnlockNextSongByCoins();
     void SetupBanner();
+    /// The buttons themselves; SetupButtons runs it, then logs which offers show.
+    void SetupButtonsByMode();
     /// Runs `action` after the new-version offer for `song` (at once without a notice in the scene).
     void ThroughNewVersionNotice(const Song* song, std::function<void()> action);
     bool started_ = false;

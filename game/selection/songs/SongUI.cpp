@@ -70,14 +70,7 @@ void SongUI::SetInfo(const std::string& numberText, const Song& value, int stars
     if (favoriteStar) favoriteStar->setActive(favourite);
     UpdateLockState(unlocked, adsRemaining);
     totalNumAdsToUnlock = std::max(0, totalAds);
-    if (highScoreText) {
-        const int best = PlayerDataStore::GetHighScore(gameMode, songID);
-        highScoreText->gameObject()->SetActive(best >= 1);
-        if (best >= 1)
-            highScoreText->SetText(
-                TextTranslator::Instance()->GetCurrentLanguageText("text_3000", "HighScore") + ": " +
-                std::to_string(best));
-    }
+    if (HighScore* best = highScore.Get()) best->RefreshInfo(gameMode, songID);
     if (swapCharacterSelect) swapCharacterSelect->Init(value);
     if (selectGameNoteDirection) selectGameNoteDirection->Init(value, this);
     if (downloadButton) {

@@ -12,6 +12,7 @@
 #include "engine/ui/RecyclingListCell.h"
 #include "game/core/modes/GameMode.h"
 #include "game/core/records/Song.h"
+#include "game/presentation/widgets/HighScore.h"
 
 #include <array>
 #include <functional>
@@ -42,8 +43,8 @@ public:
     engine::Ref<TabHeader> favoriteStar;
     /// Shown while the song is open.
     engine::Ref<engine::GameObject> unlockGroup;
-    /// The best-score text inside unlockGroup, or none.
-    engine::Ref<engine::ui::Text> highScoreText;
+    /// The best-score label inside unlockGroup ("UnlockGroup/Highscore"), or none.
+    engine::Ref<HighScore> highScore;
     engine::Ref<engine::GameObject> unlockButton, iconLock;
     engine::Ref<engine::ui::Text> numAdsRemainText;
     engine::Ref<engine::ui::Image> mainBackground;

@@ -107,12 +107,8 @@ bool WeekSelect::RefreshWeek() {
     FillTracks(names);
     const std::uint64_t generation = ++decorationGeneration_;
     if (tWeekItemHolder) StartCoroutine(WeekItemRoutine(songs.front().weekId, names, generation));
-    if (highScore) {
-        const int best =
-            PlayerDataStore::GetHighScore(level->gameMode, level->eventId + "week-" + songs.front().weekId);
-        highScore->gameObject()->SetActive(best > 0);
-        if (best > 0) highScore->SetText("Week score: " + std::to_string(best));
-    }
+    if (HighScore* best = highScore.Get())
+        best->RefreshInfo(level->gameMode, level->eventId + "week-" + songs.front().weekId);
     if (currentWeek) currentWeek->SetText(Upper(songs.front().singer) + " - WEEK " + std::to_string(w));
     if (gLockWeek) gLockWeek->SetActive(!unlocked);
     if (gStartGame) gStartGame->SetActive(unlocked);

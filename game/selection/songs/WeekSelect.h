@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/core/modes/GameMode.h"
+#include "game/presentation/widgets/HighScore.h"
 #include "game/songs/ITickable.h"
 
 #include <cstdint>
@@ -54,7 +55,7 @@ public:
 
     static inline engine::Ref<WeekSelect> ins;
 
-    engine::Ref<engine::ui::Text> highScore;
+    engine::Ref<HighScore> highScore;
     engine::Ref<engine::ui::Text> currentWeek;
     engine::Ref<engine::ui::Text> tryWeekText;
     engine::Ref<engine::GameObject> gLockWeek, gStartGame;

@@ -132,7 +132,10 @@ TEST_F(GameResultSceneTest, LostGameShowsLoseAndTheHomeButtonLeads) {
     Press(Panel()->btnHome);
     Frames(12);
     ASSERT_NE(SceneManager::GetActiveScene(), nullptr);
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Home");
+    // The mode's way back once its scene exists (another test of this run may have made it).
+    const std::string songList = game::SceneNames::SCENE_LEVEL_SELECT();
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(),
+              SceneManager::IsRegistered(songList) ? songList : "Home");
 }
 
 TEST_F(GameResultSceneTest, TheHomeButtonTakesTheModesWayBackOnceThatSceneExists) {
@@ -192,6 +195,69 @@ TEST_F(GameResultSceneTest, TheButtonsFollowTheOutcomeTheModeAndTheNextSong) {
         EXPECT_FALSE(panel->btnUnlockAndReplay->activeSelf());
     }
     game::GameConfig::NUM_ADS_TO_UNLOCK_SONG = 0;
+}
+
+// A song played without its unlock (from the command line) must never be offered for "x0" ads.
+TEST_F(GameResultSceneTest, NoUnlockOfferReadsXZeroAds) {
+    using game::SongUnlockType;
+    struct Row {
+        int adsToUnlock;        // NATUSONG
+        SongUnlockType current; // the song just played, locked
+        bool nextOnlineFree;    // the next song: online, asks for no ads, not unlocked
+        bool replay, adReplay, next, adNext;
+        const char* adText;
+    };
+    const Row rows[] = {
+        {0, SongUnlockType::BY_COIN, false, true, false, true, false, ""},
+        {2, SongUnlockType::BY_ADS, false, false, true, true, false, "x2"},
+        {1, SongUnlockType::BY_ADS, true, false, true, true, false, "x1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message()
+                     << "ads " << row.adsToUnlock << " current " << static_cast<int>(row.current));
+        game::GameConfig::NUM_ADS_TO_UNLOCK_SONG = row.adsToUnlock;
+        game::LevelController* level = game::EnsureRunServices();
+        level->gameMode = game::GameMode::FreePlay;
+        level->currentSongId = 0;
+        game::Song& current = level->listSong.at(0);
+        current.unlockType = row.current;
+        current.unlock = false;
+        current.IsOnline = false;
+        game::PlayerDataStore::SetSongUnlockedInMode(level->gameMode, current.id, 0);
+        game::Song& next = level->listSong.at(1);
+        next.week = level->listSong.at(0).week;
+        next.unlockType = SongUnlockType::BY_ADS;
+        next.IsOnline = row.nextOnlineFree;
+        next.costAds = 0;
+        if (!row.nextOnlineFree) game::PlayerDataStore::SetSongUnlockedInMode(level->gameMode, next.id, 1);
+        game::DataTransaction::Instance()->gameResult = game::GameResultType::WIN;
+        SceneManager::LoadScene("Home");
+        Frames(1);
+        Open();
+        Frames(1);
+        game::QivGameResult* panel = Panel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->btnReplay->activeSelf(), row.replay);
+        EXPECT_EQ(panel->btnUnlockAndReplay->activeSelf(), row.adReplay);
+        EXPECT_EQ(panel->btnNext->activeSelf(), row.next);
+        EXPECT_EQ(panel->btnUnlockAndNext->activeSelf(), row.adNext);
+        if (row.adReplay) {
+            EXPECT_EQ(panel->txtNumAdsRemainCurrentSong->text(), row.adText);
+        }
+        game::PlayerDataStore::SetSongUnlockedInMode(level->gameMode, next.id, 0);
+    }
+    game::GameConfig::NUM_ADS_TO_UNLOCK_SONG = 0;
+}
+
+TEST_F(GameResultSceneTest, TheRatingQuestionDrawsOverTheAchievementNotifications) {
+    GameResultSceneController* controller = Open();
+    ASSERT_NE(controller, nullptr);
+    Transform* canvas = controller->transform();
+    Transform* rating = canvas->Find("RateQuestion");
+    Transform* notifications = canvas->Find("AchievementNotifications");
+    ASSERT_NE(rating, nullptr);
+    ASSERT_NE(notifications, nullptr);
+    EXPECT_GT(rating->GetSiblingIndex(), notifications->GetSiblingIndex());
 }
 
 TEST_F(GameResultSceneTest, TheWeekClearContinueCreditsTheBonusOnce) {

@@ -6,6 +6,7 @@
 #include "PickerFixture.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/selection/CharacterResourceCollectionController.h"
@@ -26,6 +27,32 @@ protected:
         return FindObjectOfType<game::SelectCharacterViewUI>();
     }
 };
+
+TEST_F(CharacterSelectSceneTest, TheCustomSkinTabsFollowTheirRemoteSwitches) {
+    struct Case {
+        const char* mapOrSong; // "CUSTOMMOS"
+        const char* healthBar; // "CHEALTHBARE"
+        bool stage, music, health;
+    } const cases[] = {
+        {"1", "1", true, true, true},
+        {"2", "1", true, false, true},
+        {"3", "0", false, true, false},
+        {"0", "1", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mapOrSong << " " << c.healthBar);
+        auto& prefs = store::PreferenceStore::Default();
+        prefs.SetString("CUSTOMMOS", c.mapOrSong);
+        prefs.SetString("CHEALTHBARE", c.healthBar);
+        game::SelectCharacterViewUI* view = Open();
+        ASSERT_NE(view, nullptr);
+        Transform* root = view->transform();
+        EXPECT_EQ(root->Find("TabStage")->gameObject()->activeSelf(), c.stage);
+        EXPECT_EQ(root->Find("TabMusic")->gameObject()->activeSelf(), c.music);
+        EXPECT_EQ(root->Find("TabHealth")->gameObject()->activeSelf(), c.health);
+        EXPECT_TRUE(root->Find("TabHero")->gameObject()->activeSelf());
+    }
+}
 
 TEST_F(CharacterSelectSceneTest, TheHeroPickerOpensWithItsRowsAndTheDefaultHeroInUse) {
     game::SelectCharacterViewUI* view = Open();

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioService.h"
 #include "engine/core/GameObject.h"
 #include "engine/gfx/Window.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DeviceSafeArea.h"
@@ -10,6 +12,7 @@
 #include "game/presentation/widgets/CanvasScaleMatchModifier.h"
 #include "game/presentation/widgets/PlaySoundOnShow.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
+#include "game/presentation/widgets/SoundManager.h"
 #include "support/EngineFixture.h"
 
 #include <vector>
@@ -121,6 +124,44 @@ TEST_F(CanvasWidgetsTest, ClipsOverTenSecondsPlayAsMusicOthersAsEffects) {
     sound->listAudioClip = {longer};
     go->SetActive(true);
     EXPECT_EQ(game::AudioManager2::Instance()->GetBgmClip(), longer);
+}
+
+TEST_F(CanvasWidgetsTest, AHiddenObjectSoundsItsClipsOneDestroyedWithItsSceneDoesNot) {
+    auto clipOf = [](const char* name) {
+        return audio::AudioClip::FromSamples(name, std::vector<float>(4800, 0.0f), 1, 48000);
+    };
+    game::AudioManager2* audio = game::AudioManager2::Instance();
+    auto sounded = [audio](const audio::AudioClipPtr& clip) {
+        for (const auto& source : audio->audioSourcesSFX)
+            if (source->Clip() == clip) return true;
+        return false;
+    };
+    GameObject* hidden = GameObject::Create("hidden");
+    auto bye = clipOf("bye");
+    hidden->AddComponent<game::PlaySoundOnDisable>()->listAudioClip = {bye};
+    GameObject* destroyed = GameObject::Create("destroyed");
+    auto gone = clipOf("gone");
+    destroyed->AddComponent<game::PlaySoundOnDisable>()->listAudioClip = {gone};
+    Frames(1);
+    hidden->SetActive(false);
+    Destroy(destroyed);
+    Frames(1);
+    EXPECT_TRUE(sounded(bye));
+    EXPECT_FALSE(sounded(gone));
+}
+
+TEST_F(CanvasWidgetsTest, TheSoundManagerSilencesTheMusicGroupByTheStoredSoundSwitch) {
+    auto musicLevel = [] {
+        float db = 1;
+        EXPECT_TRUE(audio::AudioService::Get().Mixer().GetFloat(game::SoundManager::MUSIC_VOLUME, db));
+        return db;
+    };
+    store::PreferenceStore::Default().SetInt("Sound", 0);
+    game::SoundManager* sound = game::SoundManager::Instance();
+    Frames(1);
+    EXPECT_FLOAT_EQ(musicLevel(), -80.0f) << "a stored off switch applies when the manager starts";
+    sound->Sounds(true);
+    EXPECT_FLOAT_EQ(musicLevel(), 0.0f);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
-// Edge pinning against the main camera, and the beat pulse of an image.
+// Edge pinning against the main camera, the beat pulse of an image, and the best-score label.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Window.h"
+#include "engine/ui/Text.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/core/text/LanguageEvents.h"
+#include "game/presentation/widgets/HighScore.h"
 #include "game/presentation/widgets/ImageScaleTick.h"
 #include "game/presentation/widgets/WorldObjectPositionController.h"
 #include "support/EngineFixture.h"
@@ -87,6 +91,39 @@ TEST_F(DisplayComponentsTest, ABeatPulsesTheImageOutAndBackAndABeatMidPulseStart
     EXPECT_EQ(go->transform()->localScale().x, 2.0f);
     EXPECT_NEAR(peak(40), 3.0f, 0.02f);
     EXPECT_EQ(go->transform()->localScale().z, 1.0f);
+}
+
+TEST_F(DisplayComponentsTest, TheBestScoreLabelShowsTheStoredBestWithSeparatorsOrHidesItself) {
+    game::PlayerDataStore::TrySetHighScore(game::GameMode::FreePlay, "kites", 1234567);
+    game::PlayerDataStore::TrySetHighScore(game::GameMode::StoryMode, "kites", 7);
+    auto* go = engine::GameObject::Create("Highscore");
+    auto* child = engine::GameObject::Create("Label", go->transform());
+    auto* text = child->AddComponent<engine::ui::Text>();
+    auto* best = go->AddComponent<game::HighScore>();
+    struct Case {
+        game::GameMode mode;
+        const char* key;
+        bool shown;
+        const char* caption;
+    } const cases[] = {
+        {game::GameMode::FreePlay, "kites", true, "HighScore: 1,234,567"},
+        {game::GameMode::FreePlay, "never-played", false, nullptr},
+        {game::GameMode::StoryMode, "kites", true, "HighScore: 7"},
+        {game::GameMode::Challenge, "kites", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        best->RefreshInfo(c.mode, c.key);
+        EXPECT_EQ(go->activeSelf(), c.shown);
+        if (c.caption) {
+            EXPECT_EQ(text->text(), c.caption);
+        }
+    }
+    // A language change refreshes the last key that had a score, not the hidden one.
+    best->RefreshInfo(game::GameMode::FreePlay, "kites");
+    game::PlayerDataStore::TrySetHighScore(game::GameMode::FreePlay, "kites", 2000000);
+    game::onLanguageChanged.Emit();
+    EXPECT_EQ(text->text(), "HighScore: 2,000,000");
 }
 
 } // namespace
