@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/widgets/HighScore.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/modeselect/SelectCharacterController.h"
 #include "game/selection/CharacterDetailUI.h"
@@ -85,8 +86,10 @@ CharacterTestSongUI* BuildSongCard(Transform* parent) {
     Button(open->transform(), "PlayCharacterTestSong", "PLAY", CENTRE, {130, 50}, {0, 0}, [cardRef] {
         if (cardRef) cardRef->Play();
     });
-    cardUi->highScoreText =
-        MakeLabel(open->transform(), "Highscore", "", {0.5f, 0.0f}, {150, 20}, {0, 2}, 14);
+    cardUi->highScore = engine::Ref<HighScore>(
+        MakeLabel(open->transform(), "Highscore", "", {0.5f, 0.0f}, {150, 20}, {0, 2}, 14)
+            ->gameObject()
+            ->AddComponent<HighScore>());
     cardUi->unlockGroup = open;
     engine::ui::Button* unlock = Button(card->transform(), "UnlockCharacterTestSong", "", {1.0f, 0.5f},
                                         {130, 50}, {-80, 0}, [cardRef] {

@@ -12,6 +12,7 @@
 #include "game/core/text/TextTranslator.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/presentation/widgets/HighScore.h"
 #include "game/selection/pickers/SwapCharacterSelect.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SelectMode.h"
@@ -44,14 +45,9 @@ void CharacterTestSongUI::SetInfo(const std::string& numberText, const Song& val
             : std::max(0, adsTotal - PlayerDataStore::GetCharacterTestAdsSongCount(value.id, characterId));
     stars_ = stars;
     SongUI::SetInfo(numberText, value, stars, adsLeft, favourite, unlocked, adsTotal, list);
-    if (engine::ui::Text* best = highScoreText.Get()) {
-        const int score =
-            PlayerDataStore::GetHighScore(GameMode::CharacterTest, characterId + "_" + value.id);
-        best->gameObject()->SetActive(score >= 1);
-        if (score >= 1)
-            best->SetText(TextTranslator::Instance()->GetCurrentLanguageText("text_3000", "HighScore") +
-                          ": " + std::to_string(score));
-    }
+    // The test's best is kept per character and song.
+    if (HighScore* best = highScore.Get())
+        best->RefreshInfo(GameMode::CharacterTest, characterId + "_" + value.id);
     if (favoriteStar) favoriteStar->gameObject()->SetActive(false);
     if (engine::ui::Text* info = txtInfo.Get()) info->SetText(InfoText(stars));
 }
