@@ -48,6 +48,10 @@ bool AudioDevice::Open(AudioRenderer& renderer, int bufferFrames) {
     return true;
 }
 
+void AudioDevice::ReleaseThreadState() {
+    SDL_TLSCleanup();
+}
+
 void AudioDevice::Start() {
     if (IsOpen()) SDL_PauseAudioDevice(device_, 0);
 }

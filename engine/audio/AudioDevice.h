@@ -25,6 +25,9 @@ public:
     bool OpenPaused(AudioRenderer& renderer, int bufferFrames);
     /// Starts the callback of a device opened paused.
     void Start();
+    /// Frees what SDL keeps for the calling thread (its error text): a worker that opened a device
+    /// calls it before it ends, or it would be lost with the thread.
+    static void ReleaseThreadState();
     /// Stops the callback and closes the device; returns once the callback can no longer run.
     void Close();
     /// True while open.

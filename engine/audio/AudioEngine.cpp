@@ -136,6 +136,7 @@ void AudioEngine::OpenDeviceInBackground() {
     opening_ = std::async(std::launch::async, [this, frames] {
         auto device = std::make_unique<AudioDevice>();
         if (!device->OpenPaused(renderer_, frames)) device.reset();
+        AudioDevice::ReleaseThreadState();
         return device;
     });
 }
