@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
     graphics.lastFrame = opt.frames;
     engine::gfx::Graphics::Install(graphics);
     engine::services::Analytics::AddSink(std::make_shared<engine::services::JsonLinesAnalyticsSink>());
-    if (!opt.headless) engine::audio::AudioService::OpenDevice();
+    if (!opt.headless) engine::audio::AudioService::OpenDeviceInBackground();
     engine::services::PlaceholderAdsSdk::Instance().outcome =
         engine::services::ParseAdOutcome(opt.ads, engine::services::AdOutcome::SHOWN);
     if (!opt.audioOut.empty() && !engine::audio::AudioService::CaptureTo(opt.audioOut)) {
@@ -254,6 +254,11 @@ int main(int argc, char** argv) {
         auto start = std::chrono::steady_clock::now();
         eng.Step();
         ++ran;
+        // Printed as it happens, so that start-up can be timed from outside (bench/startup_run.sh).
+        if (ran == 1 && !opt.headless) {
+            std::printf("first frame drawn\n");
+            std::fflush(stdout);
+        }
         if (demo) demo->Update();
         const auto frameBudget = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(eng.FrameBudgetSeconds()));

@@ -43,6 +43,20 @@ AudioDevice::~AudioDevice() {
 }
 
 bool AudioDevice::Open(AudioRenderer& renderer, int bufferFrames) {
+    if (!OpenPaused(renderer, bufferFrames)) return false;
+    Start();
+    return true;
+}
+
+void AudioDevice::ReleaseThreadState() {
+    SDL_TLSCleanup();
+}
+
+void AudioDevice::Start() {
+    if (IsOpen()) SDL_PauseAudioDevice(device_, 0);
+}
+
+bool AudioDevice::OpenPaused(AudioRenderer& renderer, int bufferFrames) {
     if (IsOpen()) return true;
     QuietAlsa quiet;
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
@@ -74,7 +88,6 @@ bool AudioDevice::Open(AudioRenderer& renderer, int bufferFrames) {
     bufferFrames_ = have.samples > 0 ? have.samples : bufferFrames;
     ENGINE_LOG_INFO("Audio: output open on driver {} ({} Hz, {} frames per buffer)", DriverName(), have.freq,
                     bufferFrames_);
-    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 

@@ -20,6 +20,14 @@ public:
     /// Opens the default output with a buffer of `bufferFrames` and starts calling
     /// `renderer.Render`. False (logged as a warning) when no device can be opened.
     bool Open(AudioRenderer& renderer, int bufferFrames);
+    /// Open without starting: the callback does not run until Start. Safe off the main thread
+    /// (the slow part, probing the drivers, can then run while the first frames are drawn).
+    bool OpenPaused(AudioRenderer& renderer, int bufferFrames);
+    /// Starts the callback of a device opened paused.
+    void Start();
+    /// Frees what SDL keeps for the calling thread (its error text): a worker that opened a device
+    /// calls it before it ends, or it would be lost with the thread.
+    static void ReleaseThreadState();
     /// Stops the callback and closes the device; returns once the callback can no longer run.
     void Close();
     /// True while open.

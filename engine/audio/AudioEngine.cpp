@@ -130,7 +130,31 @@ void AudioEngine::CollectReturnedClips() {
     while (renderer_.TakeReturnedClip(clip)) keeper_.GiveBack(clip);
 }
 
+void AudioEngine::OpenDeviceInBackground() {
+    if (HasDevice() || DeviceOpening() || IsCallbackDriven()) return;
+    const int frames = DeviceBufferFrames(settings_.deviceBufferFrames);
+    opening_ = std::async(std::launch::async, [this, frames] {
+        auto device = std::make_unique<AudioDevice>();
+        if (!device->OpenPaused(renderer_, frames)) device.reset();
+        AudioDevice::ReleaseThreadState();
+        return device;
+    });
+}
+
+bool AudioEngine::SettleDevice(bool wait) {
+    if (!opening_.valid()) return true;
+    if (!wait && opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    std::unique_ptr<AudioDevice> device = opening_.get();
+    if (!device || IsCallbackDriven()) return true;
+    // Callback mode must be in place before the first callback can run.
+    SetCallbackDriven(&SteadyNs);
+    device_ = std::move(device);
+    device_->Start();
+    return true;
+}
+
 bool AudioEngine::OpenDevice() {
+    SettleDevice(true);
     if (HasDevice()) return true;
     if (IsCallbackDriven()) {
         ENGINE_LOG_WARN("Audio: another thread renders; no device opened");
@@ -148,6 +172,7 @@ bool AudioEngine::OpenDevice() {
 }
 
 void AudioEngine::CloseDevice() {
+    SettleDevice(true);
     if (!device_) return;
     device_->Close();
     device_.reset();

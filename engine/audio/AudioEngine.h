@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,6 +79,15 @@ public:
     /// Opens the default output device and renders from its callback. False (logged) when no
     /// device can be opened: the engine then stays pumped.
     bool OpenDevice();
+    /// Starts opening the default output on a worker thread, so that start-up does not wait on
+    /// the driver probe. Until it is settled nothing is rendered: commands queue and every sound
+    /// starts, from its beginning, once the device runs (or, with no device, once pumping resumes).
+    void OpenDeviceInBackground();
+    /// True while a background open has not been settled.
+    bool DeviceOpening() const { return opening_.valid(); }
+    /// Main thread: takes over the device a background open made, once it is done (`wait`: waits
+    /// for it). True when the open is settled (or none was pending).
+    bool SettleDevice(bool wait);
     /// Closes the device; the engine is pumped again.
     void CloseDevice();
     /// True while an output device is open.
@@ -90,7 +100,7 @@ public:
     bool IsCallbackDriven() const { return static_cast<bool>(clock_); }
     /// True when what is rendered can be heard or recorded: a device or another thread renders,
     /// or a capture runs. Pumped runs without a capture neither mix nor need music samples.
-    bool IsAudible() const { return IsCallbackDriven() || IsCapturing(); }
+    bool IsAudible() const { return IsCallbackDriven() || IsCapturing() || DeviceOpening(); }
     /// Estimated output latency in seconds (device buffer / rate); 0 without a device.
     double OutputLatency() const;
     /// The output latency in its parts; all zero without a device (pumped runs start sounds in
@@ -156,6 +166,7 @@ private:
     AudioMixer mixer_;
     ClipKeeper keeper_;
     std::unique_ptr<AudioDevice> device_;
+    std::future<std::unique_ptr<AudioDevice>> opening_;
     std::function<std::int64_t()> clock_;
     std::vector<AudioSource*> owners_;
     std::uint64_t generation_ = 0;

@@ -40,10 +40,16 @@ bool AudioService::CaptureTo(const std::filesystem::path& wavFile) {
     return false;
 }
 
+void AudioService::OpenDeviceInBackground() {
+    Get().OpenDeviceInBackground();
+}
+
 AudioClipPtr AudioService::LoadMusic(const std::filesystem::path& file) {
     // Heard music streams: from the decoder thread when a device or another thread mixes in real
     // time, decoded by the mixer itself when a pumped run records (it mixes faster than real time).
     auto& engine = Get();
+    // How the music is read depends on who renders it: a device still opening is waited for.
+    engine.SettleDevice(true);
     if (!engine.IsAudible()) return AudioClip::ReadLength(file);
     return AudioClip::OpenStream(file, engine.IsCallbackDriven());
 }

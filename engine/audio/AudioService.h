@@ -20,6 +20,9 @@ public:
     static bool Exists();
     /// Opens the output device (window runs); false when none could be opened.
     static bool OpenDevice();
+    /// Opens the output device on a worker (window runs), so that the first frames do not wait on
+    /// it; the frame loop takes it over once it is open (AudioEngine::OpenDeviceInBackground).
+    static void OpenDeviceInBackground();
     /// Records the whole mix to a WAV file from now on.
     static bool CaptureTo(const std::filesystem::path& wavFile);
     /// Loads a music file for this run: streamed when the run can be heard or recorded (a device or

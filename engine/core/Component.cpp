@@ -16,6 +16,7 @@ void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     if (!owner_) return;
+    owner_->transform()->MarkLayout(Transform::LAYOUT_CONTROLLERS);
     if (value)
         World::Instance().ActivateComponent(this);
     else

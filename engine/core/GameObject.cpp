@@ -36,6 +36,8 @@ GameObject* GameObject::FindWithTag(std::string_view t) {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    transform_.MarkLayout(Transform::LAYOUT_SUBTREE);
+    if (Transform* p = transform_.parent()) p->MarkLayout(Transform::LAYOUT_CONTROLLERS);
     World::Instance().OnHierarchyActiveChanged(this);
 }
 
@@ -44,6 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->owner_ = this;
     c->name = name;
     components_.push_back(std::move(component));
+    transform_.MarkLayout(Transform::LAYOUT_SUBTREE);
     if (activeInHierarchy_) World::Instance().ActivateComponent(c);
 }
 

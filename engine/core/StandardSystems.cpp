@@ -18,12 +18,14 @@ public:
 
 // Headless: the mixer renders exactly this frame's time, so song clocks follow the virtual clock.
 // With a device the callback renders and Update only collects what it hands back.
+// A device opened in the background is taken over here, on the frame thread.
 class AudioPumpSystem final : public EngineSystem {
 public:
     void OnPumps() override {
         if (!audio::AudioService::Exists()) return;
         auto& a = audio::AudioService::Get();
-        if (!a.HasDevice()) a.PumpSeconds(Time::unscaledDeltaTime());
+        // While a device opens nothing renders: what is played waits in the queue for it.
+        if (a.SettleDevice(false) && !a.HasDevice()) a.PumpSeconds(Time::unscaledDeltaTime());
         a.Update();
     }
     void OnShutdown() override { audio::AudioService::Shutdown(); }

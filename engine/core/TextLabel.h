@@ -3,6 +3,7 @@
 // code can write to "a label" without caring which kind it is.
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 #include <string>
 
@@ -14,7 +15,11 @@ public:
     /// The text shown.
     const std::string& text() const { return text_; }
     /// Replaces the text shown.
-    virtual void SetText(std::string value) { text_ = std::move(value); }
+    virtual void SetText(std::string value) {
+        if (value == text_) return;
+        text_ = std::move(value);
+        if (Transform* t = transform()) t->MarkLayout(Transform::LAYOUT_CONTROLLERS);
+    }
 
 protected:
     std::string text_;

@@ -60,8 +60,15 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
+void Transform::MarkLayout(std::uint8_t flags) {
+    layoutFlags_ |= flags;
+    for (Transform* p = parent_; p && !(p->layoutFlags_ & LAYOUT_BELOW); p = p->parent_)
+        p->layoutFlags_ |= LAYOUT_BELOW;
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    parent_->MarkLayout(LAYOUT_CONTROLLERS);
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -76,6 +83,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkLayout(LAYOUT_SUBTREE);
+    if (parent_) parent_->MarkLayout(LAYOUT_CONTROLLERS);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -124,6 +133,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    parent_->MarkLayout(LAYOUT_CONTROLLERS);
 }
 
 void Transform::SetAsLastSibling() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,23 @@ public:
     /// True when this is `other` or lies under it.
     bool IsChildOf(const Transform* other) const;
 
+    /// What the UI layout pass has to do here since it last came by. Changes mark; the pass
+    /// (engine/ui/Canvas) visits only marked paths, so a frame where nothing changed costs nothing.
+    enum LayoutFlag : std::uint8_t {
+        LAYOUT_SUBTREE = 1,     ///< this rectangle changed: lay it and everything under it out again
+        LAYOUT_CONTROLLERS = 2, ///< its children or settings changed: run its layout controllers
+        LAYOUT_BELOW = 4,       ///< something under it is marked
+    };
+    /// Adds `flags` here and tells every ancestor that something below waits.
+    void MarkLayout(std::uint8_t flags);
+    std::uint8_t layoutFlags() const { return layoutFlags_; }
+    /// The flags, cleared (the layout pass takes them as it visits).
+    std::uint8_t TakeLayoutFlags() {
+        const std::uint8_t f = layoutFlags_;
+        layoutFlags_ = 0;
+        return f;
+    }
+
 private:
     friend class GameObject;
     friend class World;
@@ -77,6 +95,7 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    std::uint8_t layoutFlags_ = LAYOUT_SUBTREE; // a new object has never been laid out
 };
 
 } // namespace engine

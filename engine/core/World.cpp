@@ -59,6 +59,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
+        raw->transform_.MarkLayout(Transform::LAYOUT_SUBTREE);
+        parent->MarkLayout(Transform::LAYOUT_CONTROLLERS);
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     } else {
         scene->roots_.push_back(raw);
@@ -171,7 +173,12 @@ void World::DontDestroyOnLoad(GameObject* object) {
 
 void World::Destroy(Object* object, float delaySeconds) {
     if (!object) return;
-    if (delaySeconds <= 0) object->destroyRequested_ = true;
+    if (delaySeconds <= 0) {
+        object->destroyRequested_ = true;
+        // A grid places only the children that stay.
+        if (auto* go = dynamic_cast<GameObject*>(object))
+            if (Transform* p = go->transform()->parent()) p->MarkLayout(Transform::LAYOUT_CONTROLLERS);
+    }
     destroyQueue_.push_back({object->Handle(), Time::time() + std::max(0.0f, delaySeconds)});
 }
 
@@ -299,6 +306,8 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
     if (parent) {
         root->transform_.parent_ = parent;
         parent->children_.push_back(&root->transform_);
+        root->transform_.MarkLayout(Transform::LAYOUT_SUBTREE);
+        parent->MarkLayout(Transform::LAYOUT_CONTROLLERS);
         if (worldPositionStays) {
             root->transform_.SetPosition(original->transform_.position());
             root->transform_.SetRotation(original->transform_.rotation());
@@ -365,11 +374,21 @@ void World::RunFixedUpdate() {
 
 void World::FlushDestroys() {
     double now = Time::time();
+    // In kept buffers, so that a frame that destroys something allocates nothing (a destroy
+    // made from inside gets a fresh buffer).
     std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (const auto& p : destroyQueue_) (p.dueTime <= now ? due : later).push_back(p);
-    destroyQueue_.swap(later);
+    due.swap(dueBuffer_);
+    std::size_t later = 0;
+    for (const PendingDestroy& p : destroyQueue_) {
+        if (p.dueTime <= now)
+            due.push_back(p);
+        else
+            destroyQueue_[later++] = p;
+    }
+    destroyQueue_.resize(later);
     for (const auto& p : due) DestroyImmediate(ObjectRegistry::Get(p.handle));
+    due.clear();
+    if (dueBuffer_.capacity() < due.capacity()) dueBuffer_.swap(due);
     if (needsCompact_) Compact();
 }
 

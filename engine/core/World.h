@@ -87,6 +87,7 @@ private:
         double dueTime; // scaled time
     };
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<PendingDestroy> dueBuffer_;
     bool needsCompact_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/net/WebRequestPump.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <curl/curl.h>
 #include <utility>
@@ -309,8 +310,11 @@ void WebRequest::Finish(int curlCode) {
         FinishWith(WebRequestResult::ProtocolError,
                    statusLine_.empty() ? "HTTP error " + std::to_string(responseCode_) : statusLine_);
     } else if (code == CURLE_OK) {
-        if (downloadFile_.IsOpen() && !downloadFile_.Commit()) {
-            FinishWith(WebRequestResult::DataProcessingError, "Cannot write download file");
+        if (downloadFile_.IsOpen()) {
+            // Flushing a large file takes tens of milliseconds: a worker does it, and a later frame's
+            // pump finishes the request.
+            committing_ = std::async(std::launch::async, [this] { return downloadFile_.Commit(); });
+            WebRequestPump::Instance().QueueCommit(shared_from_this());
         } else {
             FinishWith(WebRequestResult::Success, "");
         }
@@ -341,8 +345,23 @@ void WebRequest::FinishWith(WebRequestResult result, std::string error, bool log
     if (onComplete_) WebRequestPump::Instance().QueueCompletion(shared_from_this());
 }
 
+bool WebRequest::PollCommit(bool wait) {
+    if (!committing_.valid()) return true;
+    if (!wait && committing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (committing_.get())
+        FinishWith(WebRequestResult::Success, "");
+    else
+        FinishWith(WebRequestResult::DataProcessingError, "Cannot write download file");
+    return true;
+}
+
 void WebRequest::Abort() {
     if (state_ == State::Done) return;
+    // The whole answer is in already: what is left is putting it on disk.
+    if (committing_.valid()) {
+        PollCommit(true);
+        return;
+    }
     ReleaseHandle();
     // The caller chose this, so it is no failure worth a warning.
     FinishWith(WebRequestResult::ConnectionError, "Request aborted", false);
@@ -362,6 +381,7 @@ void WebRequest::ReleaseHandle() {
 
 void WebRequest::Detach(void* multi) {
     // Shutdown path: the pump is being destroyed, so neither it nor the log may be touched.
+    if (committing_.valid()) committing_.wait();
     if (easy_ != nullptr) {
         if (multi != nullptr) curl_multi_remove_handle(static_cast<CURLM*>(multi), Easy(easy_));
         curl_easy_cleanup(Easy(easy_));

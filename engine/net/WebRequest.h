@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -140,6 +141,8 @@ private:
     void FinishWith(WebRequestResult result, std::string error, bool logFailure = true);
     void ReleaseHandle();
     void Detach(void* multi);
+    // Finishes once the download file is on disk; false while that still runs (`wait`: waits).
+    bool PollCommit(bool wait);
     static std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self);
 
@@ -157,6 +160,9 @@ private:
     bool bodyTooLarge_ = false;
     std::filesystem::path downloadPath_;
     DownloadFile downloadFile_;
+    // The download file's flush and rename, on a worker (declared after the file: waited for
+    // before the file goes).
+    std::future<bool> committing_;
     bool downloadWriteFailed_ = false;
     std::function<void(WebRequest&)> onComplete_;
 

@@ -40,6 +40,8 @@ WebRequestPump::~WebRequestPump() {
     // reach back to it.
     for (WebRequest* request : std::vector<WebRequest*>(active_)) request->Detach(multi_);
     active_.clear();
+    for (const auto& request : commits_) request->Detach(nullptr);
+    commits_.clear();
     completed_.clear();
     if (multi_ != nullptr) curl_multi_cleanup(Multi(multi_));
     multi_ = nullptr;
@@ -76,6 +78,10 @@ void WebRequestPump::QueueCompletion(const std::shared_ptr<WebRequest>& request)
     completed_.push_back(request);
 }
 
+void WebRequestPump::QueueCommit(std::shared_ptr<WebRequest> request) {
+    commits_.push_back(std::move(request));
+}
+
 void WebRequestPump::Step() {
     if (stepping_) {
         ENGINE_LOG_WARN("web: Step called from a completion callback; ignored");
@@ -98,6 +104,7 @@ void WebRequestPump::Step() {
         }
         for (auto& [request, result] : done) request->Finish(result);
     }
+    std::erase_if(commits_, [](const std::shared_ptr<WebRequest>& r) { return r->PollCommit(false); });
     RunCompletions();
     stepping_ = false;
 }

@@ -23,7 +23,7 @@ public:
     /// ignored.
     void Step();
     /// Number of requests sent and not yet done.
-    std::size_t ActiveCount() const { return active_.size(); }
+    std::size_t ActiveCount() const { return active_.size() + commits_.size(); }
 
     /// Sets the idle time-out, in seconds, of requests sent from now on without their own
     /// (default 30). Values that are not positive are refused and logged.
@@ -42,11 +42,13 @@ private:
     bool Add(WebRequest& request);
     void Remove(WebRequest& request);
     void QueueCompletion(const std::shared_ptr<WebRequest>& request);
+    void QueueCommit(std::shared_ptr<WebRequest> request);
     void RunCompletions();
 
     void* multi_ = nullptr;
     std::vector<WebRequest*> active_;
     std::vector<std::weak_ptr<WebRequest>> completed_;
+    std::vector<std::shared_ptr<WebRequest>> commits_; // received in full, being written to disk
     bool stepping_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/tween/ValueTween.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace engine::tween {
 namespace {
@@ -40,6 +41,17 @@ void ValueTween<T>::Render(int loop, double, double to, bool, bool silent) {
     const T value = progress == 1.0f   ? endValue_
                     : progress == 0.0f ? startValue_
                                        : Lerp(startValue_, endValue_, progress);
+    if constexpr (std::is_same_v<T, Color>) {
+        if (alphaOnly_) {
+            if (getter_ && setter_) {
+                Color c = getter_();
+                c.a = value.a;
+                setter_(c);
+            }
+            if (!silent) Notify(settings.onUpdate);
+            return;
+        }
+    }
     if (setter_) setter_(value);
     if (!silent) Notify(settings.onUpdate);
 }
@@ -49,6 +61,7 @@ void ValueTween<T>::Release() {
     TweenCore::Release();
     getter_ = nullptr;
     setter_ = nullptr;
+    alphaOnly_ = false;
 }
 
 template class ValueTween<float>;

@@ -17,6 +17,9 @@ public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration);
 
     double LoopDuration() const override { return duration_; }
+    /// Colour tweens: only the alpha of the end value counts, and each step writes it into the
+    /// colour read at that moment (a fade that leaves a changing tint alone).
+    void SetAlphaOnly() { alphaOnly_ = true; }
     void Release() override;
 
 protected:
@@ -30,6 +33,7 @@ private:
     double duration_;
     T startValue_{};
     T endValue_{};
+    bool alphaOnly_ = false;
 };
 
 extern template class ValueTween<float>;

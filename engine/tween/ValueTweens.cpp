@@ -29,14 +29,12 @@ Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color
 }
 
 Tween Fade(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float duration) {
-    auto readAlpha = [getter] { return getter ? getter().a : 0.0f; };
-    auto writeAlpha = [getter, setter](float a) {
-        if (!getter || !setter) return;
-        Color c = getter();
-        c.a = a;
-        setter(c);
-    };
-    return Make<float>(readAlpha, writeAlpha, alpha, duration);
+    // The caller's functions are kept as they are (no wrapping lambdas that would allocate).
+    auto core = MakeTweenCore<ValueTween<Color>>(std::move(getter), std::move(setter), Color{0, 0, 0, alpha},
+                                                 duration);
+    core->SetAlphaOnly();
+    TweenManager::Instance().Add(core);
+    return Tween(std::move(core));
 }
 
 } // namespace engine::tween

@@ -21,19 +21,37 @@ std::vector<Ref<Canvas>>& Registered() {
 }
 std::uint64_t gNextSequence = 1;
 
-void LayoutNode(GameObject& node, const Rect& parentRect, bool hasParent) {
+std::uint64_t gLaidOut = 0;
+std::uint64_t gWholeEpoch = 1;
+
+// Visits only marked paths: a node's own work runs when it (or an ancestor) changed, its
+// controllers also when its children or settings did.
+void LayoutNode(GameObject& node, const Rect& parentRect, bool hasParent, bool whole) {
     if (!node.activeInHierarchy() || node.IsDestroyRequested()) return;
-    for (ILayoutController* c : node.GetComponents<ILayoutController>())
-        if (dynamic_cast<Component*>(c)->enabled()) c->ApplyLayout();
+    Transform* t = node.transform();
+    std::uint8_t flags = t->TakeLayoutFlags();
+    whole = whole || (flags & Transform::LAYOUT_SUBTREE);
+    if (whole || (flags & Transform::LAYOUT_CONTROLLERS)) {
+        // By index: a controller may add components.
+        for (std::size_t i = 0; i < node.components().size(); ++i)
+            if (Component* slot = node.components()[i].get();
+                slot && slot->enabled() && !slot->IsDestroyRequested())
+                if (auto* c = dynamic_cast<ILayoutController*>(slot)) c->ApplyLayout();
+        // A controller that placed its own rectangle (the safe-area panel) is laid out now.
+        flags |= t->TakeLayoutFlags();
+        whole = whole || (flags & Transform::LAYOUT_SUBTREE);
+        ++gLaidOut;
+    }
     RectTransform* rt = node.GetComponent<RectTransform>();
     Rect own = parentRect;
     if (rt) {
-        rt->SyncTransform(parentRect, hasParent);
+        if (whole) rt->SyncTransform(parentRect, hasParent);
         own = rt->rect();
     }
-    const Transform* t = node.transform();
+    if (!whole && !(flags & Transform::LAYOUT_BELOW) && !(t->layoutFlags() & Transform::LAYOUT_BELOW)) return;
     for (int i = 0; i < t->childCount(); ++i)
-        if (Transform* child = t->GetChild(i)) LayoutNode(*child->gameObject(), own, rt != nullptr);
+        if (Transform* child = t->GetChild(i); child && (whole || child->layoutFlags()))
+            LayoutNode(*child->gameObject(), own, rt != nullptr, whole);
 }
 } // namespace
 
@@ -69,6 +87,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     enableSequence_ = gNextSequence++;
+    layoutEpoch_ = 0; // laid out in full when it comes back
     auto& all = Registered();
     std::erase_if(all, [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
     all.push_back(Ref<Canvas>(this));
@@ -137,7 +156,17 @@ void Canvas::UpdateLayout() {
     if (rt->pivot() != Vec2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
     const Vec2 size = screen / scale;
     if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
-    LayoutNode(*go, Rect{}, false);
+    const bool whole = layoutEpoch_ != gWholeEpoch;
+    layoutEpoch_ = gWholeEpoch;
+    LayoutNode(*go, Rect{}, false, whole);
+}
+
+void Canvas::MarkAllLayoutsDirty() {
+    ++gWholeEpoch;
+}
+
+std::uint64_t Canvas::LaidOutCount() {
+    return gLaidOut;
 }
 
 void Canvas::Draw() {
@@ -148,8 +177,10 @@ void Canvas::Draw() {
         if (state.clip && (state.clip->width <= 0 || state.clip->height <= 0)) return;
         context.clip = state.clip;
         context.alpha = state.alpha;
-        for (Graphic* g : node.GetComponents<Graphic>())
-            if (g->IsDrawn()) g->DrawGraphic(context);
+        // By slot, not GetComponents: drawing a frame allocates nothing.
+        for (std::size_t i = 0; i < node.components().size(); ++i)
+            if (Component* slot = node.components()[i].get(); slot && !slot->IsDestroyRequested())
+                if (auto* g = dynamic_cast<Graphic*>(slot); g && g->IsDrawn()) g->DrawGraphic(context);
     });
 }
 

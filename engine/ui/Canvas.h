@@ -46,9 +46,14 @@ public:
 
     /// The logical screen size in pixels.
     static Vec2 ScreenSize();
-    /// Sizes the canvas to the screen, then lets every layout controller place its rectangles
-    /// and pushes every rectangle into its transform.
+    /// Sizes the canvas to the screen, then lays out what changed since the last time: the
+    /// layout controllers of changed objects place their rectangles, and every changed rectangle
+    /// (with all under it) is pushed into its transform.
     void UpdateLayout();
+    /// Lays every canvas out in full next time (a change no rectangle sees, as the safe area).
+    static void MarkAllLayoutsDirty();
+    /// Objects the layout passes have laid out since start (what a frame's pass did, by difference).
+    static std::uint64_t LaidOutCount();
     /// Draws the canvas (during a frame's drawing).
     void Draw();
 
@@ -68,6 +73,7 @@ public:
 private:
     float scaleFactor_ = 1;
     std::uint64_t enableSequence_ = 0;
+    std::uint64_t layoutEpoch_ = 0;
 };
 
 } // namespace engine::ui

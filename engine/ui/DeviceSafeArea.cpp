@@ -26,10 +26,12 @@ void DeviceSafeArea::Set(const Rect& pixels) {
         return;
     }
     gArea = pixels;
+    Canvas::MarkAllLayoutsDirty();
 }
 
 void DeviceSafeArea::Clear() {
     gArea.reset();
+    Canvas::MarkAllLayoutsDirty();
 }
 
 } // namespace engine::ui

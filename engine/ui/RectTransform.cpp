@@ -81,6 +81,15 @@ void RectTransform::SyncTransform(const Rect& parentRect, bool hasParent) {
     keepAnchored_ = false;
 }
 
+void RectTransform::Changed(bool shape) {
+    Transform* t = transform();
+    if (!t) return;
+    // A new size or anchors move everything under it; a new position only matters to a parent
+    // that places its children (a grid puts a moved cell back).
+    if (shape) t->MarkLayout(Transform::LAYOUT_SUBTREE);
+    if (Transform* p = t->parent()) p->MarkLayout(Transform::LAYOUT_CONTROLLERS);
+}
+
 void RectTransform::SyncChain() {
     std::vector<RectTransform*> chain;
     for (RectTransform* rt = this; rt; rt = rt->parentRect()) chain.push_back(rt);
@@ -89,27 +98,35 @@ void RectTransform::SyncChain() {
 
 void RectTransform::SetAnchorMin(Vec2 value) {
     SyncTransform();
+    if (anchorMin_ == value) return;
     anchorMin_ = value;
     SyncTransform();
+    Changed(true);
 }
 
 void RectTransform::SetAnchorMax(Vec2 value) {
     SyncTransform();
+    if (anchorMax_ == value) return;
     anchorMax_ = value;
     SyncTransform();
+    Changed(true);
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     SyncTransform();
+    if (anchorMin_ == min && anchorMax_ == max) return;
     anchorMin_ = min;
     anchorMax_ = max;
     SyncTransform();
+    Changed(true);
 }
 
 void RectTransform::SetPivot(Vec2 value) {
     SyncTransform();
+    if (pivot_ == value) return;
     pivot_ = value;
     SyncTransform();
+    Changed(true);
 }
 
 Vec2 RectTransform::anchoredPosition() {
@@ -119,14 +136,18 @@ Vec2 RectTransform::anchoredPosition() {
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {
     SyncTransform();
+    if (anchoredPosition_ == value) return;
     anchoredPosition_ = value;
     SyncTransform();
+    Changed(false);
 }
 
 void RectTransform::SetSizeDelta(Vec2 value) {
     SyncTransform();
+    if (sizeDelta_ == value) return;
     sizeDelta_ = value;
     SyncTransform();
+    Changed(true);
 }
 
 Vec2 RectTransform::offsetMin() {
@@ -140,6 +161,7 @@ void RectTransform::SetOffsetMin(Vec2 value) {
     sizeDelta_ = sizeDelta_ - offset;
     anchoredPosition_ = anchoredPosition_ + Mul(offset, Vec2{1, 1} - pivot_);
     SyncTransform();
+    if (offset != Vec2{0, 0}) Changed(true);
 }
 
 Vec2 RectTransform::offsetMax() {
@@ -153,6 +175,7 @@ void RectTransform::SetOffsetMax(Vec2 value) {
     sizeDelta_ = sizeDelta_ + offset;
     anchoredPosition_ = anchoredPosition_ + Mul(offset, pivot_);
     SyncTransform();
+    if (offset != Vec2{0, 0}) Changed(true);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

@@ -82,6 +82,8 @@ public:
     void SyncChain();
 
 private:
+    // Marks the layout pass's work after a change (`shape`: size, anchors or pivot).
+    void Changed(bool shape);
     Vec2 AnchorReference(const Rect& parentRect) const;
     Rect ParentRectOrEmpty() const;
 

@@ -34,7 +34,7 @@ UiSystem::UiSystem() {
 }
 
 void UiSystem::OnInput() {
-    Canvas::UpdateAllLayouts();
+    // Pointers meet the rectangles as the last frame drew them; the one layout pass is in OnRender.
     if (auto* pump = gfx::EventPump::Instance())
         for (const SDL_Event& e : pump->frameEvents()) TextInput::Feed(e);
     EventSystem::Instance().Process();

@@ -1,8 +1,8 @@
 #pragma once
 // The UI's part of the frame loop, installed by the first canvas of a run. At the input point
-// (after the input module's snapshot) it lays out every canvas, passes the window's keyboard
-// events to the text input and routes the pointers; just before drawing it lays the canvases out
-// again (Update and LateUpdate may have moved things) and the canvases draw as one render layer.
+// (after the input module's snapshot) it passes the window's keyboard events to the text input and
+// routes the pointers against the rectangles as last drawn; just before drawing it lays out what
+// changed in the frame (once) and the canvases draw as one render layer.
 
 #include "engine/core/Engine.h"
 #include "engine/gfx/RenderLayers.h"

@@ -66,7 +66,7 @@ void GameController::CheckFocusCharacterChange(BoxBase& box) {
     if (!stage) return;
     const float now = static_cast<float>(engine::Time::time());
     if (stage->isUsePartnerSection && box.boxBaseData.partnerSection && stage->partnerPlayer) {
-        std::vector<Singer*> partners = stage->GetPartnerPlayer(box.boxBaseData.note_tag);
+        SingerList partners = stage->GetPartnerPlayer(box.boxBaseData.note_tag);
         if (!partners.empty()) FocusCharacter(partners.front());
         lastFocusChangeTime = now;
         isFocusOnOpponent = box.boxBaseData.mustHitSection;
@@ -74,13 +74,13 @@ void GameController::CheckFocusCharacterChange(BoxBase& box) {
     }
     Singer* focused = focusedCharacter.Get();
     isFocusOnOpponent = IsOpponentSide(*stage, focused);
-    std::vector<Singer*> singers = stage->GetPlayer(box.gameObject()->tag);
+    SingerList singers = stage->GetPlayer(box.gameObject()->tag);
     const bool sameTag =
         !focused || (!singers.empty() && focused->gameObject()->tag == singers.front()->gameObject()->tag);
     if (sameTag && isFocusOnOpponent == box.isOpponent) return;
     if (!(now - lastFocusChangeTime > GameConfig::MIN_TIME_CHANGE_FOCUS)) return;
-    std::vector<Singer*> side = box.isOpponent ? stage->GetOpPlayer(box.boxBaseData.note_tag)
-                                               : stage->GetMyPlayer(box.boxBaseData.note_tag);
+    SingerList side = box.isOpponent ? stage->GetOpPlayer(box.boxBaseData.note_tag)
+                                     : stage->GetMyPlayer(box.boxBaseData.note_tag);
     if (!side.empty()) FocusCharacter(side.front());
     lastFocusChangeTime = now;
     isFocusOnOpponent = box.isOpponent;

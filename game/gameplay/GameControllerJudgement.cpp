@@ -173,10 +173,17 @@ void GameController::OnUpdateAccuracy() {
 TextScoreBonusEffect* GameController::SpawnScoreTextEffect() {
     if (!textTouchEffPool) return nullptr;
     // One judgement at a time: quick hits would print over each other into an unreadable block.
-    const std::vector<SceneObjectPool::Handle> shown = textTouchEffPool->activeObjects();
+    // Hiding returns texts to the pool, so the loop runs over a copy, made in a buffer kept between
+    // hits (a hit allocates nothing; a call from inside gets its own).
+    static std::vector<SceneObjectPool::Handle> kept;
+    std::vector<SceneObjectPool::Handle> shown;
+    shown.swap(kept);
+    shown.assign(textTouchEffPool->activeObjects().begin(), textTouchEffPool->activeObjects().end());
     for (const auto& handle : shown)
         if (engine::GameObject* other = handle.Get())
             if (auto* effect = other->GetComponent<TextScoreBonusEffect>()) effect->Hide();
+    shown.clear();
+    if (kept.capacity() < shown.capacity()) kept.swap(shown);
     engine::GameObject* object = textTouchEffPool->GetPooledObject();
     if (!object) {
         // The prewarm may not have made a text yet: make the first one now.

@@ -42,8 +42,9 @@ constexpr const char* IDLE_STOP = "idle_stop";
 constexpr int HOLD_LANES = 8;
 
 float ClipLength(const engine::anim::AnimatorController& controller, std::string_view name) {
-    for (const auto& clip : controller.animationClips())
-        if (clip && clip->name == name) return clip->length();
+    // Straight over the states (animationClips makes a list): asked on every beat.
+    for (const auto& state : controller.states())
+        if (state.clip && state.clip->name == name) return state.clip->length();
     return -1.0f;
 }
 } // namespace

@@ -64,16 +64,31 @@ void EchoFX::SpawnEcho() {
     if (!sprite) return;
     sprite->color = colorChange;
     if (sourceSprite) sprite->sprite = sourceSprite->sprite;
-    engine::Ref<engine::gfx::SpriteRenderer> fading(sprite);
-    engine::Ref<engine::GameObject> held(echo);
-    std::shared_ptr<SceneObjectPool> pool = echoPool;
-    engine::tween::To([fading] { return fading ? fading->color.a : 0.0f; },
-                      [fading](float a) {
-                          if (fading) fading->color.a = a;
-                      },
-                      0.0f, timeExist)
-        .OnComplete([pool, held] {
-            if (engine::GameObject* done = held.Get()) pool->ReturnToPoolSetActive(done, false);
+    // Handles, not Refs, in the callbacks: a trivially copyable capture of at most two words is
+    // held inside the std::function, so an after-image allocates nothing.
+    const engine::ObjectHandle fading = sprite->Handle();
+    const engine::ObjectHandle held = echo->Handle();
+    const engine::ObjectHandle self = Handle();
+    auto spriteOf = [](engine::ObjectHandle h) {
+        return static_cast<engine::gfx::SpriteRenderer*>(engine::ObjectRegistry::Get(h));
+    };
+    engine::tween::To(
+        [fading, spriteOf] {
+            auto* s = spriteOf(fading);
+            return s ? s->color.a : 0.0f;
+        },
+        [fading, spriteOf](float a) {
+            if (auto* s = spriteOf(fading)) s->color.a = a;
+        },
+        0.0f, timeExist)
+        .OnComplete([self, held] {
+            auto* done = static_cast<engine::GameObject*>(engine::ObjectRegistry::Get(held));
+            if (!done) return;
+            auto* fx = static_cast<EchoFX*>(engine::ObjectRegistry::Get(self));
+            if (fx && fx->echoPool)
+                fx->echoPool->ReturnToPoolSetActive(done, false);
+            else
+                done->SetActive(false);
         });
 }
 

@@ -50,15 +50,19 @@ void TextScoreBonusEffect::TakeDigitRest() {
         digitRest_.push_back(slot ? slot->transform()->localPosition().y : 0.0f);
 }
 
+int TextScoreBonusEffect::DigitAt(const std::string& combo, std::size_t slot) {
+    if (combo.empty() || combo == "0") return -1;
+    // Shorter combos are padded with zeros to three digits.
+    const std::size_t pad = combo.size() < 3 ? 3 - combo.size() : 0;
+    if (slot < pad) return 0;
+    if (slot - pad >= combo.size()) return -1;
+    const char c = combo[slot - pad];
+    return c >= '0' && c <= '9' ? c - '0' : -1;
+}
+
 std::vector<int> TextScoreBonusEffect::DigitsFor(const std::string& combo, std::size_t slots) {
     std::vector<int> digits(slots, -1);
-    if (combo.empty() || combo == "0") return digits;
-    std::string padded = combo;
-    if (padded.size() < 3) padded.insert(0, 3 - padded.size(), '0');
-    for (std::size_t i = 0; i < slots && i < padded.size(); ++i) {
-        const char c = padded[i];
-        digits[i] = c >= '0' && c <= '9' ? c - '0' : -1;
-    }
+    for (std::size_t i = 0; i < slots; ++i) digits[i] = DigitAt(combo, i);
     return digits;
 }
 
@@ -177,11 +181,10 @@ void TextScoreBonusEffect::PlayFull(engine::GameObject* image, const std::string
     }
     if (label) label->text = text;
 
-    const std::vector<int> digits = DigitsFor(combo, numSprites.size());
     for (std::size_t i = 0; i < numSprites.size(); ++i) {
         engine::gfx::SpriteRenderer* slot = numSprites[i].Get();
         if (!slot) continue;
-        const int d = digits[i];
+        const int d = DigitAt(combo, i); // per slot: a hit allocates no digit list
         const bool shown = d >= 0 && static_cast<std::size_t>(d) < numSpritesSource.size();
         slot->gameObject()->SetActive(shown);
         if (!shown) continue;

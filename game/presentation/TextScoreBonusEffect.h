@@ -47,6 +47,8 @@ public:
     /// The digit each slot shows for `combo` (-1: hidden): padded to three with zeros, the leading
     /// digits when longer than the slots, none for an empty combo or "0".
     static std::vector<int> DigitsFor(const std::string& combo, std::size_t slots);
+    /// The digit of one slot of DigitsFor (-1: hidden).
+    static int DigitAt(const std::string& combo, std::size_t slot);
     /// A still preview for the skin screens: PERFECT and the digits 0, 1, 2(, 3).
     void Preview();
     /// The text the simple variant shows.

@@ -54,12 +54,21 @@ void TouchEffect::Play(int lane) {
     transform()->SetLocalScale({0.6f, 0.6f, 1.0f});
     engine::tween::Scale(transform(), engine::Vec3{1.2f, 1.2f, 1.0f}, time_).SetTarget(gameObject());
     if (renderer) {
-        engine::Ref<engine::gfx::SpriteRenderer> r(renderer);
-        engine::tween::Fade([r] { return r ? r->color : engine::Color::Clear(); },
-                            [r](engine::Color c) {
-                                if (r) r->color = c;
-                            },
-                            0.0f, time_)
+        // A handle, not a Ref: a trivially copyable capture stays inside the std::function, so a
+        // hit allocates nothing.
+        const engine::ObjectHandle h = renderer->Handle();
+        auto live = [](engine::ObjectHandle handle) {
+            return static_cast<engine::gfx::SpriteRenderer*>(engine::ObjectRegistry::Get(handle));
+        };
+        engine::tween::Fade(
+            [h, live] {
+                auto* r = live(h);
+                return r ? r->color : engine::Color::Clear();
+            },
+            [h, live](engine::Color c) {
+                if (auto* r = live(h)) r->color = c;
+            },
+            0.0f, time_)
             .SetTarget(gameObject());
     }
 }

@@ -30,12 +30,18 @@ void BPMTick::Remove(engine::GameObject* object) {
 }
 
 void BPMTick::TickAll(int tempo) {
-    auto snapshot = listTick; // a tick may add or remove listeners
+    // A tick may add or remove listeners, so the ticks run over a copy, made in a buffer kept
+    // between beats (a beat allocates nothing; a tick from inside a tick gets its own).
+    std::vector<engine::Ref<engine::GameObject>> snapshot;
+    snapshot.swap(tickScratch_);
+    snapshot.assign(listTick.begin(), listTick.end());
     for (auto& r : snapshot) {
         engine::GameObject* go = r.Get();
         if (!go || !go->activeInHierarchy()) continue; // destroyed or inactive: skipped, stays listed
         if (auto* t = TickableOf(go)) t->Tick(tempo);
     }
+    snapshot.clear();
+    if (tickScratch_.capacity() < snapshot.capacity()) tickScratch_.swap(snapshot);
 }
 
 bool BPMTick::RefreshTimePerBeat() {

@@ -44,6 +44,9 @@ protected:
     bool RefreshTimePerBeat();
     /// Ticks once when `clock` has passed the next beat (missed beats are not replayed).
     void AdvanceTo(float clock);
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> tickScratch_; // TickAll's copy, kept for its capacity
 };
 
 } // namespace game

@@ -38,9 +38,9 @@ void CollectSide(const std::vector<engine::Ref<Singer>>& list, const engine::Ref
     if (out.empty() && main) out.push_back(main.Get());
 }
 
-std::vector<Singer*> SideFor(const std::vector<engine::Ref<Singer>>& list, const engine::Ref<Singer>& main,
-                             const std::string& tag) {
-    std::vector<Singer*> out;
+SingerList SideFor(const std::vector<engine::Ref<Singer>>& list, const engine::Ref<Singer>& main,
+                   const std::string& tag) {
+    SingerList out;
     CollectSide(list, main, tag, out);
     return out;
 }
@@ -104,20 +104,20 @@ bool MapData::HasBothVoicePlayer() const {
 // ---------------------------------------------------------------------------------------------
 // Queries
 
-std::vector<Singer*> MapData::GetMyPlayer(const std::string& tag) const {
+SingerList MapData::GetMyPlayer(const std::string& tag) const {
     return SideFor(myPlayers, myPlayer, tag);
 }
 
-std::vector<Singer*> MapData::GetOpPlayer(const std::string& tag) const {
+SingerList MapData::GetOpPlayer(const std::string& tag) const {
     return SideFor(opPlayers, opPlayer, tag);
 }
 
-std::vector<Singer*> MapData::GetPartnerPlayer(const std::string& tag) const {
+SingerList MapData::GetPartnerPlayer(const std::string& tag) const {
     return SideFor(partnerPlayers, partnerPlayer, tag);
 }
 
-std::vector<Singer*> MapData::GetPlayer(const std::string& tag) const {
-    std::vector<Singer*> out = GetMyPlayer(tag);
+SingerList MapData::GetPlayer(const std::string& tag) const {
+    SingerList out = GetMyPlayer(tag);
     for (Singer* c : GetOpPlayer(tag)) out.push_back(c);
     for (Singer* c : GetPartnerPlayer(tag)) out.push_back(c);
     if (out.empty() && myPlayer) out.push_back(myPlayer.Get());

@@ -162,13 +162,13 @@ public:
 
     // Queries -------------------------------------------------------------------------------------
     /// The player-side singers carrying the tag; myPlayer alone when the tag is empty or none does.
-    std::vector<Singer*> GetMyPlayer(const std::string& tag) const;
+    SingerList GetMyPlayer(const std::string& tag) const;
     /// The same over the opponents.
-    std::vector<Singer*> GetOpPlayer(const std::string& tag) const;
+    SingerList GetOpPlayer(const std::string& tag) const;
     /// The same over the partners.
-    std::vector<Singer*> GetPartnerPlayer(const std::string& tag) const;
+    SingerList GetPartnerPlayer(const std::string& tag) const;
     /// The three lists joined; myPlayer alone when they are empty.
-    std::vector<Singer*> GetPlayer(const std::string& tag) const;
+    SingerList GetPlayer(const std::string& tag) const;
     /// The singers of a note by its section and side; the first becomes the side's active singer.
     /// Asked on every hit, so the list is built without a heap allocation.
     SingerList GetPlayers(const BoxBaseData& note);

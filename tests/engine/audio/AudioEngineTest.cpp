@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace engine::audio {
@@ -91,6 +92,38 @@ TEST(AudioEngineTest, ADeviceRendersFromItsCallback) {
     const std::int64_t frames = engine.DspFrames();
     engine.PumpFrames(480);
     EXPECT_EQ(engine.DspFrames(), frames + 480);
+}
+
+// Opened on a worker: nothing renders until the frame thread takes the device over, so a sound
+// played meanwhile starts from its beginning once the device runs; with no device, pumping resumes
+// and the sound is not lost either.
+TEST(AudioEngineTest, ADeviceOpenedInTheBackgroundKeepsTheFirstSounds) {
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnvironment environment("SDL_AUDIODRIVER", driver);
+        AudioEngine engine;
+        engine.OpenDeviceInBackground();
+        EXPECT_TRUE(engine.DeviceOpening());
+        EXPECT_TRUE(engine.IsAudible()) << "music loaded now must be streamed, not read as length only";
+        AudioSource source(engine);
+        source.SetClip(test::ConstantClip(480000, 0.1f));
+        source.Play();
+        EXPECT_EQ(engine.DspFrames(), 0);
+        ASSERT_TRUE(engine.SettleDevice(true));
+        EXPECT_FALSE(engine.DeviceOpening());
+        const bool device = std::string(driver) == "dummy";
+        EXPECT_EQ(engine.HasDevice(), device);
+        EXPECT_EQ(engine.IsCallbackDriven(), device);
+        if (!device) engine.PumpFrames(4800);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (source.Time() < 0.05 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            engine.Update();
+        }
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_GE(source.Time(), 0.05);
+        EXPECT_LT(source.Time(), engine.DspTime() + 0.01) << "the sound started before anything rendered";
+    }
 }
 
 TEST(AudioEngineTest, LimitsAndLifetimesAreHandled) {

@@ -10,10 +10,10 @@
 
 using flowtest::SongRunTest;
 
-// The frames where nothing is hit or spawned allocate nothing, and tweens, a note's singers and
-// pooled effects' delayed returns no longer allocate on hits. Frames with a judgement still do
-// (score and judgement texts are formatted into new strings, among others); until those go, the
-// bound below keeps what has been won.
+// The frames where nothing is hit or spawned allocate nothing, and tweens, fades, after-images, a
+// note's singers, combo digits, beat ticks and pooled effects' delayed returns no longer allocate on
+// hits. A spawned note's routine frame and the score line handed to its label still do; until those
+// go, the bound below keeps what has been won.
 TEST_F(SongRunTest, SteadyPlayFramesMostlyAllocateNothing) {
     if (!engine::debug::AllocationCounter::Available())
         GTEST_SKIP() << "sanitizer build: the allocator is not hooked";
@@ -39,6 +39,6 @@ TEST_F(SongRunTest, SteadyPlayFramesMostlyAllocateNothing) {
                 static_cast<unsigned long long>(*std::max_element(perFrame.begin(), perFrame.end())),
                 report.c_str());
     const auto quiet = std::count(perFrame.begin(), perFrame.end(), std::uint64_t{0});
-    EXPECT_GE(static_cast<std::size_t>(quiet) * 100, perFrame.size() * 87) << report;
-    EXPECT_LE(total * 2, perFrame.size() * 3) << report;
+    EXPECT_GE(static_cast<std::size_t>(quiet) * 100, perFrame.size() * 90) << report;
+    EXPECT_LE(total * 2, perFrame.size()) << report;
 }

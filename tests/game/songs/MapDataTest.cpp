@@ -111,11 +111,11 @@ TEST_F(MapDataTest, TaggedQueriesFallBackToTheMainSingerAndSkipInactiveOnes) {
     ASSERT_NE(stage, nullptr);
     Singer* bf = stage->myPlayer.Get();
     Singer* bf2 = stage->myPlayers[1].Get();
-    EXPECT_EQ(stage->GetMyPlayer(""), std::vector<Singer*>{bf});
-    EXPECT_EQ(stage->GetMyPlayer("nobody"), std::vector<Singer*>{bf});
-    EXPECT_EQ(stage->GetMyPlayer("echo"), std::vector<Singer*>{bf2});
+    EXPECT_EQ(stage->GetMyPlayer("").ToVector(), std::vector<Singer*>{bf});
+    EXPECT_EQ(stage->GetMyPlayer("nobody").ToVector(), std::vector<Singer*>{bf});
+    EXPECT_EQ(stage->GetMyPlayer("echo").ToVector(), std::vector<Singer*>{bf2});
     bf2->gameObject()->SetActive(false);
-    EXPECT_EQ(stage->GetMyPlayer("echo"), std::vector<Singer*>{bf});
+    EXPECT_EQ(stage->GetMyPlayer("echo").ToVector(), std::vector<Singer*>{bf});
 
     BoxBaseData partnerNote;
     partnerNote.partnerSection = true;
