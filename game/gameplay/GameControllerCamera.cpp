@@ -10,6 +10,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/StageFocus.h"
 
 #include <algorithm>
 
@@ -45,13 +46,7 @@ void GameController::FocusCharacter(Singer* character) {
         return;
     }
     focusedCharacter = character;
-    MapData* stage = mapData.Get();
-    const Singer* player = stage ? stage->myPlayer.Get() : nullptr;
-    const Singer* opponent = stage ? stage->opPlayer.Get() : nullptr;
-    const float x = character->GetCenterPosition().x;
-    const bool onRight = (character == player && opponent && x > opponent->GetCenterPosition().x) ||
-                         (character == opponent && player && x > player->GetCenterPosition().x);
-    float focusX = onRight ? character->GetLeftPosition().x : character->GetRightPosition().x;
+    float focusX = FocusEdgeX(*character, mapData.Get());
     float focusY = 0.0f;
     if (engine::GameObject* point = character->GetFocusTransform()) {
         focusX = point->transform()->position().x;

@@ -20,6 +20,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
 #include "game/gameplay/ReceptorAnimations.h"
+#include "game/gameplay/StageFocus.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/BannerArea.h"
 #include "game/songs/LevelController.h"
@@ -214,13 +215,7 @@ void LandscapeGameController::FocusCharacter(Singer* character) {
     const engine::Vec3 from = t->position();
     engine::Vec3 target{0.0f, 0.0f, from.z};
     if (character) {
-        MapData* stage = mapData.Get();
-        const Singer* player = stage ? stage->myPlayer.Get() : nullptr;
-        const Singer* opponent = stage ? stage->opPlayer.Get() : nullptr;
-        const float x = character->GetCenterPosition().x;
-        const bool onRight = (character == player && opponent && x > opponent->GetCenterPosition().x) ||
-                             (character == opponent && player && x > player->GetCenterPosition().x);
-        float anchorX = onRight ? character->GetLeftPosition().x : character->GetRightPosition().x;
+        float anchorX = FocusEdgeX(*character, mapData.Get());
         float anchorY = character->GetCenterPosition().y;
         if (engine::GameObject* point = character->GetFocusTransform()) {
             anchorX = point->transform()->position().x;
