@@ -49,12 +49,11 @@ wait_log "picker '': 'hero-sky' in use" 10
 sleep 1.2
 shot hero-sky
 
-# Home, then the tutorial from free play.
+# Home, then Start: a new player's first Start goes straight into the tutorial.
 click 0.109 0.035
 wait_log "scene 'Home' loaded" 30
 sleep 0.5
-free_play_song tut
-click $CARD_PLAY
+click $HOME_START
 wait_log "scene 'Game' loaded" 45
 wait_log "[GameUI] count: go" 30
 sleep 1.0

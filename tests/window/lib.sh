@@ -198,6 +198,8 @@ mode_buttons() {
     click 0.117 0.035
     sleep 1
   fi
+}
+
 # The content server of the build beside the executable, serving its demo content with downloads
 # paced to `kbps` KB/s; sets `content` and `server_pid` and points the game's remote configuration
 # at it. Its log is "$out/server.log".
