@@ -12,6 +12,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/PlayCommands.h"
 #include "game/online/catalogue/SongDataLoaderController.h"
+#include "game/presentation/flow/SceneLoading.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/RunServices.h"
 #include "game/songs/LevelController.h"
@@ -37,6 +38,20 @@ Session& S() {
     return s;
 }
 
+// The result scene has only just loaded, under the loading screen that covered the change: the
+// run stops once that screen has gone (or after 10 s), so the last frame drawn is the result.
+engine::Routine StopOnceTheResultIsInView() {
+    co_await engine::NextFrame{};
+    auto covered = [] { return SceneLoading::Exists() && SceneLoading::Instance()->IsShown(); };
+    for (int frame = 0; frame < 600 && covered(); ++frame) co_await engine::NextFrame{};
+    co_await engine::NextFrame{};
+    if (covered())
+        ENGINE_LOG_WARN("run ends: the loading screen still covers the result screen");
+    else
+        ENGINE_LOG_INFO("run ends: the result screen is in view");
+    engine::Engine::Instance().RequestStop();
+}
+
 void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
     auto& s = S();
     const std::string& name = scene->name();
@@ -60,9 +75,8 @@ void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
     if (!s.options.resultJson.empty() &&
         !engine::store::WriteFileAtomic(s.options.resultJson, LastResultJson(), &why))
         s.outputError = "cannot write '" + s.options.resultJson.string() + "': " + why;
-    // The scene has only just loaded: stopping in the next frame lets it start and be drawn.
     if (s.options.stopOnResult)
-        engine::Engine::Instance().Post([] { engine::Engine::Instance().RequestStop(); });
+        engine::RoutineScheduler::Instance().StartDetached(StopOnceTheResultIsInView());
 }
 
 // To the caller when it asked (the command line prints it), else to the log.

@@ -180,6 +180,9 @@ TEST_F(CommandLineTest, ATouchTimelineJumpsTheSongAndTakesTheReviveOfferBeforeTh
     EXPECT_NE(won.find("chart event 'Add Camera Zoom-0.25-0' fired"), std::string::npos);
     EXPECT_NE(won.find("chart event 'Set Cam Zoom-1-0.6' fired"), std::string::npos);
     EXPECT_NE(ReadAll(dir / "b.json").find("\"result\": \"WIN\""), std::string::npos);
+    // The run ends on the result screen itself, not on the loading screen that led to it (the
+    // last frame is what --screenshot saves).
+    EXPECT_NE(won.find("run ends: the result screen is in view"), std::string::npos);
 }
 
 } // namespace
