@@ -394,9 +394,8 @@ using ControllerFactory = const GameSceneKit*;
 ControllerFactory FindControllerType(std::string_view type) {
     static const GameSceneKit PLAIN{
         [](engine::GameObject& go) -> GameController* { return go.AddComponent<GameController>(); }};
-    static const GameSceneKit LANDSCAPE{[](engine::GameObject& go) -> GameController* {
-        return go.AddComponent<LandscapeGameController>();
-    }};
+    static const GameSceneKit LANDSCAPE{
+        [](engine::GameObject& go) -> GameController* { return go.AddComponent<LandscapeGameController>(); }};
     static const std::map<std::string_view, const GameSceneKit*> TYPES = {
         {"GameController", &PLAIN},
         {"LandscapeGameController", &LANDSCAPE},
