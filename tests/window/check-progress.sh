@@ -10,6 +10,8 @@ set -euo pipefail
 exe="${1:-}"
 out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-progress}"
 check_name="window progress"
+# Lantern Walk is played through to its result, with the menus on both sides of it.
+check_budget=140
 . "$(dirname "$0")/lib.sh"
 
 # The leaderboards show with the backend switch on; the local backend answers.

@@ -42,9 +42,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Each check must end well inside two minutes, even on a slow machine.
+# Each check must end well inside two minutes, even on a slow machine; a check that plays a whole
+# song by the lane player and walks the menus around it sets a longer `check_budget` first.
 started=$SECONDS
-budget() { [ $((SECONDS - started)) -lt 110 ] || fail "out of time (110 s)"; }
+budget() { [ $((SECONDS - started)) -lt "${check_budget:-110}" ] || fail "out of time (${check_budget:-110} s)"; }
 
 # Polls until the log holds `text` at least `count` times, for at most `seconds`.
 wait_log() {
