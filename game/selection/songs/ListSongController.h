@@ -23,7 +23,7 @@ class Text;
 
 namespace game {
 
-class SongData;
+struct SongData;
 class SongUI;
 
 /// The song list of a free-play screen.
