@@ -33,16 +33,6 @@ engine::ui::Image* Panel(GameObject* go, engine::Color tint) {
     return image;
 }
 
-engine::ui::Image* Picture(Transform* parent, const char* name, engine::Vec2 anchor, engine::Vec2 size,
-                           engine::Vec2 offset) {
-    GameObject* go = GameObject::Create(name, parent);
-    PlaceRect(go, anchor, size, offset);
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
 engine::ui::Text* LeftLabel(Transform* parent, const char* name, engine::Vec2 size, engine::Vec2 offset,
                             int font) {
     auto* label = MakeLabel(parent, name, "", {0.0f, 1.0f}, size, offset, font);
@@ -76,8 +66,8 @@ AchievementItemController* BuildListRow(Transform* parent) {
     Panel(row, {0.85f, 0.9f, 1.0f, 1.0f});
     auto* item = row->AddComponent<AchievementItemController>();
     Transform* t = row->transform();
-    item->icon = Picture(t, "Icon", {0.0f, 0.5f}, {90, 90}, {58, 0});
-    item->secondaryIcon = Picture(t, "SecondaryIcon", {1.0f, 0.5f}, {44, 44}, {-50, 4});
+    item->icon = MakePicture(t, "Icon", {0.0f, 0.5f}, {90, 90}, {58, 0});
+    item->secondaryIcon = MakePicture(t, "SecondaryIcon", {1.0f, 0.5f}, {44, 44}, {-50, 4});
     item->txtTitle = LeftLabel(t, "Title", {330, 36}, {280, -24}, 28);
     item->txtContent = LeftLabel(t, "Content", {330, 32}, {280, -58}, 20);
     item->txtReward = LeftLabel(t, "Reward", {330, 44}, {280, -100}, 18);
@@ -119,8 +109,8 @@ AchievementNotificationItemController* BuildNotificationRow(Transform* parent) {
     Panel(row, {1.0f, 0.95f, 0.6f, 1.0f});
     auto* item = row->AddComponent<AchievementNotificationItemController>();
     Transform* t = row->transform();
-    item->icon = Picture(t, "Icon", {0.0f, 0.5f}, {76, 76}, {52, 0});
-    item->secondaryIcon = Picture(t, "SecondaryIcon", {1.0f, 0.5f}, {60, 60}, {-45, 0});
+    item->icon = MakePicture(t, "Icon", {0.0f, 0.5f}, {76, 76}, {52, 0});
+    item->secondaryIcon = MakePicture(t, "SecondaryIcon", {1.0f, 0.5f}, {60, 60}, {-45, 0});
     item->txtTitle = LeftLabel(t, "Title", {400, 36}, {300, -30}, 28);
     item->txtContent = LeftLabel(t, "Content", {400, 32}, {300, -68}, 20);
     return item;

@@ -84,15 +84,6 @@ engine::ui::Image* Panel(Transform* parent, const std::string& name, Vec2 anchor
     return MakeTintedPanel(parent, name, anchor, size, offset, tint);
 }
 
-engine::ui::Image* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 offset) {
-    GameObject* go = GameObject::Create(name, parent);
-    PlaceRect(go, anchor, size, offset);
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
 engine::ui::Text* Marker(Transform* parent, const std::string& name, const std::string& caption, Vec2 offset,
                          engine::Color color) {
     auto* label = MakeLabel(parent, name, caption, {1.0f, 0.5f}, {120, 30}, offset, 20);
@@ -118,7 +109,7 @@ CharacterSelectCell* BuildRowTemplate(Transform* parent, CharacterSelect* list) 
     frame->color = {1.0f, 0.85f, 0.2f, 0.45f};
     frame->raycastTarget = false;
     cell->gSelect = select;
-    cell->image = Picture(t, "Icon", {0.0f, 0.5f}, {90, 90}, {60, 0});
+    cell->image = MakePicture(t, "Icon", {0.0f, 0.5f}, {90, 90}, {60, 0});
     cell->text = MakeLabel(t, "Text", "", {0.0f, 0.5f}, {330, 100}, {290, 0}, 22);
     cell->text->alignment = engine::ui::TextAnchor::MIDDLE_LEFT;
     cell->gLock = Marker(t, "Lock", "LOCKED", {-70, 22}, {0.8f, 0.2f, 0.2f, 1.0f})->gameObject();
@@ -187,7 +178,7 @@ L* BuildPicker(Transform* canvas, const std::string& name, const std::string& se
     list->gButtonUnlockCoin = coin->gameObject();
     if (auto* caption = coin->gameObject()->transform()->Find("Caption"))
         caption->gameObject()->SetActive(false);
-    Picture(coin->transform(), "CoinIcon", {0.0f, 0.5f}, {36, 36}, {28, 0})->sprite =
+    MakePicture(coin->transform(), "CoinIcon", {0.0f, 0.5f}, {36, 36}, {28, 0})->sprite =
         LoadSprite("sprites/ui/icon_coin.png");
     list->tCoinNumber = MakeLabel(coin->transform(), "Price", "0", CENTRE, {90, 50}, {18, 0}, 24);
     auto* ads = MakeButton(t, "UnlockAds", "", {140, 60}, {75, -665}, [picker] {
@@ -196,7 +187,7 @@ L* BuildPicker(Transform* canvas, const std::string& name, const std::string& se
     list->gButtonUnlockAds = ads->gameObject();
     list->tAdsButtonText =
         ads->transform()->Find("Caption")->gameObject()->template GetComponent<engine::ui::Text>();
-    auto* inUse = Picture(ads->transform(), "InUse", {0.0f, 0.5f}, {34, 34}, {22, 0});
+    auto* inUse = MakePicture(ads->transform(), "InUse", {0.0f, 0.5f}, {34, 34}, {22, 0});
     inUse->sprite = LoadSprite("sprites/ui/icon_ad.png");
     list->gAdsButtonInUse = inUse->gameObject();
     GameObject* voice = MakeButton(t, "Voice", "", {140, 60}, {225, -665}, {})->gameObject();
@@ -230,7 +221,7 @@ L* BuildPicker(Transform* canvas, const std::string& name, const std::string& se
 
 // An avatar image where the preview stands, for the lists that show one while locked.
 engine::ui::Image* BuildAvatar(Transform* panel) {
-    auto* avatar = Picture(panel, "Avatar", TOP, {260, 260}, {0, -360});
+    auto* avatar = MakePicture(panel, "Avatar", TOP, {260, 260}, {0, -360});
     avatar->gameObject()->SetActive(false);
     return avatar;
 }
@@ -280,7 +271,7 @@ MapSelect* BuildMapPicker(Transform* canvas) {
     Transform* t = list->transform();
     auto* card = Panel(t, "MapCard", TOP, {420, 300}, {0, -360}, {0.9f, 0.9f, 1.0f, 0.9f});
     list->previewContainer = card->gameObject();
-    list->iconChar = Picture(card->transform(), "Icon", TOP, {150, 150}, {0, -95});
+    list->iconChar = MakePicture(card->transform(), "Icon", TOP, {150, 150}, {0, -95});
     list->textInfo = MakeLabel(card->transform(), "Info", "", TOP, {400, 110}, {0, -230}, 22);
     card->gameObject()->SetActive(false);
     engine::Ref<MapSelect> maps(list);
@@ -320,7 +311,7 @@ void BuildCharacterSelect(engine::Scene&) {
     });
     GameObject* coins = GameObject::Create("PlayerInfo", t);
     PlaceRect(coins, {1.0f, 1.0f}, {150, 56}, {-85, -40});
-    Picture(coins->transform(), "Coin", {0.0f, 0.5f}, {40, 40}, {26, 0})->sprite =
+    MakePicture(coins->transform(), "Coin", {0.0f, 0.5f}, {40, 40}, {26, 0})->sprite =
         LoadSprite("sprites/ui/icon_coin.png");
     auto* info = coins->AddComponent<PlayerInfo>();
     info->coinText = MakeLabel(coins->transform(), "CoinText", "0", CENTRE, {100, 50}, {20, 0}, 28);

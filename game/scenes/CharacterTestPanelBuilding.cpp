@@ -32,15 +32,6 @@ engine::ui::Button* Button(Transform* parent, const std::string& name, const std
     return button;
 }
 
-engine::ui::Image* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 offset) {
-    GameObject* go = GameObject::Create(name, parent);
-    PlaceRect(go, anchor, size, offset);
-    auto* image = go->AddComponent<engine::ui::Image>();
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
 engine::ui::Image* Back(Transform* parent, Vec2 size, engine::Color tint) {
     engine::ui::Image* back = MakeTintedPanel(parent, "Back", CENTRE, size, {0, 0}, tint);
     back->raycastTarget = false;
@@ -53,7 +44,7 @@ CharacterItemUI* BuildCharacterItem(Transform* parent) {
     PlaceRect(item, TOP, {110, 120});
     Back(item->transform(), {110, 120}, {0.85f, 0.9f, 1.0f, 1.0f});
     auto* itemUi = item->AddComponent<CharacterItemUI>();
-    itemUi->icon = Picture(item->transform(), "Icon", CENTRE, {90, 90}, {0, 6});
+    itemUi->icon = MakePicture(item->transform(), "Icon", CENTRE, {90, 90}, {0, 6});
     engine::Ref<CharacterItemUI> itemRef(itemUi);
     itemUi->iconLock =
         Button(item->transform(), "UnlockCharacterButton", "UNLOCK", {0.5f, 0.0f}, {104, 40}, {0, 22},
@@ -98,7 +89,8 @@ CharacterTestSongUI* BuildSongCard(Transform* parent) {
     cardUi->unlockButton = unlock->gameObject();
     if (auto* caption = unlock->transform()->Find("Caption"))
         cardUi->numAdsRemainText = caption->gameObject()->GetComponent<engine::ui::Text>();
-    cardUi->iconLock = Picture(card->transform(), "Lock", {1.0f, 0.5f}, {40, 40}, {-175, 0})->gameObject();
+    cardUi->iconLock =
+        MakePicture(card->transform(), "Lock", {1.0f, 0.5f}, {40, 40}, {-175, 0})->gameObject();
     cardUi->iconLock->GetComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/icon_lock.png");
     card->SetActive(false);
     return cardUi;
@@ -129,7 +121,7 @@ GameObject* BuildCharacterTestPanel(Transform* parent, const std::string& name) 
         MakeTintedPanel(t, "Details", TOP, {600, 440}, {0, -700}, {0.25f, 0.27f, 0.4f, 1});
     auto* detailUi = panel->AddComponent<CharacterDetailUI>();
     detailUi->container = details->gameObject();
-    detailUi->icon = Picture(details->transform(), "Icon", TOP, {90, 90}, {-240, -55});
+    detailUi->icon = MakePicture(details->transform(), "Icon", TOP, {90, 90}, {-240, -55});
     GameObject* songs = GameObject::Create("Songs", details->transform());
     PlaceRect(songs, TOP, {560, 320}, {0, -270});
     auto* songGrid = songs->AddComponent<engine::ui::GridLayoutGroup>();

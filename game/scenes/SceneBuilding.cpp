@@ -42,6 +42,16 @@ engine::GameObject* MakePanel(engine::Transform* parent, const std::string& name
     return panel;
 }
 
+engine::ui::Image* MakePicture(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,
+                               engine::Vec2 size, engine::Vec2 offset) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    PlaceRect(go, anchor, size, offset);
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
 engine::ui::Image* MakeTintedPanel(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,
                                    engine::Vec2 size, engine::Vec2 offset, engine::Color tint) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);

@@ -35,6 +35,10 @@ engine::GameObject* MakePanel(engine::Transform* parent, const std::string& name
 /// A panel of the menu screens: the sliced panel picture at `anchor` + `offset`, tinted.
 engine::ui::Image* MakeTintedPanel(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,
                                    engine::Vec2 size, engine::Vec2 offset, engine::Color tint);
+/// A picture that keeps its aspect and takes no clicks, placed as PlaceRect does (its sprite set
+/// by the caller).
+engine::ui::Image* MakePicture(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,
+                               engine::Vec2 size, engine::Vec2 offset);
 /// A button with the button picture and a centred caption, placed as PlaceRect does.
 engine::ui::Button* MakeTextButton(engine::Transform* parent, const std::string& name,
                                    const std::string& caption, engine::Vec2 anchor, engine::Vec2 size,
