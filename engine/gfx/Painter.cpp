@@ -15,10 +15,24 @@ Painter* gCurrent = nullptr;
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) < 1e-3f;
+}
+
+// Corners in drawing order, each edge horizontal or vertical.
+bool IsAxisAlignedQuad(const PaintPolygon& p) {
+    const Vec2 &a = p.v[0].pos, &b = p.v[1].pos, &c = p.v[2].pos, &d = p.v[3].pos;
+    return (Near(a.y, b.y) && Near(b.x, c.x) && Near(c.y, d.y) && Near(d.x, a.x)) ||
+           (Near(a.x, b.x) && Near(b.y, c.y) && Near(c.x, d.x) && Near(d.y, a.y));
+}
 } // namespace
 
 Painter::Painter(RenderTarget& target) : target_(target), previous_(gCurrent) {
     gCurrent = this;
+    SDL_RendererInfo info{};
+    snapQuads_ = target_.sdl() && SDL_GetRendererInfo(target_.sdl(), &info) == 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Painter::~Painter() {
@@ -99,10 +113,16 @@ void Painter::Emit(SDL_Texture* native, const PaintPolygon& polygon, Color color
     const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     const float height = static_cast<float>(target_.height());
     const int base = static_cast<int>(vertices_.size());
+    // The software renderer blits an axis-aligned quad with its left edge and its width each cut
+    // to whole pixels, so two quads sharing an edge inside a pixel leave a one-pixel gap between
+    // them (a dark line through every sliced panel). Corners on whole pixels keep shared edges shared.
+    const bool snap = snapQuads_ && polygon.count == 4 && IsAxisAlignedQuad(polygon);
     for (int i = 0; i < polygon.count; ++i) {
         const PaintVertex& v = polygon.v[i];
         // Screen space counts y up from the bottom; SDL counts it down from the top.
-        vertices_.push_back(SDL_Vertex{{v.pos.x, height - v.pos.y}, c, {v.uv.x, v.uv.y}});
+        SDL_FPoint at{v.pos.x, height - v.pos.y};
+        if (snap) at = {std::round(at.x), std::round(at.y)};
+        vertices_.push_back(SDL_Vertex{at, c, {v.uv.x, v.uv.y}});
     }
     if (polygon.count == 4) {
         // This order lets SDL's software renderer see an axis-aligned quad and blit it.

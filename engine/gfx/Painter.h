@@ -62,6 +62,7 @@ private:
     std::vector<int> indices_;
     int drawCalls_ = 0;
     int triangles_ = 0;
+    bool snapQuads_ = false; ///< the target's renderer is SDL's software one
 };
 
 } // namespace engine::gfx

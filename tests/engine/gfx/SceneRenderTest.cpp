@@ -212,3 +212,18 @@ TEST_F(SceneRenderTest, AKnownLastFrameIsTheOnlyOneDrawn) {
     ASSERT_TRUE(png);
     EXPECT_TRUE(Near(png->GetPixel(540, 960), gfxtest::BLUE));
 }
+
+TEST_F(SceneRenderTest, QuadsThatShareAnEdgeInsideAPixelLeaveNoGap) {
+    MakeCamera();
+    // 100.6 px wide squares from x 490.6 px: the shared edge falls at 591.2 px, and the left one's
+    // width and start both have fractions.
+    for (float x : {0.009f, 1.015f}) {
+        SpriteRenderer* r = MakeSquare({x, 0, 0}, gfxtest::RED);
+        r->transform()->SetLocalScale({1.006f, 1.006f, 1});
+    }
+    Frames(1);
+    for (int px = 545; px <= 637; ++px) {
+        SCOPED_TRACE(px);
+        ASSERT_TRUE(Near(Capture::GetPixel(px, 960), gfxtest::RED));
+    }
+}
