@@ -25,7 +25,7 @@ void GridLayoutGroup::ApplyLayout() {
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
 
-    const Rect r = self->rect();
+    Rect r = self->rect();
     const Vec2 cell{std::max(0.0f, cellSize.x), std::max(0.0f, cellSize.y)};
     const int fixed = std::max(1, constraintCount);
     int countX = 1, countY = 1;
@@ -59,6 +59,14 @@ void GridLayoutGroup::ApplyLayout() {
 
     const Vec2 required{actualX * cell.x + (actualX - 1) * spacing.x,
                         actualY * cell.y + (actualY - 1) * spacing.y};
+    if (fitHeight) {
+        const float height = required.y + padding.top + padding.bottom;
+        if (std::fabs(height - r.height) > 0.01f) {
+            const Vec2 delta = self->sizeDelta();
+            self->SetSizeDelta({delta.x, delta.y + height - r.height});
+            r = self->rect();
+        }
+    }
     const float surplusX = r.width - padding.left - padding.right - required.x;
     const float surplusY = r.height - padding.top - padding.bottom - required.y;
     const float startX = padding.left + surplusX * HorizontalFraction(childAlignment);

@@ -37,6 +37,9 @@ public:
     TextAnchor childAlignment = TextAnchor::UPPER_LEFT;   ///< where the block of cells sits
     GridConstraint constraint = GridConstraint::FLEXIBLE; ///< what fixes the shape
     int constraintCount = 2; ///< columns or rows for the fixed constraints (at least 1)
+    /// The rectangle takes the height of its cells and padding (a scroll view's content, whose
+    /// rows would otherwise run past the end it scrolls to).
+    bool fitHeight = false;
 
     /// Places the children now (the canvas layout pass also does it every frame).
     void ApplyLayout() override;

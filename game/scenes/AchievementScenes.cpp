@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/widgets/PlaySoundOnShow.h"
@@ -153,22 +154,25 @@ void BuildAchievements(engine::Scene&) {
     root->AddComponent<engine::ui::Canvas>();
     AddScreenCanvasScaler(root);
     Transform* t = root->transform();
-    MakeLabel(t, "Title", "Achievements", {0.5f, 1.0f}, {600, 80}, {0, -60}, 52);
+    MakeLabel(t, "Title", "Achievements", {0.5f, 1.0f}, {440, 80}, {50, -60}, 52);
 
     GameObject* center = GameObject::Create("AchievementCenter", t);
     PlaceRect(center, {0.5f, 1.0f}, {620, 860}, {0, -560});
     auto* centerController = center->AddComponent<AchievementCenterController>();
+    // Sixteen rows do not fit: the list scrolls, and ends above the bottom banner.
     GameObject* list = GameObject::Create("List", center->transform());
     PlaceRect(list, {0.5f, 1.0f}, {620, 860}, {0, -430});
+    list->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0}; // catches the drags between rows
+    GameObject* content = MakeVerticalScroll(list, {0, 0})->content.Get()->gameObject();
     auto* listController = list->AddComponent<AchievementListController>();
-    Column(list, {600, 130}, 8);
-    listController->achievementContainer = list;
+    Column(content, {600, 130}, 8)->fitHeight = true;
+    listController->achievementContainer = content;
     AchievementItemController* prefab = BuildListRow(center->transform());
     prefab->gameObject()->SetActive(false);
     listController->achievementItemPrefab = prefab;
     centerController->achievementListController = listController;
 
-    auto* back = TextButton(t, "Back", {0.5f, 0.0f}, {240, 80}, {0, 70});
+    auto* back = TextButton(t, "Back", {0.0f, 1.0f}, {120, 64}, {80, -60});
     back->onClick.AddListener([] { engine::SceneManager::LoadScene(SceneNames::SCENE_HOME); });
     centerController->ShowAchievementList();
 }

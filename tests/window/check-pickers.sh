@@ -43,22 +43,6 @@ wait_log "picker '': 'default-hero' in use" 10
 sleep 0.8
 shot heroes
 
-# Drags with the mouse from one point to another, both as fractions of the window.
-drag() {
-  local geometry w h
-  geometry="$(xdotool getwindowgeometry --shell "$window")"
-  w="$(echo "$geometry" | sed -n 's/^WIDTH=//p')"
-  h="$(echo "$geometry" | sed -n 's/^HEIGHT=//p')"
-  xdotool mousemove --window "$window" "$(awk -v f="$1" -v s="$w" 'BEGIN { printf "%d", f * s }')" \
-    "$(awk -v f="$2" -v s="$h" 'BEGIN { printf "%d", f * s }')" mousedown 1
-  for k in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove --window "$window" "$(awk -v f="$1" -v s="$w" 'BEGIN { printf "%d", f * s }')" \
-      "$(awk -v a="$2" -v b="$3" -v k="$k" -v s="$h" 'BEGIN { printf "%d", (a + (b - a) * k / 8) * s }')"
-    sleep 0.05
-  done
-  xdotool mouseup 1
-}
-
 # Drag the list up: it stops at its end, where the fourth hero is the last row.
 drag 0.5 0.92 0.66
 sleep 1.2

@@ -30,7 +30,12 @@ wait_log "scene 'Achievements' loaded" 20
 sleep 1
 shot list-before
 grep -qF "achievement notification" "$log" && fail "a notification before any song"
-click 0.5 0.938
+# The list scrolls to its last rows, which stay above the bottom banner.
+drag 0.5 0.8 0.2
+drag 0.5 0.8 0.2
+sleep 1.2
+shot list-end
+click 0.125 0.053 # Back
 wait_log "scene 'Home' loaded" 20 2
 
 # Start, free play, Lantern Walk (the tutorial never collects achievements): bought for 50 of the

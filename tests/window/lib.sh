@@ -87,6 +87,23 @@ click() {
   xdotool click 1
 }
 
+# Drags with the mouse straight up or down: at x from y0 to y1, all fractions of the window.
+#   drag X Y0 Y1
+drag() {
+  local geometry w h
+  geometry="$(xdotool getwindowgeometry --shell "$window")"
+  w="$(echo "$geometry" | sed -n 's/^WIDTH=//p')"
+  h="$(echo "$geometry" | sed -n 's/^HEIGHT=//p')"
+  xdotool mousemove --window "$window" "$(awk -v f="$1" -v s="$w" 'BEGIN { printf "%d", f * s }')" \
+    "$(awk -v f="$2" -v s="$h" 'BEGIN { printf "%d", f * s }')" mousedown 1
+  for k in 1 2 3 4 5 6 7 8; do
+    xdotool mousemove --window "$window" "$(awk -v f="$1" -v s="$w" 'BEGIN { printf "%d", f * s }')" \
+      "$(awk -v a="$2" -v b="$3" -v k="$k" -v s="$h" 'BEGIN { printf "%d", (a + (b - a) * k / 8) * s }')"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+}
+
 # A display of our own: Xvfb picks a free number and writes it to fd 3. SIZE (optional) is the
 # screen, 1280x1024x24 by default.
 start_display() {

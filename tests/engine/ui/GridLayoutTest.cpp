@@ -85,4 +85,31 @@ TEST_F(GridLayoutTest, CellsArePlacedByConstraintCornerAxisAndAlignment) {
     }
 }
 
+TEST_F(GridLayoutTest, AFittedGridTakesTheHeightOfItsRowsAndKeepsItsTop) {
+    // Top-pivoted, as a scroll view's content: a 400 x 100 rectangle, 7 cells in 2 columns of
+    // 50-unit rows with 20 between and padding 15 top and 5 bottom: 4 rows, 15 + 260 + 5 = 280.
+    auto* go = MakeRect(canvas, {100, 600, 400, 100}, "content");
+    auto* rect = go->GetComponent<RectTransform>();
+    rect->SetPivot({0, 1});
+    auto* grid = go->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 50};
+    grid->spacing = {10, 20};
+    grid->padding = {0, 0, 15, 5};
+    grid->constraint = GridConstraint::FIXED_COLUMN_COUNT;
+    grid->constraintCount = 2;
+    grid->fitHeight = true;
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 7; ++i) cells.push_back(MakeRect(rect, {0, 0, 10, 10}, "cell"));
+    Frames(1);
+    EXPECT_NEAR(rect->rect().height, 280, 0.01f);
+    const float top = rect->GetScreenRect().y + rect->GetScreenRect().height;
+    EXPECT_NEAR(top / uitest::SCALE, 600, 0.05f) << "the top edge stays where it was";
+    const Rect last = cells.back()->GetComponent<RectTransform>()->GetScreenRect();
+    EXPECT_NEAR((top - last.y) / uitest::SCALE, 275, 0.05f) << "the last row's bottom is inside";
+    // Fewer rows: the rectangle shrinks.
+    for (int i = 2; i < 7; ++i) DestroyImmediate(cells[i]);
+    Frames(1);
+    EXPECT_NEAR(rect->rect().height, 70, 0.01f);
+}
+
 } // namespace
