@@ -49,6 +49,8 @@ std::unique_ptr<RenderTarget> RenderTarget::ForWindow(SDL_Window* window, int wi
         return nullptr;
     }
     t->window_ = window;
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(t->renderer_, &info) == 0)
+        ENGINE_LOG_INFO("gfx: window renderer '{}'", info.name ? info.name : "?");
     SDL_SetRenderDrawBlendMode(t->renderer_, SDL_BLENDMODE_BLEND);
     t->TakeNewId();
     t->Resize(width, height);
