@@ -50,7 +50,7 @@ bool VideoLibrary::Load(VideoLibrary& table, const char* const* libraries, int c
     // until exit, and reloading them would cost the start-up this avoids.
     std::vector<void*> handles;
     for (int i = 0; i < count; ++i) {
-        void* handle = ::dlopen(libraries[i], RTLD_NOW | RTLD_LOCAL);
+        void* handle = ::dlopen(libraries[i], RTLD_LAZY | RTLD_LOCAL);
         if (!handle) {
             const char* why = ::dlerror();
             error = why ? why : std::string(libraries[i]) + ": cannot be opened";
