@@ -1,35 +1,36 @@
 #include "engine/services/VideoFile.h"
 
 #include "engine/debug/Log.h"
+#include "engine/services/VideoLibrary.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
 namespace engine::services {
 namespace {
+// Only reached once Open has found the libraries loaded.
+const VideoLibrary& Av() {
+    return *VideoLibrary::Get();
+}
+
 struct FormatCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+    void operator()(AVFormatContext* c) const { Av().avformat_close_input(&c); }
 };
 struct CodecFreer {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+    void operator()(AVCodecContext* c) const { Av().avcodec_free_context(&c); }
 };
 struct FrameFreer {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
+    void operator()(AVFrame* f) const { Av().av_frame_free(&f); }
 };
 struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
+    void operator()(AVPacket* p) const { Av().av_packet_free(&p); }
 };
 struct SwsFreer {
-    void operator()(SwsContext* c) const { sws_freeContext(c); }
+    void operator()(SwsContext* c) const { Av().sws_freeContext(c); }
 };
 struct SwrFreer {
-    void operator()(SwrContext* c) const { swr_free(&c); }
+    void operator()(SwrContext* c) const { Av().swr_free(&c); }
 };
 using Format = std::unique_ptr<AVFormatContext, FormatCloser>;
 using Codec = std::unique_ptr<AVCodecContext, CodecFreer>;
@@ -38,18 +39,18 @@ using Packet = std::unique_ptr<AVPacket, PacketFreer>;
 
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    Av().av_strerror(code, text, sizeof text);
     return text;
 }
 
 Format OpenFormat(const std::filesystem::path& path, std::string& error) {
     AVFormatContext* raw = nullptr;
-    if (int rc = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); rc < 0) {
+    if (int rc = Av().avformat_open_input(&raw, path.c_str(), nullptr, nullptr); rc < 0) {
         error = "cannot open: " + AvError(rc);
         return nullptr;
     }
     Format format(raw);
-    if (int rc = avformat_find_stream_info(format.get(), nullptr); rc < 0) {
+    if (int rc = Av().avformat_find_stream_info(format.get(), nullptr); rc < 0) {
         error = "no stream information: " + AvError(rc);
         return nullptr;
     }
@@ -58,13 +59,13 @@ Format OpenFormat(const std::filesystem::path& path, std::string& error) {
 
 Codec OpenCodec(AVFormatContext* format, AVMediaType type, int& streamIndex) {
     const AVCodec* decoder = nullptr;
-    streamIndex = av_find_best_stream(format, type, -1, -1, &decoder, 0);
+    streamIndex = Av().av_find_best_stream(format, type, -1, -1, &decoder, 0);
     if (streamIndex < 0 || !decoder) return nullptr;
-    Codec codec(avcodec_alloc_context3(decoder));
+    Codec codec(Av().avcodec_alloc_context3(decoder));
     if (!codec) return nullptr;
-    if (avcodec_parameters_to_context(codec.get(), format->streams[streamIndex]->codecpar) < 0)
+    if (Av().avcodec_parameters_to_context(codec.get(), format->streams[streamIndex]->codecpar) < 0)
         return nullptr;
-    if (avcodec_open2(codec.get(), decoder, nullptr) < 0) return nullptr;
+    if (Av().avcodec_open2(codec.get(), decoder, nullptr) < 0) return nullptr;
     return codec;
 }
 } // namespace
@@ -74,8 +75,8 @@ struct VideoFile::Impl {
     Codec codec;
     int stream = -1;
     std::filesystem::path path;
-    Frame frame{av_frame_alloc()};
-    Packet packet{av_packet_alloc()};
+    Frame frame{Av().av_frame_alloc()};
+    Packet packet{Av().av_packet_alloc()};
     std::unique_ptr<SwsContext, SwsFreer> scaler;
     std::vector<std::uint8_t> pixels;
     double currentTime = -1.0;
@@ -92,31 +93,31 @@ struct VideoFile::Impl {
     // The next decoded frame into `frame`; false at the end or on an error.
     bool DecodeNext() {
         while (true) {
-            int rc = avcodec_receive_frame(codec.get(), frame.get());
+            int rc = Av().avcodec_receive_frame(codec.get(), frame.get());
             if (rc == 0) return true;
             if (rc != AVERROR(EAGAIN)) return false;
             if (ended) return false;
-            rc = av_read_frame(format.get(), packet.get());
+            rc = Av().av_read_frame(format.get(), packet.get());
             if (rc < 0) {
                 ended = true;
-                avcodec_send_packet(codec.get(), nullptr);
+                Av().avcodec_send_packet(codec.get(), nullptr);
                 continue;
             }
-            if (packet->stream_index == stream) avcodec_send_packet(codec.get(), packet.get());
-            av_packet_unref(packet.get());
+            if (packet->stream_index == stream) Av().avcodec_send_packet(codec.get(), packet.get());
+            Av().av_packet_unref(packet.get());
         }
     }
 
     void Convert() {
         const int w = codec->width, h = codec->height;
-        scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
-                                          static_cast<AVPixelFormat>(frame->format), w, h, AV_PIX_FMT_RGBA,
-                                          SWS_BILINEAR, nullptr, nullptr, nullptr));
+        scaler.reset(Av().sws_getCachedContext(scaler.release(), frame->width, frame->height,
+                                               static_cast<AVPixelFormat>(frame->format), w, h,
+                                               AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!scaler) return;
         pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
         std::uint8_t* dst[1] = {pixels.data()};
         int dstStride[1] = {w * 4};
-        sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, dst, dstStride);
+        Av().sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, dst, dstStride);
     }
 };
 
@@ -125,6 +126,12 @@ VideoFile::~VideoFile() = default;
 
 std::unique_ptr<VideoFile> VideoFile::Open(const std::filesystem::path& path, std::string* error) {
     std::string why;
+    // A decoder that cannot be loaded skips the video, as a missing file does (the reason is
+    // logged once, when the loading fails).
+    if (!VideoLibrary::Get(&why)) {
+        if (error) *error = "no video decoder: " + why;
+        return nullptr;
+    }
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     impl->format = OpenFormat(path, why);
@@ -170,7 +177,7 @@ bool VideoFile::AdvanceTo(double seconds) {
         d.Convert();
         d.currentTime = d.pendingTime;
         d.hasPending = false;
-        av_frame_unref(d.frame.get());
+        Av().av_frame_unref(d.frame.get());
         changed = true;
     }
     return changed;
@@ -194,38 +201,38 @@ std::vector<float> VideoFile::DecodeAudio(int sampleRate) const {
     if (!codec) return out;
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     SwrContext* raw = nullptr;
-    if (swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_FLT, sampleRate, &codec->ch_layout,
-                            codec->sample_fmt, codec->sample_rate, 0, nullptr) < 0 ||
+    if (Av().swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_FLT, sampleRate, &codec->ch_layout,
+                                 codec->sample_fmt, codec->sample_rate, 0, nullptr) < 0 ||
         !raw)
         return out;
     std::unique_ptr<SwrContext, SwrFreer> resampler(raw);
-    if (swr_init(resampler.get()) < 0) return out;
-    Frame frame(av_frame_alloc());
-    Packet packet(av_packet_alloc());
+    if (Av().swr_init(resampler.get()) < 0) return out;
+    Frame frame(Av().av_frame_alloc());
+    Packet packet(Av().av_packet_alloc());
     auto drain = [&](AVFrame* f) {
         const int inSamples = f ? f->nb_samples : 0;
-        const int room = swr_get_out_samples(resampler.get(), inSamples);
+        const int room = Av().swr_get_out_samples(resampler.get(), inSamples);
         if (room <= 0) return;
         const std::size_t at = out.size();
         out.resize(at + static_cast<std::size_t>(room) * 2);
         auto* dst = reinterpret_cast<std::uint8_t*>(out.data() + at);
         const int got =
-            swr_convert(resampler.get(), &dst, room,
-                        f ? const_cast<const std::uint8_t**>(f->extended_data) : nullptr, inSamples);
+            Av().swr_convert(resampler.get(), &dst, room,
+                             f ? const_cast<const std::uint8_t**>(f->extended_data) : nullptr, inSamples);
         out.resize(at + static_cast<std::size_t>(got > 0 ? got : 0) * 2);
     };
     bool flushed = false;
     while (!flushed) {
-        if (av_read_frame(format.get(), packet.get()) < 0) {
-            avcodec_send_packet(codec.get(), nullptr);
+        if (Av().av_read_frame(format.get(), packet.get()) < 0) {
+            Av().avcodec_send_packet(codec.get(), nullptr);
             flushed = true;
         } else {
-            if (packet->stream_index == stream) avcodec_send_packet(codec.get(), packet.get());
-            av_packet_unref(packet.get());
+            if (packet->stream_index == stream) Av().avcodec_send_packet(codec.get(), packet.get());
+            Av().av_packet_unref(packet.get());
         }
-        while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
+        while (Av().avcodec_receive_frame(codec.get(), frame.get()) == 0) {
             drain(frame.get());
-            av_frame_unref(frame.get());
+            Av().av_frame_unref(frame.get());
         }
     }
     drain(nullptr);

@@ -1,7 +1,8 @@
 #pragma once
-// A local video file decoded with FFmpeg: frames one after another as RGBA pixels, scaled to the
-// file's own size, and the whole audio track at once as float stereo for the mixer. Errors
-// (missing file, no video stream, a codec that cannot open) are reported by Open and logged.
+// A local video file decoded with FFmpeg (its libraries are opened on the first video, see
+// VideoLibrary): frames one after another as RGBA pixels, scaled to the file's own size, and the
+// whole audio track at once as float stereo for the mixer. Errors (missing file or decoder, no
+// video stream, a codec that cannot open) are reported by Open and logged.
 
 #include <cstdint>
 #include <filesystem>

@@ -424,6 +424,8 @@ void Character::FindDanceStates() {
     const engine::anim::Animator* animator = GetAnimator();
     const auto* controller = animator ? animator->controller().get() : nullptr;
     danceController_ = controller;
+    // New art has clips of its own length: its speeds are written on the next beat.
+    appliedBpm_ = 0;
     danceIdle_ = controller && ClipLength(*controller, "danceLeft" + idleSuffix) >= 0 &&
                  ClipLength(*controller, "danceRight" + idleSuffix) >= 0;
 }

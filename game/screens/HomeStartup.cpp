@@ -95,7 +95,6 @@ void HomeController::FirstPassOfLaunch() {
     SelectedHealthBarResource::Init();
     SelectedNoteResource::Init();
     SelectedTouchEffectResource::Init();
-    if (GameIntroController* intro = GameIntroController::ins.Get()) intro->PreloadGameIntro();
 }
 
 engine::Routine HomeController::StartupCor() {
@@ -117,7 +116,8 @@ engine::Routine HomeController::StartupCor() {
     }
 
     nextScene = SCENE_MODE_SELECT();
-    if (PlayerDataStore::IsFirstPassAfterLaunch)
+    const bool firstPass = PlayerDataStore::IsFirstPassAfterLaunch;
+    if (firstPass)
         FirstPassOfLaunch();
     else
         isOpenAdReady = true;
@@ -163,6 +163,9 @@ engine::Routine HomeController::StartupCor() {
     }
 
     GameIntroController* intro = GameIntroController::ins.Get();
+    // The intro is opened only once the start-up has got this far, just before it plays: a run
+    // that leaves for a song first (a song asked for on the command line) never decodes it.
+    if (intro && firstPass) intro->PreloadGameIntro();
     if (intro && intro->HasGameIntroAvailable()) {
         engine::Ref<GameIntroController> watched(intro);
         while (watched && !watched->IsPreloaded() && !hasEnteredGame) co_await engine::NextFrame{};

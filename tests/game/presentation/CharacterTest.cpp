@@ -148,6 +148,26 @@ TEST_F(CharacterPosesTest, BeatsAlternateTheDanceAndSetTheIdleSpeedOnce) {
     EXPECT_TRUE(animator->GetBool("Idle"));
 }
 
+// The tempo is written once per tempo, but new art (a skin's controller) has clips of its own
+// length: its speeds are written on the next beat even at the same tempo.
+TEST_F(CharacterPosesTest, NewArtGetsItsIdleSpeedOnTheNextBeatAtTheSameTempo) {
+    Character* c = Make(true);
+    c->Tick(100);
+    ASSERT_FLOAT_EQ(animator->GetFloat("IdleSpeed"), 1.0f);
+    auto art = std::make_shared<engine::anim::AnimatorController>("skin");
+    art->AddState("idle_stop", std::make_shared<engine::anim::AnimationClip>("idle_stop", 0.5f, true));
+    art->AddState("danceLeft", std::make_shared<engine::anim::AnimationClip>("danceLeft", 1.2f));
+    art->AddState("danceRight", std::make_shared<engine::anim::AnimationClip>("danceRight", 1.2f));
+    art->AddTrigger("Idle");
+    art->AddFloat("IdleSpeed", 1);
+    animator->SetController(art);
+    c->Tick(100);
+    EXPECT_FLOAT_EQ(animator->GetFloat("IdleSpeed"), 2.0f) << "a 1.2 s clip over a 0.6 s beat";
+    animator->SetFloat("IdleSpeed", 7);
+    c->Tick(100);
+    EXPECT_FLOAT_EQ(animator->GetFloat("IdleSpeed"), 7.0f) << "then once per tempo again";
+}
+
 TEST_F(CharacterPosesTest, ANamedAnimationHoldsEveryPoseUntilItsClipEnds) {
     Character* c = Make(true);
     Frames(1);
