@@ -20,8 +20,8 @@ engine::GameObject* BuildBackdrop() {
     renderer->sprite = LoadSprite("sprites/ui/panel.png");
     renderer->color = {0.16f, 0.13f, 0.26f, 1.0f};
     renderer->sortingOrder = BACKDROP_ORDER;
-    // One plain colour over far more than any screen shows.
-    art->transform()->SetLocalScale({80.0f, 80.0f, 1.0f});
+    // One plain colour over more than the camera shows (38 x 38 units).
+    art->transform()->SetLocalScale({6.0f, 8.0f, 1.0f});
     return backdrop;
 }
 } // namespace

@@ -23,8 +23,8 @@ WeekProgressionUI* BuildWeekMap(engine::Transform* parent, engine::Vec2 anchor, 
 
 /// A song-list screen like free play's (title, back button, tabs, search, list) for `mode`, whose
 /// cards `addCard` puts on the card template.
-engine::GameObject* BuildModeSongList(engine::Transform* canvas, const char* name, const char* title, GameMode mode,
-                                      SongUI* (*makeCard)(engine::Transform*));
+engine::GameObject* BuildModeSongList(engine::Transform* canvas, const char* name, const char* title,
+                                      GameMode mode, SongUI* (*makeCard)(engine::Transform*));
 /// The free-play song card template under `parent`, with the card component `addCard` adds.
 SongUI* BuildModeSongCard(engine::Transform* parent, SongUI* (*addCard)(engine::GameObject*));
 

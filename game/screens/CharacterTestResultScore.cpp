@@ -17,11 +17,12 @@ std::string CurrentTestCharacterId() {
     return config->characterData[static_cast<std::size_t>(index)].characterID;
 }
 
-bool RecordCharacterTestHighScore(const MatchRecorder& record, const std::string& characterId, bool isBotPlay) {
+bool RecordCharacterTestHighScore(const MatchRecorder& record, const std::string& characterId,
+                                  bool isBotPlay) {
     if (isBotPlay || record.GetMatchGameMode() != GameMode::CharacterTest) return false;
     if (characterId.empty() || record.SongId.empty()) return false;
-    if (!PlayerDataStore::TrySetHighScore(GameMode::CharacterTest, CharacterTestScoreKey(characterId, record.SongId),
-                                          record.Score))
+    if (!PlayerDataStore::TrySetHighScore(GameMode::CharacterTest,
+                                          CharacterTestScoreKey(characterId, record.SongId), record.Score))
         return false;
     ENGINE_LOG_INFO("character test: new best {} for '{}' on '{}'", record.Score, characterId, record.SongId);
     return true;

@@ -14,6 +14,7 @@ std::string CurrentTestCharacterId();
 /// Keeps the record's score as the best of `characterId` on its song when it beats the stored one.
 /// Only first character-test games count, and a game that played itself counts for nothing. True
 /// when a new best was stored.
-bool RecordCharacterTestHighScore(const MatchRecorder& record, const std::string& characterId, bool isBotPlay);
+bool RecordCharacterTestHighScore(const MatchRecorder& record, const std::string& characterId,
+                                  bool isBotPlay);
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/songs/CharacterTestSimulatorMusicControllerV2.h"
 
 #include "engine/core/Random.h"
+#include "engine/debug/Log.h"
 #include "game/core/analytics/GameLog.h"
 #include "game/core/config/GameConfig.h"
 
@@ -21,7 +22,7 @@ const BoxBaseData* FirstNoteAfter(const LevelData* chart, float t, bool opponent
 } // namespace
 
 PracticeExcerpt CharacterTestSimulatorMusicControllerV2::ChooseExcerpt(const LevelData* chart, float length,
-                                                                      float window, float draw) {
+                                                                       float window, float draw) {
     length = std::max(0.0f, length);
     window = std::max(0.0f, window);
     PracticeExcerpt excerpt;
@@ -30,7 +31,8 @@ PracticeExcerpt CharacterTestSimulatorMusicControllerV2::ChooseExcerpt(const Lev
     const float range = std::max(0.0f, length - window);
     if (range > 0.0f) {
         excerpt.start = std::clamp(draw, 0.0f, 1.0f) * range;
-        if (const BoxBaseData* next = FirstNoteAfter(chart, excerpt.start, true)) excerpt.start = next->start_time;
+        if (const BoxBaseData* next = FirstNoteAfter(chart, excerpt.start, true))
+            excerpt.start = next->start_time;
     }
     excerpt.end = excerpt.start + window;
     if (const BoxBaseData* next = FirstNoteAfter(chart, excerpt.end, false)) excerpt.end = next->start_time;
@@ -42,14 +44,13 @@ void CharacterTestSimulatorMusicControllerV2::OnMusicLoaded() {
     MusicPlayer* player = musicPlayer.Get();
     const float length = player ? player->GetLength() : 0.0f;
     totalTimePlay = length;
-    const PracticeExcerpt excerpt = ChooseExcerpt(levelData.get(), length, GameConfig::CHARACTER_TEST_EXCERPT_TIME,
-                                                  engine::Random::Global().Value());
+    const PracticeExcerpt excerpt = ChooseExcerpt(
+        levelData.get(), length, GameConfig::CHARACTER_TEST_EXCERPT_TIME, engine::Random::Global().Value());
     // The game's own copy only: the catalogue's song keeps its full range.
     currentSong.startTime = excerpt.start;
     currentSong.endTime = excerpt.end;
     GameLog::Log("SongAudioLoadFinished");
-    GameLog::Log("practice stretch :: " + std::to_string(excerpt.start) + " -> " + std::to_string(excerpt.end) +
-                 " of " + std::to_string(length));
+    ENGINE_LOG_INFO("practice stretch :: {:.2f} -> {:.2f} of {:.2f} s", excerpt.start, excerpt.end, length);
     canStartGame = true;
     canGenerateNextNote = true;
     if (IMusicHost* host = Host()) {

@@ -88,7 +88,8 @@ void CharacterTestSimulatorGameControllerV2::ShowCharacterAlone() {
             Raise(*other, savedSortingOrders);
     engine::GameObject* body = player->gameObject();
     body->SetActive(true);
-    if (engine::GameObject* backdrop = defaultMapObject.Get()) body->transform()->SetParent(backdrop->transform(), true);
+    if (engine::GameObject* backdrop = defaultMapObject.Get())
+        body->transform()->SetParent(backdrop->transform(), true);
     body->transform()->SetPosition({0.0f, -0.5f, 0.0f});
     if (body->transform()->localScale().x < 0.1f) {
         const float scale = player->characterSelectionScale * 0.5f;
@@ -132,7 +133,8 @@ int CharacterTestSimulatorGameControllerV2::ComputeCoinBonus(GameResultType resu
 // ---------------------------------------------------------------------------------------------
 // Touches
 
-std::vector<BoxBase*> CharacterTestSimulatorGameControllerV2::FindTouchableBoxes(bool holdMode, bool touchedOnly,
+std::vector<BoxBase*> CharacterTestSimulatorGameControllerV2::FindTouchableBoxes(bool holdMode,
+                                                                                 bool touchedOnly,
                                                                                  int touchIndex) const {
     std::vector<BoxBase*> result;
     const auto indexFits = [touchIndex](const BoxBase& box) {
@@ -191,7 +193,8 @@ void CharacterTestSimulatorGameControllerV2::HandleTouch() {
             }
             case engine::input::TouchPhase::Moved:
             case engine::input::TouchPhase::Stationary:
-                for (BoxBase* box : FindTouchableBoxes(true, false, finger)) UpdateLongBoxHold(*box, finger, world);
+                for (BoxBase* box : FindTouchableBoxes(true, false, finger))
+                    UpdateLongBoxHold(*box, finger, world);
                 break;
             case engine::input::TouchPhase::Ended:
             case engine::input::TouchPhase::Canceled:
@@ -216,7 +219,10 @@ void CharacterTestSimulatorGameControllerV2::JumpToBox(const BoxBase& box) {
 
 void CharacterTestSimulatorGameControllerV2::TouchBox(BoxBase& box, bool flag, engine::Vec3 containerPoint,
                                                       engine::Vec2 worldPoint) {
+    const bool wasTouched = box.isTouched;
     GameController::TouchBox(box, flag, containerPoint, worldPoint);
+    if (!wasTouched && box.isTouched)
+        ENGINE_LOG_DEBUG("character test V2: hit the note of {:.2f} s", box.noteStartTime);
     if (gameState == GameState::PAUSE_TUTORIAL) ResumeTutorial();
 }
 
@@ -232,7 +238,9 @@ void CharacterTestSimulatorGameControllerV2::PauseAtUntouchedNotes() {
             BoxBase* box = BoxOf(handle);
             if (!box || box->isTouched || box->isOpponent) continue;
             if (IsBoxOverLine(*box, GameConfig::CHARACTER_TEST_TUTORIAL_LINE_OFFSET)) {
-                ENGINE_LOG_DEBUG("character test V2: waiting at the note of {:.2f} s", box->noteStartTime);
+                ENGINE_LOG_DEBUG("character test V2: waiting at the note of {:.2f} s (y {:.2f}, line {:.2f})",
+                                 box->noteStartTime, box->transform()->position().y,
+                                 PerfectLineY(box->isNoteDownToUp));
                 PauseTutorial();
                 return;
             }

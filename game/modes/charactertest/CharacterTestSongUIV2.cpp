@@ -20,8 +20,8 @@
 namespace game {
 
 void CharacterTestSongUIV2::SetInfo(const std::string& numberText, const Song& value, int stars,
-                                    int /*adsRemaining*/, bool favourite, bool /*isUnlocked*/, int /*totalAds*/,
-                                    ListSongController* list) {
+                                    int /*adsRemaining*/, bool favourite, bool /*isUnlocked*/,
+                                    int /*totalAds*/, ListSongController* list) {
     int adsTotal = value.costAds;
     unlocked = true;
     if (!value.IsOnline || value.costAds != 0) {
@@ -29,7 +29,8 @@ void CharacterTestSongUIV2::SetInfo(const std::string& numberText, const Song& v
         if (!value.IsOnline) adsTotal = GameConfig::NUM_ADS_TO_UNLOCK_SONG;
     }
     // A negative count from the remote values is no debt of ads.
-    adsLeft = value.unlock ? 0 : std::max(0, adsTotal - PlayerDataStore::GetAdsSongWatchCount(gameMode, value.id));
+    adsLeft =
+        value.unlock ? 0 : std::max(0, adsTotal - PlayerDataStore::GetAdsSongWatchCount(gameMode, value.id));
     SongUI::SetInfo(numberText, value, stars, adsLeft, favourite, unlocked, adsTotal, list);
 }
 
@@ -56,7 +57,8 @@ void CharacterTestSongUIV2::ShowUnlockAd() {
             Unlock();
             unlocked = true;
             UpdateLockState(true, left);
-            if (ListSongController* list = listSongController.Get()) list->loadListSong(list->currentTab, true);
+            if (ListSongController* list = listSongController.Get())
+                list->loadListSong(list->currentTab, true);
         }
         return;
     }
