@@ -23,8 +23,8 @@ void RemovePart(engine::Ref<Part>& part) {
     part = {};
 }
 
-// The free-play card without the pickers this mode does not use: play is always on hard, the sides
-// always swap, and notes always fall.
+// The free-play card without the parts this mode does not use: play is always on hard, the sides
+// always swap, notes always fall, and the list has no song-options popup.
 SongUI* BuildCard(engine::Transform* parent) {
     SongUI* card = BuildModeSongCard(
         parent, [](engine::GameObject* go) -> SongUI* { return go->AddComponent<CharacterTestSongUIV2>(); });
@@ -33,6 +33,8 @@ SongUI* BuildCard(engine::Transform* parent) {
     RemovePart(card->selectMode);
     RemovePart(card->swapCharacterSelect);
     RemovePart(card->selectGameNoteDirection);
+    if (engine::GameObject* options = card->songOption.Get()) engine::DestroyImmediate(options);
+    card->songOption = {};
     return card;
 }
 
