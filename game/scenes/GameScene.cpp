@@ -48,6 +48,7 @@
 #include "game/progression/rewards/LuckyStarItem.h"
 #include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/CharacterTestGameScene.h"
+#include "game/scenes/CharacterTestV2GameScene.h"
 #include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/LuckyStarBoostBuilding.h"
@@ -400,6 +401,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"GameController", &PLAIN},
         {"LandscapeGameController", &LANDSCAPE},
         {"CharacterTestSimulatorGameController", &CharacterTestSceneKit()},
+        {"CharacterTestSimulatorGameControllerV2", &CharacterTestV2SceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;

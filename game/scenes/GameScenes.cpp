@@ -11,6 +11,7 @@
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterSelectScene.h"
+#include "game/scenes/CharacterTestV2ListScene.h"
 #include "game/scenes/EventScene.h"
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
@@ -53,5 +54,6 @@ void RegisterGameScenes() {
     WorldObjectPositionController::RegisterComponentType();
     RegisterEventScenes();
     RegisterTestCharacterScene();
+    RegisterCharacterTestV2ListScene();
 }
 } // namespace game

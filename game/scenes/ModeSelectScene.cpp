@@ -675,6 +675,12 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
         Icon(characterTest->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
             ->gameObject());
     testLocker->modeWarning = wref;
+    Btn(
+        canvas, "CharacterTestV2Button", "Character test V2", TOP, {170, 80}, {-225, -820},
+        [modes] {
+            if (modes) modes->OnClickCharacterTestV2Mode();
+        },
+        16);
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();
 
@@ -764,6 +770,15 @@ void BuildLandscapeLevelSelect(engine::Scene& scene) {
 
 WeekProgressionUI* BuildWeekMap(engine::Transform* parent, engine::Vec2 anchor, engine::Vec2 offset) {
     return MakeWeekMap(parent, anchor, offset);
+}
+
+engine::GameObject* BuildModeSongList(Transform* canvas, const char* name, const char* title, GameMode mode,
+                                      SongUI* (*makeCard)(Transform*)) {
+    return BuildFreePlay(canvas, nullptr, name, title, mode, makeCard);
+}
+
+SongUI* BuildModeSongCard(Transform* parent, SongUI* (*addCard)(GameObject*)) {
+    return BuildSongCardWith(parent, addCard);
 }
 
 void RegisterModeSelectScene() {

@@ -14,6 +14,7 @@
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
+#include "game/screens/CharacterTestResultScore.h"
 #include "game/songs/LevelController.h"
 
 #include <functional>
@@ -83,6 +84,7 @@ void GameResultSceneController::PresentResult() {
     const DataTransaction& result = *DataTransaction::Instance();
     ShowResultScreen();
     if (!result.matchRecorder) return;
+    RecordCharacterTestHighScore(*result.matchRecorder, CurrentTestCharacterId(), result.isBotPlay);
     if (result.IsWin())
         GameActivityCenter::Instance()->PushActivity(
             std::make_shared<SongFinishedActivity>(result.matchRecorder));

@@ -7,6 +7,7 @@
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/core/records/CharacterTestScoreKey.h"
 #include "game/core/stores/GameStatic.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/TextTranslator.h"
@@ -47,7 +48,7 @@ void CharacterTestSongUI::SetInfo(const std::string& numberText, const Song& val
     SongUI::SetInfo(numberText, value, stars, adsLeft, favourite, unlocked, adsTotal, list);
     // The test's best is kept per character and song.
     if (HighScore* best = highScore.Get())
-        best->RefreshInfo(GameMode::CharacterTest, characterId + "_" + value.id);
+        best->RefreshInfo(GameMode::CharacterTest, CharacterTestScoreKey(characterId, value.id));
     if (favoriteStar) favoriteStar->gameObject()->SetActive(false);
     if (engine::ui::Text* info = txtInfo.Get()) info->SetText(InfoText(stars));
 }

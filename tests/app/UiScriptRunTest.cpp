@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <sys/wait.h>
@@ -98,4 +99,31 @@ TEST_F(UiScriptRunTest, TheStartUpRoadReachesEachSceneInOrder) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
     EXPECT_EQ(scenes, "Home ModeSelect4 Game GameResult Game GameResult ModeSelect4 ") << all;
     EXPECT_NE(all.find("song card: start"), std::string::npos) << "the recommended card started its song";
+}
+
+// The second character test from mode select: its list, the first song's Play, the random stretch
+// played to its result on hard.
+TEST_F(UiScriptRunTest, ASecondCharacterTestSongPlaysItsStretchToTheResult) {
+    std::ofstream(dir / "menu.txt") << "quit-on-result\n"
+                                       "t=0.5 click CharacterTestV2Button\n"
+                                       "t=2 click PlayButton\n";
+    const std::string command = std::string(OSTREBAY_EXECUTABLE) +
+                                " --headless --autoplay --log-level debug --scene ModeSelect4 --data-dir '" +
+                                (dir / "data").string() + "' --ui-script '" + (dir / "menu.txt").string() +
+                                "' --result-json '" + (dir / "result.json").string() + "' >'" +
+                                (dir / "log.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream log(dir / "log.txt");
+    const std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
+    EXPECT_NE(all.find("scene 'LevelSelectCharTestSimulatorV2' loaded"), std::string::npos) << all;
+    EXPECT_NE(all.find("character test V2: start '"), std::string::npos);
+    EXPECT_NE(all.find("scene 'GameCharTestSimulatorV2' loaded"), std::string::npos);
+    EXPECT_NE(all.find("practice stretch ::"), std::string::npos);
+    EXPECT_NE(all.find("scene 'GameResult' loaded"), std::string::npos);
+    std::ifstream in(dir / "result.json");
+    ASSERT_TRUE(in);
+    const nlohmann::json result = nlohmann::json::parse(in);
+    EXPECT_EQ(result["result"], "WIN");
+    EXPECT_GT(result["perfect"].get<int>(), 0);
 }

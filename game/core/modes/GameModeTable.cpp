@@ -106,6 +106,7 @@ constexpr std::array<GameModeInfo, 14> ROWS = {{
     {.mode = GameMode::CharacterTestV2,
      .name = "CharacterTestV2",
      .gameScene = Fixed(S::SCENE_GAME_CHARACTER_TEST_V2),
+     .controllerType = "CharacterTestSimulatorGameControllerV2",
      .leaderboardName = "CharacterTestV2",
      .resultScene = RESULT,
      .homeScene = Fixed(S::SCENE_LEVEL_SELECT_CHARACTER_TEST_V2)},

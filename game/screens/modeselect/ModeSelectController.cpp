@@ -111,6 +111,16 @@ void ModeSelectController::OnClickCharacterTestMode() {
              "Character test");
 }
 
+void ModeSelectController::OnClickCharacterTestV2Mode() {
+    if (isStartingMode) return;
+    isStartingMode = true;
+    LevelController* level = LevelController::Instance();
+    if (selectMode) level->gameDifficultMode = selectMode->currentDifficultMode;
+    level->SetGameMode(GameMode::CharacterTestV2);
+    LoadScene(SCENE_LEVEL_SELECT_CHARACTER_TEST_V2);
+    LogClick("Character test V2");
+}
+
 void ModeSelectController::OnClickEvent(const std::string& sceneName) {
     LoadScene(sceneName);
     LogClick("OnClickEvent_" + sceneName);

@@ -45,6 +45,7 @@ public:
     void OnChallengeMenuClicked();
     /// The character-test list: its own scene below version 1, else its sub-screen.
     void OnClickCharacterTestMode();
+    void OnClickCharacterTestV2Mode();
     void OnClickHome();
     void OnClickStartStoryMode();
     void OnClickUnlockWeekWithAds();

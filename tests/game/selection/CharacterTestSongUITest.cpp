@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/presentation/widgets/HighScore.h"
+#include "game/screens/CharacterTestResultScore.h"
 #include "game/screens/RunServices.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,10 @@ protected:
     }
     CharacterTestSongUI* Card(const std::string& characterId, const game::Song& song) {
         auto* card = engine::GameObject::Create("Card")->AddComponent<CharacterTestSongUI>();
+        auto* best =
+            engine::GameObject::Create("Highscore", card->transform())->AddComponent<game::HighScore>();
+        best->label = best->gameObject()->AddComponent<engine::ui::Text>();
+        card->highScore = best;
         card->txtInfo =
             engine::GameObject::Create("Info", card->transform())->AddComponent<engine::ui::Text>();
         card->SetCurrentCharacter({characterId, "", {song.id}});
@@ -107,6 +113,27 @@ TEST_F(CharacterTestSongUITest, AFailedAdCountsNothing) {
     Frames(5);
     EXPECT_EQ(PlayerDataStore::GetCharacterTestAdsSongCount("kites", "hero"), 0);
     EXPECT_FALSE(PlayerDataStore::IsCharacterTestSongUnlocked("kites", "hero"));
+}
+
+// The result of a first character-test game is the singing character's best; its cards show it.
+TEST_F(CharacterTestSongUITest, AResultsBestScoreShowsOnThatCharactersCardOnly) {
+    game::MatchRecorder record;
+    record.SongId = "kites";
+    record.Score = 1200;
+    record.SetMatchGameMode(game::GameMode::CharacterTest);
+    EXPECT_TRUE(game::RecordCharacterTestHighScore(record, "hero", false));
+    record.Score = 900;
+    EXPECT_FALSE(game::RecordCharacterTestHighScore(record, "hero", false)) << "a lower score keeps the best";
+    EXPECT_FALSE(game::RecordCharacterTestHighScore(record, "blaze", true)) << "a game that played itself";
+    record.SetMatchGameMode(game::GameMode::CharacterTestV2);
+    EXPECT_FALSE(game::RecordCharacterTestHighScore(record, "blaze", false)) << "another mode";
+    EXPECT_EQ(PlayerDataStore::GetHighScore(game::GameMode::CharacterTest, "hero_kites"), 1200);
+
+    CharacterTestSongUI* hero = Card("hero", Song(true, 0, false));
+    ASSERT_TRUE(hero->highScore->gameObject()->activeSelf());
+    EXPECT_NE(hero->highScore->label->text().find("1,200"), std::string::npos)
+        << hero->highScore->label->text();
+    EXPECT_FALSE(Card("blaze", Song(true, 0, false))->highScore->gameObject()->activeSelf());
 }
 
 } // namespace
