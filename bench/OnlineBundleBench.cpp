@@ -135,6 +135,8 @@ void BM_BundleDownloadAgainstCurl(benchmark::State& state) {
     }
     state.counters["ratio_to_curl"] = gameSeconds / std::max(curlSeconds, 1e-9);
     state.counters["longest_frame_ms"] = longestFrameMs;
+    state.counters["curl_ms"] = 1000.0 * curlSeconds / static_cast<double>(state.iterations());
+    state.counters["game_ms"] = 1000.0 * gameSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BundleDownloadAgainstCurl)->Unit(benchmark::kMillisecond)->Iterations(3);
 
