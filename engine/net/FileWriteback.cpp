@@ -3,6 +3,9 @@
 #include <fcntl.h>
 
 namespace engine::net {
+namespace {
+constexpr std::uint64_t PAGE_ALIGN = 64 * 1024;
+} // namespace
 
 FileWriteback::~FileWriteback() {
     Stop();
@@ -43,9 +46,11 @@ void FileWriteback::Run() {
     std::uint64_t started = 0;
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [&] { return stop_ || pending_ > started; });
+        wake_.wait(lock, [&] { return stop_ || (pending_ & ~(PAGE_ALIGN - 1)) > started; });
         if (stop_) return;
-        const std::uint64_t end = pending_;
+        // Whole pages behind the write position only: a page under writeback makes the next
+        // write into it wait, and that write runs on the frame thread.
+        const std::uint64_t end = pending_ & ~(PAGE_ALIGN - 1);
         lock.unlock();
         // Only starts the writing (does not wait for it); a failure shows in the final flush.
         ::sync_file_range(fd_, static_cast<off_t>(started), static_cast<off_t>(end - started),
