@@ -1,7 +1,8 @@
 // Downloading and opening a 20 MB bundle from the local content server, the way the game does it
 // (frames stepped while the transfer runs), against a plain libcurl fetch of the same file. The
-// counters give the time ratio (goal: at most 1.2) and the longest frame during the download
-// (goal: under 20 ms).
+// counters give the time ratio (goal: at most 1.2), the longest frame during the download
+// (goal: under 20 ms) and the mean time of each side, which shows how much of a slow run the
+// shared server took.
 //
 // The content server is started from the build (devtools/contentserver/contentserver beside this
 // benchmark's folder); the benchmark is skipped when it is missing.
@@ -135,6 +136,8 @@ void BM_BundleDownloadAgainstCurl(benchmark::State& state) {
     }
     state.counters["ratio_to_curl"] = gameSeconds / std::max(curlSeconds, 1e-9);
     state.counters["longest_frame_ms"] = longestFrameMs;
+    state.counters["curl_ms"] = 1000.0 * curlSeconds / static_cast<double>(state.iterations());
+    state.counters["game_ms"] = 1000.0 * gameSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BundleDownloadAgainstCurl)->Unit(benchmark::kMillisecond)->Iterations(3);
 

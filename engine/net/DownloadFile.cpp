@@ -39,6 +39,9 @@ bool DownloadFile::Open(const fs::path& target) {
     }
     ::fchmod(fd, 0644);
     fd_ = fd;
+    written_ = 0;
+    flushed_ = false;
+    writeback_.Follow(fd);
     target_ = target;
     temp_ = fs::path(name.data());
     return true;
@@ -55,13 +58,22 @@ bool DownloadFile::Write(const char* data, std::size_t size) {
         }
         data += n;
         size -= static_cast<std::size_t>(n);
+        written_ += static_cast<std::uint64_t>(n);
     }
+    writeback_.Written(written_);
     return true;
+}
+
+bool DownloadFile::Flush() {
+    if (fd_ < 0) return false;
+    writeback_.Stop();
+    if (!flushed_) flushed_ = ::fsync(fd_) == 0;
+    return flushed_;
 }
 
 bool DownloadFile::Commit() {
     if (fd_ < 0) return false;
-    bool ok = ::fsync(fd_) == 0;
+    bool ok = Flush();
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
     if (!ok || std::rename(temp_.c_str(), target_.c_str()) != 0) {
@@ -78,6 +90,7 @@ bool DownloadFile::Commit() {
 
 void DownloadFile::Discard() {
     if (fd_ < 0) return;
+    writeback_.Stop();
     ::close(fd_);
     fd_ = -1;
     ::unlink(temp_.c_str());

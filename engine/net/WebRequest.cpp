@@ -150,6 +150,11 @@ void WebRequest::SetDownloadPath(std::filesystem::path path) {
     downloadPath_ = std::move(path);
 }
 
+void WebRequest::SetDownloadCheck(std::function<bool(const std::filesystem::path& file)> check) {
+    if (!CanConfigure("SetDownloadCheck")) return;
+    downloadCheck_ = std::move(check);
+}
+
 void WebRequest::OnComplete(std::function<void(WebRequest&)> callback) {
     onComplete_ = std::move(callback);
 }
@@ -276,10 +281,21 @@ std::size_t WebRequest::OnBodyData(char* data, std::size_t size, std::size_t cou
             return 0;
         }
     } else {
+        if (request->body_.empty()) request->ReserveBody();
         request->body_.append(data, bytes);
     }
     request->downloadedBytes_ += bytes;
     return bytes;
+}
+
+void WebRequest::ReserveBody() {
+    // Growing by doubling copies a large answer several times over; the announced length is
+    // trusted only as far as the body cap (or a modest default) goes.
+    constexpr curl_off_t MAX_RESERVE = 16 * 1024 * 1024;
+    curl_off_t length = -1;
+    curl_easy_getinfo(Easy(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    const curl_off_t cap = maxBodyBytes_ ? static_cast<curl_off_t>(*maxBodyBytes_) : MAX_RESERVE;
+    if (length > 0 && length <= cap) body_.reserve(static_cast<std::size_t>(length));
 }
 
 std::size_t WebRequest::OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self) {
@@ -313,7 +329,7 @@ void WebRequest::Finish(int curlCode) {
         if (downloadFile_.IsOpen()) {
             // Flushing a large file takes tens of milliseconds: a worker does it, and a later frame's
             // pump finishes the request.
-            committing_ = std::async(std::launch::async, [this] { return downloadFile_.Commit(); });
+            committing_ = std::async(std::launch::async, [this] { return CheckAndCommit(); });
             WebRequestPump::Instance().QueueCommit(shared_from_this());
         } else {
             FinishWith(WebRequestResult::Success, "");
@@ -345,13 +361,38 @@ void WebRequest::FinishWith(WebRequestResult result, std::string error, bool log
     if (onComplete_) WebRequestPump::Instance().QueueCompletion(shared_from_this());
 }
 
+WebRequest::CommitOutcome WebRequest::CheckAndCommit() {
+    // The check reads what is already in the page cache while the disk catches up, so checking
+    // costs no time on top of the flush.
+    std::future<bool> checking;
+    if (downloadCheck_) {
+        checking = std::async(std::launch::async,
+                              [this, file = downloadFile_.TempPath()] { return downloadCheck_(file); });
+    }
+    const bool flushed = downloadFile_.Flush();
+    const bool checked = !checking.valid() || checking.get();
+    if (!checked) {
+        downloadFile_.Discard();
+        return CommitOutcome::CheckFailed;
+    }
+    if (!flushed || !downloadFile_.Commit()) return CommitOutcome::WriteFailed;
+    return CommitOutcome::Committed;
+}
+
 bool WebRequest::PollCommit(bool wait) {
     if (!committing_.valid()) return true;
     if (!wait && committing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    if (committing_.get())
+    switch (committing_.get()) {
+    case CommitOutcome::Committed:
         FinishWith(WebRequestResult::Success, "");
-    else
+        break;
+    case CommitOutcome::WriteFailed:
         FinishWith(WebRequestResult::DataProcessingError, "Cannot write download file");
+        break;
+    case CommitOutcome::CheckFailed:
+        FinishWith(WebRequestResult::DataProcessingError, "Downloaded file failed its check");
+        break;
+    }
     return true;
 }
 

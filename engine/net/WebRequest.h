@@ -86,6 +86,11 @@ public:
     /// data. The path is used as given: callers resolve it inside the data folder. An error answer's
     /// body (status 400 or more) is kept in memory instead, for the log.
     void SetDownloadPath(std::filesystem::path path);
+    /// A check of a download's complete file before it replaces the target (a bundle that must
+    /// open, ...). It runs on a worker, on the temporary file, while that file is flushed to disk;
+    /// false fails the request (DataProcessingError, "Downloaded file failed its check") and the
+    /// target stays as it was. Whatever it leaves for the caller is safe to read once isDone.
+    void SetDownloadCheck(std::function<bool(const std::filesystem::path& file)> check);
     /// The name the log uses for this request instead of its address (for addresses that carry a
     /// credential).
     void SetLogName(std::string name) { logName_ = std::move(name); }
@@ -140,9 +145,12 @@ private:
     void Finish(int curlCode);
     void FinishWith(WebRequestResult result, std::string error, bool logFailure = true);
     void ReleaseHandle();
+    void ReserveBody();
     void Detach(void* multi);
     // Finishes once the download file is on disk; false while that still runs (`wait`: waits).
     bool PollCommit(bool wait);
+    enum class CommitOutcome { Committed, WriteFailed, CheckFailed };
+    CommitOutcome CheckAndCommit();
     static std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self);
 
@@ -160,9 +168,10 @@ private:
     bool bodyTooLarge_ = false;
     std::filesystem::path downloadPath_;
     DownloadFile downloadFile_;
+    std::function<bool(const std::filesystem::path&)> downloadCheck_;
     // The download file's flush and rename, on a worker (declared after the file: waited for
     // before the file goes).
-    std::future<bool> committing_;
+    std::future<CommitOutcome> committing_;
     bool downloadWriteFailed_ = false;
     std::function<void(WebRequest&)> onComplete_;
 

@@ -84,11 +84,13 @@ std::shared_ptr<ContentBundle> BundleOpening::Take() {
 }
 
 void ContentBundle::Mount() {
+    if (mounted_) return;
     Resources::AddRoot(mount_);
-    loaded_ = true;
+    loaded_ = mounted_ = true;
 }
 
-std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const fs::path& mountFolder) {
+std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const fs::path& mountFolder,
+                                                     const fs::path& knownAs) {
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> archive(zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!archive) {
@@ -99,8 +101,7 @@ std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const
         return nullptr;
     }
     std::shared_ptr<ContentBundle> bundle(new ContentBundle());
-    bundle->file_ = file;
-    bundle->mount_ = mountFolder;
+    bundle->file_ = knownAs.empty() ? file : knownAs;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     std::vector<zip_uint64_t> files;
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -114,6 +115,7 @@ std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const
         bundle->names_.push_back(name);
         files.push_back(static_cast<zip_uint64_t>(i));
     }
+    bundle->mount_ = mountFolder;
     std::error_code ec;
     fs::remove_all(mountFolder, ec);
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -127,7 +129,12 @@ std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const
 }
 
 ContentBundle::~ContentBundle() {
-    if (loaded_) Unload(false);
+    if (loaded_) {
+        Unload(false);
+    } else if (!mounted_ && !mount_.empty()) {
+        std::error_code ec;
+        fs::remove_all(mount_, ec);
+    }
 }
 
 bool ContentBundle::HasAssetStartingWith(std::string_view prefix) const {

@@ -44,10 +44,19 @@ public:
     /// As Open, with the unpacking on a worker thread so that a large bundle holds up no frame.
     static std::shared_ptr<BundleOpening> OpenAsync(const std::filesystem::path& file,
                                                     const std::filesystem::path& mountFolder);
+    /// Checks the zip at `file` and unpacks it under `mountFolder` without mounting it; it touches
+    /// no engine state, so it may run on any thread. `knownAs` is the path the bundle will be known by
+    /// (the file once it is in place; empty: `file`). Null (logged) as for Open. Mount it on the
+    /// main thread; dropped unmounted, it removes its folder.
+    static std::shared_ptr<ContentBundle> Unpack(const std::filesystem::path& file,
+                                                 const std::filesystem::path& mountFolder,
+                                                 const std::filesystem::path& knownAs = {});
+    /// Adds an unpacked bundle's folder as a resource root. Main thread only; once.
+    void Mount();
     /// True for names made only of [A-Za-z0-9_.-] segments joined by "/", none of them "." or "..".
     static bool IsSafeEntryName(std::string_view name);
 
-    /// Unloads when still loaded.
+    /// Unloads when still loaded; removes the folder of a bundle never mounted.
     ~ContentBundle();
     ContentBundle(const ContentBundle&) = delete;
     ContentBundle& operator=(const ContentBundle&) = delete;
@@ -73,14 +82,11 @@ public:
 private:
     friend class BundleOpening;
     ContentBundle() = default;
-    // Checks and unpacks; touches no engine state, so it may run off the main thread.
-    static std::shared_ptr<ContentBundle> Unpack(const std::filesystem::path& file,
-                                                 const std::filesystem::path& mountFolder);
-    void Mount();
     std::filesystem::path file_;
     std::filesystem::path mount_;
     std::vector<std::string> names_;
     bool loaded_ = false;
+    bool mounted_ = false;
 };
 
 } // namespace engine::res

@@ -34,7 +34,8 @@ bool AssetClient::IsDownloading(const std::string& absoluteLocalFilePath) {
 }
 
 engine::Routine AssetClient::Download(std::string fileUrl, std::string absoluteLocalFilePath,
-                                      bool allowToCache, engine::net::RequestKind kind) {
+                                      bool allowToCache, engine::net::RequestKind kind,
+                                      std::function<bool(const std::filesystem::path&)> check) {
     ENGINE_LOG_INFO("START TO DOWNLOAD FILE: {}, {}", UrlForLog(fileUrl), absoluteLocalFilePath);
     auto target = FileStore::ResolveInDataFolder(absoluteLocalFilePath);
     if (!target || fileUrl.empty()) {
@@ -63,7 +64,7 @@ engine::Routine AssetClient::Download(std::string fileUrl, std::string absoluteL
     }
     // Staged beside the target: only a complete, non-empty answer replaces what is there.
     const fs::path staging = key + ".download";
-    engine::Routine get = http().Get(fileUrl, {}, std::nullopt, kind, staging);
+    engine::Routine get = http().Get(fileUrl, {}, std::nullopt, kind, staging, std::move(check));
     while (get.Step()) {
         const std::any& value = get.Current();
         if (const auto* response = std::any_cast<RawResponse>(&value)) {

@@ -9,6 +9,7 @@
 #include "engine/net/RequestLimits.h"
 #include "game/online/backend/BackendClientBase.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -19,8 +20,10 @@ class AssetClient : public BackendClientBase {
 public:
     using BackendClientBase::BackendClientBase;
     /// Routine form. With `allowToCache` an existing file is the answer and nothing is fetched.
+    /// A `check` sees the complete download before it is put in place (HttpClient::Get).
     engine::Routine Download(std::string fileUrl, std::string absoluteLocalFilePath, bool allowToCache,
-                             engine::net::RequestKind kind = engine::net::RequestKind::Bundle);
+                             engine::net::RequestKind kind = engine::net::RequestKind::Bundle,
+                             std::function<bool(const std::filesystem::path&)> check = {});
     /// Callback form: starts on the owner and returns at once; exactly one of onSuccess and
     /// onFailed runs (onFailed may be none, as may onProgress).
     void Download(std::string fileUrl, std::string absoluteLocalFilePath, std::function<void()> onSuccess,

@@ -21,6 +21,12 @@ bool IsSafeSegment(std::string_view s) {
     });
 }
 
+// What the check of a download leaves: written on the request's worker, read once it is done.
+struct CheckedBundle {
+    bool checked = false;
+    std::shared_ptr<engine::res::ContentBundle> bundle;
+};
+
 bool IsExpired(const std::string& fileUrl) {
     return PlayerDataSections::Instance().GetAssetCacheSection().IsExpired(fileUrl);
 }
@@ -93,17 +99,33 @@ engine::Routine FileDownloaderClient::DownloadBundle(std::string fileUrl, bool a
         }
         co_return;
     }
+    // The download is checked by unpacking it on a worker while it is flushed to disk: the
+    // unpacking then costs no time of its own, and a file that is no bundle never takes the place
+    // of the old one.
+    auto checked = std::make_shared<CheckedBundle>();
+    auto check = [checked, path, mount = AssetBundleCenter::Instance()->NextMountFolder(path)](
+                     const std::filesystem::path& file) {
+        checked->checked = true;
+        checked->bundle = engine::res::ContentBundle::Unpack(file, mount, path);
+        return checked->bundle != nullptr;
+    };
     // A stale copy is fetched again, so the download may not take the file as its answer.
-    engine::Routine download = Download(fileUrl, path, false);
+    engine::Routine download = Download(fileUrl, path, false, engine::net::RequestKind::Bundle, check);
     while (download.Step()) {
         const std::any& value = download.Current();
-        if (std::any_cast<RawResponse>(&value)) {
-            // Unpacked off the main thread: a large bundle must not hold up a frame.
-            auto opened = std::make_shared<std::shared_ptr<engine::res::ContentBundle>>();
-            engine::Routine open =
-                AssetBundleCenter::Instance()->LoadLocalAssetBundleAsync(path, false, opened);
-            while (open.Step()) co_yield RequestProgress{1.0f};
-            auto bundle = *opened;
+        const bool refused = std::any_cast<RequestError>(&value) && checked->checked && !checked->bundle;
+        if (std::any_cast<RawResponse>(&value) || refused) {
+            std::shared_ptr<engine::res::ContentBundle> bundle;
+            if (checked->bundle) {
+                bundle = AssetBundleCenter::Instance()->Adopt(path, std::move(checked->bundle), false);
+            } else if (!refused) {
+                // Unpacked off the main thread: a large bundle must not hold up a frame.
+                auto opened = std::make_shared<std::shared_ptr<engine::res::ContentBundle>>();
+                engine::Routine open =
+                    AssetBundleCenter::Instance()->LoadLocalAssetBundleAsync(path, false, opened);
+                while (open.Step()) co_yield RequestProgress{1.0f};
+                bundle = *opened;
+            }
             if (!bundle) {
                 ENGINE_LOG_WARN("download: {} is no bundle; deleted", UrlForLog(fileUrl));
                 PlayerDataSections::Instance().GetFileDataSection().DeleteFile(path);

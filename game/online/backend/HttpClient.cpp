@@ -95,9 +95,11 @@ std::any HttpClient::Outcome(const net::WebRequest& request) {
 }
 
 engine::Routine HttpClient::Get(std::string url, TextPairs headers, std::optional<TextPairs> queries,
-                                net::RequestKind kind, std::filesystem::path downloadPath) const {
+                                net::RequestKind kind, std::filesystem::path downloadPath,
+                                std::function<bool(const std::filesystem::path&)> check) const {
     auto request = Prepare(net::WebRequest::Get(BuildUrl(url, queries)), headers, kind);
     if (!downloadPath.empty()) request->SetDownloadPath(downloadPath);
+    if (check) request->SetDownloadCheck(std::move(check));
     request->Send();
     while (!request->isDone()) co_yield RequestProgress{std::clamp(request->progress(), 0.0f, 1.0f)};
     {

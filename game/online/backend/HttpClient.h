@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -43,11 +44,13 @@ public:
     static std::any Outcome(const engine::net::WebRequest& request);
 
     /// GET with headers and a query; `kind` sets its deadline and size cap. With `downloadPath` the
-    /// body goes to that file (written through a temporary, in place only when complete).
+    /// body goes to that file (written through a temporary, in place only when complete and, with
+    /// `check`, only when the check passes it: see WebRequest::SetDownloadCheck).
     engine::Routine Get(std::string url, TextPairs headers = {},
                         std::optional<TextPairs> queries = std::nullopt,
                         engine::net::RequestKind kind = engine::net::RequestKind::Backend,
-                        std::filesystem::path downloadPath = {}) const;
+                        std::filesystem::path downloadPath = {},
+                        std::function<bool(const std::filesystem::path&)> check = {}) const;
     /// POST of the record as ASCII JSON with "Content-Type: application/json" (over any caller
     /// header of that name). Reports no progress, only RequestInFlight until it ends.
     engine::Routine Post(std::string url, nlohmann::ordered_json data, TextPairs headers = {}) const;

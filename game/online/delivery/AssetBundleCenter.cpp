@@ -78,6 +78,17 @@ engine::Routine AssetBundleCenter::LoadLocalAssetBundleAsync(
     *result = bundle;
 }
 
+std::shared_ptr<engine::res::ContentBundle>
+AssetBundleCenter::Adopt(const std::string& absoluteLocalAssetPath,
+                         std::shared_ptr<engine::res::ContentBundle> unpacked, bool keepLoaded) {
+    for (const auto& record : bundleRecords_)
+        if (record.path == absoluteLocalAssetPath && record.IsLive()) return record.bundle;
+    if (!unpacked) return nullptr;
+    unpacked->Mount();
+    Register(absoluteLocalAssetPath, unpacked, keepLoaded);
+    return unpacked;
+}
+
 void AssetBundleCenter::Awake() {
     if (!EnsureSingleInstance()) return;
     std::error_code ec;

@@ -37,6 +37,13 @@ public:
     engine::Routine
     LoadLocalAssetBundleAsync(std::string absoluteLocalAssetPath, bool keepLoaded,
                               std::shared_ptr<std::shared_ptr<engine::res::ContentBundle>> result);
+    /// A fresh folder to unpack the bundle file into (see ContentBundle::Unpack).
+    std::filesystem::path NextMountFolder(const std::filesystem::path& file);
+    /// Mounts a bundle unpacked off the main thread as the loaded bundle of that file; when that
+    /// file already has a live bundle, that one is kept and returned and `unpacked` dropped.
+    std::shared_ptr<engine::res::ContentBundle> Adopt(const std::string& absoluteLocalAssetPath,
+                                                      std::shared_ptr<engine::res::ContentBundle> unpacked,
+                                                      bool keepLoaded);
     /// The records, for inspection.
     const std::vector<LoadedBundleRecord>& bundleRecords() const { return bundleRecords_; }
 
@@ -49,7 +56,6 @@ public:
     void OnSceneUnloaded(const std::string& sceneName);
 
 private:
-    std::filesystem::path NextMountFolder(const std::filesystem::path& file);
     void Register(const std::string& path, const std::shared_ptr<engine::res::ContentBundle>& bundle,
                   bool keepLoaded);
     std::vector<LoadedBundleRecord> bundleRecords_;

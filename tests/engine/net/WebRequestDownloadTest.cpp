@@ -114,6 +114,33 @@ TEST_F(WebRequestDownload, AbortAndDropRemoveThePartialFile) {
     EXPECT_TRUE(Files().empty());
 }
 
+// The check reads the complete temporary file (several writeback steps long) before it replaces
+// the target; a refused file never takes the old one's place.
+TEST_F(WebRequestDownload, CheckDecidesWhetherTheFileReplacesTheTarget) {
+    std::string content(3 * 1024 * 1024 + 17, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 131 % 251);
+    server_.Route("/big", Response::Text(content));
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "refused");
+        const fs::path target = folder_ / "big.bin";
+        ASSERT_TRUE(engine::store::WriteFileAtomic(target, std::string_view("old")));
+        auto request = WebRequest::Download(server_.Url("/big"), target);
+        std::string seen;
+        request->SetDownloadCheck([&seen, accept](const fs::path& file) {
+            seen = engine::store::ReadTextFile(file).value_or("");
+            return accept;
+        });
+        request->Send();
+        ASSERT_TRUE(test::PumpUntilDone(*request));
+        EXPECT_TRUE(seen == content) << "the check saw " << seen.size() << " bytes";
+        EXPECT_EQ(request->result(),
+                  accept ? WebRequestResult::Success : WebRequestResult::DataProcessingError);
+        EXPECT_EQ(request->error(), accept ? "" : "Downloaded file failed its check");
+        EXPECT_TRUE(engine::store::ReadTextFile(target) == (accept ? content : "old"));
+        EXPECT_EQ(Files(), std::vector<std::string>{"big.bin"});
+    }
+}
+
 TEST_F(WebRequestDownload, UnwritableTargetIsDataProcessingError) {
     server_.Route("/x", Response::Text("x"));
     ASSERT_TRUE(engine::store::WriteFileAtomic(folder_ / "file", std::string_view("f")));

@@ -116,6 +116,9 @@ TEST_F(DownloadClientsTest, ABundleIsKeptOnlyOnceItOpens) {
     ASSERT_NE(loaded, nullptr);
     ASSERT_TRUE(loaded->bundle);
     EXPECT_EQ(loaded->bundle->GetAllAssetNames(), std::vector<std::string>{"maps/x.json"});
+    // Checked on its temporary file, but known by its place and mounted.
+    EXPECT_EQ(loaded->bundle->file(), FileDownloaderClient::GetLocalPath(good));
+    EXPECT_EQ(loaded->bundle->ReadText("maps/x.json"), "{}");
     EXPECT_TRUE(Bundles().IsCached(good, true));
     EXPECT_FALSE(Bundles().IsCached(good, false));
     // 49 hours old: stale although the file is there.
