@@ -41,11 +41,13 @@ void PianoSoundController::Awake() {
 void PianoSoundController::Init() {
     // Idle voices of the pool being replaced are let go; sounding ones join the new pool when their
     // fades complete.
+    // The old pool's fill must not outlive the pool it fills.
+    if (preCache_) StopCoroutine(preCache_);
     if (voicePool)
         for (const auto& handle : voicePool->freeObjects())
             if (engine::GameObject* idle = handle.Get()) engine::Destroy(idle);
     voicePool = std::make_unique<SceneObjectPool>();
-    StartCoroutine(voicePool->PreCache(voiceTemplate_.Get(), transform(), PRECACHED_VOICES));
+    preCache_ = StartCoroutine(voicePool->PreCache(voiceTemplate_.Get(), transform(), PRECACHED_VOICES));
 }
 
 void PianoSoundController::SetInstOffsets(const std::vector<int>& offsets) {

@@ -97,6 +97,7 @@ private:
     void FadeAndReturn(engine::Ref<engine::GameObject> voice);
 
     engine::Ref<engine::GameObject> voiceTemplate_;
+    engine::RoutineHandle preCache_;
 };
 
 } // namespace game
