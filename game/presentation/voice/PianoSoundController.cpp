@@ -93,6 +93,8 @@ void PianoSoundController::PlaySound(const BoxBaseData& data, Character* charact
     source.SetPitch(Semitones(static_cast<float>(data.midi - root)));
     // A lane without a clip still holds its voice for the note, silently.
     if (clip) source.Play();
+    ENGINE_LOG_DEBUG("note player: key {} on lane {} plays '{}' at pitch {:.3f}", data.midi, lane,
+                     clip ? clip->Name() : std::string("nothing"), source.Pitch());
     StartCoroutine(ReleaseVoiceCor(voice, data.length));
 }
 
