@@ -349,8 +349,9 @@ int CharacterTestSimulatorGameController::ComputeCoinBonus(GameResultType result
 
 void CharacterTestSimulatorGameController::OnDestroy() {
     GameController::OnDestroy();
-    // The player lives on; what this scene asked of it ends with the scene.
-    PianoSoundController::Instance()->StopAll();
+    // The player lives on; what this scene asked of it ends with the scene. Found, not made: at
+    // shutdown it may already be gone.
+    if (auto* voices = engine::FindObjectOfType<PianoSoundController>()) voices->StopAll();
 }
 
 void CharacterTestSimulatorGameController::NextLevel() {
