@@ -189,6 +189,11 @@ TEST_F(CharacterTestPlayTest, ACharacterWithoutASampledVoiceSingsTouchedNotesWit
     EXPECT_EQ(sounding().back(), voices->customInstruments[0]);
     gc->PauseGame();
     EXPECT_TRUE(voices->ActiveVoices().empty()) << "a pause silences the voices";
+
+    // The player outlives the scene: a second test starts from the character's four clips again.
+    StartCharacterTest(song, 4);
+    ASSERT_TRUE(RunUntilPlaying());
+    EXPECT_EQ(PianoSoundController::Instance()->customInstruments.size(), 4u);
 }
 
 // The translator is a run-wide object: the engine must own it for the test's length.
