@@ -134,7 +134,9 @@ TEST_F(PianoSoundControllerTest, ALongSampledNoteLoopsBetweenTheLoopPointsUntilI
     EXPECT_EQ(player->ActiveVoices().size(), 1u);
     EXPECT_FLOAT_EQ(Source(voice).Volume(), 1.0f);
     EXPECT_TRUE(Source(voice).IsPlaying());
-    EXPECT_LT(Source(voice).Time(), 0.5) << "jumped back into the loop, never past the region";
+    const double at = Source(voice).Time();
+    EXPECT_GE(at, 0.25) << "inside the loop";
+    EXPECT_LT(at, 0.45) << "jumped back at the loop's end, never on past the region";
     Run(0.4);
     EXPECT_TRUE(player->ActiveVoices().empty());
 }
