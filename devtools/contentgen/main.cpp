@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     for (const char* sub : {"sprites/notes", "sprites/notes/ice", "sprites/notes/ember", "sprites/digits",
                             "sprites/judgements", "sprites/healthbar", "sprites/ui", "sprites/characters",
-                            "characters/controllers", "sounds", "voices"}) {
+                            "characters/controllers", "sounds", "voices", "voices/piano"}) {
         std::filesystem::create_directories(root / sub, ec);
         if (ec) {
             std::fprintf(stderr, "contentgen: cannot create %s: %s\n", (root / sub).string().c_str(),
@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
                                       *importer);
     ok &= contentgen::WriteSoundEffects((root / "sounds").string());
     ok &= contentgen::WriteVoiceBank((root / "voices").string(), "hero_voice");
+    ok &= contentgen::WriteLaneVoices((root / "voices").string(), "sun_voice", {60, 62, 64, 65});
+    ok &= contentgen::WriteInstrument((root / "voices").string());
+    ok &= contentgen::WritePianoSet((root / "voices/piano").string());
     contentgen::CloseHudFont();
     if (!ok) {
         std::fprintf(stderr, "contentgen: some files could not be written under %s\n", root.string().c_str());

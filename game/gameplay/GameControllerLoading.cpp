@@ -29,6 +29,7 @@
 #include "game/presentation/GameUI.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/presentation/voice/PianoSoundController.h"
 #include "game/songs/CharacterType.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapPreload.h"
@@ -266,6 +267,12 @@ void GameController::SetUpSongClock(const Song& songToPlay, GameDifficulty diffi
                                    : std::numeric_limits<float>::infinity();
     GameLog::Log(" time change focus num " + std::to_string(GameConfig::FOCUS_SWITCH_BEATS) + " + bpm " +
                  std::to_string(music->bpm) + " ");
+    if (MapData* stage = mapData.Get(); stage && stage->HasVoicePlayer()) {
+        PianoSoundController* voices = PianoSoundController::Instance();
+        voices->Init();
+        // Without a usable tempo the shortest note keeps the length the last song gave it.
+        if (music->bpm > 0) voices->minLength = 20.0f / static_cast<float>(music->bpm);
+    }
 }
 
 engine::Routine GameController::ApplySkinsCor() {

@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "game/core/config/GameConfig.h"
 #include "game/presentation/characters/CharacterArtTypes.h"
+#include "game/presentation/voice/PianoSoundController.h"
 #include "game/songs/LevelData.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ void Character::Sing(int animIndex) {
 void Character::Sing(const BoxBaseData& note) {
     if (!HasVoiceData()) return;
     lastVoiceNoteId = note.note_id;
-    if (soundFontData) soundFontData->Play(note, note.note_id % 4);
+    PianoSoundController::Instance()->PlaySound(note, this, note.note_id % 4);
 }
 
 void Character::SingLongStart(int animIndex) {

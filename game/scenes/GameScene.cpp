@@ -43,6 +43,7 @@
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/presentation/voice/PianoSoundController.h"
 #include "game/presentation/widgets/FpsCounter.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/rewards/LuckyStarItem.h"
@@ -462,6 +463,8 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory kit) {
     hud->listStartGame.emplace_back(skillBar->gameObject());
 
     At("EventHandler", {})->AddComponent<Qiv::EventHandler>();
+    // The note player the characters sing through; it lives on across scenes once made.
+    PianoSoundController::Instance();
     At("PreGameOver", {})->AddComponent<PreGameOverController>();
 
     // The controller is wired before it wakes, as the scene would have it.

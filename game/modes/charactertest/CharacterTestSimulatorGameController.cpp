@@ -17,6 +17,7 @@
 #include "game/presentation/Character.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/presentation/voice/PianoSoundController.h"
 #include "game/songs/CharacterType.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapPreload.h"
@@ -105,8 +106,7 @@ engine::Routine CharacterTestSimulatorGameController::LoadGameCor(Song song) {
     if (auto* singer = dynamic_cast<Character*>(player); singer && singer->HasVoiceData())
         UseSoundFontCharacter(*singer);
     else
-        ENGINE_LOG_WARN("character test: '{}' has no voice; its notes are not sung",
-                        currentCharacter.characterID);
+        LoadCharacterVoices(song);
     level->isSwapCharacter = false;
     co_await ApplyNoteSkinCor();
     if (!mapData) co_return;
@@ -147,6 +147,28 @@ void CharacterTestSimulatorGameController::UseSoundFontCharacter(Character& sing
     LevelData* chart = music ? music->levelData.get() : nullptr;
     if (chart) chart->CaculateMidi();
     singer.InitSoundFont(chart, true);
+}
+
+void CharacterTestSimulatorGameController::LoadCharacterVoices(const Song& song) {
+    PianoSoundController* voices = PianoSoundController::Instance();
+    // Lanes index the list from 0, and the player outlives the scene: a previous test's voices go.
+    voices->customInstruments.clear();
+    int loaded = 0;
+    for (const std::string& path : currentCharacter.voices) {
+        engine::audio::AudioClipPtr clip;
+        if (!path.empty()) clip = engine::res::Resources::Load<engine::audio::AudioClip>(path);
+        if (clip)
+            ++loaded;
+        else
+            clip = voices->Instrument1;
+        voices->customInstruments.push_back(std::move(clip));
+    }
+    const std::vector<std::int32_t>& offsets = currentCharacter.GetInstOffsets(song.id);
+    voices->SetInstOffsets(std::vector<int>(offsets.begin(), offsets.end()));
+    ENGINE_LOG_INFO("character test: '{}' sings with {} voice clips of {} (lane roots {} {} {} {})",
+                    currentCharacter.characterID, loaded, currentCharacter.voices.size(),
+                    voices->InstOffsets[0], voices->InstOffsets[1], voices->InstOffsets[2],
+                    voices->InstOffsets[3]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -279,11 +301,9 @@ void CharacterTestSimulatorGameController::PauseAtUntouchedNotes() {
 void CharacterTestSimulatorGameController::OnTouchedBox(BoxBase* box) {
     GameController::OnTouchedBox(box);
     if (!box || box->isOpponent) return;
-    if (Character* singer = character.Get(); singer && singer->IsVoiceEnabled()) {
-        singer->Sing(box->boxBaseData);
-        ENGINE_LOG_DEBUG("character test: '{}' sings the note of {:.2f} s (key {})",
-                         currentCharacter.characterID, box->noteStartTime, box->boxBaseData.midi);
-    }
+    PianoSoundController::Instance()->PlaySound(box->boxBaseData, character.Get(), box->lane);
+    ENGINE_LOG_DEBUG("character test: '{}' sings the note of {:.2f} s (key {}, lane {})",
+                     currentCharacter.characterID, box->noteStartTime, box->boxBaseData.midi, box->lane);
 }
 
 void CharacterTestSimulatorGameController::HandleTouchSuccessNote(BoxBase& /*box*/) {}
@@ -301,6 +321,7 @@ void CharacterTestSimulatorGameController::PauseGame() {
     if (gameState == GameState::GAME_OVER || gameState == GameState::PRE_GAME_OVER) return;
     gameState = GameState::PAUSE;
     if (MusicController* music = musicController.Get()) music->PauseMusic();
+    PianoSoundController::Instance()->StopSound();
 }
 
 void CharacterTestSimulatorGameController::FocusCharacter(Singer* /*character*/) {}
@@ -325,6 +346,13 @@ int CharacterTestSimulatorGameController::ComputeCoinBonus(GameResultType result
 
 // ---------------------------------------------------------------------------------------------
 // Leaving
+
+void CharacterTestSimulatorGameController::OnDestroy() {
+    GameController::OnDestroy();
+    // The player lives on; what this scene asked of it ends with the scene. Found, not made: at
+    // shutdown it may already be gone.
+    if (auto* voices = engine::FindObjectOfType<PianoSoundController>()) voices->StopAll();
+}
 
 void CharacterTestSimulatorGameController::NextLevel() {
     gameState = GameState::PRE_GAME_OVER;

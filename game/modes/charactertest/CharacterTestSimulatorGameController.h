@@ -47,6 +47,8 @@ public:
     int ComputeCoinBonus(GameResultType result) override;
     void NextLevel() override;
     void GoToHome() override;
+    /// The base's scene end, then the note player's waits, fades and sounds stop.
+    void OnDestroy() override;
 
     // --- Own operations ---
     /// The player's boxes a touch may take, nearest the line first; the touch position plays no
@@ -60,6 +62,8 @@ public:
 private:
     /// The character's voice sings the notes, which fall in the lanes of their pitches.
     void UseSoundFontCharacter(Character& singer);
+    /// The character's lane voices (none: the player's instrument) and its lane roots for the song.
+    void LoadCharacterVoices(const Song& song);
     /// Jumps the song forward to the box's note when it is not due yet.
     void JumpToBox(const BoxBase& box);
     engine::Routine LeaveGameCor();

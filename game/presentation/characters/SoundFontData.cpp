@@ -1,13 +1,10 @@
 #include "game/presentation/characters/SoundFontData.h"
 
-#include "engine/audio/AudioService.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "game/songs/LevelData.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 
@@ -88,36 +85,6 @@ const SFZItem* SoundFontData::FindItem(int key) const {
 
 void SoundFontData::SetLevelOffset(const LevelData& chart) {
     offsetKey = (averageKey - chart.averageHeroMidi) / 12 * 12;
-}
-
-std::optional<std::pair<engine::audio::AudioClipPtr, float>> SoundFontData::RegionFor(int key) {
-    const SFZItem* item = FindItem(key);
-    if (!item || !SfzClip || !SfzClip->HasSamples()) return std::nullopt;
-    const int channels = SfzClip->Channels();
-    const std::int64_t frames = SfzClip->Samples();
-    // The bank's frames are at the mixer's rate; region offsets count frames at the voice's rate.
-    const double scale = static_cast<double>(SfzClip->Frequency()) / std::max(1, soundSampleRate);
-    const std::int64_t from = std::clamp<std::int64_t>(std::llround(item->offset * scale), 0, frames);
-    const std::int64_t to = std::clamp<std::int64_t>(std::llround(item->end * scale), from, frames);
-    const float pitch = std::pow(2.0f, static_cast<float>(key - item->GetRootKey()) / 12.0f);
-    for (const auto& [offset, clip] : cut_)
-        if (offset == item->offset) return std::make_pair(clip, pitch);
-    if (to <= from) return std::nullopt;
-    std::vector<float> samples(SfzClip->Data() + from * channels, SfzClip->Data() + to * channels);
-    auto clip = engine::audio::AudioClip::FromSamples(clipName + "#" + std::to_string(item->GetRootKey()),
-                                                      std::move(samples), channels, SfzClip->Frequency());
-    if (!clip) return std::nullopt;
-    cut_.emplace_back(item->offset, clip);
-    return std::make_pair(clip, pitch);
-}
-
-void SoundFontData::Play(const BoxBaseData& note, int /*instrument*/) {
-    auto region = RegionFor(note.midi + offsetKey);
-    if (!region) return;
-    if (!source_) source_ = std::make_unique<engine::audio::AudioSource>(engine::audio::AudioService::Get());
-    source_->SetPitch(region->second);
-    source_->SetClip(region->first);
-    source_->Play();
 }
 
 } // namespace game

@@ -6,17 +6,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/res/Fields.h"
-#include "game/songs/BoxBaseData.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine::audio {
-class AudioSource;
-}
 
 namespace game {
 
@@ -72,14 +66,6 @@ public:
     const SFZItem* FindItem(int key) const;
     /// offsetKey from the chart's average player pitch (whole octaves, truncated towards zero).
     void SetLevelOffset(const LevelData& chart);
-    /// The stretch of the bank for a key and the pitch to play it at (null without regions or bank).
-    std::optional<std::pair<engine::audio::AudioClipPtr, float>> RegionFor(int key);
-    /// Sings the note's pitch through the engine mixer (nothing without a usable region).
-    void Play(const BoxBaseData& note, int instrument);
-
-private:
-    std::vector<std::pair<int, engine::audio::AudioClipPtr>> cut_; ///< cut regions by offset
-    std::unique_ptr<engine::audio::AudioSource> source_;
 };
 
 } // namespace game

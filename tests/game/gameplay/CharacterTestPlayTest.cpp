@@ -10,6 +10,8 @@
 #include "game/modes/charactertest/CharacterTestGameUI.h"
 #include "game/modes/charactertest/CharacterTestSimulatorGameController.h"
 #include "game/presentation/Character.h"
+#include "game/presentation/voice/PianoSoundController.h"
+#include "game/presentation/voice/PianoVoice.h"
 #include "game/songs/CharacterSimulatorMusicController.h"
 #include "game/songs/LevelController.h"
 
@@ -23,8 +25,8 @@ namespace {
 class CharacterTestPlayTest : public GameSceneTest {
 protected:
     // The song written as a character-test song: its charts where that mode reads them, in its
-    // catalogue, started for the first test character.
-    void StartCharacterTest(const FixtureSong& song) {
+    // catalogue, started for a test character (the first by default).
+    void StartCharacterTest(const FixtureSong& song, int characterIndex = 0) {
         WriteSong(song);
         const std::filesystem::path root = base_ / "packaged";
         std::filesystem::create_directories(root / "LevelCharacterTest");
@@ -35,7 +37,7 @@ protected:
         }
         LevelController* level = LevelController::Instance();
         level->songDataCharacterTest = level->songData;
-        level->currentCharacterIndex = 0;
+        level->currentCharacterIndex = characterIndex;
         level->StartGame(GameMode::CharacterTest, SONG_ID, false);
         ASSERT_NE(level->GetCurrentSong(), nullptr);
         ASSERT_EQ(LevelController::GetSceneGameName(), "GameCharTestSimulator");
@@ -150,6 +152,48 @@ TEST_F(CharacterTestPlayTest, ASecondFingerTakesTheNextNoteWhileTheFirstHoldsALo
     EXPECT_TRUE(next->isTouched) << "the held note carries the first finger";
     EXPECT_EQ(next->touchIndex, 1);
     EXPECT_FALSE(hold->IsTouchEnd()) << "still held by the first finger";
+}
+
+TEST_F(CharacterTestPlayTest, ACharacterWithoutASampledVoiceSingsTouchedNotesWithItsLaneClips) {
+    FixtureSong song;
+    song.notes = {{1000, 2}, {2000, 0}};
+    StartCharacterTest(song, 4);
+    ASSERT_TRUE(RunUntilPlaying());
+    CharacterTestSimulatorGameController* gc = Test();
+    ASSERT_NE(gc, nullptr);
+    ASSERT_EQ(gc->currentCharacter.characterID, "sun");
+    EXPECT_EQ(gc->character.Get(), nullptr) << "no sampled voice";
+    PianoSoundController* voices = PianoSoundController::Instance();
+    ASSERT_EQ(voices->customInstruments.size(), 4u);
+    for (int lane = 0; lane < 4; ++lane) {
+        ASSERT_NE(voices->customInstruments[lane], nullptr) << lane;
+        EXPECT_EQ(voices->customInstruments[lane]->Name(), "sun_voice_lane" + std::to_string(lane));
+    }
+    EXPECT_EQ(voices->InstOffsets, (std::vector<int>{60, 62, 64, 65})) << "the packaged common roots";
+    const auto sounding = [voices] {
+        std::vector<engine::audio::AudioClipPtr> clips;
+        for (engine::GameObject* voice : voices->ActiveVoices())
+            clips.push_back(voice->GetComponent<PianoVoice>()->source().Clip());
+        return clips;
+    };
+    ASSERT_TRUE(sounding().empty());
+
+    ASSERT_TRUE(RunUntil([this] { return BoxAt(1.0f) != nullptr; }, 600));
+    TapAway();
+    Frames(2);
+    EXPECT_EQ(sounding(), std::vector<engine::audio::AudioClipPtr>{voices->customInstruments[2]})
+        << "the note of lane 2 sings with lane 2's clip";
+    ASSERT_TRUE(RunUntil([this] { return BoxAt(2.0f) != nullptr; }, 600));
+    TapAway();
+    Frames(2);
+    EXPECT_EQ(sounding().back(), voices->customInstruments[0]);
+    gc->PauseGame();
+    EXPECT_TRUE(voices->ActiveVoices().empty()) << "a pause silences the voices";
+
+    // The player outlives the scene: a second test starts from the character's four clips again.
+    StartCharacterTest(song, 4);
+    ASSERT_TRUE(RunUntilPlaying());
+    EXPECT_EQ(PianoSoundController::Instance()->customInstruments.size(), 4u);
 }
 
 // The translator is a run-wide object: the engine must own it for the test's length.

@@ -116,12 +116,14 @@ void GameSceneTest::WriteSong(const FixtureSong& song) {
         R"("characters":{"myPlayer":"hero","opPlayer":"rival","myPlayers":["hero"],"opPlayers":["rival"]},)"
         R"("musicInst":"gc-fixture_Inst","musicVoice":"gc-fixture_Voices",)"
         R"("noteDatas":["Level/gc-fixture-easy","Level/gc-fixture","Level/gc-fixture-hard"],"maxHealth":)" +
-        std::to_string(song.stageMaxHealth) + "}" +
+        std::to_string(song.stageMaxHealth) + (song.stageFields.empty() ? "" : "," + song.stageFields) + "}" +
         (song.stageComponents.empty() ? "" : "," + song.stageComponents) +
         R"(],"children":[{"name":"rival","position":{"x":-1.2,"y":-0.6,"z":0},"components":[{"type":"Character"}],)"
         R"("children":[{"name":"sprite"}]},)"
         R"({"name":"hero","position":{"x":1.2,"y":-0.6,"z":0},)"
-        R"("components":[{"type":"Character","isHeroPrefab":true,"icon":"sprites/healthbar/icon_hero.png","tag":"fixture"}],)"
+        R"("components":[{"type":"Character","isHeroPrefab":true,"icon":"sprites/healthbar/icon_hero.png","tag":"fixture")" +
+        (song.heroFields.empty() ? "" : "," + song.heroFields) +
+        R"(}],)"
         R"("children":[{"name":"sprite"}]}]})";
     WriteText(root / "maps" / (std::string(SONG_ID) + ".json"), stage);
     for (const auto& [path, text] : song.files) WriteText(root / (path + ".json"), text);

@@ -39,6 +39,9 @@ struct FixtureSong {
     /// (path without extension, contents) they may name.
     std::string stageComponents;
     std::vector<std::pair<std::string, std::string>> files;
+    /// More fields of the stage's MapData and of its hero's Character (JSON members, comma-separated).
+    std::string stageFields;
+    std::string heroFields;
 };
 
 /// Engine, files, preferences and level controller for one game-scene test.
