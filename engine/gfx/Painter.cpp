@@ -33,6 +33,8 @@ Painter::Painter(RenderTarget& target) : target_(target), previous_(gCurrent) {
     SDL_RendererInfo info{};
     snapQuads_ = target_.sdl() && SDL_GetRendererInfo(target_.sdl(), &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (snapQuads_) SDL_RenderGetScale(target_.sdl(), &outputScale_.x, &outputScale_.y);
+    if (outputScale_.x <= 0 || outputScale_.y <= 0) outputScale_ = {1, 1};
 }
 
 Painter::~Painter() {
@@ -113,15 +115,32 @@ void Painter::Emit(SDL_Texture* native, const PaintPolygon& polygon, Color color
     const SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     const float height = static_cast<float>(target_.height());
     const int base = static_cast<int>(vertices_.size());
-    // The software renderer blits an axis-aligned quad with its left edge and its width each cut
-    // to whole pixels, so two quads sharing an edge inside a pixel leave a one-pixel gap between
-    // them (a dark line through every sliced panel). Corners on whole pixels keep shared edges shared.
+    // The software renderer blits an axis-aligned quad as a rectangle of output pixels whose left
+    // edge and width are each cut down to whole pixels after the logical scale, so two quads that
+    // share an edge inside a pixel leave a one-pixel gap between them (a dark line through every
+    // sliced panel). Each edge goes to the output pixel boundary nearest to it: a left or top edge
+    // half a pixel past it, a right or bottom edge most of a pixel past it, so both cuts land on
+    // that boundary whatever the rounding of the scale.
     const bool snap = snapQuads_ && polygon.count == 4 && IsAxisAlignedQuad(polygon);
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (snap) {
+        minX = maxX = polygon.v[0].pos.x;
+        minY = maxY = height - polygon.v[0].pos.y;
+        for (int i = 1; i < 4; ++i) {
+            minX = std::min(minX, polygon.v[i].pos.x), maxX = std::max(maxX, polygon.v[i].pos.x);
+            minY = std::min(minY, height - polygon.v[i].pos.y);
+            maxY = std::max(maxY, height - polygon.v[i].pos.y);
+        }
+    }
+    auto toBoundary = [](float v, float scale, float past) { return (std::round(v * scale) + past) / scale; };
     for (int i = 0; i < polygon.count; ++i) {
         const PaintVertex& v = polygon.v[i];
         // Screen space counts y up from the bottom; SDL counts it down from the top.
         SDL_FPoint at{v.pos.x, height - v.pos.y};
-        if (snap) at = {std::round(at.x), std::round(at.y)};
+        if (snap) {
+            at.x = toBoundary(at.x, outputScale_.x, Near(at.x, minX) && !Near(minX, maxX) ? 0.5f : 0.9f);
+            at.y = toBoundary(at.y, outputScale_.y, Near(at.y, minY) && !Near(minY, maxY) ? 0.5f : 0.9f);
+        }
         vertices_.push_back(SDL_Vertex{at, c, {v.uv.x, v.uv.y}});
     }
     if (polygon.count == 4) {

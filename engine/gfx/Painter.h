@@ -63,6 +63,7 @@ private:
     int drawCalls_ = 0;
     int triangles_ = 0;
     bool snapQuads_ = false; ///< the target's renderer is SDL's software one
+    Vec2 outputScale_{1, 1}; ///< output pixels per target pixel (a window's logical size)
 };
 
 } // namespace engine::gfx
