@@ -17,13 +17,25 @@ Uint8 ToByte(float v) {
 }
 } // namespace
 
+namespace {
+// The batch buffers outlive each frame's painter, so a frame's batches reuse the last one's storage.
+thread_local std::vector<SDL_Vertex> tKeptVertices;
+thread_local std::vector<int> tKeptIndices;
+} // namespace
+
 Painter::Painter(RenderTarget& target) : target_(target), previous_(gCurrent) {
     gCurrent = this;
+    vertices_.swap(tKeptVertices);
+    indices_.swap(tKeptIndices);
+    vertices_.clear();
+    indices_.clear();
 }
 
 Painter::~Painter() {
     Flush();
     gCurrent = previous_;
+    if (vertices_.capacity() > tKeptVertices.capacity()) tKeptVertices.swap(vertices_);
+    if (indices_.capacity() > tKeptIndices.capacity()) tKeptIndices.swap(indices_);
 }
 
 Painter* Painter::Current() {

@@ -91,7 +91,9 @@ void Renderer::DrawFrame(RenderTarget& target) {
     if (cameras_.empty() || cameras_.front()->clearFlags != CameraClearFlags::SOLID_COLOR)
         painter.Clear(Color::Black());
     RenderLayers::Draw(true);
-    std::vector<bool> drawn(items_.size(), false);
+    // Kept between frames, like the item lists: drawing a frame allocates nothing.
+    static thread_local std::vector<bool> drawn;
+    drawn.assign(items_.size(), false);
     for (Camera* camera : cameras_) {
         if (camera->clearFlags == CameraClearFlags::SOLID_COLOR) painter.Clear(camera->backgroundColor);
         DrawContext context(painter, *camera);
