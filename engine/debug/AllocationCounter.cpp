@@ -102,7 +102,7 @@ std::string FunctionName(void* pc) {
     return name;
 }
 #else
-void RecordStack(std::size_t) {}
+[[maybe_unused]] void RecordStack(std::size_t) {}
 #endif
 } // namespace
 

@@ -44,9 +44,10 @@ TEST_F(RoutineFramePoolTest, AnEndedRoutinesFrameCarriesTheNextOne) {
     }
     EXPECT_EQ(resumed, 6);
     EXPECT_EQ(RoutineFramePool::KeptFrames(), 1u);
-    if (debug::AllocationCounter::Available())
+    if (debug::AllocationCounter::Available()) {
         EXPECT_EQ(debug::AllocationCounter::ThisThread() - before, 0u)
             << "starting a routine again allocates nothing";
+    }
 }
 
 TEST_F(RoutineFramePoolTest, FramesAreKeptBySizeClass) {

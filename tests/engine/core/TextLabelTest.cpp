@@ -27,7 +27,9 @@ TEST_F(TextLabelTest, ARewrittenLineReusesItsStorageAndOnlyAChangeAsksForLayout)
     const std::uint64_t made = debug::AllocationCounter::ThisThread() - before;
     EXPECT_EQ(label->text(), next.substr(0, 20));
     EXPECT_EQ(label->text().data(), storage) << "the held string's storage is written over";
-    if (debug::AllocationCounter::Available()) EXPECT_EQ(made, 0u);
+    if (debug::AllocationCounter::Available()) {
+        EXPECT_EQ(made, 0u);
+    }
     EXPECT_NE(t->TakeLayoutFlags() & Transform::LAYOUT_CONTROLLERS, 0) << "a new text is laid out again";
 
     label->SetText(next.substr(0, 20));
