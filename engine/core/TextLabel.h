@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -14,10 +15,12 @@ class TextLabel : public Component {
 public:
     /// The text shown.
     const std::string& text() const { return text_; }
-    /// Replaces the text shown.
-    virtual void SetText(std::string value) {
+    /// Replaces the text shown. The text is copied into the label's own string, whose storage is
+    /// reused, so a line rewritten every frame allocates only when it outgrows what it held; the
+    /// same text again changes nothing (no new layout).
+    virtual void SetText(std::string_view value) {
         if (value == text_) return;
-        text_ = std::move(value);
+        text_.assign(value);
         if (Transform* t = transform()) t->MarkLayout(Transform::LAYOUT_CONTROLLERS);
     }
 

@@ -212,9 +212,21 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroyObjectNow(GameObject* root) {
     if (!root || ObjectRegistry::Get(root->Handle()) != root) return;
-    std::vector<GameObject*> tree;
+    // An OnDestroy may destroy other trees at once: each depth keeps lists of its own, reused from
+    // one destroy to the next, so destroying in play allocates nothing.
+    if (destroyScratch_.size() <= destroyDepth_)
+        destroyScratch_.push_back(std::make_unique<DestroyScratch>());
+    DestroyScratch& scratch = *destroyScratch_[destroyDepth_];
+    struct Depth {
+        std::size_t& depth;
+        explicit Depth(std::size_t& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(destroyDepth_);
+    std::vector<GameObject*>& tree = scratch.tree;
+    std::vector<ObjectHandle>& handles = scratch.handles;
+    tree.clear();
+    handles.clear();
     CollectTree(root, tree);
-    std::vector<ObjectHandle> handles;
     for (GameObject* go : tree) {
         go->destroyRequested_ = true;
         handles.push_back(go->Handle());

@@ -82,6 +82,12 @@ private:
     };
     std::vector<std::unique_ptr<ActivityScratch>> activityScratch_; ///< one per nesting depth
     std::size_t activityDepth_ = 0;
+    struct DestroyScratch {
+        std::vector<GameObject*> tree;
+        std::vector<ObjectHandle> handles;
+    };
+    std::vector<std::unique_ptr<DestroyScratch>> destroyScratch_; ///< one per nesting depth
+    std::size_t destroyDepth_ = 0;
     struct PendingDestroy {
         ObjectHandle handle;
         double dueTime; // scaled time

@@ -28,6 +28,12 @@ bool IsAxisAlignedQuad(const PaintPolygon& p) {
 }
 } // namespace
 
+namespace {
+// The batch buffers outlive each frame's painter, so a frame's batches reuse the last one's storage.
+thread_local std::vector<SDL_Vertex> tKeptVertices;
+thread_local std::vector<int> tKeptIndices;
+} // namespace
+
 Painter::Painter(RenderTarget& target) : target_(target), previous_(gCurrent) {
     gCurrent = this;
     SDL_RendererInfo info{};
@@ -35,11 +41,17 @@ Painter::Painter(RenderTarget& target) : target_(target), previous_(gCurrent) {
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (snapQuads_) SDL_RenderGetScale(target_.sdl(), &outputScale_.x, &outputScale_.y);
     if (outputScale_.x <= 0 || outputScale_.y <= 0) outputScale_ = {1, 1};
+    vertices_.swap(tKeptVertices);
+    indices_.swap(tKeptIndices);
+    vertices_.clear();
+    indices_.clear();
 }
 
 Painter::~Painter() {
     Flush();
     gCurrent = previous_;
+    if (vertices_.capacity() > tKeptVertices.capacity()) tKeptVertices.swap(vertices_);
+    if (indices_.capacity() > tKeptIndices.capacity()) tKeptIndices.swap(indices_);
 }
 
 Painter* Painter::Current() {

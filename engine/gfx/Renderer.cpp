@@ -80,8 +80,14 @@ void Renderer::CollectScene() {
         if (a.z != b.z) return a.z > b.z; // further back first
         return a.sequence < b.sequence;
     });
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // By depth, equal depths in scene order: an insertion sort over the few cameras, without the
+    // buffer a stable sort allocates every frame.
+    for (std::size_t i = 1; i < cameras_.size(); ++i) {
+        Camera* camera = cameras_[i];
+        std::size_t j = i;
+        for (; j > 0 && camera->depth < cameras_[j - 1]->depth; --j) cameras_[j] = cameras_[j - 1];
+        cameras_[j] = camera;
+    }
 }
 
 void Renderer::DrawFrame(RenderTarget& target) {
@@ -91,7 +97,9 @@ void Renderer::DrawFrame(RenderTarget& target) {
     if (cameras_.empty() || cameras_.front()->clearFlags != CameraClearFlags::SOLID_COLOR)
         painter.Clear(Color::Black());
     RenderLayers::Draw(true);
-    std::vector<bool> drawn(items_.size(), false);
+    // Kept between frames, like the item lists: drawing a frame allocates nothing.
+    static thread_local std::vector<bool> drawn;
+    drawn.assign(items_.size(), false);
     for (Camera* camera : cameras_) {
         if (camera->clearFlags == CameraClearFlags::SOLID_COLOR) painter.Clear(camera->backgroundColor);
         DrawContext context(painter, *camera);

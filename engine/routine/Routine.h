@@ -16,6 +16,8 @@
 //   Until ready{[sp] { return sp->done; }};
 //   co_await ready;
 
+#include "engine/routine/RoutineFramePool.h"
+
 #include <any>
 #include <coroutine>
 #include <cstdint>
@@ -49,6 +51,12 @@ public:
         std::any current;                // last co_yield value
         bool failed = false;
         std::int64_t suspendStamp = -1; // phase in which it last waited
+
+        // Frames come from the thread's kept frames: starting a routine in play allocates nothing.
+        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFramePool::Free(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -15,21 +15,6 @@ Vec2 BlockOffset(const TextLayout& layout, const TextStyle& style, Vec2 boxSize)
     return {(boxSize.x - layout.width) * h, (boxSize.y - layout.height) * v};
 }
 
-void ForEachGlyphQuad(const TextLayout& layout, int maxVisibleCharacters,
-                      const std::function<void(const LayoutGlyph&, const gfx::Texture&, Rect)>& visit) {
-    auto& cache = GlyphCache::Instance();
-    for (const auto& g : layout.glyphs) {
-        if (!layout.Visible(g, maxVisibleCharacters)) continue;
-        const Glyph& glyph = cache.Get(g.codepoint, layout.fontSize);
-        if (!glyph.texture) continue;
-        // Hold the texture: the visitor may render new glyphs and so empty the cache.
-        auto texture = glyph.texture;
-        Rect quad{g.x + glyph.offsetX, g.baseline - glyph.ascent, static_cast<float>(texture->width()),
-                  static_cast<float>(texture->height())};
-        visit(g, *texture, quad);
-    }
-}
-
 void DrawTextLayout(const TextLayout& layout, const Rect& box, const TextStyle& style,
                     const std::optional<Rect>& clip) {
     if (!gfx::IsDrawing()) return;

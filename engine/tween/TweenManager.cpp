@@ -91,6 +91,9 @@ int TweenManager::Kill(std::string_view id, bool complete) {
 }
 
 namespace {
+constexpr std::size_t MAX_SPARE_TARGETS = 256;
+constexpr std::size_t SPARE_TARGET_STOCK = 64;
+
 std::uint64_t KeyOf(ObjectHandle handle) {
     return (std::uint64_t(handle.slot) << 32) | handle.generation;
 }
@@ -100,7 +103,22 @@ void TweenManager::IndexTarget(const std::shared_ptr<TweenCore>& core) {
     if (!core || !core->settings.hasTarget) return;
     const ObjectHandle handle = core->settings.target.Handle();
     if (handle.IsNone()) return;
-    auto& list = byTarget_[KeyOf(handle)];
+    if (!spareStocked_) {
+        spareStocked_ = true;
+        TargetIndex stock;
+        spareTargets_.reserve(MAX_SPARE_TARGETS);
+        for (TargetKey k = 0; k < SPARE_TARGET_STOCK; ++k) stock.try_emplace(k).first->second.reserve(2);
+        while (!stock.empty()) spareTargets_.push_back(stock.extract(stock.begin()));
+    }
+    const TargetKey key = KeyOf(handle);
+    auto found = byTarget_.find(key);
+    if (found == byTarget_.end() && !spareTargets_.empty()) {
+        TargetIndex::node_type node = std::move(spareTargets_.back());
+        spareTargets_.pop_back();
+        node.key() = key;
+        found = byTarget_.insert(std::move(node)).position;
+    }
+    auto& list = found != byTarget_.end() ? found->second : byTarget_[key];
     std::erase_if(list, [&](const std::weak_ptr<TweenCore>& entry) {
         auto held = entry.lock();
         return !held || held->ended() || held == core;
@@ -117,7 +135,16 @@ void TweenManager::PruneTargets() {
             return !held || held->ended();
         });
         live += it->second.size();
-        it = it->second.empty() ? byTarget_.erase(it) : std::next(it);
+        if (!it->second.empty()) {
+            ++it;
+            continue;
+        }
+        const auto next = std::next(it);
+        if (spareTargets_.size() < MAX_SPARE_TARGETS)
+            spareTargets_.push_back(byTarget_.extract(it));
+        else
+            byTarget_.erase(it);
+        it = next;
     }
     pruneAt_ = std::max<std::size_t>(64, 2 * (byTarget_.size() + live));
 }
@@ -170,6 +197,8 @@ void TweenManager::OnShutdown() {
         core->Release();
     }
     byTarget_.clear();
+    spareTargets_.clear();
+    spareStocked_ = false;
     pruneAt_ = 64;
     added_ = false;
 }

@@ -57,7 +57,13 @@ private:
     // are dropped as the lists are next touched; keys whose lists are empty are kept (so a target
     // tweened again reuses its list) until there are many more keys than live entries.
     using TargetKey = std::uint64_t;
-    std::unordered_map<TargetKey, std::vector<std::weak_ptr<TweenCore>>> byTarget_;
+    using TargetIndex = std::unordered_map<TargetKey, std::vector<std::weak_ptr<TweenCore>>>;
+    TargetIndex byTarget_;
+    // Nodes (with their list's storage) for the next new targets: a stock made with the run's
+    // first tween, refilled by the keys a prune drops, so that an object tweened for the first
+    // time in play (a stage's layer after a switch) allocates nothing.
+    std::vector<TargetIndex::node_type> spareTargets_;
+    bool spareStocked_ = false;
     std::size_t pruneAt_ = 64;
     std::vector<std::shared_ptr<TweenCore>> active_;
     std::vector<std::shared_ptr<TweenCore>> found_; ///< KillMatching's kept buffer

@@ -18,9 +18,10 @@ void ImageScaleTick::Tick(int /*bpm*/) {
     const float z = t->localScale().z;
     if (pulse_.IsActive()) pulse_.Kill();
     t->SetLocalScale({baseScale.x, baseScale.y, z});
-    engine::Ref<ImageScaleTick> self(this);
+    // A handle and a float fit the callback's own storage, so each beat's pulse allocates nothing.
+    const engine::ObjectHandle self = Handle();
     pulse_ = engine::tween::Scale(t, engine::Vec3{scale.x, scale.y, z}, time).OnComplete([self, z] {
-        ImageScaleTick* me = self.Get();
+        auto* me = static_cast<ImageScaleTick*>(engine::ObjectRegistry::Get(self));
         if (!me) return;
         me->pulse_ = engine::tween::Scale(me->transform(), engine::Vec3{me->baseScale.x, me->baseScale.y, z},
                                           me->time);

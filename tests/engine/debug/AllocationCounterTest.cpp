@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,24 @@ TEST(AllocationCounterTest, CountsTheCallingThreadsAllocationsOnly) {
     // Starting the thread may allocate here; the worker's allocations never count here.
     EXPECT_EQ(AllocationCounter::ThisThread(), afterStart);
     EXPECT_GE(afterStart, beforeThread);
+    sink.clear();
+}
+
+TEST(AllocationCounterTest, RecordsWhereTheAllocationsCameFromWhileAsked) {
+    if (!AllocationCounter::StacksAvailable()) GTEST_SKIP() << "built without allocation stacks";
+    sink.reserve(8);
+    AllocationCounter::StartRecording(2);
+    for (int i = 0; i < 3; ++i) sink.push_back(std::make_unique<int[]>(16));
+    AllocationCounter::StopRecording();
+    sink.push_back(std::make_unique<int[]>(16)); // not recorded
+    EXPECT_EQ(AllocationCounter::RecordedCount(), 3u);
+    const std::string stacks = AllocationCounter::RecordedStacks();
+    // One place, listed once with its number; the one past the kept stacks is only counted.
+    EXPECT_NE(stacks.find("2 allocations of 64 bytes:"), std::string::npos) << stacks;
+    EXPECT_NE(stacks.find("RecordsWhereTheAllocationsCameFromWhileAsked"), std::string::npos) << stacks;
+    EXPECT_EQ(stacks.find("operator new"), std::string::npos) << "the hook's own frames are left out\n"
+                                                              << stacks;
+    EXPECT_NE(stacks.find("1 more allocations were counted without a stack"), std::string::npos) << stacks;
     sink.clear();
 }
 

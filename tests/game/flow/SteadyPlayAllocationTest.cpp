@@ -8,37 +8,50 @@
 #include <numeric>
 #include <vector>
 
+using engine::debug::AllocationCounter;
 using flowtest::SongRunTest;
 
-// The frames where nothing is hit or spawned allocate nothing, and tweens, fades, after-images, a
-// note's singers, combo digits, beat ticks and pooled effects' delayed returns no longer allocate on
-// hits. A spawned note's routine frame and the score line handed to its label still do; until those
-// go, the bound below keeps what has been won.
-TEST_F(SongRunTest, SteadyPlayFramesMostlyAllocateNothing) {
-    if (!engine::debug::AllocationCounter::Available())
-        GTEST_SKIP() << "sanitizer build: the allocator is not hooked";
+// Spawning notes, hits, the score line, tweens, effects and the HUD all reuse what they made
+// before: a frame of steady play allocates nothing. A failure lists where each allocation came from.
+TEST_F(SongRunTest, SteadyPlayFramesAllocateNothing) {
+    if (!AllocationCounter::Available()) GTEST_SKIP() << "sanitizer build: the allocator is not hooked";
     game::SongRunOptions options;
     options.songId = "lantern-walk";
     options.difficulty = 2;
     options.autoplay = true;
-    // Frames 20 s to 50 s of the run: the song has long started and is far from its end.
-    std::vector<std::uint64_t> perFrame;
+    // Frames 20 s to 50 s of the run: the song has long started and is far from its end. Its hard
+    // stage switches to another stage at 30 s (a stage loaded and built, not steady play): the
+    // seconds around the switch are left out.
+    constexpr int FIRST = 60 * 20, LAST = 60 * 50;
+    constexpr int SWITCH_FROM = 60 * 30, SWITCH_TO = 60 * 34;
+    std::vector<std::uint64_t> perFrame(LAST + 1, 0);
     int frame = 0;
-    PlaySong(options, 60 * 50, [&] {
-        if (++frame > 60 * 20) perFrame.push_back(engine::Engine::Instance().FrameAllocations());
+    PlaySong(options, LAST, [&] {
+        ++frame;
+        if (frame == FIRST) AllocationCounter::StartRecording(4096);
+        if (frame == SWITCH_FROM) AllocationCounter::StopRecording();
+        if (frame == SWITCH_TO) AllocationCounter::ResumeRecording();
+        perFrame[static_cast<std::size_t>(frame)] = engine::Engine::Instance().FrameAllocations();
     });
-    ASSERT_FALSE(perFrame.empty());
+    AllocationCounter::StopRecording();
+    ASSERT_EQ(frame, LAST) << "the song ended early";
     std::map<std::uint64_t, int> histogram;
-    for (std::uint64_t n : perFrame) ++histogram[n];
+    std::string frames;
+    std::uint64_t total = 0;
+    int measured = 0;
+    for (int f = FIRST + 1; f <= LAST; ++f) {
+        if (f > SWITCH_FROM && f <= SWITCH_TO) continue;
+        const std::uint64_t n = perFrame[static_cast<std::size_t>(f)];
+        ++histogram[n];
+        ++measured;
+        total += n;
+        if (n != 0) frames += " " + std::to_string(f) + ":" + std::to_string(n);
+    }
     std::string report;
-    for (const auto& [allocations, frames] : histogram)
-        report += std::to_string(frames) + " frames with " + std::to_string(allocations) + "; ";
-    const std::uint64_t total = std::accumulate(perFrame.begin(), perFrame.end(), std::uint64_t{0});
-    std::printf("allocations per frame over %zu frames: mean %.2f, max %llu (%s)\n", perFrame.size(),
-                static_cast<double>(total) / static_cast<double>(perFrame.size()),
-                static_cast<unsigned long long>(*std::max_element(perFrame.begin(), perFrame.end())),
-                report.c_str());
-    const auto quiet = std::count(perFrame.begin(), perFrame.end(), std::uint64_t{0});
-    EXPECT_GE(static_cast<std::size_t>(quiet) * 100, perFrame.size() * 90) << report;
-    EXPECT_LE(total * 2, perFrame.size()) << report;
+    for (const auto& [allocations, count] : histogram)
+        report += std::to_string(count) + " frames with " + std::to_string(allocations) + "; ";
+    std::printf("allocations per frame over %d frames: mean %.2f (%s)\n", measured,
+                static_cast<double>(total) / measured, report.c_str());
+    EXPECT_EQ(total, 0u) << report << "\nframes that allocated (frame:count):" << frames << "\n"
+                         << AllocationCounter::RecordedStacks();
 }
