@@ -4,23 +4,17 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "game/core/analytics/AnalyticsEventNames.h"
 #include "game/core/analytics/AnalyticsHub.h"
-#include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/records/CharacterTestScoreKey.h"
-#include "game/core/stores/GameStatic.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/TextTranslator.h"
-#include "game/presentation/flow/AdsManager.h"
-#include "game/presentation/flow/SceneLoading.h"
 #include "game/presentation/widgets/HighScore.h"
-#include "game/selection/pickers/SwapCharacterSelect.h"
+#include "game/selection/CharacterTestSongUIUnlock.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SelectMode.h"
 #include "game/selection/songs/TabHeader.h"
 #include "game/songs/LevelController.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -33,19 +27,13 @@ void CharacterTestSongUI::SetInfo(const std::string& numberText, const Song& val
                                   int /*adsRemaining*/, bool favourite, bool /*isUnlocked*/, int /*totalAds*/,
                                   ListSongController* list) {
     const std::string& characterId = characterData.characterID;
-    int adsTotal = value.costAds;
-    unlocked = true;
-    if (!value.IsOnline || value.costAds != 0) {
-        unlocked = PlayerDataStore::IsCharacterTestSongUnlocked(value.id, characterId);
-        if (!value.IsOnline) adsTotal = GameConfig::NUM_ADS_TO_UNLOCK_SONG;
-    }
-    // A negative count from the remote values is no debt of ads.
-    adsLeft =
-        value.unlock
-            ? 0
-            : std::max(0, adsTotal - PlayerDataStore::GetCharacterTestAdsSongCount(value.id, characterId));
+    const CharacterTestSongLock lock = WorkOutCharacterTestSongLock(
+        value, [&] { return PlayerDataStore::IsCharacterTestSongUnlocked(value.id, characterId); },
+        [&] { return PlayerDataStore::GetCharacterTestAdsSongCount(value.id, characterId); });
+    unlocked = lock.unlocked;
+    adsLeft = lock.adsLeft;
     stars_ = stars;
-    SongUI::SetInfo(numberText, value, stars, adsLeft, favourite, unlocked, adsTotal, list);
+    SongUI::SetInfo(numberText, value, stars, adsLeft, favourite, unlocked, lock.adsTotal, list);
     // The test's best is kept per character and song.
     if (HighScore* best = highScore.Get())
         best->RefreshInfo(GameMode::CharacterTest, CharacterTestScoreKey(characterId, value.id));
@@ -62,49 +50,23 @@ int CharacterTestSongUI::CountWatch() {
 
 void CharacterTestSongUI::Unlock() {
     PlayerDataStore::SetCharacterTestSongUnlocked(songID, characterData.characterID, 1);
-    GameStatic::setLastSongsUnlock(songID);
-    GameStatic::countTotalNumberSongUnlock();
 }
 
 void CharacterTestSongUI::ShowUnlockAd() {
     if (GameConfig::IS_AUTO_PLAY) {
-        const int left = CountWatch();
-        adsLeft = std::max(0, left);
-        if (left > 0) {
-            UpdateLockState(false, left);
+        if (!ApplyCharacterTestWatch(*this, CountWatch(), adsLeft, unlocked, [this] { Unlock(); }))
             PlayStep();
-        } else {
-            Unlock();
-            unlocked = true;
-            UpdateLockState(true, left);
-            if (ListSongController* list = listSongController.Get())
-                list->loadListSong(list->currentTab, true);
-        }
+        else if (ListSongController* list = listSongController.Get())
+            list->loadListSong(list->currentTab, true);
         if (engine::ui::Text* info = txtInfo.Get()) info->SetText(InfoText(stars_));
         return;
     }
-    engine::Ref<CharacterTestSongUI> self(this);
-    AdsManager::Instance().ShowRewardedAd(
-        [self] {
-            if (self) self->OnUnlockAdWatched();
-        },
-        [self] {
-            if (self) self->OnUnlockAdFailed();
-        },
-        {}, true);
+    ShowCharacterTestUnlockAd(*this);
 }
 
 void CharacterTestSongUI::OnUnlockAdWatched() {
-    const int left = CountWatch();
-    adsLeft = std::max(0, left);
-    if (left > 0) {
-        UpdateLockState(false, left);
-    } else {
-        Unlock();
-        unlocked = true;
-        UpdateLockState(true, left);
+    if (ApplyCharacterTestWatch(*this, CountWatch(), adsLeft, unlocked, [this] { Unlock(); }))
         ShowTranslatedToast("text_3003", "Unlocked successfully");
-    }
     if (engine::ui::Text* info = txtInfo.Get()) info->SetText(InfoText(stars_));
     PlayStep();
     AnalyticsHub::Instance().GameEvents().LogDesignEvent(
@@ -112,20 +74,13 @@ void CharacterTestSongUI::OnUnlockAdWatched() {
 }
 
 void CharacterTestSongUI::OnUnlockAdFailed() {
-    ENGINE_LOG_INFO("No ads avaiable now");
-    SceneLoading::Instance()->EndLoading();
-    ShowTranslatedToast("text_3001", "No ads or network is not available, please try again later");
+    ReportNoCharacterTestUnlockAd();
 }
 
 void CharacterTestSongUI::StartSelectedSong() {
-    LevelController* level = LevelController::Instance();
-    if (selectMode) level->gameDifficultMode = selectMode->currentDifficultMode;
-    level->isSwapCharacter = swapCharacterSelect && swapCharacterSelect->isSwapCharacter;
-    level->StartGame(gameMode, songID, false);
+    BeginCharacterTestSong(*this,
+                           selectMode ? std::optional(selectMode->currentDifficultMode) : std::nullopt);
     ENGINE_LOG_INFO("character test: start '{}' for '{}'", songID, characterData.characterID);
-    AudioManager2::Instance()->StopBGM();
-    AudioManager2::Instance()->PlaySFX("confirmMenu");
-    SceneLoading::Instance()->StartLoading();
     StartCoroutine(StartRoutine());
     AnalyticsHub::Instance().GameEvents().LogDesignEvent(AnalyticsEventNames::CharacterTestPlaySong(songID));
 }

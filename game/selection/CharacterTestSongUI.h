@@ -53,7 +53,7 @@ public:
 private:
     /// Counts a watch; the ads left after it.
     int CountWatch();
-    /// Marks the song unlocked for the character.
+    /// Records the song unlocked for the character.
     void Unlock();
     int stars_ = 0;
 };

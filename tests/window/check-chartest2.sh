@@ -30,7 +30,7 @@ wait_log "scene 'LevelSelectCharTestSimulatorV2' loaded" 30
 sleep 1
 shot list
 
-click 0.826 0.421 # PLAY on the first song
+click 0.826 0.456 # PLAY on the first song
 wait_log "character test V2: start '" 10
 wait_log "scene 'GameCharTestSimulatorV2' loaded" 45
 wait_log "practice stretch ::" 30

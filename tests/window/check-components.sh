@@ -71,7 +71,7 @@ click 0.5 0.40 # Free play
 sleep 1.5
 shot card
 shown_before="$(grep -cF "[SceneLoading] shown" "$log" || true)"
-click 0.83 0.42 # the tutorial card's Play
+click 0.83 0.456 # the tutorial card's Play
 # The loading screen is up for a moment only: the shot follows its showing at once.
 wait_log "[SceneLoading] shown" 15 $((shown_before + 1))
 shot loading

@@ -2,20 +2,18 @@
 
 #include "engine/core/Objects.h"
 #include "engine/debug/Log.h"
-#include "engine/input/Input.h"
 #include "engine/res/Resources.h"
 #include "engine/res/Template.h"
 #include "engine/routine/Routine.h"
-#include "engine/ui/EventSystem.h"
 #include "game/core/analytics/AnalyticsEventNames.h"
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
-#include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/DataTransaction.h"
+#include "game/modes/charactertest/CharacterTestLeaving.h"
+#include "game/modes/charactertest/CharacterTestTouches.h"
 #include "game/presentation/Character.h"
-#include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/presentation/voice/PianoSoundController.h"
 #include "game/songs/CharacterType.h"
@@ -23,18 +21,14 @@
 #include "game/songs/MapPreload.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace game {
 namespace {
 // The camera never shows more than this width for its height, whatever the window.
 constexpr float MAX_ASPECT = 0.6f;
 
-BoxBase* BoxOf(const engine::Ref<engine::GameObject>& handle) {
-    engine::GameObject* object = handle.Get();
-    if (!object || !object->activeInHierarchy()) return nullptr;
-    return object->GetComponent<BoxBase>();
-}
+// Every tap takes the note nearest the line; a held finger keeps long notes of any pool.
+constexpr TouchableBoxRules TOUCH_RULES{true, true};
 
 std::string ProgressionName() {
     const LevelController* level = LevelController::ins();
@@ -177,87 +171,21 @@ void CharacterTestSimulatorGameController::LoadCharacterVoices(const Song& song)
 std::vector<BoxBase*> CharacterTestSimulatorGameController::FindTouchableBoxes(bool holdMode,
                                                                                bool touchedOnly,
                                                                                int touchIndex) const {
-    std::vector<BoxBase*> result;
-    std::unordered_set<const BoxBase*> seen;
-    const auto indexFits = [touchIndex](const BoxBase& box) {
-        return box.touchIndex == -1 || box.touchIndex == touchIndex;
-    };
-    const auto add = [&](BoxBase* box) {
-        if (seen.insert(box).second) result.push_back(box);
-    };
-    const auto scanShort = [&](const SceneObjectPool* pool) {
-        if (!pool) return;
-        for (const auto& handle : pool->activeObjects())
-            if (BoxBase* box = BoxOf(handle);
-                box && !box->isOpponent && box->isTouched == touchedOnly && indexFits(*box))
-                add(box);
-    };
-    if (!holdMode) scanShort(boxSquarePool.get());
-    for (const auto& [tag, pool] : specialBoxPoolHash)
-        if (!holdMode || tag.find("long") != std::string::npos) scanShort(pool.get());
-    if (const SceneObjectPool* pool = boxSquareLongPool.get())
-        for (const auto& handle : pool->activeObjects()) {
-            BoxBase* box = BoxOf(handle);
-            if (!box || box->isOpponent || box->IsTouchEnd() || !indexFits(*box)) continue;
-            // Untouched boxes, and boxes still held, when any box may be taken.
-            if (touchedOnly && !box->isTouched) continue;
-            add(box);
-        }
-    std::stable_sort(result.begin(), result.end(), [](const BoxBase* a, const BoxBase* b) {
-        return a->transform()->localPosition().y < b->transform()->localPosition().y;
-    });
-    return result;
+    return game::FindTouchableBoxes(*this, TOUCH_RULES, holdMode, touchedOnly, touchIndex);
 }
 
 void CharacterTestSimulatorGameController::HandleTouch() {
-    const std::vector<engine::input::Touch>& touches = engine::input::Input::touches();
-    engine::gfx::Camera* camera = mainCamera.Get();
-    if (touches.empty() || !camera) {
-        heldBoxes.clear();
-    } else {
-        for (std::size_t i = 0; i < touches.size(); ++i) {
-            const engine::input::Touch& touch = touches[i];
-            const int finger = static_cast<int>(i);
-            // A touch that began on the UI (the pause button) belongs to the UI.
-            if (engine::ui::EventSystem::IsTouchTaken(touch.fingerId)) continue;
-            const engine::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
-            switch (touch.phase) {
-            case engine::input::TouchPhase::Began: {
-                const std::vector<BoxBase*> boxes = FindTouchableBoxes(false, false, finger);
-                if (boxes.empty()) break;
-                BoxBase* first = boxes.front();
-                engine::Ref<BoxBase> keep(first);
-                TouchBox(*first, false, world, {world.x, world.y});
-                if (!keep) break;
-                heldBoxes.emplace_back(first->gameObject());
-                first->touchIndex = finger;
-                JumpToBox(*first);
-                break;
-            }
-            case engine::input::TouchPhase::Moved:
-            case engine::input::TouchPhase::Stationary:
-                for (BoxBase* box : FindTouchableBoxes(true, false, finger))
-                    UpdateLongBoxHold(*box, finger, world);
-                break;
-            case engine::input::TouchPhase::Ended:
-            case engine::input::TouchPhase::Canceled:
-                for (BoxBase* box : FindTouchableBoxes(false, true, finger)) ReleaseHeldBox(box, finger);
-                break;
-            }
-            if (gameState != GameState::PLAYING && gameState != GameState::PAUSE_TUTORIAL) return;
-        }
-    }
-    PauseAtUntouchedNotes();
+    const auto find = [this](bool holdMode, bool touchedOnly, int finger) {
+        return FindTouchableBoxes(holdMode, touchedOnly, finger);
+    };
+    if (RunCharacterTestTouches(*this, find, [this](BoxBase& box) { JumpToBox(box); }))
+        PauseAtUntouchedNotes();
 }
 
 void CharacterTestSimulatorGameController::JumpToBox(const BoxBase& box) {
-    MusicController* music = musicController.Get();
-    if (!music) return;
-    const float now = music->GetCurrentTimePlay();
-    if (now >= box.noteStartTime) return;
     // The notes' clock follows the song clock, so the boxes stay where their times put them.
-    music->SetTimePlayMusic(box.noteStartTime);
-    MovePlayClock(box.noteStartTime - now);
+    if (const float jumped = JumpSongToBox(musicController.Get(), box, 0.0f); jumped > 0.0f)
+        MovePlayClock(jumped);
 }
 
 void CharacterTestSimulatorGameController::TouchBox(BoxBase& box, bool /*flag*/, engine::Vec3 containerPoint,
@@ -275,23 +203,9 @@ void CharacterTestSimulatorGameController::TouchBox(BoxBase& box, bool /*flag*/,
 }
 
 void CharacterTestSimulatorGameController::PauseAtUntouchedNotes() {
-    if (gameState == GameState::PREPARING || gameState == GameState::PAUSE ||
-        gameState == GameState::PAUSE_TUTORIAL)
-        return;
-    // Automatic play hits the notes on the line, past the pause line: a song stopped for it would
-    // wait for ever.
-    if (GameConfig::IS_AUTO_PLAY || AutoPlaySkill::TRIGGERED_AUTO_PLAY) return;
-    for (const SceneObjectPool* pool : {boxSquarePool.get(), boxSquareLongPool.get()}) {
-        if (!pool) continue;
-        for (const auto& handle : pool->activeObjects()) {
-            BoxBase* box = BoxOf(handle);
-            if (!box || box->isTouched || box->isOpponent) continue;
-            if (IsBoxOverLine(*box, pauseLineOffset)) {
-                ENGINE_LOG_DEBUG("character test: waiting at the note of {:.2f} s", box->noteStartTime);
-                PauseTutorial();
-                return;
-            }
-        }
+    if (BoxBase* box = NoteToWaitAt(*this, pauseLineOffset)) {
+        ENGINE_LOG_DEBUG("character test: waiting at the note of {:.2f} s", box->noteStartTime);
+        PauseTutorial();
     }
 }
 
@@ -336,12 +250,7 @@ void CharacterTestSimulatorGameController::AddTick(MapData& stage) {
 }
 
 int CharacterTestSimulatorGameController::ComputeCoinBonus(GameResultType result) {
-    if (result != GameResultType::WIN) return 0;
-    const LevelController* level = LevelController::ins();
-    const Song* song = level ? level->GetCurrentSong() : nullptr;
-    if (!song) return 0;
-    const int bonus = song->GetCoinBonus(level->gameDifficultMode);
-    return bonus == -1 ? GameConfig::NUM_COIN_BONUS_END_SONG_CHARACTER_TEST : bonus;
+    return CharacterTestCoinBonus(result);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -361,25 +270,12 @@ void CharacterTestSimulatorGameController::NextLevel() {
 }
 
 void CharacterTestSimulatorGameController::GoToHome() {
-    AudioManager2::Instance()->StopBGM();
-    SceneLoading::Instance()->StartLoading();
-    AdsManager::Instance().showBannerView(false);
+    BeginCharacterTestLeave();
     StartCoroutine(LeaveGameCor());
 }
 
 engine::Routine CharacterTestSimulatorGameController::LeaveGameCor() {
-    co_await engine::Seconds{GameConfig::ANIMATION_DELAY};
-    if (LevelController* level = LevelController::ins()) level->eventId.clear();
-    const std::string target = SCENE_LEVEL_SELECT_CHARACTER_TEST();
-    engine::Ref<CharacterTestSimulatorGameController> self(this);
-    AdsManager::Instance().ShowAdsAndLoading(
-        true,
-        [self, target](bool shown) {
-            if (self && !shown) self->ChangeScene(target);
-        },
-        [self, target] {
-            if (self) self->ChangeScene(target);
-        });
+    return CharacterTestLeaveCor(engine::Ref<GameController>(this), SCENE_LEVEL_SELECT_CHARACTER_TEST());
 }
 
 } // namespace game

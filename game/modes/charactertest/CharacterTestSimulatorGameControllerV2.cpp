@@ -2,33 +2,24 @@
 
 #include "engine/core/Objects.h"
 #include "engine/debug/Log.h"
-#include "engine/input/Input.h"
 #include "engine/routine/Routine.h"
 #include "engine/services/Haptics.h"
-#include "engine/ui/EventSystem.h"
-#include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
-#include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/effects/OnTapSprite.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/gameplay/events/EventHandler.h"
+#include "game/modes/charactertest/CharacterTestLeaving.h"
+#include "game/modes/charactertest/CharacterTestTouches.h"
 #include "game/presentation/TextScoreBonusEffect.h"
-#include "game/presentation/flow/AdsManager.h"
-#include "game/presentation/flow/SceneLoading.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/NoteMappingData.h"
 
-#include <algorithm>
-
 namespace game {
 namespace {
-BoxBase* BoxOf(const engine::Ref<engine::GameObject>& handle) {
-    engine::GameObject* object = handle.Get();
-    if (!object || !object->activeInHierarchy()) return nullptr;
-    return object->GetComponent<BoxBase>();
-}
+// Taps take the notes in the order they were made; a held finger keeps the plain long notes only.
+constexpr TouchableBoxRules TOUCH_RULES{false, false};
 
 // Raises a character above the stage's art, remembering its order once.
 void Raise(Singer& singer, std::map<std::string, int>& saved) {
@@ -122,12 +113,7 @@ TextScoreBonusEffect* CharacterTestSimulatorGameControllerV2::SpawnScoreTextEffe
 void CharacterTestSimulatorGameControllerV2::FocusCharacter(Singer* /*character*/) {}
 
 int CharacterTestSimulatorGameControllerV2::ComputeCoinBonus(GameResultType result) {
-    if (result != GameResultType::WIN) return 0;
-    const LevelController* level = LevelController::ins();
-    const Song* song = level ? level->GetCurrentSong() : nullptr;
-    if (!song) return 0;
-    const int bonus = song->GetCoinBonus(level->gameDifficultMode);
-    return bonus == -1 ? GameConfig::NUM_COIN_BONUS_END_SONG_CHARACTER_TEST : bonus;
+    return CharacterTestCoinBonus(result);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -136,85 +122,23 @@ int CharacterTestSimulatorGameControllerV2::ComputeCoinBonus(GameResultType resu
 std::vector<BoxBase*> CharacterTestSimulatorGameControllerV2::FindTouchableBoxes(bool holdMode,
                                                                                  bool touchedOnly,
                                                                                  int touchIndex) const {
-    std::vector<BoxBase*> result;
-    const auto indexFits = [touchIndex](const BoxBase& box) {
-        return box.touchIndex == -1 || box.touchIndex == touchIndex;
-    };
-    const auto scanShort = [&](const SceneObjectPool* pool) {
-        if (!pool) return;
-        for (const auto& handle : pool->activeObjects())
-            if (BoxBase* box = BoxOf(handle);
-                box && !box->isOpponent && box->isTouched == touchedOnly && indexFits(*box))
-                result.push_back(box);
-    };
-    if (!holdMode) {
-        scanShort(boxSquarePool.get());
-        for (const auto& [tag, pool] : specialBoxPoolHash) scanShort(pool.get());
-    }
-    if (const SceneObjectPool* pool = boxSquareLongPool.get())
-        for (const auto& handle : pool->activeObjects()) {
-            BoxBase* box = BoxOf(handle);
-            if (!box || box->isOpponent || box->IsTouchEnd() || !indexFits(*box)) continue;
-            if (touchedOnly && !box->isTouched) continue;
-            result.push_back(box);
-        }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const BoxBase* a, const BoxBase* b) { return a->boxID < b->boxID; });
-    return result;
+    return game::FindTouchableBoxes(*this, TOUCH_RULES, holdMode, touchedOnly, touchIndex);
 }
 
 void CharacterTestSimulatorGameControllerV2::HandleTouch() {
-    const std::vector<engine::input::Touch>& touches = engine::input::Input::touches();
-    engine::gfx::Camera* camera = mainCamera.Get();
-    if (touches.empty() || !camera) {
-        heldBoxes.clear();
-    } else {
-        for (std::size_t i = 0; i < touches.size(); ++i) {
-            const engine::input::Touch& touch = touches[i];
-            const int finger = static_cast<int>(i);
-            // A touch that began on the UI (the pause button) belongs to the UI.
-            if (engine::ui::EventSystem::IsTouchTaken(touch.fingerId)) continue;
-            const engine::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
-            switch (touch.phase) {
-            case engine::input::TouchPhase::Began: {
-                const std::vector<BoxBase*> boxes = FindTouchableBoxes(false, false, finger);
-                if (boxes.empty()) break;
-                BoxBase* first = boxes.front();
-                engine::Ref<BoxBase> keep(first);
-                engine::GameObject* container = boxsContainer.Get();
-                const engine::Vec3 local =
-                    container ? container->transform()->localPosition() : engine::Vec3{world.x, world.y, 0};
-                TouchBox(*first, false, local, {world.x, world.y});
-                if (!keep) break;
-                heldBoxes.emplace_back(first->gameObject());
-                first->touchIndex = finger;
-                JumpToBox(*first);
-                break;
-            }
-            case engine::input::TouchPhase::Moved:
-            case engine::input::TouchPhase::Stationary:
-                for (BoxBase* box : FindTouchableBoxes(true, false, finger))
-                    UpdateLongBoxHold(*box, finger, world);
-                break;
-            case engine::input::TouchPhase::Ended:
-            case engine::input::TouchPhase::Canceled:
-                for (BoxBase* box : FindTouchableBoxes(false, true, finger)) ReleaseHeldBox(box, finger);
-                break;
-            }
-            if (gameState != GameState::PLAYING && gameState != GameState::PAUSE_TUTORIAL) return;
-        }
-    }
-    PauseAtUntouchedNotes();
+    const auto find = [this](bool holdMode, bool touchedOnly, int finger) {
+        return FindTouchableBoxes(holdMode, touchedOnly, finger);
+    };
+    if (RunCharacterTestTouches(*this, find, [this](BoxBase& box) { JumpToBox(box); }))
+        PauseAtUntouchedNotes();
 }
 
 void CharacterTestSimulatorGameControllerV2::JumpToBox(const BoxBase& box) {
-    MusicController* music = musicController.Get();
-    if (!music) return;
-    const float now = music->GetCurrentTimePlay();
     // A tap just before the note is an ordinary early hit: the song keeps its time.
-    if (now >= box.noteStartTime - GameConfig::CHARACTER_TEST_EARLY_TAP_MARGIN) return;
-    music->SetTimePlayMusic(box.noteStartTime);
-    MovePlayClock(box.noteStartTime - now);
+    if (const float jumped =
+            JumpSongToBox(musicController.Get(), box, GameConfig::CHARACTER_TEST_EARLY_TAP_MARGIN);
+        jumped > 0.0f)
+        MovePlayClock(jumped);
 }
 
 void CharacterTestSimulatorGameControllerV2::TouchBox(BoxBase& box, bool flag, engine::Vec3 containerPoint,
@@ -227,24 +151,11 @@ void CharacterTestSimulatorGameControllerV2::TouchBox(BoxBase& box, bool flag, e
 }
 
 void CharacterTestSimulatorGameControllerV2::PauseAtUntouchedNotes() {
-    if (gameState == GameState::PREPARING || gameState == GameState::PAUSE ||
-        gameState == GameState::PAUSE_TUTORIAL)
-        return;
-    // Automatic play hits the notes on the line: a song stopped for it would wait for ever.
-    if (GameConfig::IS_AUTO_PLAY || AutoPlaySkill::TRIGGERED_AUTO_PLAY) return;
-    for (const SceneObjectPool* pool : {boxSquarePool.get(), boxSquareLongPool.get()}) {
-        if (!pool) continue;
-        for (const auto& handle : pool->activeObjects()) {
-            BoxBase* box = BoxOf(handle);
-            if (!box || box->isTouched || box->isOpponent) continue;
-            if (IsBoxOverLine(*box, GameConfig::CHARACTER_TEST_TUTORIAL_LINE_OFFSET)) {
-                ENGINE_LOG_DEBUG("character test V2: waiting at the note of {:.2f} s (y {:.2f}, line {:.2f})",
-                                 box->noteStartTime, box->transform()->position().y,
-                                 PerfectLineY(box->isNoteDownToUp));
-                PauseTutorial();
-                return;
-            }
-        }
+    if (BoxBase* box = NoteToWaitAt(*this, GameConfig::CHARACTER_TEST_TUTORIAL_LINE_OFFSET)) {
+        ENGINE_LOG_DEBUG("character test V2: waiting at the note of {:.2f} s (y {:.2f}, line {:.2f})",
+                         box->noteStartTime, box->transform()->position().y,
+                         PerfectLineY(box->isNoteDownToUp));
+        PauseTutorial();
     }
 }
 
@@ -298,25 +209,13 @@ void CharacterTestSimulatorGameControllerV2::ResumeGame() {
 // Leaving
 
 void CharacterTestSimulatorGameControllerV2::GoToHome() {
-    AudioManager2::Instance()->StopBGM();
-    SceneLoading::Instance()->StartLoading();
-    AdsManager::Instance().showBannerView(false);
+    BeginCharacterTestLeave();
     StartCoroutine(LeaveGameCor());
 }
 
 engine::Routine CharacterTestSimulatorGameControllerV2::LeaveGameCor() {
-    co_await engine::Seconds{GameConfig::ANIMATION_DELAY};
-    if (LevelController* level = LevelController::ins()) level->eventId.clear();
-    const std::string target = SceneNames::SCENE_LEVEL_SELECT_CHARACTER_TEST_V2;
-    engine::Ref<CharacterTestSimulatorGameControllerV2> self(this);
-    AdsManager::Instance().ShowAdsAndLoading(
-        true,
-        [self, target](bool shown) {
-            if (self && !shown) self->ChangeScene(target);
-        },
-        [self, target] {
-            if (self) self->ChangeScene(target);
-        });
+    return CharacterTestLeaveCor(engine::Ref<GameController>(this),
+                                 SceneNames::SCENE_LEVEL_SELECT_CHARACTER_TEST_V2);
 }
 
 } // namespace game

@@ -40,7 +40,7 @@ public:
 private:
     /// Counts a watch; the ads left after it.
     int CountWatch();
-    /// Marks the song unlocked in the mode.
+    /// Records the song unlocked in the mode.
     void Unlock();
 };
 

@@ -181,8 +181,10 @@ void ListSongController::LoadListSongWeek(int week) {
 void ListSongController::reloadData() {
     const int r = prefs::Prefs().GetInt("recent_add_new_songs");
     loadListSong(currentTab, false);
+    // Back to the row that was first on show when the list was hidden. The row after it would
+    // scroll past the first card at the first show (nothing saved yet), cutting it off.
     if (r != 1 && scroller && scroller->lastVisibleRow() >= savedStartIndex + 1)
-        scroller->ScrollToRow(savedStartIndex + 1);
+        scroller->ScrollToRow(savedStartIndex);
 }
 
 void ListSongController::reload() {

@@ -5,6 +5,8 @@
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
@@ -121,6 +123,46 @@ TEST_F(ModeSelectSceneTest, AStoredSearchOpensFreePlayFillsTheBoxAndIsForgotten)
     list->searchInputField->SetText("");
     EXPECT_EQ(list->currentTab, 1);
     EXPECT_EQ(list->listSongs.size(), 3u);
+}
+
+// The free-play lists must open with their first card whole: its top edge inside the list's view,
+// not scrolled up under the search box.
+TEST_F(ModeSelectSceneTest, SongListsOpenWithTheFirstCardWhole) {
+    const auto firstCardTopGap = [](game::FreePlayController* screen) -> float {
+        game::ListSongController* list = screen ? screen->listSongController.Get() : nullptr;
+        ui::RecyclingList* rows = list ? list->scroller.Get() : nullptr;
+        ui::RecyclingListCell* first = rows ? rows->GetCellAtRow(0) : nullptr;
+        if (!first) return -1e6f;
+        Vec3 view[4], card[4];
+        rows->scrollView()->viewRect()->GetWorldCorners(view);
+        ui::RectTransform::Ensure(first->gameObject())->GetWorldCorners(card);
+        // Corner 1 is the top left; world y grows upwards.
+        return view[1].y - card[1].y;
+    };
+    struct Case {
+        const char* name;
+        void (ModeSelectController::*open)();
+        Ref<game::FreePlayController> ModeSelectController::*screen;
+    };
+    const Case cases[] = {
+        {"free play", &ModeSelectController::OnClickFreePlay, &ModeSelectController::freePlayController},
+        {"landscape", &ModeSelectController::OnClickFreePlayLandscape,
+         &ModeSelectController::freePlayLandscapeController},
+    };
+    for (const Case& c : cases) {
+        ModeSelectController* modes = Open();
+        ASSERT_NE(modes, nullptr) << c.name;
+        (modes->*c.open)();
+        Frames(3);
+        game::FreePlayController* screen = (modes->*c.screen).Get();
+        const float gap = firstCardTopGap(screen);
+        EXPECT_GE(gap, -0.5f) << c.name << ": the first card starts above the view";
+        EXPECT_LT(gap, 1.0f) << c.name << ": the list does not start at its top";
+        // A search lists its results from the top as well.
+        screen->listSongController->searchInputField->SetText("a");
+        Frames(2);
+        EXPECT_GE(firstCardTopGap(screen), -0.5f) << c.name << " after a search";
+    }
 }
 
 TEST_F(ModeSelectSceneTest, ALockedWeekStartsNothingAndAnEmptyWeekLeavesTheScreenUsable) {

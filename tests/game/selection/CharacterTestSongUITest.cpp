@@ -1,4 +1,4 @@
-// The character-test song card: its lock worked out per character, and the unlock watches.
+// The character-test song cards: their locks, per character or per mode, and the unlock watches.
 
 #include "game/selection/CharacterTestSongUI.h"
 
@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/modes/charactertest/CharacterTestSongUIV2.h"
 #include "game/presentation/widgets/HighScore.h"
 #include "game/screens/CharacterTestResultScore.h"
 #include "game/screens/RunServices.h"
@@ -113,6 +114,32 @@ TEST_F(CharacterTestSongUITest, AFailedAdCountsNothing) {
     Frames(5);
     EXPECT_EQ(PlayerDataStore::GetCharacterTestAdsSongCount("kites", "hero"), 0);
     EXPECT_FALSE(PlayerDataStore::IsCharacterTestSongUnlocked("kites", "hero"));
+}
+
+// The second list's card keeps its watches and unlock per game mode: a watched ad counts one, and
+// in automatic play the last one counts at once and opens the song.
+TEST_F(CharacterTestSongUITest, TheSecondListsCardOpensItsSongForTheModeAfterItsWatches) {
+    GameConfig::NUM_ADS_TO_UNLOCK_SONG = 2;
+    const auto mode = game::GameMode::CharacterTestV2;
+    auto* card = engine::GameObject::Create("CardV2")->AddComponent<game::CharacterTestSongUIV2>();
+    card->SetInfo("1", Song(false, 0, false), 0, 99, false, true, 99, nullptr);
+    ASSERT_FALSE(card->unlocked);
+    EXPECT_EQ(card->adsLeft, 2);
+
+    card->OnUnlockAdWatched();
+    EXPECT_EQ(PlayerDataStore::GetAdsSongWatchCount(mode, "kites"), 1);
+    EXPECT_EQ(card->adsLeft, 1);
+    EXPECT_FALSE(card->unlocked);
+    ASSERT_FALSE(sink->Events().empty());
+    EXPECT_NE(sink->Events().back().name.find("WatchAds"), std::string::npos);
+
+    GameConfig::IS_AUTO_PLAY = true;
+    card->ShowUnlockAd();
+    EXPECT_EQ(card->adsLeft, 0);
+    EXPECT_TRUE(card->unlocked);
+    EXPECT_TRUE(PlayerDataStore::IsSongUnlockedInMode(mode, Song(false, 0, false)));
+    EXPECT_FALSE(PlayerDataStore::IsCharacterTestSongUnlocked("kites", "hero"))
+        << "the first list keeps its own";
 }
 
 // The result of a first character-test game is the singing character's best; its cards show it.
