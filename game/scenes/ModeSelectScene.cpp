@@ -285,8 +285,8 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
         if (ref) ref->OnBackButtonClick();
     });
 
-    // The list.
-    GameObject* view = Empty(t, "SongList", TOP, {620, 860}, {0, -690});
+    // The list, ending above the bottom banner so that its last card can scroll into view.
+    GameObject* view = Empty(t, "SongList", TOP, {620, 760}, {0, -640});
     MakeVerticalScroll(view, {0, 0});
     auto* recycling = view->AddComponent<engine::ui::RecyclingList>();
     recycling->spacing = 0;

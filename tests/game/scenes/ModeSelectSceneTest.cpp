@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
@@ -163,6 +165,28 @@ TEST_F(ModeSelectSceneTest, SongListsOpenWithTheFirstCardWhole) {
         Frames(2);
         EXPECT_GE(firstCardTopGap(screen), -0.5f) << c.name << " after a search";
     }
+}
+
+TEST_F(ModeSelectSceneTest, TheFreePlayListEndsAboveTheBottomBanner) {
+    ModeSelectController* modes = Open();
+    ASSERT_NE(modes, nullptr);
+    modes->OnClickFreePlay();
+    Frames(3);
+    ui::RecyclingList* rows = modes->freePlayController->listSongController->scroller.Get();
+    ASSERT_NE(rows, nullptr);
+    // The banner's strip as the ads SDK lays it out: its own canvas, the bottom edge, full width.
+    GameObject* overlay = GameObject::Create("BannerLike");
+    overlay->AddComponent<ui::Canvas>();
+    overlay->AddComponent<ui::CanvasScaler>();
+    GameObject* strip = GameObject::Create("Strip", overlay->transform());
+    auto* stripRect = strip->AddComponent<ui::RectTransform>();
+    stripRect->SetAnchors({0, 0}, {1, 0});
+    stripRect->SetSizeDelta({0, static_cast<float>(services::PlaceholderAdsSdk::BANNER_HEIGHT)});
+    stripRect->SetAnchoredPosition({0, services::PlaceholderAdsSdk::BANNER_HEIGHT * 0.5f});
+    Frames(1);
+    const Rect view = rows->scrollView()->viewRect()->GetScreenRect();
+    const Rect banner = stripRect->GetScreenRect();
+    EXPECT_GE(view.y, banner.y + banner.height - 0.5f) << "the list's bottom lies under the banner";
 }
 
 TEST_F(ModeSelectSceneTest, ALockedWeekStartsNothingAndAnEmptyWeekLeavesTheScreenUsable) {
