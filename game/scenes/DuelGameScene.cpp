@@ -42,13 +42,14 @@ void BuildScoreBar(TwoRallekGameController& gc) {
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetAnchoredPosition({0, 0});
     engine::Transform* t = go->transform();
-    bar->txtPlayerHealth = MakeLabel(t, "FirstScore", "0", {0.0f, 0.0f}, {200, 44}, {130, -34}, 32);
-    bar->txtPlayerScoreRatio =
-        MakeLabel(t, "FirstRatio", "Score x1", {1.0f, 0.0f}, {220, 36}, {-130, -34}, 24);
-    bar->txtOpponentHealth =
-        Turned(MakeLabel(t, "SecondScore", "0", {1.0f, 1.0f}, {200, 44}, {-130, 34}, 32));
+    // Laid out for the first player at the top; the bar turns itself over when Player 1, at the
+    // bottom, plays the chart's player side.
+    bar->txtOpponentHealth = MakeLabel(t, "SecondScore", "0", {0.0f, 0.0f}, {200, 44}, {130, -34}, 32);
     bar->txtOpponentScoreRatio =
-        Turned(MakeLabel(t, "SecondRatio", "Score x1", {0.0f, 1.0f}, {220, 36}, {130, 34}, 24));
+        MakeLabel(t, "SecondRatio", "Score x1", {1.0f, 0.0f}, {220, 36}, {-130, -34}, 24);
+    bar->txtPlayerHealth = Turned(MakeLabel(t, "FirstScore", "0", {1.0f, 1.0f}, {200, 44}, {-130, 34}, 32));
+    bar->txtPlayerScoreRatio =
+        Turned(MakeLabel(t, "FirstRatio", "Score x1", {0.0f, 1.0f}, {220, 36}, {130, 34}, 24));
 }
 
 void BuildTopHalf(GameController& base) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/debug/Log.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/input/Input.h"
@@ -528,7 +529,16 @@ std::shared_ptr<MatchRecorder> TwoRallekGameController::CreateMatchRecorder(cons
 }
 
 void TwoRallekGameController::WinGame() {
-    if (scoreBoard) scoreBoard->ComputeWinner();
+    if (scoreBoard) {
+        const DuelOutcome outcome = scoreBoard->ComputeWinner();
+        const SongHitStats& a = scoreBoard->GetPlayer1Score();
+        const SongHitStats& b = scoreBoard->GetPlayer2Score();
+        ENGINE_LOG_INFO("duel over: {} {} - {} {}, {}", a.GetShortName(), a.GetScore(), b.GetShortName(),
+                        b.GetScore(),
+                        outcome == DuelOutcome::Draw             ? "a draw"
+                        : outcome == DuelOutcome::FirstPlayerWin ? a.GetShortName() + " wins"
+                                                                 : b.GetShortName() + " wins");
+    }
     FinishGameRecord();
     DataTransaction::Instance()->twoRallekGamePlay = scoreBoard;
     GameController::WinGame();
