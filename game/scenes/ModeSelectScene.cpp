@@ -29,8 +29,8 @@
 #include "game/scenes/BoostRowBuilding.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterTestPanelBuilding.h"
-#include "game/scenes/DuelListScene.h"
 #include "game/scenes/CrossPromotionBuilding.h"
+#include "game/scenes/DuelListScene.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/RunServices.h"
@@ -690,7 +690,8 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
         24);
     auto* duelLocker = duel->gameObject()->AddComponent<TwoRallekModeLocker>();
     duelLocker->lockIcon = Ref<GameObject>(
-        Icon(duel->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})->gameObject());
+        Icon(duel->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
+            ->gameObject());
     duelLocker->modeWarning = wref;
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();
