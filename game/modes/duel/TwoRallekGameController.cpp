@@ -417,6 +417,8 @@ void TwoRallekGameController::PlayBoxTouchedEffectTextByState(Judgement judgemen
 }
 
 void TwoRallekGameController::HandleMissNote(BoxBase& box) {
+    // A hit box goes on past its touch area too: only one left alone is a miss.
+    if (box.isTouched || !box.IsMustTouch()) return;
     if (MusicController* music = musicController.Get())
         if (MusicPlayer* player = music->musicPlayer.Get()) player->SetVolume(true, 0.0f);
     MapData* stage = mapData.Get();

@@ -1,9 +1,17 @@
 #include "game/modes/duel/TwoRallekHealthBar.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/gfx/TextureCache.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/gameplay/TwoRallekScoreBoard.h"
+#include "game/presentation/widgets/UiUtils.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapData.h"
+#include "game/songs/Singer.h"
 
 #include <fmt/format.h>
 
@@ -40,12 +48,52 @@ void TwoRallekHealthBar::UpdateBar(const TwoRallekScoreBoard& board) {
     const int s1 = board.GetPlayer1Score().GetScore();
     const int s2 = board.GetPlayer2Score().GetScore();
     const float x = ScoreShare(s1, s2);
-    // The base bar draws a share of its maximum: the first player's share stands in for health.
-    if (!(MAX_HEALTH > 0)) MAX_HEALTH = 1.0f;
-    currentHealth = x * MAX_HEALTH;
-    HealthBar::UpdateBar(false);
-    if (!stage_ || !myIcon || !opIcon) return;
+    if (auto* fill = fillImage.Get()) {
+        const engine::ObjectHandle f = fill->Handle();
+        engine::tween::KillAll(fill);
+        engine::tween::To(
+            [f] {
+                auto* image = static_cast<engine::ui::Image*>(engine::ObjectRegistry::Get(f));
+                return image ? image->fillAmount : 0.0f;
+            },
+            [f](float v) {
+                if (auto* image = static_cast<engine::ui::Image*>(engine::ObjectRegistry::Get(f)))
+                    image->fillAmount = v;
+            },
+            1.0f - x, BAR_TWEEN_TIME)
+            .SetTarget(fill);
+    }
+    if (auto* slider = iconSlider.Get()) {
+        const engine::ObjectHandle h = slider->Handle();
+        engine::tween::KillAll(slider);
+        engine::tween::To(
+            [h] {
+                auto* live = static_cast<engine::ui::Slider*>(engine::ObjectRegistry::Get(h));
+                return live ? live->normalizedValue() : 0.0f;
+            },
+            [h](float v) {
+                if (auto* live = static_cast<engine::ui::Slider*>(engine::ObjectRegistry::Get(h)))
+                    live->SetNormalizedValue(v);
+            },
+            x, BAR_TWEEN_TIME)
+            .SetTarget(slider);
+    }
+    MapData* stage = stage_.Get();
+    engine::ui::Image* mine = myIcon.Get();
+    engine::ui::Image* theirs = opIcon.Get();
+    if (!stage || !mine || !theirs) return;
+    const Singer* me = stage->myPlayer.Get();
+    const Singer* op = stage->opPlayer.Get();
+    if (me) ShowIcon(mine, x <= 0.25f ? me->iconDie : me->icon);
+    if (op) ShowIcon(theirs, x >= 0.75f ? op->iconDie : op->icon);
     UpdateHealthText(s1, s2);
+}
+
+void TwoRallekHealthBar::ShowIcon(engine::ui::Image* image, const std::string& path) {
+    if (path.empty()) return;
+    if (auto texture = engine::gfx::TextureCache::Load(path))
+        image->sprite = engine::gfx::Sprite::FromTexture(texture);
+    UiUtils::SetImageHeightByAspect(image);
 }
 
 void TwoRallekHealthBar::UpdateScoreRatioText(float player, float opponent) {

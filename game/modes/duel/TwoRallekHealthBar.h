@@ -37,6 +37,9 @@ public:
     void Decrease(float, float) override {}
     void Decrease(float) override {}
     void UpdateBar(bool) override {}
+
+private:
+    static void ShowIcon(engine::ui::Image* image, const std::string& path);
 };
 
 } // namespace game
