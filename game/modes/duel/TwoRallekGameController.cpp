@@ -400,6 +400,8 @@ void TwoRallekGameController::HandleTouchSuccessNote(BoxBase& box) {
     else
         scoreBoard->AddHitPlayer1(notes, judgement);
     const SongHitStats& player = second ? scoreBoard->GetPlayer2Score() : scoreBoard->GetPlayer1Score();
+    ENGINE_LOG_DEBUG("duel: {} hit lane {} on the {} half", player.GetShortName(), box.lane,
+                     box.isNoteDownToUp ? "top" : "bottom");
     PlayBoxTouchedEffectTextByState(judgement, box.isNoteDownToUp, player.GetCombo());
     const engine::Vec3 p = box.transform()->position();
     addTouchEffect(&box, {p.x, LineY(box.isNoteDownToUp), p.z}, box.lane, box.touchEffPrefab.Get());
@@ -435,6 +437,7 @@ void TwoRallekGameController::HandleMissNote(BoxBase& box) {
 }
 
 void TwoRallekGameController::MissPressButton(int lane, bool side) {
+    ENGINE_LOG_DEBUG("duel: wrong tap in lane {} on the {} half", lane, side ? "top" : "bottom");
     PlayTouchAnim(lane, side);
     MapData* stage = mapData.Get();
     const bool second = ScoresForSecondPlayer(side, SelectPlayer1());
