@@ -141,5 +141,33 @@ TEST_F(DuelPlayTest, WithTheOtherChoiceThePlayerSideIsOnTopAndItsPlayerIsPlayer2
     EXPECT_EQ(Judged(gc->scoreBoard->GetPlayer2Score()), 0);
 }
 
+TEST_F(DuelPlayTest, AHoldOnTheTopHalfReachesItsLineWithAShortNoteOfTheSameTime) {
+    FixtureSong song;
+    song.notes = {{2000, 0, 0, false}, {2000, 3, 1000, false}};
+    WriteSong(song);
+    StartSong(GameDifficulty::normal, GameMode::TwoRallek);
+    ASSERT_TRUE(RunUntilPlaying());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            int found = 0;
+            for (SceneObjectPool* pool : Duel()->BoxPools())
+                for (const auto& handle : pool->activeObjects())
+                    if (auto* box = handle ? handle->GetComponent<BoxBase>() : nullptr;
+                        box && box->isNoteDownToUp)
+                        ++found;
+            return found == 2;
+        },
+        300));
+    BoxBase *tap = nullptr, *hold = nullptr;
+    for (SceneObjectPool* pool : Duel()->BoxPools())
+        for (const auto& handle : pool->activeObjects())
+            if (auto* box = handle ? handle->GetComponent<BoxBase>() : nullptr; box && box->isNoteDownToUp)
+                (box->IsLongNote() ? hold : tap) = box;
+    ASSERT_NE(tap, nullptr);
+    ASSERT_NE(hold, nullptr);
+    // Both heads stand at the height of their common time.
+    EXPECT_NEAR(hold->transform()->position().y, tap->transform()->position().y, 1e-3f);
+}
+
 } // namespace
 } // namespace game::test
