@@ -7,6 +7,7 @@
 #include "game/core/records/GachaMasterCollection.h"
 #include "game/core/records/MatchRecorder.h"
 #include "game/gameplay/GameResultType.h"
+#include "game/gameplay/TwoRallekScoreBoard.h"
 
 #include <memory>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     std::vector<GachaItemData> listGachaItemRewards;
     /// The game played itself (bot play): its judgements were shown but nothing was scored.
     bool isBotPlay = false;
+    /// The two players' tallies and the winner of the last duel; none before the first one.
+    std::shared_ptr<TwoRallekScoreBoard> twoRallekGamePlay;
 
     /// The game was won.
     bool IsWin() const { return gameResult == GameResultType::WIN; }

@@ -50,6 +50,7 @@
 #include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/CharacterTestGameScene.h"
 #include "game/scenes/CharacterTestV2GameScene.h"
+#include "game/scenes/DuelGameScene.h"
 #include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/LuckyStarBoostBuilding.h"
@@ -403,6 +404,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"LandscapeGameController", &LANDSCAPE},
         {"CharacterTestSimulatorGameController", &CharacterTestSceneKit()},
         {"CharacterTestSimulatorGameControllerV2", &CharacterTestV2SceneKit()},
+        {"TwoRallekGameController", &DuelSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;
@@ -497,6 +499,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory kit) {
     gc->timeBar = timeBar;
     gc->gameUI = hud;
     if (kit->stage) gc->mapData = kit->stage(background->transform());
+    if (kit->extend) kit->extend(*gc);
     controllerObject->SetActive(true);
     CommonPopup::AddToScene();
 }

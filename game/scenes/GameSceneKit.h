@@ -22,6 +22,8 @@ struct GameSceneKit {
     HealthBar* (*healthBar)(engine::GameObject&) = nullptr;
     /// Builds the scene's own stage under the stage root; none when it cannot.
     MapData* (*stage)(engine::Transform* root) = nullptr;
+    /// Adds the mode's own objects once the ordinary scene is wired, before the controller wakes.
+    void (*extend)(GameController&) = nullptr;
 };
 
 } // namespace game

@@ -12,6 +12,8 @@
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterSelectScene.h"
 #include "game/scenes/CharacterTestV2ListScene.h"
+#include "game/scenes/DuelListScene.h"
+#include "game/scenes/DuelResultScene.h"
 #include "game/scenes/EventScene.h"
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
@@ -55,5 +57,7 @@ void RegisterGameScenes() {
     RegisterEventScenes();
     RegisterTestCharacterScene();
     RegisterCharacterTestV2ListScene();
+    RegisterDuelListScene();
+    RegisterDuelResultScene();
 }
 } // namespace game

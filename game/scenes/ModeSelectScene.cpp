@@ -30,6 +30,7 @@
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterTestPanelBuilding.h"
 #include "game/scenes/CrossPromotionBuilding.h"
+#include "game/scenes/DuelListScene.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/RunServices.h"
@@ -681,6 +682,17 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
             if (modes) modes->OnClickCharacterTestV2Mode();
         },
         16);
+    auto* duel = Btn(
+        canvas, "TwoRallekButton", "Duel", TOP, {170, 80}, {-225, -920},
+        [modes] {
+            if (modes) modes->OnClickFreePlayTwoRallek();
+        },
+        24);
+    auto* duelLocker = duel->gameObject()->AddComponent<TwoRallekModeLocker>();
+    duelLocker->lockIcon = Ref<GameObject>(
+        Icon(duel->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
+            ->gameObject());
+    duelLocker->modeWarning = wref;
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();
 
@@ -745,6 +757,9 @@ void BuildModeSelect(engine::Scene&) {
         Ref<FreePlayController>(landscape->GetComponent<FreePlayController>());
     modes->subScenes.emplace_back(landscape);
     landscape->SetActive(false);
+    GameObject* duelList = BuildDuelSongList(t, ModeSelectController::SUBSCENE_TWO_RALLEK);
+    modes->subScenes.emplace_back(duelList);
+    duelList->SetActive(false);
     GameObject* characterTestList =
         BuildCharacterTestSubScreen(t, ModeSelectController::SUBSCENE_CHARACTER_TEST);
     modes->subScenes.emplace_back(characterTestList);

@@ -127,3 +127,30 @@ TEST_F(UiScriptRunTest, ASecondCharacterTestSongPlaysItsStretchToTheResult) {
     EXPECT_EQ(result["result"], "WIN");
     EXPECT_GT(result["perfect"].get<int>(), 0);
 }
+
+// The duel from mode select, opened from the start by its unlock week: the list, the card's Play,
+// the character choice's Play, and the song to its duel result. Nobody taps, so it is a draw.
+TEST_F(UiScriptRunTest, ADuelFromModeSelectPlaysToItsResult) {
+    std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0, "TFMUW": -1})";
+    ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);
+    // The first launch keeps the configuration, which the second one's mode select reads at once.
+    const std::string data = " --headless --log-level debug --data-dir '" + (dir / "data").string() + "'";
+    ASSERT_EQ(std::system((std::string(OSTREBAY_EXECUTABLE) + data + " --frames 30 >/dev/null 2>&1").c_str()),
+              0);
+    std::ofstream(dir / "menu.txt") << "quit-on-result\n"
+                                       "t=0.5 click TwoRallekButton\n"
+                                       "t=1.5 click PlayButton\n"
+                                       "t=2.5 click DuelPlayButton\n";
+    const std::string command = std::string(OSTREBAY_EXECUTABLE) + data +
+                                " --scene ModeSelect4 --ui-script '" + (dir / "menu.txt").string() + "' >'" +
+                                (dir / "log.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ::unsetenv("OSTREBAY_REMOTE_CONFIG");
+    std::ifstream log(dir / "log.txt");
+    const std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
+    EXPECT_NE(all.find("', player 1 on the player side"), std::string::npos) << all;
+    EXPECT_NE(all.find("duel over: P1 0 - P2 0, a draw"), std::string::npos) << all;
+    EXPECT_NE(all.find("game mode TwoRallek"), std::string::npos) << "the finished song is a duel record";
+    EXPECT_NE(all.find("scene 'TwoRallekGameResult' loaded"), std::string::npos) << all;
+}

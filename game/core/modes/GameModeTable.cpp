@@ -93,6 +93,7 @@ constexpr std::array<GameModeInfo, 14> ROWS = {{
     {.mode = GameMode::TwoRallek,
      .name = "TwoRallek",
      .gameScene = Fixed(S::SCENE_GAME_TWO_RALLEK),
+     .controllerType = "TwoRallekGameController",
      .keyForm = {.suffix = "-2rallek"},
      .highScoreKeyForm = {.prefix = "-2rallek"},
      .leaderboardName = "TwoRallek",

@@ -100,6 +100,11 @@ void ModeSelectController::OnClickFreePlayLandscape() {
              "FreePlayLandscape");
 }
 
+void ModeSelectController::OnClickFreePlayTwoRallek() {
+    if (isStartingMode) return;
+    OpenMode(GameMode::TwoRallek, true, SCENE_LEVEL_SELECT_TWO_RALLEK(), SUBSCENE_TWO_RALLEK, "TwoRallek");
+}
+
 void ModeSelectController::OnChallengeMenuClicked() {
     if (isStartingMode) return;
     OpenMode(GameMode::Challenge, false, SCENE_CHALLENGE(), SUBSCENE_CHALLENGE, "Challenge");

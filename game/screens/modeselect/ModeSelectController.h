@@ -42,6 +42,8 @@ public:
     void OnClickStoryModeNoteUp();
     void OnClickFreePlay();
     void OnClickFreePlayLandscape();
+    /// The duel's song list (or its sub-screen).
+    void OnClickFreePlayTwoRallek();
     void OnChallengeMenuClicked();
     /// The character-test list: its own scene below version 1, else its sub-screen.
     void OnClickCharacterTestMode();

@@ -98,6 +98,7 @@ TEST_F(GameModeTableTest, AGameSceneIsBuiltForEveryRowWhoseControllerExists) {
     EXPECT_EQ(GameModeTable::Find(GameMode::FreePlayLandscape)->controllerType, "LandscapeGameController");
     EXPECT_EQ(GameModeTable::Find(GameMode::CharacterTest)->controllerType,
               "CharacterTestSimulatorGameController");
+    EXPECT_EQ(GameModeTable::Find(GameMode::TwoRallek)->controllerType, "TwoRallekGameController");
 }
 
 } // namespace
