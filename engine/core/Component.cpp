@@ -7,7 +7,7 @@
 namespace engine {
 
 Component::Component(const Component& other)
-    : Object(other), type_(other.type_), enabled_(other.enabled_), hooks_(other.hooks_) {}
+    : Object(other), type_(other.type_), hooks_(other.hooks_), enabled_(other.enabled_) {}
 
 Component::~Component() {
     // However a component goes (its slot reset, its object freed), no hook list keeps it.
