@@ -26,7 +26,7 @@ AudioRenderer::AudioRenderer(const AudioRendererLimits& limits)
       commands_(static_cast<std::size_t>(std::max(16, limits.commands))),
       returns_(ReturnCapacity(limits) + 16),
       capture_(static_cast<std::size_t>(std::max(1024, limits.captureSamples))),
-      published_(std::make_unique<PublishedVoice[]>(voices_.size())) {}
+      publishSlots_(voices_.size()), published_(std::make_unique<PublishedVoice[]>(voices_.size())) {}
 
 bool AudioRenderer::Submit(const AudioCommand& command) {
     return commands_.TryPush(command);
@@ -71,6 +71,8 @@ void AudioRenderer::Apply(const AudioCommand& c) {
         Return(c.clip);
         return;
     }
+    usedSlots_ = std::max(usedSlots_, static_cast<std::size_t>(c.slot) + 1);
+    publishSlots_ = std::max(publishSlots_, usedSlots_);
     Voice& v = voices_[static_cast<std::size_t>(c.slot)];
     const std::int64_t end = v.clip != nullptr ? FramesToPosition(v.clip->Samples()) : 0;
     switch (c.type) {
@@ -194,7 +196,9 @@ void AudioRenderer::MixOneShots(float* out, int frames) {
 void AudioRenderer::Render(float* out, int frames) {
     ProcessCommands();
     if (frames <= 0) return;
-    std::fill(out, out + static_cast<std::size_t>(frames) * OUTPUT_CHANNELS, 0.0f);
+    // Output nobody hears or records is not cleared either: unmixed voices leave it untouched.
+    if (mixing_.load(std::memory_order_acquire) || captureOn_.load(std::memory_order_acquire))
+        std::fill(out, out + static_cast<std::size_t>(frames) * OUTPUT_CHANNELS, 0.0f);
     MixVoices(out, frames);
     MixOneShots(out, frames);
     if (captureOn_.load(std::memory_order_acquire)) {
@@ -214,7 +218,7 @@ void AudioRenderer::Publish(int frames) {
     const std::uint64_t seq = sequence_.load(std::memory_order_relaxed);
     sequence_.store(seq + 1, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_release);
-    for (std::size_t i = 0; i < voices_.size(); ++i) {
+    for (std::size_t i = 0; i < publishSlots_; ++i) {
         const Voice& v = voices_[i];
         PublishedVoice& p = published_[i];
         p.generation.store(v.generation, std::memory_order_relaxed);
@@ -224,6 +228,7 @@ void AudioRenderer::Publish(int frames) {
         p.oneShotsFinished.store(v.oneShotsFinished, std::memory_order_relaxed);
         p.state.store(static_cast<std::uint8_t>(v.state), std::memory_order_relaxed);
     }
+    publishSlots_ = usedSlots_;
     publishedStamp_.store(clock_ ? clock_() : 0, std::memory_order_relaxed);
     publishedBlock_.store(frames, std::memory_order_relaxed);
     publishedDspFrames_.store(dspFrames_, std::memory_order_relaxed);

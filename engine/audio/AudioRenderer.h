@@ -133,6 +133,10 @@ private:
     SpscQueue<float> capture_;
     std::function<std::int64_t()> clock_;
     std::int64_t dspFrames_ = 0;
+    /// Slots Publish copies: every slot the first time, then those a command has reached (the
+    /// others never change), so a block costs the voices in use rather than every slot.
+    std::size_t publishSlots_ = 0;
+    std::size_t usedSlots_ = 0;
 
     std::unique_ptr<PublishedVoice[]> published_;
     std::atomic<std::uint64_t> sequence_{0};

@@ -6,7 +6,13 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), type_(other.type_), hooks_(other.hooks_), enabled_(other.enabled_) {}
+
+Component::~Component() {
+    // However a component goes (its slot reset, its object freed), no hook list keeps it.
+    if (listed_) World::Instance().Unlist(this);
+}
 
 Transform* Component::transform() const {
     return owner_ ? owner_->transform() : nullptr;

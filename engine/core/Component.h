@@ -7,12 +7,23 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
 class GameObject;
 class Transform;
+
+/// The per-frame calls a component type defines; the world lists a started component only for
+/// those, so a frame walks the few components that have work instead of every object.
+enum ComponentHook : std::uint8_t {
+    HOOK_UPDATE = 1,
+    HOOK_LATE_UPDATE = 2,
+    HOOK_FIXED_UPDATE = 4,
+    HOOK_ALL = HOOK_UPDATE | HOOK_LATE_UPDATE | HOOK_FIXED_UPDATE,
+};
 
 /// Base of all components.
 class Component : public Object {
@@ -21,7 +32,7 @@ public:
     /// Copies the fields of a component for Instantiate; the copy belongs to no object yet.
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
-    ~Component() override = default;
+    ~Component() override;
 
     /// The game object this component is attached to (null only while a copy is being made).
     GameObject* gameObject() const { return owner_; }
@@ -62,16 +73,62 @@ public:
     /// ENGINE_COMPONENT(Type) defines it from the copy constructor.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
+    /// This component as a T, or null: a component added as a T answers without a dynamic_cast,
+    /// and so does a mismatch when T is final.
+    template <class T>
+    T* As() {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (type_ == &typeKey<T>) return static_cast<T*>(this);
+            if constexpr (std::is_final_v<T>)
+                if (type_ != nullptr) return nullptr;
+        }
+        return dynamic_cast<T*>(this);
+    }
+
+    /// The per-frame calls type T defines (a type whose hook cannot be named here counts as
+    /// defining it: the call then costs a no-op, never a missed frame).
+    template <class T>
+    static constexpr std::uint8_t HooksOf();
+
 private:
     friend class World;
     friend class GameObject;
+    /// One address per component type: the type a component was added as.
+    template <class T>
+    static constexpr char typeKey = 0;
     GameObject* owner_ = nullptr;
+    const void* type_ = nullptr;      ///< &typeKey<its type>, or null when added untyped
+    std::uint64_t ownerSequence_ = 0; ///< its object's creation order (see World's hook lists)
+    std::uint64_t sequence_ = 0;      ///< order of attachment among the run's components
+    std::uint8_t hooks_ = HOOK_ALL;   ///< kept by copies, so a clone keeps its type's hooks
+    std::uint8_t listed_ = 0;         ///< the world's hook lists it is in
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false; ///< OnEnable called and OnDisable not yet
     bool startQueued_ = false;
 };
+
+template <class T>
+constexpr std::uint8_t Component::HooksOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    using Inherited = void (Component::*)();
+    // `&T::Update` has Component's type unless T, or a class between, overrides it.
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { &T::Update; })
+        hooks |= HOOK_UPDATE;
+    else if constexpr (!std::is_same_v<decltype(&T::Update), Inherited>)
+        hooks |= HOOK_UPDATE;
+    if constexpr (!requires { &T::LateUpdate; })
+        hooks |= HOOK_LATE_UPDATE;
+    else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Inherited>)
+        hooks |= HOOK_LATE_UPDATE;
+    if constexpr (!requires { &T::FixedUpdate; })
+        hooks |= HOOK_FIXED_UPDATE;
+    else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Inherited>)
+        hooks |= HOOK_FIXED_UPDATE;
+    return hooks;
+}
 
 } // namespace engine
 

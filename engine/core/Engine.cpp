@@ -30,18 +30,27 @@ void Engine::Init(const EngineConfig& config) {
 
 template <class Fn>
 void Engine::ForSystems(Fn fn) {
-    // A system may add or remove systems, so the phase runs over a copy. The copy reuses one
-    // buffer (no allocation per frame); a phase started from inside another gets its own.
-    std::vector<std::shared_ptr<EngineSystem>> nested;
+    // Walked in place: systems added or removed by a system wait until the outermost phase has
+    // ended, so a phase runs the systems it began with (a removed one stays alive until then).
     const bool outermost = !systemsBusy_;
-    auto& snapshot = outermost ? systemsSnapshot_ : nested;
-    snapshot.assign(systems_.begin(), systems_.end());
     systemsBusy_ = true;
-    for (auto& s : snapshot) fn(*s);
+    const std::size_t n = systems_.size();
+    for (std::size_t i = 0; i < n; ++i) fn(*systems_[i]);
     if (outermost) {
-        snapshot.clear();
         systemsBusy_ = false;
+        ApplySystemChanges();
     }
+}
+
+void Engine::ApplySystemChanges() {
+    if (systemsRemoved_.empty() && systemsAdded_.empty()) return;
+    for (const EngineSystem* gone : systemsRemoved_)
+        std::erase_if(systems_, [&](const auto& s) { return s.get() == gone; });
+    systemsRemoved_.clear();
+    for (auto& added : systemsAdded_) systems_.push_back(std::move(added));
+    systemsAdded_.clear();
+    std::stable_sort(systems_.begin(), systems_.end(),
+                     [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
 }
 
 void Engine::Step() {
@@ -120,6 +129,8 @@ void Engine::Shutdown() {
     SceneManager::Reset();
     ForSystems([](EngineSystem& s) { s.OnShutdown(); });
     systems_.clear();
+    systemsAdded_.clear();
+    systemsRemoved_.clear();
     {
         std::lock_guard lock(queueMutex_);
         queue_.clear();
@@ -130,12 +141,21 @@ void Engine::Shutdown() {
 
 void Engine::AddSystem(std::shared_ptr<EngineSystem> system) {
     if (!system) return;
+    if (systemsBusy_) {
+        systemsAdded_.push_back(std::move(system));
+        return;
+    }
     systems_.push_back(std::move(system));
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
 }
 
 void Engine::RemoveSystem(const EngineSystem* system) {
+    if (systemsBusy_) {
+        std::erase_if(systemsAdded_, [&](const auto& s) { return s.get() == system; });
+        systemsRemoved_.push_back(system);
+        return;
+    }
     std::erase_if(systems_, [&](const auto& s) { return s.get() == system; });
 }
 

@@ -93,6 +93,7 @@ private:
     Engine() = default;
     template <class Fn>
     void ForSystems(Fn fn);
+    void ApplySystemChanges();
     void DrainQueue();
 
     EngineConfig config_;
@@ -103,7 +104,8 @@ private:
     int targetFrameRate_ = -1;
     std::uint64_t frameAllocations_ = 0;
     std::vector<std::shared_ptr<EngineSystem>> systems_;
-    std::vector<std::shared_ptr<EngineSystem>> systemsSnapshot_; ///< reused by ForSystems
+    std::vector<std::shared_ptr<EngineSystem>> systemsAdded_; ///< during a phase, for after it
+    std::vector<const EngineSystem*> systemsRemoved_;         ///< during a phase, for after it
     bool systemsBusy_ = false;
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;

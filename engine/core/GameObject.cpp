@@ -44,6 +44,8 @@ void GameObject::SetActive(bool value) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
+    c->ownerSequence_ = sequence_;
+    c->sequence_ = World::NextSequence();
     c->name = name;
     components_.push_back(std::move(component));
     transform_.MarkLayout(Transform::LAYOUT_SUBTREE);

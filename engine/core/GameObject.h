@@ -49,6 +49,9 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        Component* base = raw;
+        base->type_ = &Component::typeKey<T>;
+        base->hooks_ = Component::HooksOf<T>();
         Attach(std::move(c));
         return raw;
     }
@@ -63,7 +66,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (c && !c->IsDestroyRequested())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = c->template As<T>()) return t;
         return nullptr;
     }
     /// All components of type T.
@@ -72,7 +75,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_)
             if (c && !c->IsDestroyRequested())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = c->template As<T>()) out.push_back(t);
         return out;
     }
     /// First component of type T on this object or below (depth first).
@@ -122,6 +125,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     std::size_t worldIndex_ = 0; ///< position in the world's object list
+    std::uint64_t sequence_ = 0; ///< order of creation: the world's call order
 };
 
 template <class T>

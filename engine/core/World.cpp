@@ -39,6 +39,11 @@ World& World::Instance() {
     return w;
 }
 
+std::uint64_t World::NextSequence() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 World::World() : ddol_(std::make_unique<Scene>("DontDestroyOnLoad", 0)) {}
 
 Scene* World::CreateScene(const std::string& name) {
@@ -53,6 +58,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     if (!scene) scene = CreateScene("Untitled");
     auto go = std::make_unique<GameObject>(std::move(name));
     GameObject* raw = go.get();
+    raw->sequence_ = NextSequence();
     raw->worldIndex_ = objects_.size();
     raw->scene_ = scene;
     objects_.push_back(std::move(go));
@@ -287,6 +293,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
         raw->transform_.localEuler_ = src->transform_.localEuler_;
         raw->transform_.localScale_ = src->transform_.localScale_;
         raw->scene_ = scene;
+        raw->sequence_ = NextSequence();
         raw->worldIndex_ = objects_.size();
         objects_.push_back(std::move(go));
         map[Key(src->Handle())] = raw->Handle();
@@ -304,6 +311,8 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent, bo
             }
             map[Key(c->Handle())] = copy->Handle();
             copy->owner_ = raw;
+            copy->ownerSequence_ = raw->sequence_;
+            copy->sequence_ = NextSequence();
             copy->name = raw->name;
             raw->components_.push_back(std::move(copy));
         }
@@ -343,45 +352,91 @@ void World::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->isActiveAndEnabled()) continue; // queued again when enabled
         c->started_ = true;
+        List(c);
         c->Start();
     }
 }
 
 namespace {
-template <class Fn>
-void ForEachLive(std::vector<std::unique_ptr<GameObject>>& objects, Fn fn) {
-    size_t n = objects.size();
-    for (size_t i = 0; i < n; ++i) {
-        GameObject* go = objects[i].get();
-        if (!go || !go->activeInHierarchy()) continue;
-        const auto& comps = go->components();
-        for (size_t j = 0; j < comps.size(); ++j) {
-            Component* c = comps[j].get();
-            if (!c || !c->enabled()) continue;
-            fn(c);
-            if (objects[i].get() != go || !go->activeInHierarchy())
-                break; // destroyed or deactivated by the call
-        }
-    }
+constexpr std::uint8_t HOOK_BITS[] = {HOOK_UPDATE, HOOK_LATE_UPDATE, HOOK_FIXED_UPDATE};
+
+bool Before(const auto& a, const auto& b) {
+    return a.ownerSequence != b.ownerSequence ? a.ownerSequence < b.ownerSequence : a.sequence < b.sequence;
 }
 } // namespace
 
+void World::List(Component* c) {
+    const HookEntry entry{c->ownerSequence_, c->sequence_, c};
+    for (int i = 0; i < HOOK_LISTS; ++i) {
+        if (!(c->hooks_ & HOOK_BITS[i]) || (c->listed_ & HOOK_BITS[i])) continue;
+        HookList& list = hooks_[i];
+        c->listed_ |= HOOK_BITS[i];
+        if (list.walking > 0) {
+            list.pending.push_back(entry);
+            continue;
+        }
+        list.entries.insert(
+            std::upper_bound(list.entries.begin(), list.entries.end(), entry, Before<HookEntry, HookEntry>),
+            entry);
+    }
+}
+
+void World::Unlist(Component* c) {
+    for (int i = 0; i < HOOK_LISTS; ++i) {
+        if (!(c->listed_ & HOOK_BITS[i])) continue;
+        HookList& list = hooks_[i];
+        const HookEntry key{c->ownerSequence_, c->sequence_, c};
+        auto it =
+            std::lower_bound(list.entries.begin(), list.entries.end(), key, Before<HookEntry, HookEntry>);
+        if (it != list.entries.end() && it->component == c) {
+            it->component = nullptr;
+            list.holes = true;
+        } else {
+            std::erase_if(list.pending, [c](const HookEntry& e) { return e.component == c; });
+        }
+    }
+    c->listed_ = 0;
+}
+
+void World::Tidy(HookList& list) {
+    if (list.holes) {
+        std::erase_if(list.entries, [](const HookEntry& e) { return e.component == nullptr; });
+        list.holes = false;
+    }
+    for (const HookEntry& e : list.pending)
+        list.entries.insert(
+            std::upper_bound(list.entries.begin(), list.entries.end(), e, Before<HookEntry, HookEntry>), e);
+    list.pending.clear();
+}
+
+template <class Call>
+void World::RunHook(HookList& list, Call call) {
+    if (list.walking == 0) Tidy(list);
+    ++list.walking;
+    struct Leave {
+        int& walking;
+        ~Leave() { --walking; }
+    } leave{list.walking};
+    // Indexed, as a call may free components (their entries turn null) or start none: the list
+    // neither grows nor moves while it is walked.
+    const std::size_t n = list.entries.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list.entries[i].component;
+        if (!c || !c->enabled_ || !c->started_ || !c->live_ || !c->owner_->activeInHierarchy_) continue;
+        call(c);
+    }
+}
+
 void World::RunUpdate() {
-    ForEachLive(objects_, [](Component* c) {
-        if (c->started_ && c->live_) c->Update();
-    });
+    RunHook(hooks_[0], [](Component* c) { c->Update(); });
 }
 
 void World::RunLateUpdate() {
-    ForEachLive(objects_, [](Component* c) {
-        if (c->started_ && c->live_) c->LateUpdate();
-    });
+    RunHook(hooks_[1], [](Component* c) { c->LateUpdate(); });
 }
 
 void World::RunFixedUpdate() {
-    ForEachLive(objects_, [](Component* c) {
-        if (c->started_ && c->live_) c->FixedUpdate();
-    });
+    RunHook(hooks_[2], [](Component* c) { c->FixedUpdate(); });
 }
 
 void World::FlushDestroys() {
@@ -456,6 +511,11 @@ void World::Clear() {
     for (GameObject* go : roots) DestroyObjectNow(go);
     ddol_->roots_.clear();
     objects_.clear();
+    for (HookList& list : hooks_) {
+        list.entries.clear();
+        list.pending.clear();
+        list.holes = false;
+    }
     startQueue_.clear();
     destroyQueue_.clear();
     active_ = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,14 +63,40 @@ public:
     void DeactivateComponent(Component* c);
     void OnHierarchyActiveChanged(GameObject* root);
     void MoveToScene(GameObject* root, Scene* scene);
+    /// Takes a component out of the hook lists (it is being freed).
+    void Unlist(Component* c);
+    /// The next number of the run's creation order of objects and components.
+    static std::uint64_t NextSequence();
 
 private:
+    // The started components whose type has one per-frame call, in the order a walk over every
+    // object would meet them (objects by creation, then components by attachment). A frame walks
+    // these instead of every object. Components started during a walk wait in `pending` for the
+    // next one; a freed one leaves a hole that the next outermost walk closes.
+    struct HookEntry {
+        std::uint64_t ownerSequence;
+        std::uint64_t sequence;
+        Component* component; ///< null once freed
+    };
+    struct HookList {
+        std::vector<HookEntry> entries;
+        std::vector<HookEntry> pending;
+        int walking = 0;
+        bool holes = false;
+    };
+    static constexpr int HOOK_LISTS = 3;
+    void List(Component* c);
+    static void Tidy(HookList& list);
+    template <class Call>
+    void RunHook(HookList& list, Call call);
+
     World();
     void CollectTree(GameObject* root, std::vector<GameObject*>& out);
     void DestroyComponentNow(Component* c);
     void DestroyObjectNow(GameObject* go);
     void Compact();
 
+    HookList hooks_[HOOK_LISTS]; ///< Update, LateUpdate, FixedUpdate; outlives objects_
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> ddol_;

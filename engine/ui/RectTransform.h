@@ -24,7 +24,7 @@ namespace engine::ui {
 enum class Axis { HORIZONTAL, VERTICAL };
 
 /// The layout rectangle of a UI object.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     ENGINE_COMPONENT(RectTransform)
     RectTransform() = default;
