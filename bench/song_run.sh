@@ -6,7 +6,8 @@
 # played by each one in turn): bench/song_run.sh /tmp/ostrebay-before build/release/app/ostrebay
 # The dense chart is published by the content server as the demo's downloadable song (its bundle
 # made here with songgen and bundlepack, from the build in BUILD, default build/release); each
-# executable downloads it once, untimed, then plays it. SONGS=dense (or builtin) runs one part only.
+# executable downloads it once, untimed, then plays it. SONGS=dense (or builtin) runs one part only;
+# WINDOW=1 then plays the dense chart in a window (Xvfb) too and reports its peak memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bins=("$@")
@@ -104,3 +105,34 @@ print("dense chart, first play:", sum(r.get(k, 0) for k in ("perfect", "good", "
 PY
 done
 for _ in 1 2 3 4 5; do play "dense (3,600)" river-lights 2; done
+
+# WINDOW=1: the dense chart once more with each executable, in a window on a display of its own
+# (Xvfb), at real speed; the peak resident set (VmHWM) is sampled every half second.
+[ "${WINDOW:-0}" = 1 ] || exit 0
+command -v Xvfb >/dev/null 2>&1 || { echo "no Xvfb: no window figure" >&2; exit 0; }
+out="$work/window"
+check_name="dense chart in a window"
+# shellcheck source=../tests/window/lib.sh
+exe="${bins[0]}" . tests/window/lib.sh
+trap 'cleanup; [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+start_display
+line=$(printf "%-13s in a window:" "dense (3,600)")
+i=0
+for bin in "${bins[@]}"; do
+  i=$((i + 1))
+  "$bin" --song river-lights --difficulty 2 --autoplay --data-dir "$work/data-$i" --log-level debug \
+    >"$work/window-$i.log" 2>&1 &
+  pid=$!
+  peak=0
+  for _ in $(seq 480); do # at most four minutes
+    kill -0 "$pid" 2>/dev/null || break
+    hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
+    [ -z "$hwm" ] || peak=$hwm
+    grep -qF "scene 'GameResult" "$work/window-$i.log" 2>/dev/null && break
+    sleep 0.5
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  line+=$(awk -v k="$peak" 'BEGIN { printf "  peak %6.1f MB", k / 1024 }')
+done
+echo "$line"
