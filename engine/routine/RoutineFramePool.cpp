@@ -44,7 +44,7 @@ struct FreeLists {
             while (FreeFrame* frame = heads[i]) {
                 OSTREBAY_UNPOISON(frame, BlockSize(i));
                 heads[i] = frame->next;
-                ::operator delete(frame, BlockSize(i));
+                ::operator delete(frame);
             }
         }
         kept = 0;
@@ -77,11 +77,11 @@ void RoutineFramePool::Free(void* frame, std::size_t size) noexcept {
     if (!frame) return;
     const std::size_t index = ClassOf(size);
     if (index == CLASSES) {
-        ::operator delete(frame, size);
+        ::operator delete(frame);
         return;
     }
     if (tListsGone) {
-        ::operator delete(frame, BlockSize(index));
+        ::operator delete(frame);
         return;
     }
     FreeLists& lists = tLists;
