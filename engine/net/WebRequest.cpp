@@ -1,6 +1,7 @@
 #include "engine/net/WebRequest.h"
 
 #include "engine/debug/Log.h"
+#include "engine/net/UrlOrigin.h"
 #include "engine/net/WebRequestPump.h"
 
 #include <algorithm>
@@ -21,6 +22,11 @@ std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
         s.remove_suffix(1);
     return s;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    HeaderNameLess less;
+    return !less(a, b) && !less(b, a);
 }
 
 const char* MethodName(WebRequest::Method method) {
@@ -148,6 +154,11 @@ void WebRequest::SetLimits(const RequestLimits& limits) {
 void WebRequest::SetDownloadPath(std::filesystem::path path) {
     if (!CanConfigure("SetDownloadPath")) return;
     downloadPath_ = std::move(path);
+}
+
+void WebRequest::SetRedirects(Redirects redirects) {
+    if (!CanConfigure("SetRedirects")) return;
+    redirects_ = redirects;
 }
 
 void WebRequest::SetDownloadCheck(std::function<bool(const std::filesystem::path& file)> check) {
@@ -309,10 +320,34 @@ std::size_t WebRequest::OnHeaderLine(char* data, std::size_t size, std::size_t c
     } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
         std::string name(Trim(line.substr(0, colon)));
         std::string_view value = Trim(line.substr(colon + 1));
+        if (request->redirects_ != Redirects::Any && EqualsNoCase(name, "Location") &&
+            request->IsRedirectStatus() && !request->AllowsRedirectTo(value)) {
+            // Refused while the answer's headers arrive, so curl never sends the next request.
+            request->redirectRefused_ = true;
+            return 0;
+        }
         auto [it, inserted] = request->responseHeaders_.try_emplace(std::move(name), value);
         if (!inserted) it->second.append(", ").append(value);
     }
     return bytes;
+}
+
+bool WebRequest::IsRedirectStatus() const {
+    // "HTTP/1.1 307 Temporary Redirect": the code of the answer whose headers are arriving.
+    const auto space = statusLine_.find(' ');
+    return space != std::string::npos && statusLine_.size() > space + 1 && statusLine_[space + 1] == '3';
+}
+
+bool WebRequest::AllowsRedirectTo(std::string_view location) const {
+    char* current = nullptr;
+    curl_easy_getinfo(Easy(easy_), CURLINFO_EFFECTIVE_URL, &current);
+    if (current == nullptr) return false;
+    auto target = ResolveRedirect(current, location);
+    if (!target) return false;
+    if (redirects_ == Redirects::SecureOrLoopback) return IsSecureOrLoopback(*target);
+    auto from = ParseUrlOrigin(current);
+    auto to = ParseUrlOrigin(*target);
+    return from && to && *from == *to;
 }
 
 void WebRequest::Finish(int curlCode) {
@@ -322,7 +357,9 @@ void WebRequest::Finish(int curlCode) {
     if (curlMessage.empty()) curlMessage = curl_easy_strerror(code);
     ReleaseHandle();
 
-    if (code == CURLE_OK && responseCode_ >= 400) {
+    if (redirectRefused_) {
+        FinishWith(WebRequestResult::ProtocolError, "Redirect to another address refused");
+    } else if (code == CURLE_OK && responseCode_ >= 400) {
         FinishWith(WebRequestResult::ProtocolError,
                    statusLine_.empty() ? "HTTP error " + std::to_string(responseCode_) : statusLine_);
     } else if (code == CURLE_OK) {

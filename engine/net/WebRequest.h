@@ -38,6 +38,17 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     /// The HTTP method.
     enum class Method { Get, Post, Put, Delete };
+    /// Where redirects may lead (up to 10 of them, http or https only in every case).
+    enum class Redirects {
+        /// Anywhere.
+        Any,
+        /// Only within the first address's scheme, host and port: for requests that carry a
+        /// credential in a header of their own, which curl would send on to any host.
+        SameOrigin,
+        /// Only to https, or to http on 127.0.0.1 or localhost: for answers that must not come
+        /// over a plain connection from elsewhere.
+        SecureOrLoopback,
+    };
 
     /// Reachable only through the factories (the token is private).
     WebRequest(Token, Method method, std::string url);
@@ -91,6 +102,10 @@ public:
     /// false fails the request (DataProcessingError, "Downloaded file failed its check") and the
     /// target stays as it was. Whatever it leaves for the caller is safe to read once isDone.
     void SetDownloadCheck(std::function<bool(const std::filesystem::path& file)> check);
+    /// Restricts where redirects may lead (Any by default). A redirect elsewhere is not followed:
+    /// the request fails with ProtocolError, "Redirect to another address refused", before
+    /// anything is sent there.
+    void SetRedirects(Redirects redirects);
     /// The name the log uses for this request instead of its address (for addresses that carry a
     /// credential).
     void SetLogName(std::string name) { logName_ = std::move(name); }
@@ -153,6 +168,8 @@ private:
     CommitOutcome CheckAndCommit();
     static std::size_t OnBodyData(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* self);
+    bool IsRedirectStatus() const;
+    bool AllowsRedirectTo(std::string_view location) const;
 
     Method method_;
     std::string url_;
@@ -165,6 +182,8 @@ private:
     std::optional<double> timeout_;
     std::optional<double> deadline_;
     std::optional<std::uint64_t> maxBodyBytes_;
+    Redirects redirects_ = Redirects::Any;
+    bool redirectRefused_ = false;
     bool bodyTooLarge_ = false;
     std::filesystem::path downloadPath_;
     DownloadFile downloadFile_;

@@ -1,6 +1,7 @@
 #include "engine/services/RemoteConfigService.h"
 
 #include "engine/debug/Log.h"
+#include "engine/net/UrlOrigin.h"
 #include "engine/net/WebRequest.h"
 #include "engine/res/BoundedJson.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -74,8 +75,14 @@ void RemoteConfigService::Fetch() {
 Routine RemoteConfigService::FetchRoutine(std::uint64_t generation, std::string source) {
     std::optional<std::string> body;
     std::string error;
-    if (IsHttpSource(source)) {
+    if (IsHttpSource(source) && !net::IsSecureOrLoopback(source)) {
+        // The values name the catalogue and bundle addresses and every coin amount: a plain
+        // answer from elsewhere could be anyone's.
+        co_await NextFrame{};
+        error = "refused the source (https, or http on 127.0.0.1 or localhost only)";
+    } else if (IsHttpSource(source)) {
         auto request = net::WebRequest::Get(source);
+        request->SetRedirects(net::WebRequest::Redirects::SecureOrLoopback);
         // Past the deadline or the cap the fetch fails like any other, and the kept copy is used.
         request->SetLimits(limits_);
         request->Send();

@@ -7,7 +7,9 @@
 // file is read on a later frame, so that readers see the same "not ready yet, ready later"
 // sequence as with a real network. The last good answer is kept in the data folder; when a fetch
 // fails, that copy is loaded instead, so a launch without network still has the previous run's
-// values. Main thread only.
+// values. An HTTP source must be https, or http on 127.0.0.1 or localhost, and so must every
+// address it redirects to; another one is refused like a failed fetch (logged, the kept copy
+// used). Main thread only.
 
 #include "engine/core/Signal.h"
 #include "engine/net/RequestLimits.h"

@@ -81,6 +81,7 @@ std::string ReceivedRequest::Header(std::string_view name) const {
 struct HttpTestServer::Impl {
     httplib::Server server;
     std::thread thread;
+    std::string address;
     int port = 0;
 
     mutable std::mutex mutex;
@@ -167,8 +168,9 @@ struct HttpTestServer::Impl {
     }
 };
 
-HttpTestServer::HttpTestServer() : impl_(std::make_unique<Impl>()) {
+HttpTestServer::HttpTestServer(std::string address) : impl_(std::make_unique<Impl>()) {
     Impl& impl = *impl_;
+    impl.address = std::move(address);
     // One request per connection and short socket time-outs keep stop() from waiting on idle
     // keep-alive connections.
     impl.server.set_keep_alive_max_count(1);
@@ -183,8 +185,8 @@ HttpTestServer::HttpTestServer() : impl_(std::make_unique<Impl>()) {
     impl.server.Patch(".*", serve);
     impl.server.Options(".*", serve);
 
-    impl.port = impl.server.bind_to_any_port("127.0.0.1");
-    if (impl.port <= 0) throw std::runtime_error("HttpTestServer: cannot bind to 127.0.0.1");
+    impl.port = impl.server.bind_to_any_port(impl.address);
+    if (impl.port <= 0) throw std::runtime_error("HttpTestServer: cannot bind to " + impl.address);
     impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
     auto deadline = std::chrono::steady_clock::now() + kStartCap;
     while (!impl.server.is_running() && std::chrono::steady_clock::now() < deadline)
@@ -211,7 +213,7 @@ void HttpTestServer::Route(std::string path, Handler handler) {
 }
 
 std::string HttpTestServer::BaseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(impl_->port);
+    return "http://" + impl_->address + ":" + std::to_string(impl_->port);
 }
 
 std::string HttpTestServer::Url(std::string_view path) const {

@@ -91,14 +91,15 @@ struct ReceivedRequest {
     std::string Header(std::string_view name) const;
 };
 
-/// A cpp-httplib server on 127.0.0.1 at an ephemeral port.
+/// A cpp-httplib server on a loopback address at an ephemeral port.
 class HttpTestServer {
 public:
     /// A handler computing the answer from the request (runs on the server's thread).
     using Handler = std::function<Response(const ReceivedRequest&)>;
 
-    /// Starts listening; the server is ready when the constructor returns.
-    HttpTestServer();
+    /// Starts listening on the loopback address (127.0.0.2 and up stand in for a host other than
+    /// 127.0.0.1 and localhost); the server is ready when the constructor returns.
+    explicit HttpTestServer(std::string address = "127.0.0.1");
     /// Stops the server, cutting short any delayed answer, and joins its thread.
     ~HttpTestServer();
     HttpTestServer(const HttpTestServer&) = delete;
@@ -109,7 +110,7 @@ public:
     /// Answers every method on this exact path with what the handler returns.
     void Route(std::string path, Handler handler);
 
-    /// "http://127.0.0.1:<port>".
+    /// "http://<address>:<port>".
     std::string BaseUrl() const;
     /// BaseUrl() followed by the path ("/x").
     std::string Url(std::string_view path) const;

@@ -1,6 +1,7 @@
 #include "game/online/backend/BackendSettings.h"
 
 #include "engine/debug/Log.h"
+#include "engine/net/UrlOrigin.h"
 
 #include <cstdlib>
 #include <optional>
@@ -28,13 +29,8 @@ BackendSettings Checked(BackendSettings s) {
 } // namespace
 
 bool BackendSettings::IsAllowedHost(std::string_view address) {
-    if (address.starts_with("https://")) return address.size() > 8;
-    for (std::string_view loopback : {"http://127.0.0.1", "http://localhost"}) {
-        if (!address.starts_with(loopback)) continue;
-        std::string_view rest = address.substr(loopback.size());
-        if (rest.empty() || rest.front() == ':' || rest.front() == '/') return true;
-    }
-    return false;
+    // The host as curl will connect to it: "http://localhost:@elsewhere" goes to elsewhere.
+    return engine::net::IsSecureOrLoopback(address);
 }
 
 const BackendSettings& BackendSettings::Current() {

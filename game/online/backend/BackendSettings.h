@@ -23,7 +23,8 @@ struct BackendSettings {
     static const BackendSettings& Current();
     /// Replaces the settings in use (a refused host is logged and left empty).
     static void Set(BackendSettings settings);
-    /// True for an https address, or an http one whose host is 127.0.0.1 or localhost.
+    /// True for an https address, or an http one whose host is 127.0.0.1 or localhost (the host
+    /// as curl reads the address, not a prefix of its text).
     static bool IsAllowedHost(std::string_view address);
 };
 

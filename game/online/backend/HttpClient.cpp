@@ -17,6 +17,9 @@ namespace {
 std::shared_ptr<net::WebRequest> Prepare(std::shared_ptr<net::WebRequest> request, const TextPairs& headers,
                                          net::RequestKind kind) {
     for (const auto& [name, value] : headers) request->SetRequestHeader(name, value);
+    // Callers' headers carry the backend's tokens, and curl would send them on to whatever host a
+    // redirect names.
+    if (!headers.empty()) request->SetRedirects(net::WebRequest::Redirects::SameOrigin);
     request->SetTimeout(HttpClient::idleTimeoutSeconds);
     request->SetLimits(net::LimitsFor(kind));
     return request;

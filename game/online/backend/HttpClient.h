@@ -5,7 +5,10 @@
 // response: error statuses, truncated or unreadable answers and time-outs are RequestErrors, so no
 // caller ever keeps an error page. Dropping the routine early aborts the request.
 //
-// Bodies and header values never reach the log: they may carry e-mail addresses and tokens.
+// Bodies and header values never reach the log: they may carry e-mail addresses and tokens. A
+// request with headers of its caller (every POST, and every call that sends a token) follows
+// redirects only within its own scheme, host and port, so a token never leaves for another host
+// or over a plain connection.
 #include "engine/net/RequestLimits.h"
 #include "engine/routine/Routine.h"
 

@@ -186,6 +186,45 @@ TEST_F(RemoteConfigServiceTest, EveryFaultModeFallsBackToTheKeptCopyOrStaysNotRe
     }
 }
 
+TEST_F(RemoteConfigServiceTest, APlainAnswerFromAnotherHostIsRefusedAndTheKeptValuesStay) {
+    HttpTestServer loopback;
+    loopback.Route("/config.json", Response::Json(R"({"K": "kept"})"));
+    // 127.0.0.2 stands in for a host other than 127.0.0.1 and localhost.
+    HttpTestServer elsewhere("127.0.0.2");
+    elsewhere.Route("/config.json", Response::Json(R"({"K": "planted"})"));
+    Response redirect = Response::Status(302);
+    redirect.headers = {{"Location", elsewhere.Url("/config.json")}};
+    loopback.Route("/moved.json", redirect);
+    service().SetSource(loopback.Url("/config.json"));
+    FetchToEnd();
+    ASSERT_EQ(service().GetValue("K"), "kept");
+
+    const std::string hostAndPort = "127.0.0.2:" + std::to_string(elsewhere.Port());
+    const std::string refused[] = {
+        elsewhere.Url("/config.json"),
+        "http://localhost:@" + hostAndPort + "/config.json",
+        "http://127.0.0.1:80@" + hostAndPort + "/config.json",
+        loopback.Url("/moved.json"),
+    };
+    for (const std::string& source : refused) {
+        SCOPED_TRACE(source);
+        service().Reset(); // a new process: the kept copy on disk
+        service().SetSource(source);
+        FetchToEnd();
+        ASSERT_TRUE(service().IsReady());
+        EXPECT_TRUE(service().IsFromCache());
+        EXPECT_EQ(service().GetValue("K"), "kept");
+        EXPECT_EQ(engine::store::ReadTextFile(KeptCopy()), R"({"K": "kept"})");
+    }
+    EXPECT_TRUE(elsewhere.Requests().empty());
+
+    // Within one run the values already loaded stay in use.
+    service().SetSource(elsewhere.Url("/config.json"));
+    FetchToEnd();
+    EXPECT_EQ(service().GetValue("K"), "kept");
+    EXPECT_TRUE(elsewhere.Requests().empty());
+}
+
 TEST_F(RemoteConfigServiceTest, FetchWhileFetchingSendsOneRequest) {
     HttpTestServer server;
     server.Route("/config.json", Response::Slow(200ms, R"({"K": "v"})"));

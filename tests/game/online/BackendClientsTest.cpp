@@ -7,8 +7,13 @@
 #include "game/online/backend/BackendSettings.h"
 #include "support/HttpTestServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 using namespace game;
@@ -155,6 +160,121 @@ TEST_F(BackendClientsTest, NothingLeavesWhileCallsAreOff) {
     EXPECT_FALSE(Settled());
 }
 
+// A port that takes connections and never answers: whether anything tried to reach it.
+class SilentPort {
+public:
+    SilentPort() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(fd_, 8) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("SilentPort: cannot listen");
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentPort() { ::close(fd_); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+    int Port() const { return port_; }
+    bool Reached() const {
+        const int connection = ::accept(fd_, nullptr, nullptr);
+        if (connection >= 0) ::close(connection);
+        return connection >= 0;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST_F(BackendClientsTest, ATokenFollowsARedirectOnlyWithinItsOwnSchemeHostAndPort) {
+    // A refused redirect must not wait out a TLS greeting the plain server never gives.
+    HttpClient::idleTimeoutSeconds = 2;
+    test::HttpTestServer other;
+    SilentPort tls;
+    const std::string port = std::to_string(server.Port());
+    const std::string answer = R"({"gameMode":3,"topPlayers":[],"success":true})";
+    server.Route("/moved/", test::Response::Json(answer));
+    other.Route("/moved/", test::Response::Json(answer));
+    struct Row {
+        const char* name;
+        bool post;
+        std::string location;
+        bool followed;
+    } rows[] = {
+        {"a path of its own", false, "/moved/", true},
+        {"its own address in full, a POST", true, server.Url("/moved/"), true},
+        {"localhost for 127.0.0.1", false, "http://localhost:" + port + "/moved/", false},
+        {"localhost for 127.0.0.1, a POST", true, "http://localhost:" + port + "/moved/", false},
+        {"another port", false, other.Url("/moved/"), false},
+        {"https on the same host and port", false, "https://127.0.0.1:" + port + "/moved/", false},
+        {"https elsewhere", true, "https://127.0.0.1:" + std::to_string(tls.Port()) + "/moved/", false},
+    };
+    auto tokensAtTarget = [&] {
+        int n = 0;
+        for (const auto* at : {&server, &other})
+            for (const auto& r : at->Requests()) n += r.path == "/moved/" && !r.Header("cloudToken").empty();
+        return n;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::Response redirect = test::Response::Status(307);
+        redirect.headers = {{"Location", row.location}};
+        server.Route("/leaderboard/", redirect);
+        server.Route("/leaderboard/player", redirect);
+        successes = failures = 0;
+        const int tokensBefore = tokensAtTarget();
+        if (row.post) {
+            PostGameModeScoreRequest score;
+            score.gameModeName = "FreePlay";
+            score.score = 10;
+            Clients().GetLeaderboardClient().PostGameModeScore(
+                score, [&](const PostGameModeScoreResponse&) { ++successes; }, Failed());
+        } else {
+            Clients().GetLeaderboardClient().GetGameModeLeaderboard(
+                {}, [&](const GetGameModeLeaderboardResponse&) { ++successes; }, Failed());
+        }
+        ASSERT_TRUE(FramesUntil([&] { return Settled(); }));
+        EXPECT_EQ(successes, row.followed ? 1 : 0);
+        EXPECT_EQ(tokensAtTarget() - tokensBefore, row.followed ? 1 : 0);
+        EXPECT_FALSE(tls.Reached());
+    }
+    HttpClient::idleTimeoutSeconds = HttpClient::IDLE_TIMEOUT_SECONDS;
+}
+
+TEST_F(BackendClientsTest, AHostBehindUserInfoIsNotLoopback) {
+    // 127.0.0.2 stands in for a host other than 127.0.0.1 and localhost.
+    test::HttpTestServer elsewhere("127.0.0.2");
+    const std::string board = R"({"gameMode":3,"topPlayers":[]})";
+    elsewhere.Route("/leaderboard/", test::Response::Json(board));
+    server.Route("/leaderboard/", test::Response::Json(board));
+    const std::string hostAndPort = "127.0.0.2:" + std::to_string(elsewhere.Port());
+    const struct Row {
+        std::string host;
+        bool sends;
+    } rows[] = {
+        {"http://localhost:@" + hostAndPort, false},
+        {"http://127.0.0.1:@" + hostAndPort, false},
+        {"http://127.0.0.1:8088@" + hostAndPort, false},
+        {"http://localhost:" + std::to_string(server.Port()), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.host);
+        BackendSettings::Set({row.host, "shared-token-1", "supporter-token-2"});
+        successes = failures = 0;
+        Clients().GetLeaderboardClient().GetGameModeLeaderboard(
+            {}, [&](const GetGameModeLeaderboardResponse&) { ++successes; }, Failed());
+        EXPECT_EQ(FramesUntil([&] { return Settled(); }, std::chrono::milliseconds(row.sends ? 15000 : 500)),
+                  row.sends);
+        EXPECT_EQ(successes, row.sends ? 1 : 0);
+        EXPECT_TRUE(elsewhere.Requests().empty());
+    }
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests().front().Header("cloudToken"), "shared-token-1");
+}
+
 TEST(BackendSettingsHost, OnlyHttpsOrLoopback) {
     EXPECT_TRUE(BackendSettings::IsAllowedHost("https://functions.example"));
     EXPECT_TRUE(BackendSettings::IsAllowedHost("http://127.0.0.1:8088"));
@@ -162,6 +282,8 @@ TEST(BackendSettingsHost, OnlyHttpsOrLoopback) {
     EXPECT_FALSE(BackendSettings::IsAllowedHost("http://functions.example"));
     EXPECT_FALSE(BackendSettings::IsAllowedHost("http://127.0.0.1.evil.example"));
     EXPECT_FALSE(BackendSettings::IsAllowedHost("ftp://127.0.0.1"));
+    EXPECT_FALSE(BackendSettings::IsAllowedHost("http://localhost:@192.0.2.2:8088"));
+    EXPECT_FALSE(BackendSettings::IsAllowedHost("https://"));
 }
 
 } // namespace
