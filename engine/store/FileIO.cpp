@@ -41,8 +41,9 @@ std::optional<std::string> ReadTextFile(const fs::path& path, std::string* reaso
         if (reason) *reason = std::move(why);
         return std::nullopt;
     };
-    // Not blocking: opening a FIFO for reading would wait for a writer that may never come.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Not blocking: opening a FIFO for reading would wait for a writer that may never come (and a
+    // terminal is not to become this process's own).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return fail(ErrnoText());
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
