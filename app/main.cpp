@@ -1,5 +1,7 @@
 // Command line, engine start-up and the first scene.
 
+#include "RunLength.h"
+#include "TodayOption.h"
 #include "engine/audio/AudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -8,11 +10,14 @@
 #include "engine/gfx/Capture.h"
 #include "engine/gfx/EventPump.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/net/WebRequestPump.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/JsonLinesAnalyticsSink.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FileIO.h"
+#include "engine/store/OutputTemporaries.h"
+#include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/text/StringUtils.h"
@@ -26,10 +31,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 volatile std::sig_atomic_t gInterrupted = 0;
@@ -116,7 +121,8 @@ int main(int argc, char** argv) {
     app.add_flag("--botplay", opt.song.botplay, "The song plays itself and records no score");
     app.add_flag("--story", opt.song.story, "With --song: play it in story mode (its week, then the next)");
     app.add_option("--today", opt.today,
-                   "Run as if today were this date (YYYY-MM-DD); the clock runs on from there");
+                   "Run as if today were this date (YYYY-MM-DD, " + std::string(commandline::TODAY_FIRST) +
+                       " to " + std::string(commandline::TODAY_LAST) + "); the clock runs on from there");
     app.add_option("--result-json", opt.resultJson,
                    "Write the result record of each song played to this file");
     app.add_option(
@@ -137,9 +143,10 @@ int main(int argc, char** argv) {
     opt.song.resultJson = opt.resultJson;
     opt.song.touches = opt.touches;
     // A headless run with nothing to end it would spin unseen: without a song it plays a demo.
-    // A menu script ends the run itself (quit, quit-on-result); the cap only guards a script that never does.
-    if (opt.headless && opt.frames == 0 && !opt.uiScript.empty()) opt.frames = 60LL * 60 * 30;
-    if (opt.headless && opt.frames == 0 && opt.song.songId.empty()) {
+    // A menu script ends the run itself (quit, quit-on-result); the guard only stops a script that never
+    // does.
+    bool guarded = opt.headless && opt.frames == 0 && !opt.uiScript.empty();
+    if (opt.headless && opt.frames == 0 && !guarded && opt.song.songId.empty()) {
         if (sceneOption->count() > 0) {
             std::fprintf(stderr,
                          "error: a headless run of scene '%s' never ends by itself: give --frames N\n",
@@ -150,24 +157,21 @@ int main(int argc, char** argv) {
     }
     // A headless song run ends at its result; a window run stays for the player.
     opt.song.stopOnResult = opt.headless && (!opt.song.songId.empty() || opt.song.demo);
-    // A headless song run that never reaches its result must still end: 30 minutes of game time.
-    if (opt.song.stopOnResult && opt.frames == 0) opt.frames = 60LL * 60 * 30;
+    // A headless song run that never reaches its result must still end.
+    guarded = guarded || (opt.song.stopOnResult && opt.frames == 0);
+    constexpr double GUARD_SECONDS = 30 * 60;
+    commandline::RunLength length =
+        guarded ? commandline::RunLength::Guard(GUARD_SECONDS) : commandline::RunLength::Frames(opt.frames);
 
     if (!opt.today.empty()) {
-        // Noon of that day, so that a run near midnight stays on the day asked for.
-        std::tm day{};
-        char tail = 0;
-        if (std::sscanf(opt.today.c_str(), "%4d-%2d-%2d%c", &day.tm_year, &day.tm_mon, &day.tm_mday, &tail) !=
-                3 ||
-            day.tm_mon < 1 || day.tm_mon > 12 || day.tm_mday < 1 || day.tm_mday > 31) {
-            std::fprintf(stderr, "error: --today '%s' is not a date YYYY-MM-DD\n", opt.today.c_str());
+        const auto today = commandline::ParseToday(opt.today);
+        if (!today) {
+            std::fprintf(stderr, "error: --today '%s' is not a real date YYYY-MM-DD from %s to %s\n",
+                         opt.today.c_str(), std::string(commandline::TODAY_FIRST).c_str(),
+                         std::string(commandline::TODAY_LAST).c_str());
             return 2;
         }
-        day.tm_year -= 1900;
-        day.tm_mon -= 1;
-        day.tm_hour = 12;
-        day.tm_isdst = -1;
-        engine::WallClock::Set(std::chrono::system_clock::from_time_t(std::mktime(&day)), false);
+        engine::WallClock::Set(*today, false);
     }
     if (opt.song.story && opt.song.songId.empty()) {
         std::fprintf(stderr, "error: --story needs --song\n");
@@ -185,13 +189,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: cannot use data folder '%s': %s\n", dataDir.c_str(), problem.c_str());
         return 2;
     }
+    std::vector<std::filesystem::path> outputs;
     for (const std::string* output : {&opt.resultJson, &opt.screenshot, &opt.audioOut}) {
-        const std::string problem = output->empty() ? "" : engine::store::OutputPathProblem(*output);
+        if (output->empty()) continue;
+        const std::string problem = engine::store::OutputPathProblem(*output);
         if (!problem.empty()) {
             std::fprintf(stderr, "error: cannot write '%s': %s\n", output->c_str(), problem.c_str());
             return 2;
         }
+        outputs.emplace_back(*output);
     }
+    // A run killed while writing an output leaves its temporary file; a long capture's is large.
+    engine::store::ClearAbandonedOutputTemporaries(outputs);
 
     game::RegisterGameScenes();
     if (!engine::SceneManager::IsRegistered(opt.scene)) {
@@ -210,7 +219,7 @@ int main(int argc, char** argv) {
     engine::InstallStandardSystems();
     engine::gfx::GraphicsConfig graphics;
     graphics.screenshotPath = opt.screenshot;
-    graphics.lastFrame = opt.frames;
+    graphics.lastFrame = length.LastFrameForCapture();
     engine::gfx::Graphics::Install(graphics);
     engine::services::Analytics::AddSink(std::make_shared<engine::services::JsonLinesAnalyticsSink>());
     if (!opt.headless) engine::audio::AudioService::OpenDeviceInBackground();
@@ -250,10 +259,14 @@ int main(int argc, char** argv) {
     }
 
     long long ran = 0;
-    while (!gInterrupted && !eng.stopRequested() && (opt.frames == 0 || ran < opt.frames)) {
+    auto& requests = engine::net::WebRequestPump::Instance();
+    while (!gInterrupted && !eng.stopRequested() && !length.Over()) {
         auto start = std::chrono::steady_clock::now();
+        const bool requestsBefore = requests.ActiveCount() > 0;
         eng.Step();
         ++ran;
+        length.Count(std::chrono::steady_clock::now() - start, engine::Time::unscaledDeltaTime(),
+                     requestsBefore || requests.ActiveCount() > 0);
         // Printed as it happens, so that start-up can be timed from outside (bench/startup_run.sh).
         if (ran == 1 && !opt.headless) {
             std::printf("first frame drawn\n");

@@ -95,8 +95,9 @@ Routine RemoteConfigService::FetchRoutine(std::uint64_t generation, std::string 
             error = request->error();
     } else {
         co_await NextFrame{};
-        body = store::ReadTextFile(source);
-        if (!body) error = "the file cannot be read";
+        std::string why;
+        body = store::ReadTextFile(source, &why);
+        if (!body) error = "the file cannot be read: " + why;
     }
     if (generation != generation_) co_return; // Reset came first
     Complete(body, error);

@@ -1,14 +1,12 @@
 #include "engine/store/FileIO.h"
 
 #include "engine/debug/Log.h"
+#include "engine/store/OutputTemporaries.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,27 +30,42 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// A fresh file from a mkstemps pattern ending in `suffix`; its path, or empty with errno set.
-fs::path MakeTemporary(const std::string& prefix, const char* suffix) {
-    std::string pattern = prefix + ".XXXXXX" + suffix;
-    int fd = ::mkstemps(pattern.data(), static_cast<int>(std::strlen(suffix)));
-    if (fd < 0) return {};
-    ::fchmod(fd, 0644);
-    ::close(fd);
-    return fs::path(pattern);
-}
-
 fs::path ParentOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
 } // namespace
 
-std::optional<std::string> ReadTextFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+std::optional<std::string> ReadTextFile(const fs::path& path, std::string* reason) {
+    auto fail = [reason](std::string why) -> std::optional<std::string> {
+        if (reason) *reason = std::move(why);
+        return std::nullopt;
+    };
+    // Not blocking: opening a FIFO for reading would wait for a writer that may never come (and a
+    // terminal is not to become this process's own).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail(ErrnoText());
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const std::string why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+        ::close(fd);
+        return fail(why);
+    }
+    std::string text;
+    if (st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const std::string why = ErrnoText();
+            ::close(fd);
+            return fail(why);
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
     return text;
 }
 
@@ -136,14 +149,9 @@ bool OutputFile::Begin(const fs::path& target) {
             return false;
         }
     }
-    if (writeThrough_) {
-        std::error_code ec;
-        fs::path folder = fs::temp_directory_path(ec);
-        if (ec) folder = "/tmp";
-        temp_ = MakeTemporary((folder / "ostrebay-output").string(), ".tmp");
-    } else {
-        temp_ = MakeTemporary(target.string(), ".tmp");
-    }
+    const OutputTemporary temporary = CreateOutputTemporary(target, writeThrough_);
+    temp_ = temporary.path;
+    lockFd_ = temporary.lockFd;
     if (temp_.empty()) {
         error_ = "no temporary file: " + ErrnoText();
         return false;
@@ -172,6 +180,7 @@ bool OutputFile::Commit() {
             return false;
         }
         temp_.clear();
+        ReleaseLock();
         // Without this the rename itself may be lost on power loss, leaving the old file.
         SyncFolder(ParentOf(target_));
         return true;
@@ -210,9 +219,14 @@ bool OutputFile::Commit() {
 }
 
 void OutputFile::Discard() {
-    if (temp_.empty()) return;
-    ::unlink(temp_.c_str());
+    if (!temp_.empty()) ::unlink(temp_.c_str());
     temp_.clear();
+    ReleaseLock();
+}
+
+void OutputFile::ReleaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 bool WriteFileAtomic(const fs::path& path, std::string_view bytes, std::string* reason) {

@@ -16,8 +16,9 @@
 
 namespace engine::store {
 
-/// Reads a whole file as text; empty optional when it cannot be read.
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+/// Reads a whole regular file as text; empty optional when it cannot be read or is something else
+/// (a folder, a FIFO, a device), with `reason` (when given) saying why.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::string* reason = nullptr);
 /// Reads a whole file as bytes; empty optional when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadBinaryFile(const std::filesystem::path& path);
 /// Replaces the file with the given bytes (parent folders created), or writes them through to a
@@ -37,7 +38,9 @@ std::string OutputPathProblem(const std::filesystem::path& path);
 bool IsTemporaryFileName(std::string_view fileName);
 
 /// An output produced under a temporary name by a writer that wants a path of its own (an image or
-/// sound library), then put in place as WriteFileAtomic does.
+/// sound library), then put in place as WriteFileAtomic does. The temporary file is locked while it
+/// is written, so that a start sweeping what killed runs left (ClearAbandonedOutputTemporaries)
+/// keeps it.
 class OutputFile {
 public:
     OutputFile() = default;
@@ -61,8 +64,11 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    void ReleaseLock();
+
     std::filesystem::path target_;
     std::filesystem::path temp_;
+    int lockFd_ = -1; // held while temp_ is being written (see OutputTemporaries.h)
     bool writeThrough_ = false;
     std::string error_;
 };

@@ -98,9 +98,10 @@ std::string SongIds(const LevelController& level) {
 // The timeline, or null with every bad line reported: a run must not play half a script.
 std::shared_ptr<engine::input::ScriptedInput>
 LoadTouches(const std::filesystem::path& file, std::vector<PlayCommand>& commands, std::string* error) {
-    const std::optional<std::string> text = engine::store::ReadTextFile(file);
+    std::string why;
+    const std::optional<std::string> text = engine::store::ReadTextFile(file, &why);
     if (!text) {
-        Fail(error, fmt::format("cannot read the touch timeline {}", file.string()));
+        Fail(error, fmt::format("cannot read the touch timeline {}: {}", file.string(), why));
         return nullptr;
     }
     std::vector<PlayCommandError> badCommands;

@@ -102,9 +102,10 @@ bool ParseUiScript(std::string_view text, UiScriptProgram& program, std::string&
 }
 
 bool StartUiScript(const std::filesystem::path& file, std::string& error) {
-    const std::optional<std::string> text = engine::store::ReadTextFile(file);
+    std::string why;
+    const std::optional<std::string> text = engine::store::ReadTextFile(file, &why);
     if (!text) {
-        error = "cannot read the ui script '" + file.string() + "'";
+        error = "cannot read the ui script '" + file.string() + "': " + why;
         return false;
     }
     UiScriptProgram program;

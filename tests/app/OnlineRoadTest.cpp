@@ -52,8 +52,10 @@ protected:
             const std::string out = (dir / "server.log").string();
             freopen(out.c_str(), "w", stdout);
             const std::string portFile = (dir / "port").string();
+            const std::string kbps = std::to_string(throttleKbps);
             execl(OSTREBAY_CONTENTSERVER, OSTREBAY_CONTENTSERVER, "--content", OSTREBAY_DEMO_CONTENT,
-                  "--port", "0", "--port-file", portFile.c_str(), static_cast<char*>(nullptr));
+                  "--port", "0", "--port-file", portFile.c_str(), "--throttle-kbps", kbps.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         for (int i = 0; i < 200 && port.empty(); ++i) {
@@ -85,6 +87,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     }
     std::string ServerLog() const { return ReadAll(dir / "server.log"); }
+    int throttleKbps = 0; ///< pace of the server's files (0: full speed)
     fs::path dir;
     pid_t server = -1;
     std::string port;
@@ -139,6 +142,30 @@ TEST_F(OnlineRoadTest, ASongThatIsNotPackagedIsDownloadedPlayedAndThenPlayedFrom
         EXPECT_FALSE(HoldsEmailAddress(log)) << run;
     }
     EXPECT_EQ(served.find(SHARED_TOKEN), std::string::npos);
+}
+
+// A headless run waits for a slow download as long as it takes: its frames pass in microseconds
+// while the bytes come in, and a guard counting frames ended the run before the song could play.
+class SlowOnlineRoadTest : public OnlineRoadTest {
+protected:
+    void SetUp() override {
+        throttleKbps = SLOW_KBPS;
+        OnlineRoadTest::SetUp();
+    }
+    static constexpr int SLOW_KBPS = 32;
+};
+
+TEST_F(SlowOnlineRoadTest, ASlowDownloadIsWaitedForAndTheSongPlays) {
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(RunGame("slow"), 0) << ReadAll(dir / "slow.log");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const auto result = nlohmann::json::parse(ReadAll(dir / "slow.json"), nullptr, false);
+    ASSERT_TRUE(result.is_object()) << ReadAll(dir / "slow.log");
+    EXPECT_EQ(result["songId"], "river-lights");
+    // The bundle alone took this long: the wait was real, not a fast server's.
+    const auto bundle =
+        fs::file_size(fs::path(OSTREBAY_DEMO_CONTENT) / "files" / "bundles" / "river-lights.zip");
+    EXPECT_GT(seconds, static_cast<double>(bundle) / (SLOW_KBPS * 1024.0));
 }
 
 } // namespace
