@@ -125,8 +125,12 @@ void GameController::AwardSongCoinBonus(GameResultType result) {
         hand->coinBonus = 0;
         return;
     }
-    hand->coinBonus = ComputeCoinBonus(result);
-    PlayerDataStore::AddPlayerCoin(hand->coinBonus);
+    // The record tells what the balance really gained: a song never takes coins, and a grant the
+    // balance cannot hold whole is reported as far as it went.
+    const int bonus = ComputeCoinBonus(result);
+    const int before = PlayerDataStore::GetPlayerCoin();
+    if (bonus > 0) PlayerDataStore::AddPlayerCoin(bonus);
+    hand->coinBonus = PlayerDataStore::GetPlayerCoin() - before;
     RollGachaRewards(result);
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/config/ConfigValueParse.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <type_traits>
 #include <variant>
@@ -15,11 +16,30 @@ namespace {
 using FieldRef = std::variant<int*, float*, bool*, std::string*, ConfigColor*, std::vector<std::string>*>;
 using FieldValue = std::variant<int, float, bool, std::string, ConfigColor, std::vector<std::string>>;
 
+// The values a numeric field accepts, both ends included.
+struct Bounds {
+    double low;
+    double high;
+};
+
 struct Entry {
     ConfigFieldInfo info;
     FieldRef ref;
     FieldValue initial;
+    std::optional<Bounds> bounds;
 };
+
+// The ranges of the remote value families. A value outside them does not tune the game but breaks
+// it (a zero box size divides the score by zero, a far line or a huge wait never lets a song end, a
+// negative coin amount takes coins), so it is refused and the field keeps its value.
+constexpr Bounds kBoxSize{0.25, 8.0};       // world units
+constexpr Bounds kScrollSpeed{1.0, 25.0};   // world units per second
+constexpr Bounds kCameraWidth{1.0, 32.0};   // world units
+constexpr Bounds kLinePosition{-4.25, 4.5}; // world y: lower, the line leaves the view and notes go unjudged
+constexpr Bounds kWaitSeconds{0.0, 30.0};   // waits and lengths of screen and play routines
+constexpr Bounds kExcerptSeconds{1.0, 600.0};              // stretches of a song the short modes play
+constexpr Bounds kOffsetSeconds{-2.0, 2.0};                // shifts of the note clock against the music
+constexpr Bounds kCoins{0.0, GameConfig::MAX_COIN_AMOUNT}; // prices, bonuses and grants
 
 template <class T>
 constexpr ConfigFieldType TypeOf() {
@@ -38,11 +58,13 @@ constexpr ConfigFieldType TypeOf() {
 }
 
 template <class T>
-Entry MakeEntry(std::string_view name, std::string_view key, T& field) {
-    return Entry{ConfigFieldInfo{name, key, TypeOf<T>()}, FieldRef{&field}, FieldValue{field}};
+Entry MakeEntry(std::string_view name, std::string_view key, T& field,
+                std::optional<Bounds> bounds = std::nullopt) {
+    return Entry{ConfigFieldInfo{name, key, TypeOf<T>()}, FieldRef{&field}, FieldValue{field}, bounds};
 }
 
 #define CONFIG_FIELD(NAME, KEY) MakeEntry(#NAME, KEY, GameConfig::NAME)
+#define CONFIG_RANGED(NAME, KEY, BOUNDS) MakeEntry(#NAME, KEY, GameConfig::NAME, BOUNDS)
 
 struct Registry {
     std::vector<Entry> entries;
@@ -55,38 +77,38 @@ Registry& TheRegistry() {
     static Registry registry = [] {
         Registry r;
         r.entries = {
-            CONFIG_FIELD(MUSIC_TIME_OFFSET, "DTPMUSIC"),
-            CONFIG_FIELD(DEFAULT_TIME_OFFSET, "DTCDEF"),
-            CONFIG_FIELD(BASE_BOX_SPEED, "DBSPEED"),
-            CONFIG_FIELD(BOX_SIZE, "DBSIZE"),
+            CONFIG_RANGED(MUSIC_TIME_OFFSET, "DTPMUSIC", kOffsetSeconds),
+            CONFIG_RANGED(DEFAULT_TIME_OFFSET, "DTCDEF", kOffsetSeconds),
+            CONFIG_RANGED(BASE_BOX_SPEED, "DBSPEED", kScrollSpeed),
+            CONFIG_RANGED(BOX_SIZE, "DBSIZE", kBoxSize),
             CONFIG_FIELD(OUT_BOX_RANGE, "OBOXT"),
             CONFIG_FIELD(MAX_MATCH_AREA, "MAXMTTAREA"),
             CONFIG_FIELD(MAX_HOLD_LENGTH_COUNT, "MAXHLNC"),
             CONFIG_FIELD(MIN_TIME_SAME_LANE, "TIMEB2NCI"),
             CONFIG_FIELD(MIN_TIME_SHOW_OP_NOTE, "MINTSOAMN"),
             CONFIG_FIELD(IS_SHOW_OP_NOTE_IN_TUTORIAL, "ISOPNINTU"),
-            CONFIG_FIELD(LINE_POSITION_Y, "LINEPOSY"),
-            CONFIG_FIELD(LINE_POSITION_Y_HIGH, "LINEPOSYHI"),
-            CONFIG_FIELD(LINE_POSITION_Y_LOW, "LINEPOSYLOW"),
+            CONFIG_RANGED(LINE_POSITION_Y, "LINEPOSY", kLinePosition),
+            CONFIG_RANGED(LINE_POSITION_Y_HIGH, "LINEPOSYHI", kLinePosition),
+            CONFIG_RANGED(LINE_POSITION_Y_LOW, "LINEPOSYLOW", kLinePosition),
             CONFIG_FIELD(LANDSCAPE_LINE_POSITION_Y, ""),
-            CONFIG_FIELD(SECOND_LINE_POSITION_Y, "PLINEPOSY"),
-            CONFIG_FIELD(DUEL_LINE_POSITION_Y, "TFLINEPY"),
+            CONFIG_RANGED(SECOND_LINE_POSITION_Y, "PLINEPOSY", kLinePosition),
+            CONFIG_RANGED(DUEL_LINE_POSITION_Y, "TFLINEPY", kLinePosition),
             CONFIG_FIELD(SHOOTING_LINE_POSITION_Y, ""),
             CONFIG_FIELD(DEFAULT_TAP_AREA_POSITION, "TAPPOSSET"),
             CONFIG_FIELD(DEFAULT_NOTE_DIRECTION, ""),
             CONFIG_FIELD(IS_AUTO_PLAY, ""),
-            CONFIG_FIELD(MIN_TIME_CHANGE_FOCUS, "MINTCF"),
-            CONFIG_FIELD(DUEL_MIN_TIME_CHANGE_FOCUS, "TFMINTCF"),
+            CONFIG_RANGED(MIN_TIME_CHANGE_FOCUS, "MINTCF", kWaitSeconds),
+            CONFIG_RANGED(DUEL_MIN_TIME_CHANGE_FOCUS, "TFMINTCF", kWaitSeconds),
             CONFIG_FIELD(DUEL_MIN_DISTANCE_CHANGE_FOCUS, "TFMINDCF"),
             CONFIG_FIELD(FOCUS_SWITCH_BEATS, "NUMBCFCHAR"),
             CONFIG_FIELD(MAX_CAMERA_ASPECT, ""),
-            CONFIG_FIELD(CAMERA_DEFAULT_WIDTH, "CAMDEFWITH"),
+            CONFIG_RANGED(CAMERA_DEFAULT_WIDTH, "CAMDEFWITH", kCameraWidth),
             CONFIG_FIELD(VOICE_BPM_DELTA_BEFORE, "VOICEBEFORE"),
             CONFIG_FIELD(VOICE_BPM_DELTA_AFTER, "VOICEAFTER"),
             CONFIG_FIELD(IS_SHOW_CHARACTER, "ISSHOWCHAR"),
             CONFIG_FIELD(INTRO_ANIMATION_ALL_MODES, "ISASEIF"),
-            CONFIG_FIELD(ANIMATION_DELAY, "ANIMTIME"),
-            CONFIG_FIELD(TIME_VIDEO_LOAD, "TIMEYTLOAD"),
+            CONFIG_RANGED(ANIMATION_DELAY, "ANIMTIME", kWaitSeconds),
+            CONFIG_RANGED(TIME_VIDEO_LOAD, "TIMEYTLOAD", kWaitSeconds),
             CONFIG_FIELD(HIT_STATS_SCALE, ""),
             CONFIG_FIELD(MAX_COMBO_BONUS_PER_HIT, ""),
             CONFIG_FIELD(HEALTH_BOOST_MULTIPLIER, ""),
@@ -99,12 +121,12 @@ Registry& TheRegistry() {
             CONFIG_FIELD(DEFAULT_GAME_DIFFICULTY, "DGDMODE"),
             CONFIG_FIELD(HELL_MODE_ENEMY_DAMAGE, "HELLMED"),
             CONFIG_FIELD(HELL_MODE_MIN_HP_REMAIN, "HELLMEDMH"),
-            CONFIG_FIELD(HELL_MODE_MIN_SPEED, "HELLMMINS"),
+            CONFIG_RANGED(HELL_MODE_MIN_SPEED, "HELLMMINS", kScrollSpeed),
             CONFIG_FIELD(NUMBER_REVIVAL, "NUMREVIVAL"),
             CONFIG_FIELD(LAUNCHES_FREE_REVIVAL, "TIMEPGFR"),
             CONFIG_FIELD(TIME_PLAY_SONG_FREE_REVIVAL, "TIMEPSFR"),
-            CONFIG_FIELD(UNDYING_TIME_AFTER_REVIVAL, "TIMEUDAR"),
-            CONFIG_FIELD(REVIVAL_REWIND_TIME, "TIMEMRBAR"),
+            CONFIG_RANGED(UNDYING_TIME_AFTER_REVIVAL, "TIMEUDAR", kWaitSeconds),
+            CONFIG_RANGED(REVIVAL_REWIND_TIME, "TIMEMRBAR", kWaitSeconds),
             CONFIG_FIELD(REPLAY_DIALOG_TYPE, "REPLDLGTYPE"),
             CONFIG_FIELD(FOOD_MODE_MAX_HEALTH, "MAXHLFS"),
             CONFIG_FIELD(FOOD_MODE_DAMAGE_BASE, "DFHTHINCF"),
@@ -112,8 +134,8 @@ Registry& TheRegistry() {
             CONFIG_FIELD(CHARACTER_TEST_TUTORIAL_LINE_OFFSET, "OPTPY"),
             CONFIG_FIELD(CHARACTER_TEST_VOICE_MUTE_TIME, "OTTOBFV"),
             CONFIG_FIELD(CHARACTER_TEST_EARLY_TAP_MARGIN, "OTMUMT"),
-            CONFIG_FIELD(CHARACTER_TEST_EXCERPT_TIME, "TIMECTS"),
-            CONFIG_FIELD(FOOD_MODE_EXCERPT_TIME, "TIMEFOODS"),
+            CONFIG_RANGED(CHARACTER_TEST_EXCERPT_TIME, "TIMECTS", kExcerptSeconds),
+            CONFIG_RANGED(FOOD_MODE_EXCERPT_TIME, "TIMEFOODS", kExcerptSeconds),
             CONFIG_FIELD(DEFAULT_GUN_ID, ""),
             CONFIG_FIELD(SKILL_ENABLE, "SKILLENABLE"),
             CONFIG_FIELD(NUM_ADS_TO_UNLOCK_SONG, "NATUSONG"),
@@ -137,22 +159,22 @@ Registry& TheRegistry() {
             CONFIG_FIELD(DEFAULT_UNLOCKED_CHARACTER_IDS, "UNLOCKCID"),
             CONFIG_FIELD(IS_COIN_SYSTEM_ENABLED, "ICOINSE"),
             CONFIG_FIELD(DEFAULT_PLAYER_COIN, ""),
-            CONFIG_FIELD(COIN_BONUS_DEFAULT, "NCOINBES"),
-            CONFIG_FIELD(NUM_COIN_BONUS_WEEK_CLEAR, "NCOINBESWC"),
-            CONFIG_FIELD(NUM_COIN_BONUS_END_SONG_SHOOTING, "NCOINBESSG"),
-            CONFIG_FIELD(NUM_COIN_BONUS_END_SONG_TILES_HOP, "NCOINBESTH"),
-            CONFIG_FIELD(NUM_COIN_BONUS_END_SONG_CHALLENGE, "NCOINBESC"),
-            CONFIG_FIELD(NUM_COIN_BONUS_END_SONG_CHARACTER_TEST, "NCOINBESCT"),
-            CONFIG_FIELD(NUM_COIN_UNLOCK_SONG, "NCOINUES"),
+            CONFIG_RANGED(COIN_BONUS_DEFAULT, "NCOINBES", kCoins),
+            CONFIG_RANGED(NUM_COIN_BONUS_WEEK_CLEAR, "NCOINBESWC", kCoins),
+            CONFIG_RANGED(NUM_COIN_BONUS_END_SONG_SHOOTING, "NCOINBESSG", kCoins),
+            CONFIG_RANGED(NUM_COIN_BONUS_END_SONG_TILES_HOP, "NCOINBESTH", kCoins),
+            CONFIG_RANGED(NUM_COIN_BONUS_END_SONG_CHALLENGE, "NCOINBESC", kCoins),
+            CONFIG_RANGED(NUM_COIN_BONUS_END_SONG_CHARACTER_TEST, "NCOINBESCT", kCoins),
+            CONFIG_RANGED(NUM_COIN_UNLOCK_SONG, "NCOINUES", kCoins),
             CONFIG_FIELD(NUM_SONGS_STEP_UNLOCK_BY_COIN, "NSBSMUBC"),
-            CONFIG_FIELD(NUM_COIN_INCREASE_SONG, "NCIFESNU"),
-            CONFIG_FIELD(MAX_COIN_TO_UNLOCK_SONG, "MAXCNTUS"),
-            CONFIG_FIELD(NUM_COIN_UNLOCK_CHARACTER, "NCUCHARD"),
+            CONFIG_RANGED(NUM_COIN_INCREASE_SONG, "NCIFESNU", kCoins),
+            CONFIG_RANGED(MAX_COIN_TO_UNLOCK_SONG, "MAXCNTUS", kCoins),
+            CONFIG_RANGED(NUM_COIN_UNLOCK_CHARACTER, "NCUCHARD", kCoins),
             CONFIG_FIELD(NUM_CHARACTERS_STEP_UNLOCK_BY_COIN, "NCBCMUBC"),
-            CONFIG_FIELD(NUM_COIN_INCREASE_CHARACTER, "NCIFECNU"),
-            CONFIG_FIELD(MAX_COIN_TO_UNLOCK_CHARACTER, "MAXCNTUC"),
+            CONFIG_RANGED(NUM_COIN_INCREASE_CHARACTER, "NCIFECNU", kCoins),
+            CONFIG_RANGED(MAX_COIN_TO_UNLOCK_CHARACTER, "MAXCNTUC", kCoins),
             CONFIG_FIELD(GET_MORE_COIN_BY_ADS_ENABLE, "GMCOINBAE"),
-            CONFIG_FIELD(NUM_COIN_GET_MORE_BY_ADS, "NCOINGMBA"),
+            CONFIG_RANGED(NUM_COIN_GET_MORE_BY_ADS, "NCOINGMBA", kCoins),
             CONFIG_FIELD(MAX_TIMES_GET_MORE_COIN_BY_ADS_PER_DAY, "NTGMCBAPD"),
             CONFIG_FIELD(COIN_BOOST_RATIO_BY_ADS, "COINBRBA"),
             CONFIG_FIELD(GACHA_SYSTEM_ENABLE, "GACHASE"),
@@ -190,7 +212,7 @@ Registry& TheRegistry() {
             CONFIG_FIELD(MIN_LAUNCHES_BEFORE_APP_OPEN_ADS, "NTPGCSOADS"),
             CONFIG_FIELD(NUM_TIMES_SHOW_APP_OPEN_ADS, "NTSAOD"),
             CONFIG_FIELD(TIME_BETWEEN_APP_OPEN_ADS, "TBNAAAOA"),
-            CONFIG_FIELD(TIME_WAIT_LOAD_APP_OPEN_ADS, "TIMEWLAOA"),
+            CONFIG_RANGED(TIME_WAIT_LOAD_APP_OPEN_ADS, "TIMEWLAOA", kWaitSeconds),
             CONFIG_FIELD(ADS_EXPIRY_MINUTES, "ADMOBAEM"),
             CONFIG_FIELD(TIME_BETWEEN_MAIN_INTERSTITIALS, "TBTAVIDEO"),
             CONFIG_FIELD(TIME_BETWEEN_OTHER_INTERSTITIALS, "TBTAVIDEO2"),
@@ -249,6 +271,7 @@ Registry& TheRegistry() {
 }
 
 #undef CONFIG_FIELD
+#undef CONFIG_RANGED
 
 [[maybe_unused]] const bool kDefaultsRecorded = (TheRegistry(), true);
 
@@ -301,6 +324,13 @@ std::optional<std::vector<std::string>> ToStringList(const nlohmann::json& v) {
     return out;
 }
 
+// The current value of a numeric field as text, for messages.
+std::string Describe(const FieldRef& ref) {
+    if (auto* const* i = std::get_if<int*>(&ref)) return fmt::format("{}", **i);
+    if (auto* const* f = std::get_if<float*>(&ref)) return fmt::format("{}", **f);
+    return {};
+}
+
 bool Assign(const FieldRef& ref, const nlohmann::json& v) {
     return std::visit(
         [&](auto* field) -> bool {
@@ -335,11 +365,29 @@ bool Assign(const FieldRef& ref, const nlohmann::json& v) {
         ref);
 }
 
-// Values are deliberately left out of the messages: remote texts can be long, and addresses or ids
-// have no place in a log.
+// The number a bounded field would take from `v` when it lies outside the field's range.
+std::optional<double> OutOfBounds(const Entry& entry, const nlohmann::json& v) {
+    if (!entry.bounds) return std::nullopt;
+    std::optional<double> number;
+    if (std::holds_alternative<int*>(entry.ref)) {
+        if (auto n = ToInt(v)) number = *n;
+    } else if (std::holds_alternative<float*>(entry.ref)) {
+        if (auto f = ToFloat(v)) number = *f;
+    }
+    if (!number || (*number >= entry.bounds->low && *number <= entry.bounds->high)) return std::nullopt;
+    return number;
+}
+
+// Text values are deliberately left out of the messages: remote texts can be long, and addresses or
+// ids have no place in a log.
 bool SetEntry(Entry* entry, std::string_view what, std::string_view id, const nlohmann::json& value) {
     if (!entry) {
         ENGINE_LOG_WARN("config: unknown {} \"{}\"", what, id);
+        return false;
+    }
+    if (const std::optional<double> refused = OutOfBounds(*entry, value)) {
+        ENGINE_LOG_WARN("config: \"{}\" {} is outside {} to {}; {} kept", id, *refused, entry->bounds->low,
+                        entry->bounds->high, Describe(entry->ref));
         return false;
     }
     if (!Assign(entry->ref, value)) {

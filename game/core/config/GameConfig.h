@@ -238,6 +238,8 @@ public:
     static inline std::string DEFAULT_UNLOCKED_CHARACTER_IDS = "hero,blaze,Captain";
 
     // --- Coins and rewards ---
+    /// The largest price, bonus or grant a remote value or a catalogue may name; none is negative.
+    static constexpr int MAX_COIN_AMOUNT = 1'000'000;
     /// Turns coins (prices, bonuses, coin display) on.
     static inline int IS_COIN_SYSTEM_ENABLED = 1;
     /// Coin balance of a new player.

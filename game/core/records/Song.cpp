@@ -30,6 +30,15 @@ void ClampSpeedMultiple(float& multiple, std::string_view field, std::string_vie
     multiple = held;
 }
 
+// A coin bonus read from a catalogue is -1 (the configured default) or an amount the balance can
+// take; anything else would take coins from a won game or grant absurd sums.
+void CheckCoinBonus(std::int32_t& bonus, std::string_view field, std::string_view context) {
+    if (bonus == -1 || (bonus >= 0 && bonus <= GameConfig::MAX_COIN_AMOUNT)) return;
+    ENGINE_LOG_WARN("{}: {} {} is outside 0 to {}; the default bonus used", context, field, bonus,
+                    GameConfig::MAX_COIN_AMOUNT);
+    bonus = -1;
+}
+
 std::string NoteUpKey(GameMode mode, std::string_view id) {
     std::string key = mode == GameMode::FreePlay ? std::string() : GameModeName(mode) + "-";
     key += "unlock-note_up-";
@@ -257,6 +266,10 @@ void from_json(const nlohmann::json& j, Song& s) {
     ClampSpeedMultiple(s.speedMultiple, "speedMultiple", context);
     ClampSpeedMultiple(s.speedMultipleHard, "speedMultipleHard", context);
     ClampSpeedMultiple(s.speedMultipleHell, "speedMultipleHell", context);
+    CheckCoinBonus(s.numCoinBonusEasy, "numCoinBonusEasy", context);
+    CheckCoinBonus(s.numCoinBonus, "numCoinBonus", context);
+    CheckCoinBonus(s.numCoinBonusHard, "numCoinBonusHard", context);
+    CheckCoinBonus(s.numCoinBonusHell, "numCoinBonusHell", context);
     // Hand-written catalogues may leave out the folded search names; they follow from the names.
     auto read = [&j](const char* key) {
         const nlohmann::json* member = JsonMember(j, key);

@@ -1,5 +1,6 @@
 #include "game/core/stores/PlayerDataStore.h"
 
+#include "engine/debug/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/math/SaturatingAdd.h"
@@ -51,7 +52,16 @@ constexpr std::string_view kCoinKey = "PlayerCoin";
 // --- Coins ---
 
 int PlayerDataStore::GetPlayerCoin() {
-    return Prefs().GetInt(kCoinKey, GameConfig::DEFAULT_PLAYER_COIN);
+    const int stored = Prefs().GetInt(kCoinKey, GameConfig::DEFAULT_PLAYER_COIN);
+    if (stored >= 0) return stored;
+    // No road of the game writes a debt: a negative balance is damage, and used as it is it would
+    // make every price unaffordable and every reward vanish into it.
+    static int reported = 0;
+    if (stored != reported) {
+        reported = stored;
+        ENGINE_LOG_WARN("coins: the stored balance {} is negative; 0 used", stored);
+    }
+    return 0;
 }
 
 void PlayerDataStore::SetPlayerCoin(int coins) {

@@ -31,7 +31,8 @@ public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     // --- Coins ---
-    /// The balance; GameConfig::DEFAULT_PLAYER_COIN for a new player.
+    /// The balance; GameConfig::DEFAULT_PLAYER_COIN for a new player, 0 (logged) when the stored
+    /// balance is negative.
     static int GetPlayerCoin();
     /// Sets the balance (developer setter and tests).
     static void SetPlayerCoin(int coins);

@@ -116,9 +116,12 @@ std::shared_ptr<LoginBonusCollection> LoginBonusCollection::LoadPackaged() {
 int CalculateLoginBonusDays(std::string_view bonusId) {
     const StoredDate::TimePoint last = PlayerDataStore::GetLastLoginTime();
     const StoredDate::TimePoint now = GameClock::GetNow();
-    if (LocalDay(now) - LocalDay(last) > 0)
+    // Only a day past the latest one counted counts, and a clock set back leaves that day stored:
+    // otherwise every change of the clock between two dates would count one more day.
+    if (LocalDay(now) > LocalDay(last)) {
         PlayerDataStore::SetLoginDay(bonusId, PlayerDataStore::GetLoginDay(bonusId) + 1);
-    PlayerDataStore::SetLastLoginTime(LocalMidnight(now));
+        PlayerDataStore::SetLastLoginTime(LocalMidnight(now));
+    }
     return PlayerDataStore::GetLoginDay(bonusId);
 }
 

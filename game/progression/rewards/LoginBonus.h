@@ -50,8 +50,8 @@ struct LoginBonusCollection {
 };
 
 /// The day rule: one more day for the bonus when the last counted date lies at least one calendar
-/// day before today (an empty or unreadable date counts as never); today becomes the last counted
-/// date. Returns the bonus's day count.
+/// day before today (an empty or unreadable date counts as never), and today becomes the last
+/// counted date; a today on or before that date changes nothing. Returns the bonus's day count.
 int CalculateLoginBonusDays(std::string_view bonusId);
 
 } // namespace game

@@ -418,14 +418,15 @@ void QivGameResult::UnlockNextSongByCoins() {
     const Song* next = level ? level->GetNextSong() : nullptr;
     if (!next) return;
     const int price = next->GetCoinUnlockPrice();
-    if (PlayerDataStore::GetPlayerCoin() < price) {
+    if (price < 0)
+        ENGINE_LOG_WARN("result: {} has the price {}, which is no price; not sold", next->id, price);
+    // The store's purchase takes the coins and writes the unlock in one save, or does neither.
+    if (!PlayerDataStore::BuySongInMode(level->gameMode, next->id, price)) {
         Toast(InterfaceTexts::NOT_ENOUGH_COIN);
         return;
     }
     // Acts once: a second press must not pay for the song again while the next one loads.
     On(btnUnlockByCoinAndNext, false);
-    PlayerDataStore::SetSongUnlockedInMode(level->gameMode, next->id, 1);
-    PlayerDataStore::SubtractPlayerCoin(price);
     PlayerInfoController::Instance()->UpdatePlayerCoin();
     GameStatic::setLastSongsUnlock(next->id);
     GameStatic::countTotalNumberSongUnlock();

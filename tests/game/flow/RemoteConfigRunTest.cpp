@@ -2,6 +2,7 @@
 // configuration, the level controller rebuilds its song prices, and the default difficulty is the
 // one the song is played at.
 
+#include "../../engine/res/LogCapture.h"
 #include "SongRunFixture.h"
 #include "engine/core/Objects.h"
 #include "engine/services/RemoteConfigService.h"
@@ -11,6 +12,7 @@
 #include "game/screens/HomeController.h"
 #include "game/songs/LevelController.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -48,6 +50,12 @@ protected:
     static std::string ActiveScene() {
         engine::Scene* scene = engine::SceneManager::GetActiveScene();
         return scene ? scene->name() : "";
+    }
+
+    // A numeric field by its remote key.
+    static double Number(std::string_view key) {
+        if (auto i = game::GameConfig::GetIntByKey(key)) return *i;
+        return game::GameConfig::GetFloatByKey(key).value_or(std::nan(""));
     }
 
     std::filesystem::path configFile;
@@ -91,6 +99,54 @@ TEST_F(RemoteConfigRunTest, RemoteValuesChangePricesAndTheDefaultDifficultyOfARe
     Frames(3);
     EXPECT_EQ(game::LevelController::ins()->listSong[2].numCoinUnlock, 300);
     EXPECT_EQ(game::LevelController::ins()->gameDifficultMode, game::GameDifficulty::hard);
+}
+
+// A remote value outside its family's range is refused with a log, and the song plays as with the
+// default: the same score, no miss, a win, and the coins the default grants.
+TEST_F(RemoteConfigRunTest, RemoteValuesOutsideTheirRangeKeepTheDefaultAndTheSongPlaysAsUsual) {
+    struct Row {
+        const char* config;
+        const char* key; // empty: the reference run with the defaults
+    };
+    const Row rows[] = {
+        {R"({})", ""},
+        {R"({"DBSIZE": 0})", "DBSIZE"},                // sizes and speeds
+        {R"({"DBSPEED": 2147483647})", "DBSPEED"},     // sizes and speeds
+        {R"({"CAMDEFWITH": 1e30})", "CAMDEFWITH"},     // sizes and speeds
+        {R"({"LINEPOSY": -1e6})", "LINEPOSY"},         // positions
+        {R"({"ANIMTIME": "2147483648"})", "ANIMTIME"}, // durations
+        {R"({"NCOINBES": -1000000})", "NCOINBES"},     // coin amounts
+    };
+    int referenceScore = -1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.config);
+        ASSERT_TRUE(engine::store::WriteFileAtomic(configFile, row.config));
+        RemoteConfigService::Instance().Reset();
+        game::GameConfig::ResetToDefaults();
+        game::PlayerDataStore::SetPlayerCoin(100);
+        const double defaultValue = *row.key ? Number(row.key) : 0.0;
+        restest::LogCapture log;
+        Launch();
+        Frames(3);
+        ASSERT_TRUE(game::RemoteConfig::ins && game::RemoteConfig::ins->isLoad);
+        if (*row.key) {
+            EXPECT_TRUE(log.Contains(std::string("\"") + row.key + "\"")) << "refused with a log";
+            EXPECT_EQ(Number(row.key), defaultValue) << "the default kept";
+        }
+        game::GameConfig::IS_AUTO_PLAY = true;
+        engine::FindObjectOfType<game::HomeController>()->PlaySong("tutorial");
+        for (int f = 0; f < 60 * 150 && ActiveScene() != "GameResult"; ++f) Frames(1);
+        ASSERT_EQ(ActiveScene(), "GameResult") << "the song reached its result";
+        const game::DataTransaction& result = *game::DataTransaction::Instance();
+        ASSERT_TRUE(result.matchRecorder);
+        EXPECT_TRUE(result.IsWin());
+        EXPECT_EQ(result.missCount, 0);
+        if (referenceScore < 0) referenceScore = result.matchRecorder->Score;
+        EXPECT_EQ(result.matchRecorder->Score, referenceScore);
+        EXPECT_EQ(result.coinBonus, game::GameConfig::COIN_BONUS_DEFAULT * result.xCoinTimes);
+        EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), 100 + result.coinBonus)
+            << "the coins reported moved";
+    }
 }
 
 TEST_F(RemoteConfigRunTest, ASongStartedBeforeTheAnswerArrivesKeepsItsSongAndDifficulty) {

@@ -108,3 +108,17 @@ TEST_F(ResultFlowTest, EveryBuiltInSongInStoryOrderGrantsEachWeekClearBonusOnce)
               (std::map<std::string, int>{{"tutorial", 1}, {"lantern-walk", 1}, {"paper-kites", 1}}));
     EXPECT_EQ(weekClears, (std::map<int, int>{{0, 1}, {1, 1}})) << "each week cleared exactly once";
 }
+
+// A damaged store may hold a negative balance: it counts as none, so a won game's coins are all the
+// player has afterwards, and what the store keeps is no debt.
+TEST_F(ResultFlowTest, ANegativeStoredBalanceCountsAsNone) {
+    game::PlayerDataStore::SetPlayerCoin(-500);
+    game::SongRunOptions options;
+    options.songId = "tutorial";
+    options.autoplay = true;
+    ASSERT_TRUE(PlaySong(options));
+    const game::DataTransaction& result = *game::DataTransaction::Instance();
+    ASSERT_GT(result.coinBonus, 0);
+    EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), result.coinBonus);
+    EXPECT_EQ(engine::store::PreferenceStore::Default().GetInt("PlayerCoin"), result.coinBonus);
+}

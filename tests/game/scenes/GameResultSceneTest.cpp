@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,42 @@ TEST_F(GameResultSceneTest, TheButtonsFollowTheOutcomeTheModeAndTheNextSong) {
         EXPECT_FALSE(panel->btnUnlockAndReplay->activeSelf());
     }
     game::GameConfig::NUM_ADS_TO_UNLOCK_SONG = 0;
+}
+
+// Coins+Next sells the next song through the store's one purchase: a price that is no price sells
+// nothing and moves no coin, and a price the balance cannot pay is refused.
+TEST_F(GameResultSceneTest, CoinsAndNextChargesThePriceOrSellsNothing) {
+    struct Row {
+        int price;
+        bool sold;
+        int coinsAfter;
+    };
+    const Row rows[] = {
+        {50, true, 50}, {0, true, 100}, {150, false, 100}, {-500, false, 100}, {INT_MIN, false, 100},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "price " << row.price);
+        game::LevelController* level = game::EnsureRunServices();
+        level->gameMode = game::GameMode::FreePlay;
+        level->currentSongId = 0;
+        game::PlayerDataStore::SetSongUnlockedInMode(level->gameMode, level->listSong.at(0).id, 1);
+        game::Song& next = level->listSong.at(1);
+        next.week = level->listSong.at(0).week;
+        next.unlockType = game::SongUnlockType::BY_COIN;
+        next.numCoinUnlock = row.price;
+        game::PlayerDataStore::SetSongUnlockedInMode(level->gameMode, next.id, 0);
+        game::PlayerDataStore::SetPlayerCoin(100);
+        game::DataTransaction::Instance()->gameResult = game::GameResultType::WIN;
+        SceneManager::LoadScene("Home");
+        Frames(1);
+        Open();
+        Frames(1);
+        Press(Panel()->btnUnlockByCoinAndNext);
+        EXPECT_EQ(game::PlayerDataStore::IsSongUnlockedInMode(level->gameMode, next), row.sold);
+        EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), row.coinsAfter);
+        EXPECT_EQ(level->GetCurrentSong()->id, row.sold ? next.id : level->listSong.at(0).id)
+            << "only a sold song is played next";
+    }
 }
 
 // A song played without its unlock (from the command line) must never be offered for "x0" ads.

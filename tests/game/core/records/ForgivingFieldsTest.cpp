@@ -90,7 +90,7 @@ TEST(ForgivingFieldsTest, RecordsWriteAndReportExactlyTheirEarlierForm) {
          {}},
         {"song_bad",
          [] { return RoundTrip<Song>(SONG_BAD); },
-         R"({"songName":"","singer":"Đức Anh","id":"bad","fileId":"","speedMultipleEasy":1.0,"speedMultiple":1.0,"speedMultipleHard":4.0,"speedMultipleHell":1.0,"hasVocal":true,"week":2,"weekId":"","myCharacterIcon":"","opCharacterIcon":"","isDataSwap":false,"isSelectBackground":true,"isIncludeInBuild":true,"isFastFollow":false,"isInstallTime":false,"isMappingNote":false,"hasNoteUpMode":true,"isFreePlayOnly":false,"startTime":1.0,"endTime":7.0,"isConvertData":false,"numCoinBonusEasy":-1,"numCoinBonus":-2147483648,"numCoinBonusHard":-1,"numCoinBonusHell":-1,"unlockType":1,"numCoinUnlock":2147483647,"songType":1,"songAdsUrl":"","unlock":false,"IsOnline":false,"hasSongData":true,"costAds":0,"songNameUnicode":"","singerUnicode":"Duc Anh","heroIconAssetUrl":"","opIconAssetUrl":"","songUrlCollection":{"songUrls":[{"difficultMode":2,"assetUrl":""}]},"StartAnimationPrefabId":""})",
+         R"({"songName":"","singer":"Đức Anh","id":"bad","fileId":"","speedMultipleEasy":1.0,"speedMultiple":1.0,"speedMultipleHard":4.0,"speedMultipleHell":1.0,"hasVocal":true,"week":2,"weekId":"","myCharacterIcon":"","opCharacterIcon":"","isDataSwap":false,"isSelectBackground":true,"isIncludeInBuild":true,"isFastFollow":false,"isInstallTime":false,"isMappingNote":false,"hasNoteUpMode":true,"isFreePlayOnly":false,"startTime":1.0,"endTime":7.0,"isConvertData":false,"numCoinBonusEasy":-1,"numCoinBonus":-1,"numCoinBonusHard":-1,"numCoinBonusHell":-1,"unlockType":1,"numCoinUnlock":2147483647,"songType":1,"songAdsUrl":"","unlock":false,"IsOnline":false,"hasSongData":true,"costAds":0,"songNameUnicode":"","singerUnicode":"Duc Anh","heroIconAssetUrl":"","opIconAssetUrl":"","songUrlCollection":{"songUrls":[{"difficultMode":2,"assetUrl":""}]},"StartAnimationPrefabId":""})",
          {"song bad: member 'songName' has the wrong type (number), default kept",
           "song bad: member 'speedMultiple' has the wrong type (string), default kept",
           "song bad: member 'hasVocal' has the wrong type (number), default kept",
@@ -99,7 +99,9 @@ TEST(ForgivingFieldsTest, RecordsWriteAndReportExactlyTheirEarlierForm) {
           "song url collection: skipped an entry that is not an object",
           "song url: member 'assetUrl' has the wrong type (number), default kept",
           // An oversized speed is held to the playable range once the record is read.
-          "song bad: speedMultipleHard inf is outside 0.25 to 4; 4 used"}},
+          "song bad: speedMultipleHard inf is outside 0.25 to 4; 4 used",
+          // A bonus no balance can take counts as none given: the configured default.
+          "song bad: numCoinBonus -2147483648 is outside 0 to 1000000; the default bonus used"}},
         {"song_urls_not_list",
          [] { return RoundTrip<Song>(SONG_URLS_NOT_LIST); },
          R"({"songName":"","singer":"","id":"u","fileId":"","speedMultipleEasy":1.0,"speedMultiple":1.0,"speedMultipleHard":1.0,"speedMultipleHell":1.0,"hasVocal":true,"week":1,"weekId":"","myCharacterIcon":"","opCharacterIcon":"","isDataSwap":false,"isSelectBackground":true,"isIncludeInBuild":true,"isFastFollow":false,"isInstallTime":false,"isMappingNote":false,"hasNoteUpMode":true,"isFreePlayOnly":false,"startTime":0.0,"endTime":0.0,"isConvertData":false,"numCoinBonusEasy":-1,"numCoinBonus":-1,"numCoinBonusHard":-1,"numCoinBonusHell":-1,"unlockType":1,"numCoinUnlock":-1,"songType":0,"songAdsUrl":"","unlock":false,"IsOnline":false,"hasSongData":true,"costAds":0,"songNameUnicode":"","singerUnicode":"","heroIconAssetUrl":"","opIconAssetUrl":"","songUrlCollection":{"songUrls":[{"difficultMode":0,"assetUrl":""},{"difficultMode":1,"assetUrl":""},{"difficultMode":2,"assetUrl":""},{"difficultMode":3,"assetUrl":""}]},"StartAnimationPrefabId":""})",
