@@ -17,6 +17,8 @@ set -euo pipefail
 exe="${1:-}"
 out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-gameplay}"
 check_name="window gameplay"
+# Four runs, two of them to a loss and beyond.
+check_budget=240
 . "$(dirname "$0")/lib.sh"
 
 start_display
