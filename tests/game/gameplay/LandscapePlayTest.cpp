@@ -6,6 +6,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Window.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
 #include "game/modes/landscape/LandscapeGameController.h"
 #include "game/songs/LevelController.h"
 
@@ -119,6 +120,9 @@ TEST_F(LandscapePlayTest, TheInformationLineStandsOnOneLineInLandscapeOnly) {
         const bool landscape = mode == GameMode::FreePlayLandscape;
         EXPECT_EQ(line.find(" | Score:") != std::string::npos, landscape) << line;
         EXPECT_EQ(line.find("\nScore:") != std::string::npos, !landscape) << line;
+        auto* shown = dynamic_cast<engine::ui::Text*>(Controller()->gameUI->textInfo.Get());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->layout().lines.size(), landscape ? 1u : 2u) << "as laid out on the screen";
     }
 }
 
