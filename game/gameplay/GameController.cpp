@@ -75,6 +75,7 @@ void GameController::Start() {
     }
     initGame(*song, "", 0);
     RefreshScoreInfo();
+    RefreshHudVisibility();
     AudioManager2::Instance()->StopBGM();
     AnalyticsHub::Instance().GameEvents().LogProgressionStart(GameModeName(level->gameMode) + "_song_index_" +
                                                               std::to_string(level->currentSongId));
@@ -141,6 +142,7 @@ engine::Routine GameController::Countdown(float seconds, bool isPause) {
     co_await engine::Seconds{seconds};
     if (gameState == GameState::PAUSE) co_return;
     if (GameUI* ui = gameUI.Get()) ui->EndAnimation();
+    RefreshHudVisibility();
     engine::Until loaded{[this] { return isLoadDone; }};
     co_await loaded;
     // A pause taken while the load finished must not be overridden by the start of play.
@@ -290,6 +292,8 @@ void GameController::RefreshScoreInfo() {
     info.speedRate = GetSpeedRate();
     info.isBotPlay = level && level->isBotPlay;
     info.isAutoPlay = GameConfig::IS_AUTO_PLAY;
+    // Landscape free play has the width for both halves of the line side by side.
+    info.isSingleLine = level && level->gameMode == GameMode::FreePlayLandscape;
     ui->UpdateScoreInfo(info);
 }
 

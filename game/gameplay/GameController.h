@@ -783,6 +783,9 @@ protected:
     void AfterLoseSequence();
     void OnMapDownloadFailed(const Song& song);
     void RefreshScoreInfo();
+    /// Shows the HUD pieces the display settings allow: the information line and the health bar
+    /// only with the HUD on (the line never in the duel), the time bar only with the song length on.
+    void RefreshHudVisibility();
     void CountRating(Judgement rating);
     void PlaceBox(BoxBase& box, float offset) const;
     Singer* StageCharacter(int role) const;

@@ -198,6 +198,7 @@ engine::Routine GameController::SkipAnimationsCor() {
             object->SetActive(false);
     }
     if (GameUI* ui = gameUI.Get()) ui->EndAnimation();
+    RefreshHudVisibility();
     animationRoutine = {};
     if (auto finished = onAnimationsFinished) finished();
 }

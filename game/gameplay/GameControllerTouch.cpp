@@ -9,8 +9,9 @@
 // The engine maps the mouse to touch 0 and held lane keys to touches at the receptors, so one
 // touch path serves phones and desktops alike.
 //
-// A touch is judged where the boxes were at its event's own time, which may lie anywhere in the
-// frame (or before it, after a long one): the boxes are taken back by the song time since then.
+// A press or a release is judged where the boxes were at its event's own time, which may lie
+// anywhere in the frame (or before it, after a long one): the boxes are taken back by the song
+// time since then. A hold in progress is measured where the boxes are in this frame.
 
 #include "engine/debug/Log.h"
 #include "engine/input/Input.h"
@@ -78,7 +79,11 @@ void GameController::HandleTouch() {
             // A touch that began on the UI (a button, the pause panel) belongs to the UI.
             if (engine::ui::EventSystem::IsTouchTaken(touch.fingerId)) continue;
             const engine::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0.0f});
-            touchRewind_ = RewindOf(touch);
+            // A press and a release are judged at their own time; a finger that stays down keeps
+            // its press's time, so a hold that goes on is measured where the boxes are now.
+            const bool held = touch.phase == engine::input::TouchPhase::Moved ||
+                              touch.phase == engine::input::TouchPhase::Stationary;
+            touchRewind_ = held ? 0.0f : RewindOf(touch);
             const engine::Vec3 containerPoint{world.x, std::fabs(containerY - world.y), 0.0f};
             switch (touch.phase) {
             case engine::input::TouchPhase::Began: {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioManager2.h"
+#include "game/core/text/GameUtils.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -35,10 +36,6 @@ void AppendOneDecimal(std::string& out, float value) {
     fmt::format_to(std::back_inserter(out), "{}", std::round(static_cast<double>(value) * 10.0) / 10.0);
 }
 
-/// At most two decimals, cut, in the shortest form: 97.5 -> "97.5".
-void AppendTwoDecimals(std::string& out, float value) {
-    fmt::format_to(std::back_inserter(out), "{}", std::trunc(static_cast<double>(value) * 100.0) / 100.0);
-}
 } // namespace
 
 void GameUI::FormatScoreInfo(const GameScoreInfo& info, std::string& out) {
@@ -57,7 +54,7 @@ void GameUI::FormatScoreInfo(const GameScoreInfo& info, std::string& out) {
     out += "Score:";
     AppendGrouped(out, info.score);
     fmt::format_to(std::back_inserter(out), " | Misses:{} | Accuracy:", info.missCount);
-    AppendTwoDecimals(out, info.accuracy);
+    out += GameUtils::FormatHundredths(info.accuracy);
     out += '%';
 }
 

@@ -190,8 +190,21 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
     GameObject* panel = Panel(root, "Panel", {600, 900});
     auto* result = panel->AddComponent<QivGameResult>();
     Transform* p = panel->transform();
-    result->gameResultText = Label(p, "Result", -90, 72);
-    result->txtResult = Label(p, "Lines", -170, 28, 300);
+    // Headline, result lines and coins stack in bands that never meet: each text shrinks to its
+    // band rather than run into the next (long song and singer names, long translations). The
+    // lines grow downwards from the top of theirs as they are revealed.
+    engine::ui::Text* headline = Label(p, "Result", -90, 72);
+    headline->wrap = false;
+    headline->bestFit = true;
+    headline->bestFitMinSize = 32;
+    headline->bestFitMaxSize = 72;
+    result->gameResultText = headline;
+    engine::ui::Text* lines = Label(p, "Lines", -277.5f, 28, 235);
+    lines->alignment = engine::ui::TextAnchor::UPPER_CENTER;
+    lines->bestFit = true;
+    lines->bestFitMinSize = 12;
+    lines->bestFitMaxSize = 28;
+    result->txtResult = lines;
     result->coinRewardInfo = BuildCoinPanel(p, -480);
     engine::Ref<QivGameResult> r(result);
     // Home stays in the middle, where a player (and the smoke test) finds it.

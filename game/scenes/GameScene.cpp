@@ -76,6 +76,7 @@ constexpr float LINE_DISTANCE = 7.0f;
 // The HUD's info line at the top of the screen, in the canvas's reference pixels.
 constexpr engine::Vec2 INFO_SIZE{620, 110};
 constexpr float INFO_CENTRE_BELOW_TOP = 70;
+constexpr float LANDSCAPE_INFO_WIDTH = 1080;
 // Notes appear whole just below it, this far apart (world units).
 constexpr float INFO_GAP = 0.05f;
 constexpr int RECEPTOR_ORDER = 10;
@@ -450,6 +451,10 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory kit) {
     // Landscape: the bar keeps to the bottom edge, clear of the receptors and the judgement column.
     if (landscape) engine::ui::RectTransform::Ensure(healthBar->gameObject())->SetAnchoredPosition({0, 60});
     GameUI* hud = BuildHud(canvasObject->transform(), kit->hud);
+    // Landscape: the information line stands on one line, across the width the screen has.
+    if (landscape && hud->textInfo)
+        engine::ui::RectTransform::Ensure(hud->textInfo->gameObject())
+            ->SetSizeDelta({LANDSCAPE_INFO_WIDTH, INFO_SIZE.y});
     hud->listStartGame.emplace_back(healthBar->gameObject());
     MusicTimeBar* timeBar = BuildTimeBar(canvasObject->transform());
     hud->listStartGame.emplace_back(timeBar->gameObject());

@@ -457,6 +457,7 @@ void BuildSongOptions(Transform* canvas) {
     });
     popup->noteDownEnable = mark(nd);
     popup->noteUpEnable = mark(nu);
+    popup->noteDirectionChoices = {Ref<GameObject>(nd->gameObject()), Ref<GameObject>(nu->gameObject())};
     auto* bot = Btn(t, "OptionBotPlay", "Bot play", TOP, {200, 64}, {0, -298}, [ref] {
         if (ref) ref->OnSelectBotPlay();
     });

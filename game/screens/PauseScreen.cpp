@@ -3,8 +3,11 @@
 #include "engine/debug/Log.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/songs/LevelController.h"
 
 namespace game {
 
@@ -33,21 +36,33 @@ void PauseScreen::Resume() {
 
 void PauseScreen::Quit() {
     if (panel) panel->SetActive(false);
+    // A slow-motion stage event or a pause may have left the clock slowed; the menus run at full
+    // speed, and the options chosen for this song (bot play, a practice range) end with it.
+    ENGINE_LOG_INFO("pause: exit at time scale {}, the menus run at 1", engine::Time::timeScale());
+    engine::Time::SetTimeScale(1.0f);
+    if (LevelController* level = LevelController::ins()) level->ResetCustomSong();
     // Leaving ends the game: its boosts do not carry over to the next one.
     ScoreMultiplierState::ResetMultipliers();
     if (GameController* gc = Controller()) gc->GoToHome();
 }
 
 void PauseScreen::Replay() {
+    if (replaying_) return;
     if (panel) panel->SetActive(false);
-    // The level controller still holds the song: the game scene loaded again plays it from the top.
     engine::Time::SetTimeScale(1.0f);
-    // A boost holds for one game: the one started over counts as a new game.
-    ScoreMultiplierState::ResetMultipliers();
+    StartCoroutine(ReplayCor());
+}
+
+engine::Routine PauseScreen::ReplayCor() {
+    replaying_ = true;
     ENGINE_LOG_DEBUG("pause: replay");
+    if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
     // The boosts were taken for the game left behind; the replay starts without them.
     ScoreMultiplierState::ResetMultipliers();
-    if (GameController* gc = Controller()) gc->ReloadScene();
+    if (GameController* gc = Controller()) gc->StartLoadNextLevel();
+    co_await engine::Seconds{GameConfig::ANIMATION_DELAY};
+    // The replay is a new run: its revives, its scores and a story week start over.
+    if (GameController* gc = Controller()) gc->ReplayLevel();
 }
 
 void PauseScreen::Start() {
@@ -70,6 +85,8 @@ void PauseScreen::Start() {
 void PauseScreen::Update() {
     using engine::input::Input;
     using engine::input::KeyCode;
+    // The run being replayed is over: its panel does not come back.
+    if (replaying_) return;
     const bool toggle = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P);
     if (!IsShown()) {
         if (toggle) Pause();

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -32,7 +33,8 @@ public:
     void Resume();
     /// Hides the panel and leaves the game.
     void Quit();
-    /// Hides the panel and plays the song again from its start.
+    /// Hides the panel and starts the run over: the song from its start, without the revives, the
+    /// scores or the boosts of the run left behind (a story week from its first song).
     void Replay();
     /// True while the panel is up.
     bool IsShown() const;
@@ -44,6 +46,9 @@ public:
 
 private:
     GameController* Controller() const;
+    engine::Routine ReplayCor();
+
+    bool replaying_ = false;
 };
 
 } // namespace game

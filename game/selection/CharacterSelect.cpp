@@ -5,6 +5,7 @@
 #include "engine/debug/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/res/Resources.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/services/Analytics.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/stores/PlayerDataStore.h"
@@ -78,8 +79,10 @@ engine::Routine CharacterSelect::ReshowRoutine() {
 }
 
 void CharacterSelect::InitList() {
-    isInitialized = true;
-    StartCoroutine(BuildRoutine());
+    // The list counts as built only once its steps ran: a list closed while it builds (its routine
+    // dies with the hidden object) builds again when it is shown next.
+    if (engine::RoutineScheduler::Instance().IsRunning(buildRoutine_)) return;
+    buildRoutine_ = StartCoroutine(BuildRoutine());
 }
 
 engine::Routine CharacterSelect::BuildRoutine() {

@@ -157,6 +157,7 @@ protected:
 private:
     engine::Routine ReshowRoutine();
     engine::Routine BuildRoutine();
+    engine::RoutineHandle buildRoutine_{};
     bool adPending_ = false;
 };
 

@@ -8,8 +8,9 @@
 #      language.png) and back, quality and frame rate stepped; every change logged as applied;
 #   3. the note-delay test: Return starts the tutorial song, Space on its first notes, A applies
 #      the mean, Return saves (notedelay.png); Back shows the saved value in the settings;
-#   4. Sound & HUD page: the frame counter switched off; Back goes home; a song played shows the
-#      receptors on the high line and no frame counter (game.png);
+#   4. Sound & HUD page: the frame counter and the HUD switched off; Back goes home; a song played
+#      shows the receptors on the high line, no frame counter, no information line and no health
+#      bar (game.png);
 #   5. a second run opened on the mode select: its Settings button opens the settings, whose Back
 #      returns there; the locked Challenges button shows the week to clear (modelock.png).
 #
@@ -31,6 +32,7 @@ FPS_NEXT="0.844 0.242"
 NOTE_DELAY_TEST="0.75 0.786"
 SETTINGS_BACK="0.5 0.857"
 FPS_SWITCH="0.25 0.444"
+HUD_SWITCH="0.25 0.510"
 TAP_TO_THE_BEAT="0.25 0.786"
 HOME_SETTINGS="0.5 0.590"
 NOTE_TEST_BACK="0.672 0.857"
@@ -122,6 +124,8 @@ click $SOUND_TAB
 sleep 0.5
 click $FPS_SWITCH
 sleep 0.3
+click $HUD_SWITCH
+sleep 0.3
 shot sound
 click $SETTINGS_BACK
 wait_log "scene 'Home' loaded" 20 2
@@ -131,6 +135,8 @@ wait_log "scene 'Game' loaded" 45
 sleep 4
 shot game
 stop_game
+grep -qF "hud: refreshed, HUD off" "$log" || fail "the game did not take the HUD setting"
+grep -qF "hud: refreshed, HUD on" "$log" && fail "the HUD came back in a game with the HUD setting off"
 
 order="$(grep -oE "scene '[A-Za-z0-9]+' loaded" "$log" | sed -E "s/scene '([A-Za-z0-9]+)' loaded/\1/" | paste -sd' ')"
 [ "$order" = "Home Setting SettingAdjustLatency Setting SettingMusicDelay Setting Home ModeSelect4 Game" ] || fail "scenes in the order '$order'"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -63,6 +64,18 @@ std::string GameUtils::FormatNumber(std::int64_t value) {
         out.push_back(digits[i]);
     }
     return value < 0 ? "-" + out : out;
+}
+
+std::string GameUtils::FormatHundredths(float value) {
+    const long long hundredths = std::llround(static_cast<double>(value) * 100.0);
+    const long long magnitude = hundredths < 0 ? -hundredths : hundredths;
+    std::string out = (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100);
+    const long long fraction = magnitude % 100;
+    if (fraction == 0) return out;
+    out += '.';
+    out += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) out += static_cast<char>('0' + fraction % 10);
+    return out;
 }
 
 bool GameUtils::HasArrayItemIgnoreCase(const std::vector<std::string>& array, std::string_view text) {

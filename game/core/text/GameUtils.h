@@ -22,6 +22,11 @@ struct GameUtils {
     static std::string FormatClockTime(std::int64_t seconds);
     /// A whole number with thousands grouped: 1234567 -> "1,234,567".
     static std::string FormatNumber(std::int64_t value);
+    /// A figure the game computes in whole hundredths (an accuracy), given as that count over 100,
+    /// in its shortest form with at most two decimals: 7.87 -> "7.87", 97.5 -> "97.5", 100 -> "100".
+    /// The count is read back to the nearest hundredth, never cut from the float, which lies just
+    /// below many such values.
+    static std::string FormatHundredths(float value);
     /// True when some entry equals `text`, both lower-cased.
     static bool HasArrayItemIgnoreCase(const std::vector<std::string>& array, std::string_view text);
     /// True when there is an animator and it has a parameter of exactly that name.

@@ -104,8 +104,16 @@ void TwoRallekGameController::OnLevelLoaded() {
 }
 
 void TwoRallekGameController::IgnoreNoteGenerationEvents() {
-    // A stage's touched-note and missed-note events act on the single player's health and notes.
-    if (Qiv::EventHandler* events = Qiv::EventHandler::ins.Get()) events->noteEvents.clear();
+    // A stage's touched-note and missed-note reactions act on the single player's health and notes,
+    // so they are switched off; its timeline and generated-note items (zooms, lyrics, shakes,
+    // character changes) still play in the duel.
+    Qiv::EventHandler* events = Qiv::EventHandler::ins.Get();
+    if (!events) return;
+    for (Qiv::NoteEventItem& item : events->noteEvents)
+        if (item.eventType == ChartEventType::TOUCHED_NOTE || item.eventType == ChartEventType::MISS_NOTE) {
+            item.eventType = ChartEventType::NONE;
+            item.ignoreGenerateNote = true;
+        }
 }
 
 engine::Routine TwoRallekGameController::YieldOnce() {

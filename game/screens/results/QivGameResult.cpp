@@ -8,6 +8,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/GameStatic.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/core/text/GameUtils.h"
 #include "game/core/text/StringUtils.h"
 #include "game/core/text/TextTranslator.h"
 #include "game/gameplay/DataTransaction.h"
@@ -87,7 +88,7 @@ std::string Thousands(int n) {
 }
 
 std::string Accuracy(float accuracy) {
-    return fmt::format("{}", std::trunc(static_cast<double>(accuracy) * 100) / 100);
+    return GameUtils::FormatHundredths(accuracy);
 }
 
 // One more ad watched for the song; unlocked once enough were. True when it unlocked.

@@ -2,6 +2,7 @@
 
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/selection/songs/SceneLoadCheck.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/TabHeader.h"
 
@@ -20,7 +21,8 @@ void SelectGameNoteDirection::Init(const Song& song, SongUI* owner) {
     cardSong = song;
     card = engine::Ref<SongUI>(owner);
     noteDirection = NoteDirection::UP_TO_DOWN;
-    if (!song.hasNoteUpMode) {
+    // Until the rising-notes game scene is built, choosing it would only lead to a dead end.
+    if (!song.hasNoteUpMode || !ModeCanBePlayed(GameMode::FreePlayNoteUp)) {
         gameObject()->SetActive(false);
         return;
     }

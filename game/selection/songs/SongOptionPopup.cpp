@@ -9,11 +9,13 @@
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameModeTable.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/stores/StatePrefs.h"
 #include "game/gameplay/SceneController.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/selection/songs/SceneLoadCheck.h"
 #include "game/selection/songs/SelectMode.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/songs/LevelController.h"
@@ -70,6 +72,9 @@ void SongOptionPopup::Show(const Song& song, GameMode gameMode) {
         };
     }
     OnResetAll();
+    const bool rising = ModeCanBePlayed(GameMode::FreePlayNoteUp);
+    for (const auto& choice : noteDirectionChoices) SetActive(choice, rising);
+    if (!rising) ENGINE_LOG_INFO("song options: rising notes not offered (their game is not in this build)");
     SetActive(container, true);
     ENGINE_LOG_INFO("song options: '{}' in {}", song.id, GameModeName(gameMode));
 }
@@ -147,6 +152,8 @@ void SongOptionPopup::RefreshPlayButtons() {
 }
 
 void SongOptionPopup::Play() {
+    const GameMode mode = isNoteUp ? GameMode::FreePlayNoteUp : GameMode::FreePlay;
+    if (!SceneCanLoad(GameModeTable::GameSceneOf(mode))) return;
     LevelController* level = LevelController::Instance();
     if (selectMode) level->gameDifficultMode = selectMode->currentDifficultMode;
     level->isSwapCharacter = isCharacter2;
@@ -157,7 +164,7 @@ void SongOptionPopup::Play() {
     level->startTimeCustom = range.start;
     level->endTimeCustom = range.end;
     level->isCustomSong = HasCustomOption();
-    level->StartGame(isNoteUp ? GameMode::FreePlayNoteUp : GameMode::FreePlay, optionSong.id, false);
+    level->StartGame(mode, optionSong.id, false);
     AudioManager2::Instance()->StopBGM();
     AudioManager2::Instance()->PlaySFX("confirmMenu");
     SceneLoading::Instance()->StartLoading();
@@ -169,6 +176,9 @@ void SongOptionPopup::Play() {
 }
 
 void SongOptionPopup::PlayWithAds() {
+    // The ad opens the options for a game that must be able to start.
+    if (!SceneCanLoad(GameModeTable::GameSceneOf(isNoteUp ? GameMode::FreePlayNoteUp : GameMode::FreePlay)))
+        return;
     engine::Ref<SongOptionPopup> self(this);
     AdsManager::Instance().ShowRewardedAd(
         [self] {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::ui {
 class InputField;
@@ -46,6 +47,8 @@ public:
     engine::Ref<engine::GameObject> container;
     engine::Ref<engine::GameObject> character1Enable, character1Disable, character2Enable, character2Disable;
     engine::Ref<engine::GameObject> noteUpEnable, noteDownEnable;
+    /// The falling and rising choices: shown only while the rising-notes game can be played.
+    std::vector<engine::Ref<engine::GameObject>> noteDirectionChoices;
     engine::Ref<SelectMode> selectMode;
     engine::Ref<engine::ui::InputField> startTime, endTime;
     engine::Ref<engine::GameObject> botPlayEnable;

@@ -10,6 +10,7 @@
 #include "game/core/analytics/GameLog.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameModeTable.h"
 #include "game/core/services/UrlOpener.h"
 #include "game/core/stores/GameStatic.h"
 #include "game/core/stores/PlayerDataStore.h"
@@ -24,6 +25,7 @@
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/selection/pickers/SwapCharacterSelect.h"
 #include "game/selection/songs/ListSongController.h"
+#include "game/selection/songs/SceneLoadCheck.h"
 #include "game/selection/songs/SelectGameNoteDirection.h"
 #include "game/selection/songs/SelectMode.h"
 #include "game/selection/songs/SongOptionPopup.h"
@@ -179,7 +181,9 @@ void SongUI::StartSelectedSong() {
     level->isSwapCharacter = swapCharacterSelect && swapCharacterSelect->isSwapCharacter;
     const bool noteUp =
         selectGameNoteDirection && selectGameNoteDirection->noteDirection == NoteDirection::DOWN_TO_UP;
-    level->StartGame(noteUp ? GameMode::FreePlayNoteUp : GameMode::FreePlay, songID, false);
+    const GameMode mode = noteUp ? GameMode::FreePlayNoteUp : GameMode::FreePlay;
+    if (!SceneCanLoad(GameModeTable::GameSceneOf(mode))) return;
+    level->StartGame(mode, songID, false);
     static const char* const difficulties[] = {"easy", "normal", "hard", "hell"};
     ENGINE_LOG_INFO("song card: start '{}' on {}{}", songID,
                     difficulties[std::clamp(static_cast<int>(level->gameDifficultMode), 0, 3)],
@@ -206,6 +210,7 @@ engine::Routine LoadGameSceneAfterStartCor(std::function<void()> load) {
 }
 
 engine::Routine LoadSceneWithProgressCor(std::string scene) {
+    if (!SceneCanLoad(scene)) co_return;
     SceneController::SetScreenOrientation(scene);
     auto operation = engine::SceneManager::LoadSceneAsync(scene);
     while (operation && !operation->IsDone()) {

@@ -3,12 +3,14 @@
 // skipping replay what belongs before the new time.
 
 #include "GameSceneFixture.h"
+#include "engine/core/Objects.h"
 #include "engine/time/Time.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/gameplay/events/EventHandler.h"
 #include "game/gameplay/events/TimeMusicTrigger.h"
+#include "game/screens/PauseScreen.h"
 #include "game/songs/LevelController.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,33 @@ TEST_F(ChartEventsInPlayTest, TheTimelineZoomsTheStageAndSlowsGameAndMusicTogeth
     ASSERT_EQ(hits.size(), 10u);
     // Hits in and out of slow motion meet the line on their audio time.
     for (const auto& [note, at] : hits) EXPECT_NEAR(at, note + 0.225f, 0.005f) << note;
+}
+
+TEST_F(ChartEventsInPlayTest, ExitFromThePauseScreenInSlowMotionLeavesAtFullSpeedWithoutTheSongsOptions) {
+    WriteSong(EventSong());
+    GameConfig::IS_AUTO_PLAY = true;
+    LevelController* level = LevelController::Instance();
+    StartSong();
+    // The options popup's choices for this song: it plays itself over a practice range.
+    level->isBotPlay = true;
+    level->isCustomSong = true;
+    level->endTimeCustom = 5;
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    ASSERT_TRUE(RunUntil([&] { return gc->IsSlowMotion(); }, 600));
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+
+    PressKey(engine::input::KeyCode::Escape);
+    Frames(2);
+    auto* pause = engine::FindObjectOfType<PauseScreen>(true);
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->IsShown());
+    pause->btnQuit->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([this] { return ActiveScene() != "Game"; }, 600));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the menus run at full speed";
+    EXPECT_FALSE(level->isBotPlay) << "the next song is played by the player";
+    EXPECT_FALSE(level->isCustomSong);
+    EXPECT_EQ(level->endTimeCustom, 0);
 }
 
 TEST_F(ChartEventsInPlayTest, SeekingBackRespawnsExactlyTheLaterNotesAndReplaysTheStageEvents) {

@@ -1,10 +1,12 @@
 // The duel game scene played: the chart's sides dealt to the two halves, each half's touches
-// judged on its own line only, misses charged to their player, and the song's end handed to the
-// duel result with the winner and a duel record.
+// judged on its own line only, misses charged to their player, the stage's timeline events played
+// without its note reactions, and the song's end handed to the duel result with the winner and a
+// duel record.
 
 #include "GameSceneFixture.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/gameplay/DataTransaction.h"
+#include "game/gameplay/events/EventHandler.h"
 #include "game/modes/duel/TwoRallekGameController.h"
 #include "game/songs/LevelController.h"
 
@@ -117,6 +119,40 @@ TEST_F(DuelPlayTest, EachHalfPlaysItsOwnSideAndTheSongEndsInTheDuelResult) {
     EXPECT_EQ(board.GetWinner(), a == b  ? DuelOutcome::Draw
                                  : a > b ? DuelOutcome::FirstPlayerWin
                                          : DuelOutcome::SecondPlayerWin);
+}
+
+TEST_F(DuelPlayTest, TheStagesTimelineEventsPlayButItsTouchedAndMissedNoteReactionsDoNot) {
+    FixtureSong song;
+    song.notes = {{2000, 1, 0, true}, {2500, 2, 0, false}};
+    song.seconds = 4.0;
+    song.stageComponents = R"({"type":"DataEventHandler","eventJsonV2":"events/duel","listNoteEvents":[
+  {"noteID":-1,"noteTag":"Set Cam Zoom-2-0","eventName":"Set Cam Zoom","eventType":2,"mustHitSection":true,
+   "eventData1":"2","eventData2":"0"},
+  {"noteID":-2,"noteTag":"","eventName":"Set Cam Zoom","eventType":1,"mustHitSection":true,
+   "eventData1":"3","eventData2":"0"},
+  {"noteID":-2,"noteTag":"","eventName":"Set Cam Zoom","eventType":3,"mustHitSection":true,
+   "eventData1":"3","eventData2":"0"}]})";
+    song.files = {{"events/duel", R"({"song":{"events":[[1000,[["Set Cam Zoom","2","0"]]]]}})"}};
+    WriteSong(song);
+    StartSong(GameDifficulty::normal, GameMode::TwoRallek);
+    ASSERT_TRUE(RunUntilPlaying());
+    TwoRallekGameController* gc = Duel();
+    ASSERT_NE(gc, nullptr);
+    const auto* events = Qiv::EventHandler::ins.Get();
+    ASSERT_NE(events, nullptr);
+    ASSERT_EQ(events->noteEvents.size(), 3u) << "the stage's items stay with the duel";
+    EXPECT_EQ(events->noteEvents[0].eventType, ChartEventType::DATA_MUSIC_TRIGGER);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(events->noteEvents[i].eventType, ChartEventType::NONE) << i;
+        EXPECT_TRUE(events->noteEvents[i].ignoreGenerateNote) << i;
+    }
+    const float base = gc->baseMapScale;
+    ASSERT_TRUE(RunUntil([gc] { return gc->musicController->GetCurrentTimePlay() > 1.1f; }, 600));
+    EXPECT_NEAR(gc->mapData->transform()->localScale().x, 2.0f * base, 1e-4f) << "the zoom at 1 s";
+    // The player's note goes by untouched: a missed-note reaction would zoom to 3.
+    ASSERT_TRUE(RunUntil([gc] { return gc->scoreBoard->GetPlayer1Score().GetMissCount() == 1; }, 300));
+    Frames(2);
+    EXPECT_NEAR(gc->mapData->transform()->localScale().x, 2.0f * base, 1e-4f);
 }
 
 TEST_F(DuelPlayTest, WithTheOtherChoiceThePlayerSideIsOnTopAndItsPlayerIsPlayer2) {

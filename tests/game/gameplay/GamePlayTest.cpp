@@ -1,16 +1,21 @@
 // Whole songs in the real "Game" scene: automatic and bot play to the result, touches judged by
-// their distance from the line, misses, wrong taps, health and the loss, speed changes.
+// their distance from the line, holds, the accuracy shown, the HUD setting, misses, wrong taps,
+// health and the loss, speed changes.
 
 #include "GameSceneFixture.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/KeyCode.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Time.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/settings/SettingController.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/RevivalOfferPanel.h"
+#include "game/screens/results/QivGameResult.h"
 #include "game/songs/LevelController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -148,6 +153,75 @@ TEST_F(GamePlayTest, TouchesAreJudgedByTheirDistanceFromTheLineEarlyAndLateAlike
     EXPECT_EQ(gc->missCount, 0);
     // (3 + 0.75 x 2 + 0.5 x 2 + 0.25 x 2) / 9
     EXPECT_FLOAT_EQ(gc->GetAccuracy(), 66.66f);
+}
+
+TEST_F(GamePlayTest, AHoldHeldPastItsEndIsMeasuredWhereItsBoxIsInEachFrame) {
+    FixtureSong song;
+    song.notes = {{1000, 0, 750}};
+    song.seconds = 4.0;
+    WriteSong(song);
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    ASSERT_TRUE(RunUntilOnLine(1.0f));
+    BoxBase* box = BoxAt(1.0f);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->IsLongNote());
+    const float length = box->sizeY;
+    Tap(box->lane, 90); // down for a second and a half: well past the hold's end
+    float held = 0.0f;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            held = std::max(held, box->holdDistance);
+            return box->isTouchEnded;
+        },
+        120));
+    // The finger holds the box until its last half box reaches the line.
+    EXPECT_GE(held, length - GameConfig::BOX_SIZE) << "the hold counts to its end";
+    // A hold scores its length in boxes, then the judgement's bonus and the difficulty, as a tap
+    // scores one box.
+    const int tap = gc->GetScoreTouchedBonus(box->boxState) + 1 + 1;
+    EXPECT_EQ(gc->score, static_cast<int>(std::ceil(held / GameConfig::BOX_SIZE)) + tap - 1);
+    EXPECT_GT(gc->score, tap + 1);
+}
+
+TEST_F(GamePlayTest, AccuracyIsShownFromItsWholeHundredthsOnTheHudAndTheResult) {
+    FixtureSong song;
+    for (int i = 0; i < 7; ++i) song.notes.push_back({1000 + 400 * i, i % 4});
+    song.seconds = 5.0;
+    song.stageMaxHealth = 100; // the misses do not end the song
+    WriteSong(song);
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    // One perfect hit and six misses: 1/7 is 14.2857..%, cut to 14.28.
+    ASSERT_TRUE(TapAtOffset(1.0f, 0.0f));
+    ASSERT_TRUE(RunUntil([gc] { return gc->missCount == 6; }, 600));
+    Frames(1);
+    EXPECT_EQ(gc->perfectCount, 1);
+    const std::string line = gc->gameUI->textInfo->text();
+    EXPECT_NE(line.find("Accuracy:14.28%"), std::string::npos) << line;
+    ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 900));
+    Frames(60 * 6);
+    auto* result = engine::FindObjectOfType<QivGameResult>();
+    ASSERT_NE(result, nullptr);
+    const std::string lines = result->txtResult->text();
+    EXPECT_NE(lines.find("Accuracy:14.28%"), std::string::npos) << lines;
+}
+
+TEST_F(GamePlayTest, WithTheHudSettingOffTheInformationLineAndTheHealthBarStayHidden) {
+    for (bool hud : {true, false}) {
+        SCOPED_TRACE(hud ? "HUD on" : "HUD off");
+        SettingController::IsShowHUD(hud);
+        WriteSong(TenTaps());
+        StartSong();
+        ASSERT_TRUE(RunUntilPlaying());
+        GameController* gc = Controller();
+        Frames(30);
+        EXPECT_EQ(gc->gameUI->textInfo->gameObject()->activeInHierarchy(), hud);
+        EXPECT_EQ(gc->healthBar->gameObject()->activeInHierarchy(), hud);
+    }
+    SettingController::IsShowHUD(true);
 }
 
 TEST_F(GamePlayTest, LaneKeysPlayTheirLanesAndEscapePausesTheSong) {

@@ -1,11 +1,12 @@
 // The landscape game scene played: each note falls onto its owner's tap area, only the player's
-// area takes touches and shows presses, the opponent's area is faded, and the screen is turned for
-// the song and back for the result.
+// area takes touches and shows presses, the opponent's area is faded, the information line stands on
+// one line, and the screen is turned for the song and back for the result.
 
 #include "GameSceneFixture.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Window.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Text.h"
 #include "game/modes/landscape/LandscapeGameController.h"
 #include "game/songs/LevelController.h"
 
@@ -105,6 +106,24 @@ TEST_F(LandscapePlayTest, NotesFallToTheirOwnersAreaAndOnlyThePlayersAreaTakesTo
     ASSERT_TRUE(TapAtOffset(2.0f, 0.0f));
     Frames(2);
     EXPECT_EQ(gc->perfectCount + gc->goodCount + gc->coolCount, 1);
+}
+
+TEST_F(LandscapePlayTest, TheInformationLineStandsOnOneLineInLandscapeOnly) {
+    FixtureSong song;
+    song.notes = {{2000, 1}};
+    WriteSong(song);
+    for (GameMode mode : {GameMode::FreePlayLandscape, GameMode::FreePlay}) {
+        SCOPED_TRACE(GameModeName(mode));
+        StartSong(GameDifficulty::normal, mode);
+        ASSERT_TRUE(RunUntilPlaying());
+        const std::string line = Controller()->gameUI->textInfo->text();
+        const bool landscape = mode == GameMode::FreePlayLandscape;
+        EXPECT_EQ(line.find(" | Score:") != std::string::npos, landscape) << line;
+        EXPECT_EQ(line.find("\nScore:") != std::string::npos, !landscape) << line;
+        auto* shown = dynamic_cast<engine::ui::Text*>(Controller()->gameUI->textInfo.Get());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->layout().lines.size(), landscape ? 1u : 2u) << "as laid out on the screen";
+    }
 }
 
 TEST_F(LandscapePlayTest, TheResultIsShownInPortraitAgain) {

@@ -1,7 +1,9 @@
 // A loss in the real game scene: the replay of its cause, the revive offer taken with a key or a
-// click, the rewind, the time without damage, and the game over when no revival is left.
+// click, the rewind, the time without damage, the game over when no revival is left, and the
+// pause screen's replay that starts the run over.
 
 #include "GameSceneFixture.h"
+#include "engine/core/Objects.h"
 #include "engine/input/KeyCode.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/time/Time.h"
@@ -12,6 +14,7 @@
 #include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/RevivalOfferPanel.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/screens/PauseScreen.h"
 #include "game/songs/LevelController.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +203,34 @@ TEST_F(RevivalTest, WhoIsRevivedForFree) {
         EXPECT_EQ(RevivalOfferPanel::IsFreeRevival(c.songTime), c.free);
     }
     level->gameMode = mode;
+}
+
+TEST_F(RevivalTest, APauseReplayAfterTheRevivesStartsARunThatOffersTheReviveAgain) {
+    OnlyRevivalByAd();
+    WriteSong(LosingSong());
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    for (int taken = 0; taken < GameConfig::NUMBER_REVIVAL; ++taken) {
+        SCOPED_TRACE(taken);
+        ASSERT_TRUE(RunUntilOffered());
+        PressKey(engine::input::KeyCode::R);
+        ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 900));
+    }
+    ASSERT_EQ(LevelController::Instance()->numRevival, GameConfig::NUMBER_REVIVAL);
+
+    PressKey(engine::input::KeyCode::Escape);
+    Frames(2);
+    auto* pause = engine::FindObjectOfType<PauseScreen>(true);
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->IsShown());
+    pause->btnReplay->onClick.Invoke();
+    ASSERT_TRUE(RunUntil([gc, this] { return Controller() && Controller() != gc; }, 600))
+        << "a new game scene";
+    EXPECT_EQ(LevelController::Instance()->numRevival, 0);
+    ASSERT_TRUE(RunUntilPlaying());
+    ASSERT_TRUE(RunUntilOffered()) << "the new run's first loss offers a revive";
+    EXPECT_NE(ActiveScene(), "GameResult");
 }
 
 TEST_F(RevivalTest, TheStoryTutorialCannotBeLost) {

@@ -28,7 +28,7 @@ TEST(GameUITest, InfoLineFormats) {
               "Mira | Lantern Walk | Speed:x1.3\nScore:1,234,567 | Misses:3 | Accuracy:97.5%");
     info.isSingleLine = true;
     info.speedRate = 1.0f;
-    info.accuracy = 66.6666f;
+    info.accuracy = 6666 / 100.0f; // the game keeps accuracy in whole hundredths
     EXPECT_EQ(GameUI::FormatScoreInfo(info),
               "Mira | Lantern Walk | Speed:x1 | Score:1,234,567 | Misses:3 | Accuracy:66.66%");
     info.isAutoPlay = true;

@@ -3,16 +3,20 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/activity/GameActivityCenter.h"
 #include "game/core/activity/MatchResultActivity.h"
 #include "game/core/activity/SongFinishedActivity.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/core/settings/SettingController.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/progression/rewards/CoinRewardInfo.h"
 #include "game/scenes/HomeScene.h"
 #include "game/screens/GameResultSceneController.h"
 #include "game/screens/RunServices.h"
@@ -63,7 +67,7 @@ protected:
         hand->coolCount = 3;
         hand->badCount = 1;
         hand->missCount = 2;
-        hand->gameAccuracy = 93.756f;
+        hand->gameAccuracy = 787 / 100.0f; // as the game hands it over: whole hundredths
         record->Score = 12345;
         hand->matchRecorder = record;
         hand->gameResult = game::GameResultType::WIN;
@@ -99,7 +103,7 @@ TEST_F(GameResultSceneTest, RevealsTheHandedOverResultAndAnnouncesTheFinishedSon
     EXPECT_NE(lines.find("Score:12,345"), std::string::npos) << "digits grouped by thousands: " << lines;
     EXPECT_NE(lines.find("Sick:41</color> - <color=#44FF46>Good:7</color> - Bad:3"), std::string::npos)
         << lines;
-    EXPECT_NE(lines.find("Misses:2</color> - Accuracy:93.75%"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Misses:2</color> - Accuracy:7.87%"), std::string::npos) << lines;
 
     // The scene's own achievement listener takes the announcement in the same frame.
     ASSERT_EQ(spy.finished.size(), 1u);
@@ -232,6 +236,49 @@ TEST_F(GameResultSceneTest, CoinsAndNextChargesThePriceOrSellsNothing) {
         EXPECT_EQ(level->GetCurrentSong()->id, row.sold ? next.id : level->listSong.at(0).id)
             << "only a sold song is played next";
     }
+}
+
+TEST_F(GameResultSceneTest, TheHeadlineTheResultLinesAndTheCoinsNeverMeetInAnyLanguage) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::FreePlay;
+    level->currentSongId = 0;
+    // Names as long as a catalogue carries them.
+    level->listSong.at(0).singer = "The Extraordinarily Long-Named Travelling Midnight Choir";
+    level->listSong.at(0).songName = "A Lantern Walk Through The Longest Night Of The Winter Festival";
+    auto* hand = game::DataTransaction::Instance();
+    hand->coinBonus = 30;
+    const auto rect = [](const Ref<ui::Text>& text) {
+        return ui::RectTransform::Ensure(text->gameObject())->GetScreenRect();
+    };
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (int language = 0; language < static_cast<int>(game::GameConfig::LANGUAGE_CODES.size()); ++language)
+        for (bool won : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << game::GameConfig::LANGUAGE_CODES[static_cast<std::size_t>(language)]
+                         << (won ? " won" : " lost"));
+            game::SettingController::CurrentLanguage(language);
+            hand->gameResult = won ? game::GameResultType::WIN : game::GameResultType::LOSE;
+            SceneManager::LoadScene("Home");
+            Frames(1);
+            Open();
+            Frames(60 * 6);
+            game::QivGameResult* panel = Panel();
+            ASSERT_NE(panel, nullptr);
+            ASSERT_TRUE(panel->isResultShown);
+            ASSERT_NE(panel->txtResult->text().find("Misses"), std::string::npos);
+            const Rect headline = rect(panel->gameResultText), lines = rect(panel->txtResult);
+            EXPECT_FALSE(meet(headline, lines));
+            EXPECT_LE(panel->gameResultText->layout().height, headline.height + 0.5f);
+            EXPECT_LE(panel->txtResult->layout().height, lines.height + 0.5f)
+                << "the lines stay in their band";
+            const Rect coins =
+                ui::RectTransform::Ensure(panel->coinRewardInfo->gameObject())->GetScreenRect();
+            ASSERT_TRUE(panel->coinRewardInfo->gameObject()->activeInHierarchy());
+            EXPECT_FALSE(meet(lines, coins));
+        }
+    game::SettingController::CurrentLanguage(1);
 }
 
 // A song played without its unlock (from the command line) must never be offered for "x0" ads.

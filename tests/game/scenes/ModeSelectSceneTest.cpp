@@ -22,6 +22,8 @@
 #include "game/screens/modeselect/SelectCharacterController.h"
 #include "game/selection/CharacterItemUI.h"
 #include "game/selection/songs/ListSongController.h"
+#include "game/selection/songs/SelectGameNoteDirection.h"
+#include "game/selection/songs/SongOptionPopup.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/WeekSelect.h"
 #include "game/songs/LevelController.h"
@@ -271,6 +273,61 @@ TEST_F(ModeSelectSceneTest, WeekStepsWrapAndTheMapFollows) {
     Frames(60 * 3);
     ASSERT_TRUE(week->shownItem);
     EXPECT_EQ(week->shownItem->listTrack[0]->text(), "Lantern Walk");
+}
+
+TEST_F(ModeSelectSceneTest, RisingNotesAreNotOfferedWhileTheirGameSceneIsNotBuilt) {
+    ModeSelectController* modes = Open();
+    ASSERT_NE(modes, nullptr);
+    modes->OnClickFreePlay();
+    Frames(2);
+    game::SongUI* card = nullptr;
+    for (auto* row : FindObjectsOfType<game::SongUI>())
+        if (row->gameObject()->activeInHierarchy() && row->hasSong && row->song.hasNoteUpMode &&
+            row->selectGameNoteDirection)
+            card = row;
+    ASSERT_NE(card, nullptr) << "a free-play card of a song that has rising notes";
+    EXPECT_FALSE(card->selectGameNoteDirection->gameObject()->activeSelf()) << "no Fall/Rise switch";
+    card->OnClickCustomSongOptionPopup();
+    Frames(1);
+    game::SongOptionPopup* popup = game::SongOptionPopup::ins.Get();
+    ASSERT_NE(popup, nullptr);
+    Transform* box = popup->container->transform();
+    ASSERT_TRUE(popup->container->activeSelf());
+    EXPECT_FALSE(box->Find("OptionNoteUp")->gameObject()->activeSelf());
+    EXPECT_FALSE(box->Find("OptionNoteDown")->gameObject()->activeSelf());
+    EXPECT_TRUE(box->Find("OptionBotPlay")->gameObject()->activeSelf()) << "the other options stay";
+}
+
+TEST_F(ModeSelectSceneTest, APlayWhoseGameSceneCannotLoadEndsTheCoverAndStaysWithoutAnAd) {
+    // Past the first launches every song start offers an interstitial first.
+    game::PlayerDataStore::SetPlayGameCount(10);
+    game::GameConfig::IS_LOCK_NOTE_UP = 0;
+    ModeSelectController* modes = Open();
+    ASSERT_NE(modes, nullptr);
+    modes->OnClickFreePlay();
+    Frames(2);
+    game::SongUI* card = nullptr;
+    for (auto* row : FindObjectsOfType<game::SongUI>())
+        if (row->gameObject()->activeInHierarchy() && row->hasSong && row->song.hasNoteUpMode &&
+            row->song.isIncludeInBuild && row->selectGameNoteDirection && !card)
+            card = row;
+    ASSERT_NE(card, nullptr);
+    // The switch's Rise as an older build offered it.
+    card->selectGameNoteDirection->SelectGameNoteUp();
+    ASSERT_EQ(card->selectGameNoteDirection->noteDirection, game::NoteDirection::DOWN_TO_UP);
+    const int adsShown = services::PlaceholderAdsSdk::Instance().shownCount();
+    const std::string screen = SceneManager::GetActiveScene()->name();
+    card->Play();
+    std::vector<std::string> toasts;
+    for (int f = 0; f < 60 * 3; ++f) {
+        Frames(1);
+        if (toasts.empty()) toasts = Toasts();
+    }
+    EXPECT_FALSE(game::SceneLoading::Instance()->IsShown()) << "the loading cover ends";
+    EXPECT_EQ(services::PlaceholderAdsSdk::Instance().shownCount(), adsShown) << "no ad for a dead end";
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), screen);
+    EXPECT_TRUE(card->gameObject()->activeInHierarchy()) << "the list is still there";
+    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "This mode is not available yet"), toasts.end());
 }
 
 TEST_F(ModeSelectSceneTest, ASkippedUnlockAdEndsTheLoadingScreen) {

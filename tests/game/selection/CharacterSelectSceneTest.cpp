@@ -7,6 +7,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/selection/CharacterResourceCollectionController.h"
@@ -112,5 +113,27 @@ TEST_F(CharacterSelectSceneTest, AStagePreviewIsLoadedOnRequestOncePerSelection)
     maps->OnCellClick(1);
     Frames(2);
     EXPECT_EQ(maps->PreviewObject(), stage);
+}
+TEST_F(CharacterSelectSceneTest, TheStagePickerLeftWhileItsListBuildsFillsItOnTheNextVisit) {
+    game::SelectCharacterViewUI* view = Open();
+    ASSERT_NE(view, nullptr);
+    Transform* root = view->transform();
+    auto press = [root](const char* tab) {
+        root->Find(tab)->gameObject()->GetComponent<ui::Button>()->onClick.Invoke();
+    };
+    press("TabStage");
+    Frames(5); // well inside the list's first build
+    press("TabHero");
+    Frames(60);
+    press("TabStage");
+    Frames(90);
+    game::MapSelect* maps = view->listMaps.Get();
+    ASSERT_EQ(view->Shown(), maps);
+    EXPECT_TRUE(maps->isInitialized);
+    ASSERT_GE(maps->cells.size(), 2u);
+    EXPECT_EQ(maps->cells[0].characterModel, "default-map");
+    auto* row = dynamic_cast<game::CharacterSelectCell*>(maps->scroller->GetCellAtRow(0));
+    ASSERT_NE(row, nullptr) << "the list shows its rows";
+    EXPECT_TRUE(row->gameObject()->activeInHierarchy());
 }
 } // namespace
