@@ -208,10 +208,10 @@ TEST_F(GameResultSceneTest, CoinsAndNextChargesThePriceOrSellsNothing) {
     struct Row {
         int price;
         bool sold;
-        int coinsAfter;
+        int charged;
     };
     const Row rows[] = {
-        {50, true, 50}, {0, true, 100}, {150, false, 100}, {-500, false, 100}, {INT_MIN, false, 100},
+        {50, true, 50}, {0, true, 0}, {150, false, 0}, {-500, false, 0}, {INT_MIN, false, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "price " << row.price);
@@ -230,9 +230,11 @@ TEST_F(GameResultSceneTest, CoinsAndNextChargesThePriceOrSellsNothing) {
         Frames(1);
         Open();
         Frames(1);
+        // The first result also pays the first achievements' coins: the purchase is what moves after.
+        const int before = game::PlayerDataStore::GetPlayerCoin();
         Press(Panel()->btnUnlockByCoinAndNext);
         EXPECT_EQ(game::PlayerDataStore::IsSongUnlockedInMode(level->gameMode, next), row.sold);
-        EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), row.coinsAfter);
+        EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), before - row.charged);
         EXPECT_EQ(level->GetCurrentSong()->id, row.sold ? next.id : level->listSong.at(0).id)
             << "only a sold song is played next";
     }
