@@ -12,6 +12,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/leaderboards/LeaderboardController.h"
+#include "game/scenes/PlayerNamePopupBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
@@ -85,6 +86,7 @@ void BuildLeaderboard(engine::Scene&) {
     back->onClick.AddListener([self] {
         if (self) self->OnBackButtonClicked();
     });
+    controller->playerNamePopup = BuildPlayerNamePopup(t);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,8 +24,14 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-GameObject* Panel(Transform* parent, const std::string& name, engine::Vec2 size) {
-    return MakePanel(parent, name, size);
+// The popups open by themselves over whatever the screen builds after them: each draws (and takes
+// touches) above the screen, the reward popup above the one that granted it.
+constexpr int POPUP_ORDER = 25;
+constexpr int REWARD_POPUP_ORDER = 26;
+GameObject* PopupPanel(Transform* parent, const std::string& name, engine::Vec2 size, int order) {
+    GameObject* panel = MakePanel(parent, name, size);
+    panel->AddComponent<engine::ui::Canvas>()->sortingOrder = order;
+    return panel;
 }
 
 GameObject* Button(Transform* parent, const std::string& caption, engine::Vec2 anchor, engine::Vec2 size,
@@ -38,7 +45,7 @@ GameObject* Button(Transform* parent, const std::string& caption, engine::Vec2 a
 }
 
 GachaPopup* BuildGachaPopup(Transform* parent) {
-    GameObject* panel = Panel(parent, "GachaPopup", {620, 860});
+    GameObject* panel = PopupPanel(parent, "GachaPopup", {620, 860}, POPUP_ORDER);
     panel->SetActive(false);
     auto* popup = panel->AddComponent<GachaPopup>();
     Transform* p = panel->transform();
@@ -119,7 +126,7 @@ LoginBonusItem* BuildLoginDay(Transform* parent) {
 }
 
 LoginBonusPopup* BuildLoginBonusPopup(Transform* parent) {
-    GameObject* panel = Panel(parent, "LoginBonusPopup", {620, 700});
+    GameObject* panel = PopupPanel(parent, "LoginBonusPopup", {620, 700}, POPUP_ORDER);
     panel->SetActive(false);
     auto* popup = panel->AddComponent<LoginBonusPopup>();
     Transform* p = panel->transform();
@@ -141,7 +148,7 @@ LoginBonusPopup* BuildLoginBonusPopup(Transform* parent) {
 } // namespace
 
 RewardSystem* AddRewardSystem(Transform* canvas) {
-    GameObject* panel = Panel(canvas, "RewardReceivedPopup", {520, 480});
+    GameObject* panel = PopupPanel(canvas, "RewardReceivedPopup", {520, 480}, REWARD_POPUP_ORDER);
     auto* popup = panel->AddComponent<RewardReceivedPopup>();
     Transform* p = panel->transform();
     MakeLabel(p, "Title", "Reward!", {0.5f, 1.0f}, {480, 80}, {0, -60}, 52);
@@ -183,6 +190,16 @@ void AddHomeRewardEntries(Transform* canvas) {
     });
     gacha->makePopup = BuildGachaPopup;
     login->loginBonusPopup = BuildLoginBonusPopup(holder->transform());
+    AddRewardSystem(canvas);
+}
+
+void AddModeSelectGachaEntry(Transform* canvas) {
+    GameObject* holder = GameObject::Create("GachaEntry", canvas);
+    auto* rect = engine::ui::RectTransform::Ensure(holder);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    // No button here: the home screen keeps it; this screen only opens an affordable gacha once.
+    holder->AddComponent<GachaController>()->makePopup = BuildGachaPopup;
     AddRewardSystem(canvas);
 }
 

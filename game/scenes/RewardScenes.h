@@ -13,4 +13,7 @@ RewardSystem* AddRewardSystem(engine::Transform* canvas);
 /// Adds the login-bonus and gacha buttons at the top left, their controllers and popups, and the
 /// reward system they grant through.
 void AddHomeRewardEntries(engine::Transform* canvas);
+/// Adds the mode-select screen's gacha controller (no button: it opens an affordable gacha by
+/// itself once) with its popup and the reward system it grants through.
+void AddModeSelectGachaEntry(engine::Transform* canvas);
 } // namespace game

@@ -67,6 +67,17 @@ TEST_F(AppOpenAdsTest, TheLaunchGateAndTheCapPerRun) {
     EXPECT_EQ(sdk().shownCount(), 1) << "one app-open ad a run by default";
 }
 
+// The configuration's app-open id may arrive after the ads started: the next load uses it.
+TEST_F(AppOpenAdsTest, ARemoteIdThatArrivesLaterAppliesToTheNextLoad) {
+    using engine::services::AdKind;
+    Load();
+    EXPECT_EQ(sdk().lastUnitId(AdKind::APP_OPEN), "house-app-open");
+    GameConfig::ADS_APP_OPEN_ID = "remote-open";
+    Load();
+    GameConfig::ADS_APP_OPEN_ID = "";
+    EXPECT_EQ(sdk().lastUnitId(AdKind::APP_OPEN), "remote-open");
+}
+
 TEST_F(AppOpenAdsTest, TheForegroundShowKeepsTheGapToEveryFullScreenAd) {
     GameConfig::NUM_TIMES_SHOW_APP_OPEN_ADS = 10;
     Load();
