@@ -211,7 +211,6 @@ bool PlaceholderAdsSdk::CanRequestAds() const {
 void PlaceholderAdsSdk::Load(AdKind kind, const std::string& unitId,
                              std::function<void(bool, std::string)> onLoaded) {
     ++loadCount_;
-    unitIds_[Slot(kind)] = unitId;
     const bool loaded = outcome != AdOutcome::NONE;
     held_[Slot(kind)] = loaded;
     ENGINE_LOG_DEBUG("[Ads] load {} '{}': {}", AdKindName(kind), unitId, loaded ? "loaded" : "no fill");
@@ -219,10 +218,6 @@ void PlaceholderAdsSdk::Load(AdKind kind, const std::string& unitId,
     Raise([loaded, onLoaded = std::move(onLoaded)] {
         if (onLoaded) onLoaded(loaded, loaded ? "" : "No fill.");
     });
-}
-
-const std::string& PlaceholderAdsSdk::lastUnitId(AdKind kind) const {
-    return unitIds_[Slot(kind)];
 }
 
 bool PlaceholderAdsSdk::CanShow(AdKind kind) const {
@@ -382,7 +377,6 @@ void PlaceholderAdsSdk::Reset() {
     bannerWanted_ = false;
     panelEvents_ = {};
     held_ = {};
-    unitIds_ = {};
     outcome = AdOutcome::SHOWN;
     consentGranted = true;
     countdownSeconds = DEFAULT_COUNTDOWN_SECONDS;

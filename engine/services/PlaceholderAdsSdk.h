@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 
 namespace engine {
@@ -66,8 +65,6 @@ public:
     int shownCount() const { return shownCount_; }
     /// Loads asked for since the start of the run (or the last Reset).
     int loadCount() const { return loadCount_; }
-    /// The unit id of the last load of that kind (empty before any).
-    const std::string& lastUnitId(AdKind kind) const;
     /// The banner strip is on screen.
     bool IsBannerVisible() const;
     /// Last volume set.
@@ -85,7 +82,6 @@ private:
     void EnsureFrameHook();
 
     std::array<bool, 5> held_{};
-    std::array<std::string, 5> unitIds_{};
     Ref<GameObject> panel_;
     Ref<GameObject> banner_;
     bool bannerWanted_ = false;

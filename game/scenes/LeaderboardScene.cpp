@@ -16,6 +16,7 @@
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
+#include "game/selection/pickers/PlayerName.h"
 
 namespace game {
 namespace {
@@ -86,7 +87,13 @@ void BuildLeaderboard(engine::Scene&) {
     back->onClick.AddListener([self] {
         if (self) self->OnBackButtonClicked();
     });
-    controller->playerNamePopup = BuildPlayerNamePopup(t);
+    engine::Ref<PlayerNamePopup> popup(BuildPlayerNamePopup(t));
+    controller->askPlayerName = [popup](std::function<void()> onDone) {
+        if (!popup) return onDone();
+        popup->onPlayerNameChanged = [onDone](const std::string&) { onDone(); };
+        popup->onClose = onDone;
+        popup->gameObject()->SetActive(true);
+    };
 }
 } // namespace
 

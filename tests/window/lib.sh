@@ -76,6 +76,7 @@ close_login_bonus() {
   [ "$login_bonus_closed" != "$game_pid" ] || return 0
   grep -qF "the popup opens" "$log" 2>/dev/null || return 0
   login_bonus_closed="$game_pid"
+  { [ -n "$window" ] && xdotool getwindowname "$window" >/dev/null 2>&1; } || find_window
   sleep 0.5
   click 0.719 0.737 # Close
   sleep 0.3

@@ -15,7 +15,6 @@
 #include "game/core/text/TextUtil.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/presentation/flow/SceneLoading.h"
-#include "game/selection/pickers/PlayerName.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
@@ -34,22 +33,18 @@ void LeaderboardItemController::Show(const LeaderboardPlayer& player, int rank) 
 void LeaderboardController::Start() {
     SceneController::Start();
     if (auto* image = background.Get()) image->color = backgroundColor;
-    PlayerNamePopup* popup = playerNamePopup.Get();
-    if (!popup || PlayerDataSections::Instance().GetProfileData().HasPlayerName()) {
+    if (!askPlayerName || PlayerDataSections::Instance().GetProfileData().HasPlayerName()) {
         LoadLeaderboardList();
         return;
     }
-    // The rows show names: the player picks one first, and the list follows a save or a close.
+    // The list follows a save or a close of the popup, once.
     SceneLoading::Instance()->EndLoading();
     engine::Ref<LeaderboardController> self(this);
-    auto load = [self] {
+    askPlayerName([self] {
         if (!self || self->listRequested_) return;
         self->listRequested_ = true;
         self->LoadLeaderboardList();
-    };
-    popup->onPlayerNameChanged = [load](const std::string&) { load(); };
-    popup->onClose = load;
-    popup->gameObject()->SetActive(true);
+    });
 }
 
 void LeaderboardController::LoadLeaderboardList() {

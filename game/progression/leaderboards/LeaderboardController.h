@@ -13,11 +13,10 @@
 #include "game/gameplay/SceneController.h"
 #include "game/progression/leaderboards/GameModeLeaderboard.h"
 
+#include <functional>
 #include <memory>
 
 namespace game {
-
-class PlayerNamePopup;
 
 /// One row of the list.
 class LeaderboardItemController : public engine::Component {
@@ -43,8 +42,9 @@ public:
     engine::Ref<engine::GameObject> leaderboardContainer;
     /// The warning panel and its text.
     engine::Ref<engine::GameObject> somethingWentWrong;
-    /// Asks for a name before the list when the player has none (rows show the names).
-    engine::Ref<PlayerNamePopup> playerNamePopup;
+    /// Shows the scene's name popup and calls back once a name was saved or the popup closed;
+    /// none: the list loads without asking. Rows show names, so a player without one is asked first.
+    std::function<void(std::function<void()> onDone)> askPlayerName;
 
     void Start() override;
     /// Loads and shows the mode's list.
