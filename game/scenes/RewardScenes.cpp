@@ -24,13 +24,11 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-// The popups open by themselves over whatever the screen builds after them: each draws (and takes
-// touches) above the screen, the reward popup above the one that granted it.
-constexpr int POPUP_ORDER = 25;
-constexpr int REWARD_POPUP_ORDER = 26;
-GameObject* PopupPanel(Transform* parent, const std::string& name, engine::Vec2 size, int order) {
+// A popup is a canvas of its own, as the screens' other overlays: it is drawn with the screen's
+// canvas, in hierarchy order, so the screen places these popups above its own content.
+GameObject* PopupPanel(Transform* parent, const std::string& name, engine::Vec2 size) {
     GameObject* panel = MakePanel(parent, name, size);
-    panel->AddComponent<engine::ui::Canvas>()->sortingOrder = order;
+    panel->AddComponent<engine::ui::Canvas>();
     return panel;
 }
 
@@ -45,7 +43,7 @@ GameObject* Button(Transform* parent, const std::string& caption, engine::Vec2 a
 }
 
 GachaPopup* BuildGachaPopup(Transform* parent) {
-    GameObject* panel = PopupPanel(parent, "GachaPopup", {620, 860}, POPUP_ORDER);
+    GameObject* panel = PopupPanel(parent, "GachaPopup", {620, 860});
     panel->SetActive(false);
     auto* popup = panel->AddComponent<GachaPopup>();
     Transform* p = panel->transform();
@@ -126,7 +124,7 @@ LoginBonusItem* BuildLoginDay(Transform* parent) {
 }
 
 LoginBonusPopup* BuildLoginBonusPopup(Transform* parent) {
-    GameObject* panel = PopupPanel(parent, "LoginBonusPopup", {620, 700}, POPUP_ORDER);
+    GameObject* panel = PopupPanel(parent, "LoginBonusPopup", {620, 700});
     panel->SetActive(false);
     auto* popup = panel->AddComponent<LoginBonusPopup>();
     Transform* p = panel->transform();
@@ -148,7 +146,7 @@ LoginBonusPopup* BuildLoginBonusPopup(Transform* parent) {
 } // namespace
 
 RewardSystem* AddRewardSystem(Transform* canvas) {
-    GameObject* panel = PopupPanel(canvas, "RewardReceivedPopup", {520, 480}, REWARD_POPUP_ORDER);
+    GameObject* panel = PopupPanel(canvas, "RewardReceivedPopup", {520, 480});
     auto* popup = panel->AddComponent<RewardReceivedPopup>();
     Transform* p = panel->transform();
     MakeLabel(p, "Title", "Reward!", {0.5f, 1.0f}, {480, 80}, {0, -60}, 52);
@@ -191,6 +189,17 @@ void AddHomeRewardEntries(Transform* canvas) {
     gacha->makePopup = BuildGachaPopup;
     login->loginBonusPopup = BuildLoginBonusPopup(holder->transform());
     AddRewardSystem(canvas);
+}
+
+void PlaceRewardEntriesBelow(Transform* canvas, const std::string& cover) {
+    Transform* above = canvas->Find(cover);
+    if (!above) return;
+    for (const char* piece : {"RewardEntries", "RewardReceivedPopup"}) {
+        Transform* t = canvas->Find(piece);
+        if (!t) continue;
+        const int at = above->GetSiblingIndex();
+        t->SetSiblingIndex(t->GetSiblingIndex() < at ? at - 1 : at);
+    }
 }
 
 void AddModeSelectGachaEntry(Transform* canvas) {

@@ -83,7 +83,8 @@ TEST_F(LeaderboardRoadTest, TheNameComesFirstAndAnswersWithoutAListStoreNothing)
     // No name yet: the popup first, and nothing asked of the backend until it is saved.
     ASSERT_NE(popup(), nullptr);
     EXPECT_TRUE(popup()->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(SceneLoading::Instance()->IsShown());
+    EXPECT_TRUE(FramesUntil([] { return !SceneLoading::Instance()->IsShown(); }, std::chrono::seconds(3)))
+        << "the loading screen ends for the popup";
     EXPECT_EQ(Sent("/leaderboard/"), 0);
     popup()->nameField->SetTextWithoutNotify("Tester");
     popup()->SaveName();

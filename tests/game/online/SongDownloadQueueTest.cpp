@@ -38,6 +38,7 @@ protected:
                      onlinetest::Page(200, "<html><body>Moved</body></html>", "text/html"));
     }
     void TearDown() override {
+        GameConfig::ResetToDefaults();
         AssetPackService::Instance().Reset();
         OnlineTest::TearDown();
     }
@@ -79,6 +80,7 @@ TEST_F(SongDownloadQueueTest, ARecycledCardLeavesTheQueuedSongAsItWas) {
 }
 
 TEST_F(SongDownloadQueueTest, APageThatIsNoBundleIsNoDownload) {
+    GameConfig::ENABLE_DOWNLOAD_SONG_BUTTON = 1;
     card->downloadButton = engine::GameObject::Create("DownloadButton", card->transform());
     card->downloadLoadingIcon = engine::GameObject::Create("Loading", card->transform());
     Song page = Cloud("cloud-page");

@@ -291,7 +291,9 @@ TEST_F(AchievementHandlingTest, NotificationRowsShowTheCountedSongsPictureAndThe
     auto counter = CountWins(1);
     counter->targets = {song};
     auto collection = std::make_shared<AchievementCollection>();
-    collection->allAchievements = {Achievement("counted", {counter})};
+    auto counted = Achievement("counted", {counter});
+    counted->usedSongOrWeekSprite = true;
+    collection->allAchievements = {counted};
     Listen(collection);
     auto* prefab = panel->collectedAchievementPrefab.Get();
     prefab->icon = engine::GameObject::Create("Icon", prefab->transform())->AddComponent<engine::ui::Image>();
@@ -312,6 +314,7 @@ TEST_F(AchievementHandlingTest, NotificationRowsShowTheCountedSongsPictureAndThe
     EXPECT_EQ(secondary->color.a, 1.0f);
 
     panel->Show({GeneralAchievement::TwoRallekModeAchievement()});
+    Frames(1); // the earlier row goes at the end of the frame
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_TRUE(rows().front()->icon->sprite.texture) << "the mode-unlock picture is packaged";
 }
