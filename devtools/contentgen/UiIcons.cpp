@@ -67,6 +67,17 @@ bool WriteUiIcons(const std::string& folder) {
         m.Capsule({40, 54}, {40, 60}, 6);
         m.Capsule({88, 54}, {88, 60}, 6);
     });
+    // The lock opened: the shackle lifted, free on its left side (a mode that was unlocked).
+    ok &= Icon(f + "icon_unlock_mode.png", Rgba{0.45f, 0.95f, 0.55f, 1}, [](Mask& m) {
+        m.RoundedRect(26, 64, 102, 120, 12);
+        Mask shackle(SIZE, SIZE);
+        Ring(shackle, {64, 40}, 30, 18);
+        Mask lower(SIZE, SIZE);
+        lower.RoundedRect(0, 40, SIZE, SIZE, 0);
+        shackle.Subtract(lower);
+        m.Add(shackle);
+        m.Capsule({88, 40}, {88, 64}, 6);
+    });
     ok &= Icon(f + "icon_star.png", Rgba{1.0f, 0.85f, 0.25f, 1}, [](Mask& m) {
         m.Polygon(Star({64, 68}, 56, 24, 5));
     });

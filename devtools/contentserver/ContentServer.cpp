@@ -138,10 +138,12 @@ bool ContentServer::Authorised(const httplib::Request& req, httplib::Response& r
 void ContentServer::Routes() {
     // Statuses and paths only: queries and bodies may hold e-mail addresses and ids.
     server_.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-        std::printf("contentserver: %s %s %d\n", req.method.c_str(), req.path.c_str(), res.status);
+        // The banner-data callback's path ends in the credential's secret: its prefix only.
+        const std::string path = req.path.starts_with("/callback/") ? std::string("/callback/...") : req.path;
+        std::printf("contentserver: %s %s %d\n", req.method.c_str(), path.c_str(), res.status);
         std::fflush(stdout);
         std::lock_guard lock(countMutex_);
-        ++counts_[req.path];
+        ++counts_[path];
     });
 
     auto content = [this](const std::string& fault, const std::string& path, httplib::Response& res) {
@@ -240,6 +242,22 @@ void ContentServer::Routes() {
         store_.BannerEvent(kind, body.value(kind == "click" ? "bannerId" : "rawBannerIds", ""));
         Json(res, 200, {{"success", true}});
     });
+    // The banner-data service: its callback path carries the app key, the credential name and the
+    // secret; the body asks for one slot's list, which the service answers with the whole list.
+    server_.Post(R"(/callback/([A-Za-z0-9]+)/([A-Za-z0-9]+)/([A-Za-z0-9]+))",
+                 [this](const httplib::Request& req, httplib::Response& res) {
+                     if (options_.bannerSecret.empty())
+                         return Json(res, 503, {{"success", false}, {"message", "service not configured"}});
+                     if (req.matches[3] != options_.bannerSecret)
+                         return Json(res, 401, {{"success", false}, {"message", "bad credential"}});
+                     auto body = nlohmann::json::parse(req.body, nullptr, false);
+                     if (!body.is_object() || !body.value("get_banner_ads", false))
+                         return res.set_content("No have function", "text/plain");
+                     const fs::path list = options_.content / "banner-data.json";
+                     std::error_code ec;
+                     if (!fs::is_regular_file(list, ec)) return res.set_content("{}", "application/json");
+                     res.set_content(Substituted(list), "application/json");
+                 });
     // The cross-promotion click counter: today's date, and a hit per event name.
     server_.Get("/api/Time/current/zone", [](const httplib::Request&, httplib::Response& res) {
         const std::time_t now = std::time(nullptr);

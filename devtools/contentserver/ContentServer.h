@@ -7,6 +7,7 @@
 //   config.json             the remote configuration ("{{BASE_URL}}" becomes the server's address)
 //   catalogue/SongData.json the cloud catalogue, served packed as /catalogue/SongData.bundle
 //   files/...               served as /files/... (bundles, pictures)
+//   banner-data.json        the banner-data service's list, answered on POST /callback/...
 // Any path can be asked for through /fault/<mode>/<path> to get a broken answer instead: 404,
 // 500html, 500json, badjson, empty, slow, truncated, hang, drop.
 #include "BackendStore.h"
@@ -31,6 +32,9 @@ struct ServerOptions {
     /// The tokens the backend endpoints accept ("cloudToken"); empty: those endpoints answer 503.
     std::string sharedToken;
     std::string supporterToken;
+    /// The banner-data service's credential secret (the last part of its callback path); empty:
+    /// the service answers 503.
+    std::string bannerSecret;
 };
 
 /// The server.

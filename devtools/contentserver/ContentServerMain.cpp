@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     // Tokens come from the environment only, so they show in no process list.
     options.sharedToken = Env("OSTREBAY_BACKEND_TOKEN");
     options.supporterToken = Env("OSTREBAY_SUPPORTER_TOKEN");
+    options.bannerSecret = Env("OSTREBAY_BANNER_SECRET");
 
     contentserver::ContentServer server(options);
     if (!server.Bind()) {

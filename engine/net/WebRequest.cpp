@@ -176,12 +176,16 @@ std::span<const std::uint8_t> WebRequest::bytes() const {
 
 float WebRequest::progress() const {
     if (state_ == State::Created) return -1.0f;
-    if (state_ == State::Done) return 1.0f;
+    // Sending without a handle: the whole body is in and the file is being put in place.
+    if (state_ == State::Done || easy_ == nullptr) return reportedProgress_ = 1.0f;
     curl_off_t length = -1;
-    if (easy_ != nullptr) curl_easy_getinfo(Easy(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    if (length <= 0) return 0.0f;
-    return std::min(1.0f,
-                    static_cast<float>(static_cast<double>(downloadedBytes_) / static_cast<double>(length)));
+    curl_easy_getinfo(Easy(easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    if (length > 0) {
+        const float share = std::min(
+            1.0f, static_cast<float>(static_cast<double>(downloadedBytes_) / static_cast<double>(length)));
+        reportedProgress_ = std::max(reportedProgress_, share);
+    }
+    return reportedProgress_;
 }
 
 std::string WebRequest::GetResponseHeader(std::string_view name) const {

@@ -202,6 +202,8 @@ private:
     std::string statusLine_;
     std::string body_;
     std::uint64_t downloadedBytes_ = 0;
+    /// The highest share reported: progress never goes back.
+    mutable float reportedProgress_ = 0.0f;
     HttpHeaders responseHeaders_;
     std::string error_;
     bool timedOut_ = false;

@@ -60,7 +60,7 @@ void AllModLoader::Awake() {
 
 void AllModLoader::Start() {
     AlphaLoading::Instance()->StartLoading(FADE_SECONDS);
-    StartCoroutine(PreloadCor(true));
+    StartCoroutine(PreloadCor(true, 0));
 }
 
 void AllModLoader::Update() {
@@ -69,18 +69,29 @@ void AllModLoader::Update() {
     const TimingMap* next = GetNextMap();
     MusicController* music = controller->musicController.Get();
     if (!next || !music) return;
-    if (music->GetCurrentTimePlay() > next->time) StartCoroutine(SwapCor());
+    if (music->GetCurrentTimePlay() <= next->time) return;
+    // Only a loaded stage replaces the one on show. An entry without a stage is passed over with
+    // the shown stage kept; one not loaded yet (beyond a small pool) is loaded first.
+    if (next->map) {
+        StartCoroutine(SwapCor());
+    } else if (next->missing) {
+        ENGINE_LOG_WARN("stage switch: '{}' has no stage, the shown one stays", next->mapId);
+        ++currentIndex_;
+    } else if (!preloading_) {
+        StartCoroutine(PreloadCor(false, currentIndex_ + 1));
+    }
 }
 
-engine::Routine AllModLoader::PreloadCor(bool showText) {
+engine::Routine AllModLoader::PreloadCor(bool showText, int from) {
     isLoadMapDone = false;
-    const int remaining = static_cast<int>(listMapId.size()) - currentIndex_;
-    const int count = std::min(remaining, mapPoolSize);
+    preloading_ = true;
+    const int remaining = static_cast<int>(listMapId.size()) - from;
+    const int count = std::min(remaining, std::max(mapPoolSize, 1));
     for (int i = 0; i < count; ++i) {
         // The list may be swapped past this pass's start while it waits: index from the pass's own.
-        const std::size_t index = static_cast<std::size_t>(currentIndex_ + i);
+        const std::size_t index = static_cast<std::size_t>(from + i);
         if (index >= listMapId.size()) break;
-        if (listMapId[index].map) continue;
+        if (listMapId[index].map || listMapId[index].missing) continue;
         const std::string mapId = listMapId[index].mapId;
         auto request = MapData::LoadTemplateAsync(mapId);
         while (request && !request->IsDone()) {
@@ -90,17 +101,18 @@ engine::Routine AllModLoader::PreloadCor(bool showText) {
         }
         if (index >= listMapId.size()) break;
         auto stageTemplate = request ? request->asset() : nullptr;
-        if (!stageTemplate) {
+        engine::GameObject* copy = stageTemplate ? stageTemplate->Instantiate(transform()) : nullptr;
+        if (!copy) {
             ENGINE_LOG_WARN("stage switch: no packaged stage '{}'", mapId);
+            listMapId[index].missing = true;
             continue;
         }
-        engine::GameObject* copy = stageTemplate->Instantiate(transform());
-        if (!copy) continue;
         copy->SetActive(false);
         listMapId[index].map = copy;
     }
     engine::res::Resources::UnloadUnusedAssets();
     co_await engine::NextFrame{};
+    preloading_ = false;
     isLoadMapDone = true;
     if (showText) AlphaLoading::Instance()->EndLoading(FADE_SECONDS);
 }
@@ -111,15 +123,14 @@ engine::Routine AllModLoader::SwapCor() {
     co_await engine::Seconds{FADE_SECONDS};
     GameController* controller = Controller();
     if (controller && controller->mapData) controller->RemoveTick(*controller->mapData);
-    if (TimingMap* current = GetCurrentMap()) {
-        if (engine::GameObject* shown = current->map.Get()) engine::Destroy(shown);
-        current->map.Reset();
-    }
+    if (engine::GameObject* shown = shown_.Get()) engine::Destroy(shown);
+    shown_.Reset();
+    if (TimingMap* current = GetCurrentMap()) current->map.Reset();
     ++currentIndex_;
     SetCurrentMap();
     controller = Controller();
     if (controller && controller->mapData) controller->AddTick(*controller->mapData);
-    StartCoroutine(PreloadCor(false));
+    if (!preloading_) StartCoroutine(PreloadCor(false, currentIndex_));
     AlphaLoading::Instance()->EndLoading(FADE_SECONDS);
     switching_ = false;
 }
@@ -131,6 +142,7 @@ void AllModLoader::SetCurrentMap() {
     MapData* target = controller->mapData.Get();
     engine::GameObject* shown = current->map.Get();
     ENGINE_LOG_INFO("All mod load map {}", current->mapId);
+    shown_ = shown;
     shown->SetActive(true);
     if (MapData* source = shown->GetComponent<MapData>(); source && target) {
         if (source->myPlayer) target->myPlayer = source->myPlayer;

@@ -28,6 +28,8 @@ struct TimingMap {
     std::string mapId;
     /// The loaded, inactive copy; none until preloaded (and for an id with no packaged stage).
     engine::Ref<engine::GameObject> map;
+    /// Its load ended without a stage: the switch passes over it.
+    bool missing = false;
 
     static void describe(engine::res::Fields<TimingMap>& f);
 };
@@ -68,11 +70,15 @@ public:
     static void RegisterComponentType();
 
 private:
-    engine::Routine PreloadCor(bool showText);
+    /// Loads the entries from `from` on, up to the pool size.
+    engine::Routine PreloadCor(bool showText, int from);
     engine::Routine SwapCor();
 
     int currentIndex_ = 0;
     bool switching_ = false;
+    bool preloading_ = false;
+    /// The stage on show: the current entry's, or an earlier one's when later entries had none.
+    engine::Ref<engine::GameObject> shown_;
 };
 
 } // namespace game

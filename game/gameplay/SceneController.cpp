@@ -79,7 +79,10 @@ void SceneController::SetScreenOrientation(const std::string& sceneName) {
 }
 
 void SceneController::AllowActiveScene() {
-    std::shared_ptr<engine::SceneLoadOperation> operation = sceneLoadOperation;
+    AllowActivationAfterAds(sceneLoadOperation);
+}
+
+void SceneController::AllowActivationAfterAds(std::shared_ptr<engine::SceneLoadOperation> operation) {
     const int launches = PlayerDataStore::GetPlayGameCount();
     if (launches < GameConfig::MIN_LAUNCHES_BEFORE_SCENE_ADS) {
         Activate(operation);

@@ -62,6 +62,9 @@ public:
     /// Lets the held background load activate, after an interstitial once the launch count has
     /// reached the configured threshold.
     virtual void AllowActiveScene();
+    /// The interstitial rule of AllowActiveScene for any held load, for the screen pieces that
+    /// change scenes without being a scene controller.
+    static void AllowActivationAfterAds(std::shared_ptr<engine::SceneLoadOperation> operation);
     /// Opens the sub-screen `name` and remembers it for the scene; an empty name reopens the one
     /// remembered.
     virtual void OpenSubScreen(const std::string& name);

@@ -12,9 +12,11 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/leaderboards/LeaderboardController.h"
+#include "game/scenes/PlayerNamePopupBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
+#include "game/selection/pickers/PlayerName.h"
 
 namespace game {
 namespace {
@@ -85,6 +87,13 @@ void BuildLeaderboard(engine::Scene&) {
     back->onClick.AddListener([self] {
         if (self) self->OnBackButtonClicked();
     });
+    engine::Ref<PlayerNamePopup> popup(BuildPlayerNamePopup(t));
+    controller->askPlayerName = [popup](std::function<void()> onDone) {
+        if (!popup) return onDone();
+        popup->onPlayerNameChanged = [onDone](const std::string&) { onDone(); };
+        popup->onClose = onDone;
+        popup->gameObject()->SetActive(true);
+    };
 }
 } // namespace
 

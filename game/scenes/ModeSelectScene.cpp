@@ -31,6 +31,8 @@
 #include "game/scenes/CharacterTestPanelBuilding.h"
 #include "game/scenes/CrossPromotionBuilding.h"
 #include "game/scenes/DuelListScene.h"
+#include "game/scenes/PlayerNamePopupBuilding.h"
+#include "game/scenes/RewardScenes.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/RunServices.h"
@@ -616,16 +618,7 @@ GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
 // --- Player name ---
 
 void BuildPlayerName(Transform* canvas) {
-    GameObject* popupObject =
-        Panel(canvas, "PlayerNamePopup", CENTRE, {520, 300}, {0, 0}, {0.12f, 0.12f, 0.22f, 0.98f});
-    auto* popup = popupObject->AddComponent<PlayerNamePopup>();
-    Ref<PlayerNamePopup> pref(popup);
-    MakeLabel(popupObject->transform(), "Title", "Your name", TOP, {400, 50}, {0, -40}, 32);
-    popup->nameField = Ref<engine::ui::InputField>(
-        Field(popupObject->transform(), "NameField", "name", TOP, {400, 60}, {0, -120}));
-    Btn(popupObject->transform(), "SaveNameButton", "Save", TOP, {180, 64}, {0, -220}, [pref] {
-        if (pref) pref->SaveName();
-    });
+    Ref<PlayerNamePopup> pref(BuildPlayerNamePopup(canvas));
     GameObject* label = Empty(canvas, "PlayerName", {0, 1}, {300, 50}, {170, -40});
     auto* button = label->AddComponent<PlayerNameButtonController>();
     button->playerNamePopup = pref;
@@ -638,7 +631,6 @@ void BuildPlayerName(Transform* canvas) {
             if (bref) bref->OnPlayerNameEdittingButtonClicked();
         },
         20);
-    popupObject->SetActive(false);
 }
 
 // The modes that open with story progress: each button carries its locker, which greys it and shows
@@ -766,6 +758,7 @@ void BuildModeSelect(engine::Scene&) {
     modes->subScenes.emplace_back(characterTestList);
     characterTestList->SetActive(false);
     BuildSongOptions(t);
+    AddModeSelectGachaEntry(t);
     CommonPopup::AddToScene();
 }
 

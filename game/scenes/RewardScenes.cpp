@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,8 +24,12 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-GameObject* Panel(Transform* parent, const std::string& name, engine::Vec2 size) {
-    return MakePanel(parent, name, size);
+// A popup is a canvas of its own, as the screens' other overlays: it is drawn with the screen's
+// canvas, in hierarchy order, so the screen places these popups above its own content.
+GameObject* PopupPanel(Transform* parent, const std::string& name, engine::Vec2 size) {
+    GameObject* panel = MakePanel(parent, name, size);
+    panel->AddComponent<engine::ui::Canvas>();
+    return panel;
 }
 
 GameObject* Button(Transform* parent, const std::string& caption, engine::Vec2 anchor, engine::Vec2 size,
@@ -38,7 +43,7 @@ GameObject* Button(Transform* parent, const std::string& caption, engine::Vec2 a
 }
 
 GachaPopup* BuildGachaPopup(Transform* parent) {
-    GameObject* panel = Panel(parent, "GachaPopup", {620, 860});
+    GameObject* panel = PopupPanel(parent, "GachaPopup", {620, 860});
     panel->SetActive(false);
     auto* popup = panel->AddComponent<GachaPopup>();
     Transform* p = panel->transform();
@@ -119,7 +124,7 @@ LoginBonusItem* BuildLoginDay(Transform* parent) {
 }
 
 LoginBonusPopup* BuildLoginBonusPopup(Transform* parent) {
-    GameObject* panel = Panel(parent, "LoginBonusPopup", {620, 700});
+    GameObject* panel = PopupPanel(parent, "LoginBonusPopup", {620, 700});
     panel->SetActive(false);
     auto* popup = panel->AddComponent<LoginBonusPopup>();
     Transform* p = panel->transform();
@@ -141,7 +146,7 @@ LoginBonusPopup* BuildLoginBonusPopup(Transform* parent) {
 } // namespace
 
 RewardSystem* AddRewardSystem(Transform* canvas) {
-    GameObject* panel = Panel(canvas, "RewardReceivedPopup", {520, 480});
+    GameObject* panel = PopupPanel(canvas, "RewardReceivedPopup", {520, 480});
     auto* popup = panel->AddComponent<RewardReceivedPopup>();
     Transform* p = panel->transform();
     MakeLabel(p, "Title", "Reward!", {0.5f, 1.0f}, {480, 80}, {0, -60}, 52);
@@ -183,6 +188,27 @@ void AddHomeRewardEntries(Transform* canvas) {
     });
     gacha->makePopup = BuildGachaPopup;
     login->loginBonusPopup = BuildLoginBonusPopup(holder->transform());
+    AddRewardSystem(canvas);
+}
+
+void PlaceRewardEntriesBelow(Transform* canvas, const std::string& cover) {
+    Transform* above = canvas->Find(cover);
+    if (!above) return;
+    for (const char* piece : {"RewardEntries", "RewardReceivedPopup"}) {
+        Transform* t = canvas->Find(piece);
+        if (!t) continue;
+        const int at = above->GetSiblingIndex();
+        t->SetSiblingIndex(t->GetSiblingIndex() < at ? at - 1 : at);
+    }
+}
+
+void AddModeSelectGachaEntry(Transform* canvas) {
+    GameObject* holder = GameObject::Create("GachaEntry", canvas);
+    auto* rect = engine::ui::RectTransform::Ensure(holder);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    // No button here: the home screen keeps it; this screen only opens an affordable gacha once.
+    holder->AddComponent<GachaController>()->makePopup = BuildGachaPopup;
     AddRewardSystem(canvas);
 }
 

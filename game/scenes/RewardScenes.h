@@ -2,6 +2,8 @@
 // The reward pieces the menu and result canvases carry: the reward system with its popup, and the
 // home screen's login-bonus and gacha entries with their popups.
 
+#include <string>
+
 namespace engine {
 class Transform;
 }
@@ -13,4 +15,10 @@ RewardSystem* AddRewardSystem(engine::Transform* canvas);
 /// Adds the login-bonus and gacha buttons at the top left, their controllers and popups, and the
 /// reward system they grant through.
 void AddHomeRewardEntries(engine::Transform* canvas);
+/// Moves those entries and the reward popup just below the canvas's child `cover`: they open by
+/// themselves, so they draw above everything the screen built before `cover`.
+void PlaceRewardEntriesBelow(engine::Transform* canvas, const std::string& cover);
+/// Adds the mode-select screen's gacha controller (no button: it opens an affordable gacha by
+/// itself once) with its popup and the reward system it grants through.
+void AddModeSelectGachaEntry(engine::Transform* canvas);
 } // namespace game

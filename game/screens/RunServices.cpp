@@ -6,6 +6,7 @@
 #include "engine/res/TextAsset.h"
 #include "game/core/config/RemoteConfig.h"
 #include "game/core/settings/SettingController.h"
+#include "game/online/backend/GSRestAPI.h"
 #include "game/online/catalogue/SongDataLoaderController.h"
 #include "game/online/delivery/DownloadManager.h"
 #include "game/presentation/Toast.h"
@@ -63,6 +64,8 @@ LevelController* EnsureRunServices() {
     AdsManager::Instance().StartAds();
     AppForegroundWatcher::Ensure();
     SongDataLoaderController::Ensure();
+    // The banner-data service's sender, with its settings, before any banner slot asks.
+    GSRestAPI::EnsureInstance();
     // Skins whose collections name a bundle address are downloaded from it.
     if (!CloudAssetLoader::DownloadSource())
         CloudAssetLoader::SetDownloadSource(std::make_shared<BundleSkinSource>());

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* SHARED_TOKEN = "4f9c2a71-0d3e-4b8a-9c55-e1f2a3b4c5d6";
 constexpr const char* SUPPORTER_TOKEN = "8a7b6c5d-4e3f-4a1b-8c9d-0e1f2a3b4c5d";
+constexpr const char* BANNER_SECRET = "c0ffee11d00d4badbeef5eed0ddba115";
 
 std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -48,6 +49,7 @@ protected:
         if (server == 0) {
             setenv("OSTREBAY_BACKEND_TOKEN", SHARED_TOKEN, 1);
             setenv("OSTREBAY_SUPPORTER_TOKEN", SUPPORTER_TOKEN, 1);
+            setenv("OSTREBAY_BANNER_SECRET", BANNER_SECRET, 1);
             setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
             const std::string out = (dir / "server.log").string();
             freopen(out.c_str(), "w", stdout);
@@ -83,6 +85,22 @@ protected:
                               " --headless --log-level debug --song river-lights --autoplay --data-dir '" +
                               (dir / "data").string() + "' --result-json '" +
                               (dir / (name + ".json")).string() + "' > '" + log.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+    // One headless run of the home screen for a few seconds, with the banner-data service's
+    // settings pointing at the content server.
+    int RunHome(const std::string& name, const std::string& config) {
+        const std::string base = "http://127.0.0.1:" + port;
+        const fs::path configFile = dir / (name + "-config.json");
+        std::ofstream(configFile) << config;
+        const std::string command =
+            "OSTREBAY_REMOTE_CONFIG='" + configFile.string() + "' OSTREBAY_BACKEND_HOST=" + base +
+            " OSTREBAY_BACKEND_TOKEN=" + SHARED_TOKEN + " OSTREBAY_BANNER_API_KEY=demoappkey01" +
+            " OSTREBAY_BANNER_CREDENTIAL=dv OSTREBAY_BANNER_SECRET=" + BANNER_SECRET +
+            " OSTREBAY_BANNER_DOMAIN=" + base + " " + OSTREBAY_EXECUTABLE +
+            " --headless --log-level debug --scene Home --frames 900 --data-dir '" + (dir / "data").string() +
+            "' > '" + (dir / (name + ".log")).string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     }
@@ -166,6 +184,21 @@ TEST_F(SlowOnlineRoadTest, ASlowDownloadIsWaitedForAndTheSongPlays) {
     const auto bundle =
         fs::file_size(fs::path(OSTREBAY_DEMO_CONTENT) / "files" / "bundles" / "river-lights.zip");
     EXPECT_GT(seconds, static_cast<double>(bundle) / (SLOW_KBPS * 1024.0));
+}
+
+// Home's full-screen promotion is filled from the banner-data service on the first request of the
+// run: the sender exists from start-up, so that request is already answered.
+TEST_F(OnlineRoadTest, TheHomePromotionComesFromTheBannerDataService) {
+    ASSERT_EQ(RunHome("home", R"({"ISCLLAPI": 1, "UNAB": 1})"), 0) << ReadAll(dir / "home.log");
+    const std::string log = ReadAll(dir / "home.log");
+    const std::string served = ServerLog();
+    EXPECT_EQ(Count(served, "POST /callback/... 200"), 1) << served;
+    EXPECT_NE(log.find("cross-promotion banner: slot home-fullscreen shows http://127.0.0.1:" + port +
+                       "/files/promo.html"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find(BANNER_SECRET), std::string::npos);
+    EXPECT_EQ(served.find(BANNER_SECRET), std::string::npos);
 }
 
 } // namespace

@@ -58,6 +58,10 @@ shot result
 # mode select.
 click 0.8125 0.947
 wait_log "scene 'Leaderboard' loaded" 20
+# A player without a name is asked for one first; Save keeps the name typed (none: "Anonymous").
+sleep 1
+shot leaderboard-name
+click 0.5 0.555 # Save
 wait_log "leaderboard FreePlay: 1 players shown" 10
 sleep 1
 shot leaderboard

@@ -4,7 +4,8 @@
 #   start_display [SIZE]      Xvfb on a free display number, exported as DISPLAY
 #   start_game ARGS...        the game with --data-dir "$out/data" and the log in "$out/game.log"
 #   find_window               waits for the game's window and focuses it (sets `window`)
-#   wait_log TEXT SECONDS [N] waits until the log holds TEXT N times
+#   wait_log TEXT SECONDS [N] waits until the log holds TEXT N times (on the home screen, until it
+#                             is ready, then closes the login bonus that opened by itself)
 #   click FX FY               clicks a point given as fractions of the window
 #   shot NAME                 a screenshot, "$out/NAME.png"
 #   stop_game                 SIGTERM, then expects a clean exit within 20 s
@@ -63,7 +64,22 @@ wait_log() {
       budget
       sleep 0.1
     done
+    close_login_bonus
   fi
+}
+
+# The login bonus opens by itself once a run while a day waits to be claimed, over the middle of
+# the home screen: closed here unless the check is about it (`keep_login_bonus=1`).
+login_bonus_closed=""
+close_login_bonus() {
+  [ -z "${keep_login_bonus:-}" ] || return 0
+  [ "$login_bonus_closed" != "$game_pid" ] || return 0
+  grep -qF "the popup opens" "$log" 2>/dev/null || return 0
+  login_bonus_closed="$game_pid"
+  { [ -n "$window" ] && xdotool getwindowname "$window" >/dev/null 2>&1; } || find_window
+  sleep 0.5
+  click 0.719 0.737 # Close
+  sleep 0.3
 }
 
 shot() {

@@ -13,17 +13,18 @@ bool GameModeLeaderboard::ReadFrom(const nlohmann::json& json, const char* conte
         return false;
     }
     ReadJsonField(json, "gameMode", gameMode, context);
-    if (const nlohmann::json* players = JsonMember(json, "topPlayers")) {
-        if (!players->is_array()) {
-            ENGINE_LOG_WARN("{}: 'topPlayers' is not a list", context);
-            return true;
-        }
-        for (const nlohmann::json& entry : *players) {
-            if (!entry.is_object()) continue;
-            LeaderboardPlayer player;
-            from_json(entry, player);
-            topPlayers.push_back(std::move(player));
-        }
+    // A board without its list is no board: taking it would count a broken answer as a success
+    // and store the player's best against nothing.
+    const nlohmann::json* players = JsonMember(json, "topPlayers");
+    if (!players || !players->is_array()) {
+        ENGINE_LOG_WARN("{}: the answer has no 'topPlayers' list", context);
+        return false;
+    }
+    for (const nlohmann::json& entry : *players) {
+        if (!entry.is_object()) continue;
+        LeaderboardPlayer player;
+        from_json(entry, player);
+        topPlayers.push_back(std::move(player));
     }
     return true;
 }

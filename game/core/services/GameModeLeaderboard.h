@@ -1,8 +1,8 @@
 #pragma once
 // The shape both leaderboard answers share: the mode whose board it is and its entries, in the order
 // the backend sends them. Answers come from the network, so reading never throws: a value that is not
-// an object gives no record, a mistyped member keeps its default, an entry that is not an object is
-// skipped.
+// an object or has no "topPlayers" list gives no record, a mistyped member keeps its default, an
+// entry that is not an object is skipped.
 
 #include "game/core/services/LeaderboardPlayer.h"
 
@@ -25,7 +25,8 @@ struct GameModeLeaderboard {
     const std::vector<LeaderboardPlayer>& TopPlayers() const { return topPlayers; }
 
 protected:
-    /// Fills the fields from a JSON object; false (logged) when the value is not an object.
+    /// Fills the fields from a JSON object; false (logged) when the value is not an object or has no
+    /// "topPlayers" list.
     bool ReadFrom(const nlohmann::json& json, const char* context);
 };
 

@@ -33,7 +33,15 @@ void GSRestAPI::Awake() {
     if (backupServerUrl.empty()) backupServerUrl = Env("OSTREBAY_BANNER_BACKUP_URL");
 }
 
+GSRestAPI* GSRestAPI::EnsureInstance() {
+    if (GSRestAPI* api = Instance.Get()) return api;
+    return engine::GameObject::Create("GSRestAPI")->AddComponent<GSRestAPI>();
+}
+
 std::string GSRestAPI::ServiceUrl() const {
+    const bool local = serviceDomain.starts_with("http://");
+    if (local && BackendSettings::IsAllowedHost(serviceDomain))
+        return serviceDomain + "/callback/" + api_key + "/" + credential + "/" + credential_secret;
     return "https://" + api_key + "." + (stage == Stage::LIVE ? "LIVE" : "PREVIEW") + "." + serviceDomain +
            "/callback/" + api_key + "/" + credential + "/" + credential_secret;
 }
@@ -90,7 +98,8 @@ void GSHelper::RQGetAdsData(const std::string& gameId, const std::string& adsId,
     nlohmann::ordered_json body = {{"get_banner_ads", true}, {"gameId", gameId}, {"adsId", adsId}};
     GSRestAPI* api = GSRestAPI::Instance.Get();
     if (!api) {
-        engine::GameObject::Create("GSRestAPI")->AddComponent<GSRestAPI>();
+        // The run makes its sender at start-up; one made only now answers from the next call on.
+        GSRestAPI::EnsureInstance();
         if (callback) callback(std::nullopt);
         return;
     }

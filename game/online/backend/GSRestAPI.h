@@ -4,7 +4,9 @@
 // the address nor the secret ever reaches a log line or an error text.
 //
 // Settings (environment): OSTREBAY_BANNER_API_KEY, OSTREBAY_BANNER_CREDENTIAL,
-// OSTREBAY_BANNER_SECRET, OSTREBAY_BANNER_DOMAIN and OSTREBAY_BANNER_BACKUP_URL.
+// OSTREBAY_BANNER_SECRET, OSTREBAY_BANNER_DOMAIN and OSTREBAY_BANNER_BACKUP_URL. A domain given as
+// a loopback address ("http://127.0.0.1:8088") is the local content server standing in for the
+// service: the callback path goes straight under it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -34,6 +36,9 @@ public:
                     std::function<void()> failCallback, std::string backupObject);
     /// The service address (https; holds the secret: never log it).
     std::string ServiceUrl() const;
+    /// Makes the run's sender with the deployment's settings unless one exists (at start-up, so
+    /// that the first banner request is already answered).
+    static GSRestAPI* EnsureInstance();
 
     void Awake() override;
 

@@ -179,14 +179,22 @@ engine::Routine AssetDeliveryDownload::DownloadMap(Song song, bool autoUnloadAss
             co_return;
         }
     } else {
-        engine::Routine download = ApplicationClient::Instance()->GetAssetClient().Download(
-            song.AssetUrl(difficulty), song.GetLocalAssetPath(difficulty), true);
+        const std::string path = song.GetLocalAssetPath(difficulty);
+        engine::Routine download =
+            ApplicationClient::Instance()->GetAssetClient().Download(song.AssetUrl(difficulty), path, true);
         while (download.Step()) {
             const std::any& value = download.Current();
             if (const auto* progress = std::any_cast<RequestProgress>(&value)) {
                 if (onProgress) onProgress(progress->progress);
             } else if (std::any_cast<RawResponse>(&value)) {
                 ENGINE_LOG_INFO("Download file completed :: {}", song.id);
+                // Only a bundle that holds the song's map counts; anything else (an error page
+                // served as 200) is deleted and the other roads are tried.
+                auto opened = std::make_shared<std::shared_ptr<engine::res::ContentBundle>>();
+                engine::Routine open =
+                    AssetBundleCenter::Instance()->LoadLocalAssetBundleAsync(path, false, opened);
+                while (open.Step()) co_await engine::NextFrame{};
+                if (!AcceptDownloadedBundle(song, path, *opened)) break;
                 isDone = true;
                 succeed();
                 co_await engine::NextFrame{};

@@ -25,7 +25,7 @@ void DownloadManager::DownloadSong(const Song& song, std::function<void(const So
                                    std::function<void(float)> onProgress) {
     if (IsDownloadingSong(song)) return;
     SongDownloadInfo info;
-    info.song = &song;
+    info.song = song;
     info.OnSuccess = std::move(onSuccess);
     info.OnFailure = std::move(onFailure);
     info.OnProgress = std::move(onProgress);
@@ -47,7 +47,7 @@ void DownloadManager::DownloadCharacter(std::shared_ptr<DownloadableCharacter> c
 
 bool DownloadManager::IsDownloadingSong(const Song& song) const {
     for (const auto& e : listItemDownloads)
-        if (const auto* s = std::get_if<SongDownloadInfo>(&e); s && s->song == &song) return true;
+        if (const auto* s = std::get_if<SongDownloadInfo>(&e); s && s->song.id == song.id) return true;
     return false;
 }
 
@@ -79,7 +79,7 @@ void DownloadManager::Finish(bool success) {
 }
 
 engine::Routine DownloadManager::SongRoutine(SongDownloadInfo info) {
-    ENGINE_LOG_DEBUG("START DOWNLOAD :: {}", info.song->songName);
+    ENGINE_LOG_DEBUG("START DOWNLOAD :: {}", info.song.songName);
     // The pack load behind DownloadMap may call back after this manager is gone: the callbacks
     // hold what they need themselves.
     struct State {
@@ -87,7 +87,7 @@ engine::Routine DownloadManager::SongRoutine(SongDownloadInfo info) {
         Song song;
         SongDownloadInfo info;
     };
-    auto state = std::make_shared<State>(State{false, *info.song, info});
+    auto state = std::make_shared<State>(State{false, info.song, info});
     engine::Ref<DownloadManager> self(this);
     auto end = [state, self](bool success) {
         if (state->ended) return;

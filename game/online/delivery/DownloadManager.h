@@ -31,9 +31,10 @@ struct ItemDownloadInfo {
     bool isDownloaded = false;
 };
 
-/// A queued song.
+/// A queued song: the queue's own copy, so a card that shows another song meanwhile (or a list
+/// that is rebuilt) changes nothing about what is downloaded.
 struct SongDownloadInfo : ItemDownloadInfo {
-    const Song* song = nullptr;
+    Song song;
     std::function<void(const Song&)> OnSuccess;
     std::function<void(const Song&)> OnFailure;
     std::function<void(float)> OnProgress;
@@ -55,7 +56,7 @@ public:
     /// Shows a toast; the screens set it (none: the text goes to the log).
     static inline std::function<void(const std::string&)> showToast;
 
-    /// Queues a song (the same song object again is ignored, callbacks included).
+    /// Queues a copy of the song (the same song id again is ignored, callbacks included).
     void DownloadSong(const Song& song, std::function<void(const Song&)> onSuccess,
                       std::function<void(const Song&)> onFailure, std::function<void(float)> onProgress);
     /// Queues a character (the same resource again is ignored).
@@ -63,7 +64,7 @@ public:
                            std::function<void(DownloadableCharacter&)> onSuccess,
                            std::function<void(DownloadableCharacter&)> onFailure,
                            std::function<void(float)> onProgress);
-    /// True while this song object is queued.
+    /// True while a song with this id is queued.
     bool IsDownloadingSong(const Song& song) const;
     /// True while this resource is queued.
     bool IsDownloadingCharacter(const DownloadableCharacter& characterResource) const;

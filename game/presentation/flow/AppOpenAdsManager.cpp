@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/presentation/flow/AdsData.h"
 #include "game/presentation/flow/AdsManager.h"
 
 #include <algorithm>
@@ -45,7 +46,8 @@ void AppOpenAdsManager::AppOpen_LoadAds(std::function<void()> loadCb) {
     auto& sdk = AdsManager::Instance().Sdk();
     if (appOpenAd) sdk.Destroy(AdKind::APP_OPEN);
     appOpenAd = false;
-    sdk.Load(AdKind::APP_OPEN, AdsManager::Instance().adsData.admob_app_open_ad_id,
+    // Read at each load: a remote id that arrives after start-up applies from the next one on.
+    sdk.Load(AdKind::APP_OPEN, AdsData::Instance().admob_app_open_ad_id,
              [this, loadCb = std::move(loadCb)](bool loaded, std::string error) mutable {
                  Post([this, loaded, error = std::move(error), loadCb = std::move(loadCb)] {
                      if (!loaded) {

@@ -3,6 +3,7 @@
 #include "engine/debug/Log.h"
 #include "game/core/activity/AchievementCheckContext.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/progression/achievements/CountableFilters.h"
 
 #include <algorithm>
 
@@ -49,8 +50,10 @@ std::string IconOf(const std::vector<FilterPtr>& list) {
     auto it = std::find_if(list.begin(), list.end(),
                            [](const FilterPtr& f) { return f && f->IsAvatarAchievementFilter(); });
     if (it == list.end()) return {};
-    const auto* avatar = dynamic_cast<const IAvatarAchievementFilter*>(it->get());
-    return avatar ? avatar->Icon() : std::string();
+    if (const auto* avatar = dynamic_cast<const IAvatarAchievementFilter*>(it->get())) return avatar->Icon();
+    // A counting condition carries the picture of the condition it counts.
+    if (const auto* counting = dynamic_cast<const BaseCountableFilter*>(it->get())) return counting->Icon();
+    return {};
 }
 
 bool AnyAvatar(const std::vector<FilterPtr>& list) {

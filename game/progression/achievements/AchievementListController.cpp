@@ -57,7 +57,7 @@ void AchievementItemController::Show(const AchievementPtr& achievement) {
     if (auto* image = secondaryIcon.Get()) {
         const bool avatar = achievement->UseAvatarAchievementFilter();
         image->gameObject()->SetActive(avatar);
-        if (avatar) ShowPicture(image, achievement->SecondaryIcon());
+        if (avatar) ShowSecondaryPicture(image, achievement->SecondaryIcon());
     }
     if (auto* t = txtReward.Get()) t->SetText(RewardText(*achievement));
     gameObject()->SetActive(true);

@@ -18,6 +18,11 @@ void ShowPicture(engine::ui::Image* image, const std::string& path) {
     image->color.a = texture ? 1.0f : 0.0f;
 }
 
+void ShowSecondaryPicture(engine::ui::Image* image, const std::string& iconName) {
+    const bool isFile = iconName.find('.') != std::string::npos;
+    ShowPicture(image, isFile || iconName.empty() ? iconName : "sprites/healthbar/" + iconName + ".png");
+}
+
 void AchievementNotificationItemController::Show(const IAchievement& achievement) {
     if (auto* t = txtTitle.Get()) t->SetText(achievement.Title());
     if (auto* t = txtContent.Get()) t->SetText(achievement.Content());
@@ -25,7 +30,7 @@ void AchievementNotificationItemController::Show(const IAchievement& achievement
     if (auto* image = secondaryIcon.Get()) {
         const bool avatar = achievement.UseAvatarAchievementFilter();
         image->gameObject()->SetActive(avatar);
-        if (avatar) ShowPicture(image, achievement.SecondaryIcon());
+        if (avatar) ShowSecondaryPicture(image, achievement.SecondaryIcon());
     }
     engine::tween::Scale(transform(), 0.0f, SHRINK_DURATION).SetDelay(SHRINK_DELAY);
 }

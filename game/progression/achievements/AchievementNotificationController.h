@@ -52,5 +52,8 @@ public:
 
 /// Shows a packaged picture in the image; a missing picture leaves it empty.
 void ShowPicture(engine::ui::Image* image, const std::string& path);
+/// The secondary picture: the song's or week's character, which the catalogue names by its icon
+/// name (the health bar's picture), or a file path.
+void ShowSecondaryPicture(engine::ui::Image* image, const std::string& iconName);
 
 } // namespace game

@@ -128,7 +128,7 @@ std::shared_ptr<GeneralAchievement> ModeUnlock(const char* id, const char* title
     a->show = false;
     a->title = title;
     a->content = content;
-    a->icon = "achievements/unlock_mode_icon";
+    a->icon = "sprites/ui/icon_unlock_mode.png";
     a->filters.push_back(std::move(filter));
     return a;
 }

@@ -11,6 +11,14 @@
 #include "game/progression/achievements/ChallengeAchievement.h"
 
 namespace game {
+namespace {
+// Shared by every handler: the game scene's and the result screen's both see the won game's
+// record (the game pushes it at its end, the result screen again), and it is judged once.
+std::weak_ptr<const MatchRecorder>& JudgedRecord() {
+    static std::weak_ptr<const MatchRecorder> record;
+    return record;
+}
+} // namespace
 
 void ChallengeEventHandler::Start() {
     GameActivityCenter::Instance()->Register(this);
@@ -40,7 +48,11 @@ void ChallengeEventHandler::Handle(const std::shared_ptr<IGameActivity>& activit
         AnalyticsHub::Instance().Challenges().LogChallengeBrokenPlaying(challenge->id, goal->Id());
         return;
     }
-    if (dynamic_cast<const SongFinishedActivity*>(activity.get())) {
+    if (const auto* finished = dynamic_cast<const SongFinishedActivity*>(activity.get())) {
+        if (finished->Record) {
+            if (JudgedRecord().lock() == finished->Record) return;
+            JudgedRecord() = finished->Record;
+        }
         if (BaseChallenge::CheckPlayingChallenge(*activity)) {
             PlayerDataSections::Instance().GetChallengeData().SetPassed(challenge->id, goal->Id());
             ENGINE_LOG_INFO("challenge {} completed with {}", challenge->id, goal->Id());

@@ -4,13 +4,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/services/GamePlayer.h"
+#include "game/core/stores/PlayerDataSections.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/core/stores/PlayerProfileStore.h"
 #include "game/core/text/StringUtils.h"
 #include "game/core/text/TextUtil.h"
 #include "game/gameplay/DataTransaction.h"
+#include "game/presentation/flow/SceneLoading.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
@@ -29,7 +33,18 @@ void LeaderboardItemController::Show(const LeaderboardPlayer& player, int rank) 
 void LeaderboardController::Start() {
     SceneController::Start();
     if (auto* image = background.Get()) image->color = backgroundColor;
-    LoadLeaderboardList();
+    if (!askPlayerName || PlayerDataSections::Instance().GetProfileData().HasPlayerName()) {
+        LoadLeaderboardList();
+        return;
+    }
+    // The list follows a save or a close of the popup, once.
+    SceneLoading::Instance()->EndLoading();
+    engine::Ref<LeaderboardController> self(this);
+    askPlayerName([self] {
+        if (!self || self->listRequested_) return;
+        self->listRequested_ = true;
+        self->LoadLeaderboardList();
+    });
 }
 
 void LeaderboardController::LoadLeaderboardList() {
@@ -54,6 +69,7 @@ void LeaderboardController::LoadLeaderboardList() {
 }
 
 void LeaderboardController::OnLeaderboardLoaded(const std::vector<LeaderboardPlayer>& players) {
+    SceneLoading::Instance()->EndLoading();
     if (auto* container = leaderboardContainer.Get())
         TextUtil::DestroyChildrenWithComponent<LeaderboardItemController>(container);
     for (std::size_t i = 0; i < players.size(); ++i) BindToUI(players[i], static_cast<int>(i) + 1);
@@ -61,6 +77,7 @@ void LeaderboardController::OnLeaderboardLoaded(const std::vector<LeaderboardPla
 }
 
 void LeaderboardController::OnLeaderboardFailed() {
+    SceneLoading::Instance()->EndLoading();
     if (auto* panel = somethingWentWrong.Get()) panel->SetActive(true);
     ENGINE_LOG_WARN("Could not load the leaderboard, please try again later!");
 }
@@ -85,6 +102,9 @@ void LeaderboardScorePoster::Start() {
     const DataTransaction& result = *DataTransaction::Instance();
     const LevelController* level = LevelController::ins();
     if (!result.matchRecorder || !level || level->isBotPlay) return;
+    // A story game posts its best through the story result's rule (week, top percent), never its
+    // raw score here.
+    if (level->gameMode == GameMode::StoryMode) return;
     GameModeLeaderboardRegistry::Instance()
         .GetLeaderboardForMode(level->gameMode)
         ->PostScore(result.matchRecorder->Score, {}, {});
@@ -95,14 +115,29 @@ void LeaderboardButtonController::Awake() {
 }
 
 void LeaderboardButtonController::OnClicked() {
-    if (isOpening_) return;
-    isOpening_ = true;
     const LevelController* level = LevelController::ins();
     LeaderboardController::gameMode = gameMode.value_or(level ? level->gameMode : GameMode::StoryMode);
     LeaderboardController::backgroundColor = leaderboardBackgroundColor;
+    StartCoroutine(OpenLeaderboardCor(SceneNames::SCENE_LEADERBOARD));
     AnalyticsHub::Instance().Navigation().LogMenuClick("Leaderboard_" +
                                                        GameModeName(LeaderboardController::gameMode));
-    engine::SceneManager::LoadScene(SceneNames::SCENE_LEADERBOARD);
+}
+
+engine::Routine LeaderboardButtonController::OpenLeaderboardCor(std::string sceneName) {
+    if (isOpening_) co_return;
+    isOpening_ = true;
+    SceneController::SetScreenOrientation(sceneName);
+    sceneLoad_ = engine::SceneManager::LoadSceneAsync(sceneName);
+    if (!sceneLoad_) {
+        ENGINE_LOG_ERROR("[Leaderboard] no scene named '{}'", sceneName);
+        co_return;
+    }
+    sceneLoad_->allowSceneActivation = false;
+    AudioManager2::Instance()->PlaySFX("confirmMenu");
+    if (clickDelay > 0) co_await engine::Seconds{clickDelay};
+    SceneLoading::Instance()->StartLoading();
+    co_await engine::Seconds{GameConfig::ANIMATION_DELAY};
+    SceneController::AllowActivationAfterAds(sceneLoad_);
 }
 
 } // namespace game

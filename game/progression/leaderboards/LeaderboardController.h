@@ -6,10 +6,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/SceneController.h"
 #include "game/progression/leaderboards/GameModeLeaderboard.h"
+
+#include <functional>
+#include <memory>
 
 namespace game {
 
@@ -37,6 +42,9 @@ public:
     engine::Ref<engine::GameObject> leaderboardContainer;
     /// The warning panel and its text.
     engine::Ref<engine::GameObject> somethingWentWrong;
+    /// Shows the scene's name popup and calls back once a name was saved or the popup closed;
+    /// none: the list loads without asking. Rows show names, so a player without one is asked first.
+    std::function<void(std::function<void()> onDone)> askPlayerName;
 
     void Start() override;
     /// Loads and shows the mode's list.
@@ -46,9 +54,13 @@ public:
     void OnLeaderboardFailed();
     void BindToUI(const LeaderboardPlayer& player, int rank);
     void OnBackButtonClicked();
+
+private:
+    bool listRequested_ = false;
 };
 
 /// Posts the finished game's score to its mode's board, once, when the result screen starts.
+/// Story games are left to the story result's own rule.
 class LeaderboardScorePoster : public engine::Component {
 public:
     ENGINE_COMPONENT(LeaderboardScorePoster)
@@ -62,12 +74,17 @@ public:
     engine::Color leaderboardBackgroundColor{0.15f, 0.15f, 0.25f, 1.0f};
     /// The mode to show; the level controller's current mode when not set.
     std::optional<GameMode> gameMode;
+    /// Seconds between the click sound and the loading screen.
+    float clickDelay = 0;
 
     void Awake() override;
     void OnClicked();
 
 private:
+    /// Held load, click sound, delay, loading screen, then the scene controllers' interstitial rule.
+    engine::Routine OpenLeaderboardCor(std::string sceneName);
     bool isOpening_ = false;
+    std::shared_ptr<engine::SceneLoadOperation> sceneLoad_;
 };
 
 } // namespace game

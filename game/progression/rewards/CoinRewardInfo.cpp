@@ -1,5 +1,6 @@
 #include "game/progression/rewards/CoinRewardInfo.h"
 
+#include "engine/debug/Log.h"
 #include "engine/gfx/TextureCache.h"
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/config/GameConfig.h"
@@ -19,15 +20,22 @@ namespace {
 std::string Text(const InterfaceText& text) {
     return TextTranslator::Instance()->GetCurrentLanguageText(text.id, text.english);
 }
+
+// The rate comes from the remote configuration: below 1 a watched ad would take coins away.
+float BoostRatio() {
+    const float ratio = GameConfig::COIN_BOOST_RATIO_BY_ADS;
+    if (ratio >= 1.0f && std::isfinite(ratio)) return ratio;
+    ENGINE_LOG_WARN("coin boost: a rate of {} is below 1; the boost adds nothing", ratio);
+    return 1.0f;
+}
 } // namespace
 
 int CoinRewardInfo::ExtraCoins(int coins) {
-    return static_cast<int>(
-        std::floor((GameConfig::COIN_BOOST_RATIO_BY_ADS - 1.0f) * static_cast<float>(coins)));
+    return static_cast<int>(std::floor((BoostRatio() - 1.0f) * static_cast<float>(coins)));
 }
 
 int CoinRewardInfo::BoostedCoins(int coins) {
-    return static_cast<int>(std::floor(GameConfig::COIN_BOOST_RATIO_BY_ADS * static_cast<float>(coins)));
+    return static_cast<int>(std::floor(BoostRatio() * static_cast<float>(coins)));
 }
 
 void CoinRewardInfo::SetInfo(int coins, int multiplier) {

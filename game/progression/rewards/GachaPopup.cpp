@@ -96,6 +96,12 @@ void GachaPopup::DrawGacha() {
                          rewards ? "no rewards or a weight not above 0" : "no reward system in the scene");
         return;
     }
+    // The cost comes with the gacha's data: at 0 or below every draw would be free (or pay out).
+    if (gachaMaster.numItemPerRound <= 0) {
+        ENGINE_LOG_ERROR("gacha {}: a cost of {} per draw is refused", gachaMaster.id,
+                         gachaMaster.numItemPerRound);
+        return;
+    }
     const int count = PlayerDataStore::GetGachaItemCount(gachaMaster.itemRequireId);
     if (count < gachaMaster.numItemPerRound) {
         ToastManager::Instance()->showToast(

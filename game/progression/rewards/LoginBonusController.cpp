@@ -1,9 +1,7 @@
 #include "game/progression/rewards/LoginBonusController.h"
 
-#include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "game/core/config/GameConfig.h"
-#include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/progression/rewards/LoginBonusPopup.h"
 
@@ -18,12 +16,9 @@ void LoginBonusController::Start() {
         if (!open.empty()) {
             currentLoginBonus = open.front();
             CalculateLoginBonusReward();
-            // By itself only on the mode-select screen, as the gacha does: a popup over the song
-            // list of a screen the player came to for a song would be in the way.
-            const engine::Scene* active = engine::SceneManager::GetActiveScene();
-            const bool onModeSelect = active && active->name() == SceneNames::SCENE_MODE_SELECT();
-            if (onModeSelect && !PlayerDataStore::IsLoginBonusShown &&
-                currentLoginBonus->HasRewardToClaim()) {
+            // Once per run, on whichever screen with this controller starts first.
+            if (!PlayerDataStore::IsLoginBonusShown && currentLoginBonus->HasRewardToClaim()) {
+                ENGINE_LOG_INFO("login bonus {}: a day to claim, the popup opens", currentLoginBonus->id);
                 ShowLoginBonusPopup();
                 PlayerDataStore::IsLoginBonusShown = true;
             }

@@ -5,6 +5,7 @@
 #include "game/core/math/RandomPick.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/online/delivery/AssetDeliveryDownload.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/presentation/skins/SelectedSkinResources.h"
@@ -75,7 +76,9 @@ void UnlockCharacters(const RewardData& reward, Queue* queue) {
 std::vector<Song> OfflineSongs() {
     const LevelController* level = LevelController::ins();
     if (!level || !level->songData) return {};
-    return level->songData->listSongOffline([](const Song&) { return false; });
+    // Songs downloaded to the device count too: they play offline like the packaged ones.
+    return level->songData->listSongOffline(
+        [](const Song& song) { return AssetDeliveryDownload::Instance()->IsDownloaded(song); });
 }
 
 std::string Translated(std::string_view english, const std::string& name) {
@@ -124,6 +127,11 @@ void UnlockSongs(const RewardData& reward, Queue* queue, bool music) {
 }
 
 void GrantCoins(const RewardData& reward, Queue* queue) {
+    // Rewards come with downloaded data: a reward never takes coins away.
+    if (reward.num < 0) {
+        ENGINE_LOG_WARN("reward {}: a coin reward of {} is refused", reward.id, reward.num);
+        return;
+    }
     PlayerDataStore::AddPlayerCoin(reward.num);
     PlayerInfoController::Instance()->UpdatePlayerCoin();
     if (queue) queue->push_back({reward.rewardType, reward.icon, "", "x" + std::to_string(reward.num), ""});

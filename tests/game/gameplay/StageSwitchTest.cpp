@@ -42,7 +42,7 @@ TEST_F(StageSwitchTest, SevenStagesSwapOnTheClockWithAPoolOfFive) {
     FixtureSong song;
     for (int i = 0; i < 8; ++i) song.notes.push_back({800 + 500 * i, i % 4});
     song.seconds = 6.0;
-    // s6 has no stage: the swap to it leaves the entry empty and the game goes on.
+    // s6 has no stage: the switch passes over it and s5 stays on show.
     song.stageComponents = R"({"type":"AllModLoader","listMapId":[
       {"time":0,"mapId":"s0"},{"time":1,"mapId":"s1"},{"time":2,"mapId":"s2"},{"time":2.5,"mapId":"s3"},
       {"time":3,"mapId":"s4"},{"time":3.5,"mapId":"s5"},{"time":4,"mapId":"s6"}]})";
@@ -75,7 +75,34 @@ TEST_F(StageSwitchTest, SevenStagesSwapOnTheClockWithAPoolOfFive) {
 
     ASSERT_TRUE(RunUntil([&] { return Loader()->CurrentIndex() == 6 && !Loader()->IsSwitching(); }, 900));
     EXPECT_EQ(Loader()->GetNextMap(), nullptr);
+    ASSERT_TRUE(Loader()->listMapId[5].map) << "the shown stage is kept";
+    EXPECT_TRUE(Loader()->listMapId[5].map->activeInHierarchy());
+    EXPECT_EQ(Opponent(), "s5");
     ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 900));
+}
+
+// A pool of one holds only the shown stage: each switch loads the next one first, then shows it.
+TEST_F(StageSwitchTest, APoolOfOneStillSwitchesToEachStage) {
+    FixtureSong song;
+    for (int i = 0; i < 6; ++i) song.notes.push_back({800 + 500 * i, i % 4});
+    song.seconds = 4.0;
+    song.stageComponents = R"({"type":"AllModLoader","mapPoolSize":1,"listMapId":[
+      {"time":0,"mapId":"s0"},{"time":1,"mapId":"s1"},{"time":2,"mapId":"s2"}]})";
+    for (const char* id : {"s0", "s1", "s2"})
+        song.files.emplace_back(std::string("maps/") + id, SubStage(id));
+    WriteSong(song);
+    GameConfig::IS_AUTO_PLAY = true;
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    ASSERT_NE(Loader(), nullptr);
+    EXPECT_EQ(Loaded(), (std::vector<bool>{true, false, false}));
+    for (int index : {1, 2}) {
+        ASSERT_TRUE(
+            RunUntil([&] { return Loader()->CurrentIndex() == index && !Loader()->IsSwitching(); }, 600));
+        EXPECT_EQ(Opponent(), "s" + std::to_string(index));
+        ASSERT_TRUE(Loader()->listMapId[static_cast<std::size_t>(index)].map);
+        EXPECT_TRUE(Loader()->listMapId[static_cast<std::size_t>(index)].map->activeInHierarchy());
+    }
 }
 
 TEST(StageSwitchText, TheProgressIsAPlainNumber) {

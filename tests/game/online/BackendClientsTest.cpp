@@ -80,9 +80,10 @@ TEST_F(BackendClientsTest, ReadsSendTheTokenAndTheQueryInItsOrder) {
 }
 
 TEST_F(BackendClientsTest, WritesPostTheirRecordsAsJson) {
-    for (const char* path :
-         {"/leaderboard/player", "/supporter/feedback", "/supporter/follow-us", "/adsBanners/view"})
+    for (const char* path : {"/supporter/feedback", "/supporter/follow-us", "/adsBanners/view"})
         server.Route(path, test::Response::Json(R"({"success":true})"));
+    // A posted score is answered with the updated board.
+    server.Route("/leaderboard/player", test::Response::Json(R"({"gameMode":0,"topPlayers":[]})"));
     PostGameModeScoreRequest score;
     score.gameModeName = "FreePlay";
     score.playerName = "Ana";

@@ -114,7 +114,7 @@ TEST_F(ObjectLoaderTest, TheQueueRunsOneItemAtATimeAndIgnoresRepeats) {
     EXPECT_EQ(host->QueueLength(), 2u);
     EXPECT_TRUE(host->IsDownloadingSong(a));
     Song equal = a;
-    EXPECT_FALSE(host->IsDownloadingSong(equal));
+    EXPECT_TRUE(host->IsDownloadingSong(equal)) << "queued by id, not by object";
     ASSERT_TRUE(FramesUntil([&] { return order.size() == 2 && !host->isDownloading; }));
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
     EXPECT_FALSE(host->IsDownloadingSong(a));

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 using namespace game;
@@ -81,9 +83,11 @@ TEST_F(PickerCellDownloadTest, OnePressDownloadsOnceWithItsProgressAndTheButtonG
     EXPECT_EQ(manager->QueueLength(), 1u);
     EXPECT_TRUE(Loading());
 
-    std::set<std::string> shown;
+    std::vector<std::string> shown;
     ASSERT_TRUE(FramesUntil([&] {
-        if (Loading()) shown.insert(cell->downloadProgress->text());
+        const std::string text = cell->downloadProgress->text();
+        if (Loading() && text.ends_with('%') && (shown.empty() || shown.back() != text))
+            shown.push_back(text);
         return !Offered();
     }));
     EXPECT_EQ(RequestsFor("/skins/sky.zip"), 1u);
@@ -93,6 +97,13 @@ TEST_F(PickerCellDownloadTest, OnePressDownloadsOnceWithItsProgressAndTheButtonG
         return s != "0%" && s != "100%" && s.ends_with('%');
     });
     EXPECT_TRUE(between) << "the share done shows while it downloads";
+    // The share never goes back, and the body in place reads 100 %.
+    std::string trail;
+    for (const std::string& s : shown) trail += s + " ";
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GE(std::stoi(shown[i]), std::stoi(shown[i - 1])) << trail;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "100%") << trail;
 
     // Kept: the next showing offers nothing and downloads nothing.
     ShowItem(server.Url("/skins/sky.zip"));

@@ -280,3 +280,41 @@ TEST_F(AchievementHandlingTest, ARowLeadsToWhereItsAchievementIsPlayed) {
     row->OnClick();
     EXPECT_EQ(Level()->currentWeek, 0) << "a collected achievement leads nowhere";
 }
+
+// A notification row shows the picture of the song a counting condition counts, and a mode-unlock
+// notification its packaged picture.
+TEST_F(AchievementHandlingTest, NotificationRowsShowTheCountedSongsPictureAndTheModeUnlockPicture) {
+    Level();
+    auto song = std::make_shared<SongFilter>();
+    song->targetSpecificSong = true;
+    song->songId = "lantern-walk";
+    auto counter = CountWins(1);
+    counter->targets = {song};
+    auto collection = std::make_shared<AchievementCollection>();
+    auto counted = Achievement("counted", {counter});
+    counted->usedSongOrWeekSprite = true;
+    collection->allAchievements = {counted};
+    Listen(collection);
+    auto* prefab = panel->collectedAchievementPrefab.Get();
+    prefab->icon = engine::GameObject::Create("Icon", prefab->transform())->AddComponent<engine::ui::Image>();
+    prefab->secondaryIcon =
+        engine::GameObject::Create("Secondary", prefab->transform())->AddComponent<engine::ui::Image>();
+    auto rows = [this] {
+        return panel->collectedAchievementContainer
+            ->GetComponentsInChildren<AchievementNotificationItemController>();
+    };
+
+    GameActivityCenter::Instance()->PushActivity(Won("lantern-walk"));
+    Frames(1);
+    ASSERT_EQ(rows().size(), 1u);
+    engine::ui::Image* secondary = rows().front()->secondaryIcon.Get();
+    ASSERT_NE(secondary, nullptr);
+    EXPECT_TRUE(secondary->gameObject()->activeSelf());
+    EXPECT_TRUE(secondary->sprite.texture) << "the counted song's character";
+    EXPECT_EQ(secondary->color.a, 1.0f);
+
+    panel->Show({GeneralAchievement::TwoRallekModeAchievement()});
+    Frames(1); // the earlier row goes at the end of the frame
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_TRUE(rows().front()->icon->sprite.texture) << "the mode-unlock picture is packaged";
+}

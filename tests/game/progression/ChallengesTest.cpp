@@ -1,15 +1,21 @@
 #include "ProgressionFixture.h"
+#include "engine/core/SceneManager.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/MemoryAnalyticsSink.h"
 #include "game/core/activity/ChallengeBrokenActivity.h"
 #include "game/core/activity/ChallengeProgressActivity.h"
 #include "game/core/activity/GameActivityCenter.h"
 #include "game/core/activity/SongFinishedActivity.h"
+#include "game/core/modes/SceneNames.h"
 #include "game/core/stores/ChallengeStore.h"
 #include "game/core/stores/PlayerDataSections.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/progression/achievements/ChallengeAchievement.h"
 #include "game/progression/achievements/MatchValueFilters.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/progression/challenges/ChallengeMapLayout.h"
 #include "game/progression/challenges/ChallengeRoadMap.h"
+#include "game/scenes/GameScenes.h"
 
 #include <string>
 #include <vector>
@@ -131,6 +137,34 @@ TEST_F(ChallengesTest, TheThirdMissBreaksThePlayOnceAndAWinCompletes) {
     bus->PushActivity(std::make_shared<SongFinishedActivity>(Game("lantern-walk", 2)));
     Frames(1);
     EXPECT_TRUE(goal->IsChallengeCompleted("c1"));
+}
+
+// The won game's record reaches the game scene's handler at the game's end and the result
+// screen's handler again: the goal is judged, and reported, once.
+TEST_F(ChallengesTest, AWonChallengeIsJudgedOnceAcrossTheGameAndItsResult) {
+    auto sink = std::make_shared<engine::services::MemoryAnalyticsSink>();
+    engine::services::Analytics::AddSink(sink);
+    auto map = ChallengeRoadMap::FromJsonText(R"({"challenges": [{"id": "c1", "challengeAchievements": [
+        {"id": "few-misses", "filters": [{"type": "MissFilter", "totalMiss": 3, "compareModes": 1}]}]}]})");
+    BaseChallenge::SetPlayingChallenge(map->start, map->start->challengeAchievements.front());
+    RegisterGameScenes();
+    engine::GameObject::Create("ChallengeListeners")->AddComponent<ChallengeEventHandler>();
+    Frames(1);
+    auto record = Game("lantern-walk", 0);
+    auto* hand = DataTransaction::Instance();
+    hand->matchRecorder = record;
+    hand->gameResult = GameResultType::WIN;
+    GameActivityCenter::Instance()->PushActivity(std::make_shared<SongFinishedActivity>(record));
+    Frames(1);
+    engine::SceneManager::LoadScene(SceneNames::SCENE_CHALLENGE_GAME_RESULT);
+    Frames(5);
+    int collected = 0;
+    for (const auto& event : sink->Events())
+        collected += event.name.find("OnChallengeCollected") != std::string::npos;
+    engine::services::Analytics::ClearSinks();
+    hand->matchRecorder.reset();
+    EXPECT_TRUE(map->start->challengeAchievements.front()->IsChallengeCompleted("c1"));
+    EXPECT_EQ(collected, 1);
 }
 
 TEST_F(ChallengesTest, BadMapDataIsLeftOut) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/PlaceholderAdsSdk.h"
+#include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/CommonPopup.h"
@@ -66,4 +67,25 @@ TEST_F(CoinRewardInfoTest, TheAdBoostIsGrantedOnceWhateverIsPressed) {
     EXPECT_FALSE(panel->boostCoinButton->activeSelf());
     panel->OnBoostCoin();
     EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins + 20) << "boosted once";
+}
+
+// A remote rate below 1 would make the watched ad take coins: the boost then adds nothing.
+TEST_F(CoinRewardInfoTest, ABoostRateBelowOneNeverTakesCoins) {
+    auto& ads = engine::services::PlaceholderAdsSdk::Instance();
+    ads.outcome = engine::services::AdOutcome::REWARDED;
+    game::AdsManager::Instance().Init(true);
+    Frames(3);
+    game::GameConfig::COIN_BOOST_RATIO_BY_ADS = 0.5f;
+    const int coins = game::PlayerDataStore::GetPlayerCoin();
+    panel->SetInfo(10, 1);
+    panel->OnBoostCoin();
+    game::CommonPopup* popup = game::CommonPopup::ins.Get();
+    ASSERT_TRUE(popup && popup->IsShown());
+    popup->OnClickButton1();
+    for (int i = 0; i < 600 && !panel->isBoosted; ++i) Frames(1);
+    Frames(30);
+    game::GameConfig::COIN_BOOST_RATIO_BY_ADS = 3.0f;
+    ASSERT_TRUE(panel->isBoosted);
+    EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins);
+    EXPECT_EQ(panel->coinText->text(), "+10");
 }

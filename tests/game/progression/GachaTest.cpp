@@ -133,3 +133,21 @@ TEST_F(GachaPopupTest, ADrawThatCannotGrantCostsNothing) {
     popup->DrawGacha();
     EXPECT_EQ(PlayerDataStore::GetGachaItemCount("ticket"), 5) << "no reward system in the scene";
 }
+
+// A cost of 0 or below would make every draw free (or pay the player for it): such a gacha draws
+// nothing.
+TEST_F(GachaPopupTest, ACostOfZeroOrBelowDrawsNothing) {
+    PlayerDataStore::AddGachaItemCount("ticket", 5);
+    const int coins = PlayerDataStore::GetPlayerCoin();
+    for (int cost : {0, -5}) {
+        GachaMaster gacha = Gacha({1});
+        gacha.numItemPerRound = cost;
+        MakePopup(gacha);
+        popup->DrawGacha();
+        EXPECT_FALSE(popup->isSpinning) << cost;
+        EXPECT_EQ(PlayerDataStore::GetGachaItemCount("ticket"), 5) << cost;
+        EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins) << cost;
+        engine::Destroy(popup->gameObject());
+        Frames(1);
+    }
+}

@@ -4,9 +4,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/stores/FileStore.h"
+#include "game/core/stores/PlayerDataSections.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/progression/ProgressionFixture.h"
 #include "game/progression/rewards/RewardReceivedPopup.h"
+#include "game/songs/SongData.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +130,37 @@ TEST_F(RewardSystemTest, AnItemNamedBySpecialIdCountsUnderThatIdAndMoreThanThere
     popup->gameObject()->SetActive(false);
     system->HandleReceivedReward(RewardData("notes", RewardType::UNLOCK_NOTE, 1));
     EXPECT_FALSE(popup->IsShown());
+}
+
+// Rewards arrive with downloaded data: a negative coin reward is refused, not taken from the player.
+TEST_F(RewardSystemTest, ANegativeCoinRewardTakesNothing) {
+    PlayerDataStore::AddPlayerCoin(100);
+    const int coins = PlayerDataStore::GetPlayerCoin();
+    system->HandleReceivedReward(RewardData("debt", RewardType::GET_COIN, -50));
+    EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins);
+    EXPECT_FALSE(popup->IsShown());
+}
+
+// A song downloaded to the device plays offline, so the song-based rewards can unlock it; one not
+// downloaded cannot.
+TEST_F(RewardSystemTest, ADownloadedSongIsInTheBackgroundPool) {
+    auto data = game::SongData::FromJsonText(
+        R"({"listSong": [{"id": "river-lights", "songName": "River Lights", "isIncludeInBuild": false,
+            "isSelectBackground": true, "songUrlCollection": {"songUrls": [
+            {"difficultMode": 1, "assetUrl": "https://cdn.example/river-lights.zip"}]}}]})");
+    ASSERT_TRUE(data && data->listSong.size() == 1);
+    const game::Song cloud = data->listSong.front();
+    Level()->songData->listSong.push_back(cloud);
+    RewardData reward("r", RewardType::UNLOCK_BACKGROUND, 1);
+    reward.specialRewardId = cloud.id;
+
+    system->HandleReceivedReward(reward);
+    EXPECT_FALSE(PlayerDataStore::IsCharacterUnlocked("MAP-", cloud.id)) << "not on the device yet";
+    ASSERT_FALSE(game::PlayerDataSections::Instance()
+                     .GetFileDataSection()
+                     .WriteText(cloud.GetLocalAssetPath(game::GameDifficulty::normal), "bundle")
+                     .empty());
+    system->HandleReceivedReward(reward);
+    EXPECT_TRUE(PlayerDataStore::IsCharacterUnlocked("MAP-", cloud.id));
+    Level()->songData->listSong.pop_back();
 }

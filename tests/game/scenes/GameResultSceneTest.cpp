@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -462,4 +463,26 @@ TEST_F(GameResultSceneTest, AReplayOffersEachBoostTheLevelHasAndIsNotActiveInOrd
     ScoreMultiplierState::isHealthBoost = ScoreMultiplierState::isGhostTapBoost =
         ScoreMultiplierState::isLuckyStarBoost = false;
     level.gameMode = game::GameMode::FreePlay;
+}
+
+// A story game posts only through the story rule: a song of week 0 posts nothing, while a free-play
+// game's score still reaches its board.
+TEST_F(GameResultSceneTest, AStoryResultPostsOnlyThroughTheStoryRule) {
+    game::GameConfig::IS_CALL_API_REQUEST = 1;
+    auto& prefs = engine::store::PreferenceStore::Default();
+    prefs.DeleteKey("LeaderboardStoryMode");
+    prefs.DeleteKey("LeaderboardFreePlay");
+    game::LevelController* level = game::EnsureRunServices();
+    level->currentSongId = 0;
+    level->listSong.at(0).week = 0;
+    for (game::GameMode mode : {game::GameMode::StoryMode, game::GameMode::FreePlay}) {
+        level->gameMode = mode;
+        SceneManager::LoadScene("Home");
+        Frames(1);
+        Open();
+        Frames(60 * 6);
+    }
+    game::GameConfig::IS_CALL_API_REQUEST = 0;
+    EXPECT_EQ(prefs.GetInt("LeaderboardStoryMode", 0), 0) << "week 0 never posts";
+    EXPECT_EQ(prefs.GetInt("LeaderboardFreePlay", 0), 12345);
 }

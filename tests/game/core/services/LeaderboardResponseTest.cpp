@@ -27,7 +27,8 @@ TEST(LeaderboardResponseTest, AnswersAreReadByMemberNameAndForgiveBadEntries) {
               R"({"name":"Ana","playerId":"d1","gamePackageId":"p","score":1200})");
 
     EXPECT_FALSE(game::PostGameModeScoreResponse::FromJson(nlohmann::json::array()));
-    EXPECT_TRUE(game::PostGameModeScoreResponse::FromJson(nlohmann::json::object()));
+    EXPECT_FALSE(game::PostGameModeScoreResponse::FromJson(nlohmann::json::object())) << "no list, no board";
+    EXPECT_TRUE(game::PostGameModeScoreResponse::FromJson(nlohmann::json::parse(R"({"topPlayers": []})")));
 }
 
 } // namespace

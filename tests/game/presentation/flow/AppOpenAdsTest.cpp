@@ -1,11 +1,17 @@
 // App-open ads with the placeholder SDK: the launch count gate, the per-run cap, the full-screen
 // gap on the return to the foreground, and the reload of a stale or failed ad.
+#include "engine/debug/Log.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/AppOpenAdsManager.h"
 #include "support/EngineFixture.h"
+
+#include <algorithm>
+#include <memory>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <string>
 
 namespace game::test {
 namespace {
@@ -65,6 +71,30 @@ TEST_F(AppOpenAdsTest, TheLaunchGateAndTheCapPerRun) {
     now = 2000;
     appOpen().OnApplicationPause(false);
     EXPECT_EQ(sdk().shownCount(), 1) << "one app-open ad a run by default";
+}
+
+// The configuration's app-open id may arrive after the ads started: the next load asks for it.
+TEST_F(AppOpenAdsTest, ARemoteIdThatArrivesLaterAppliesToTheNextLoad) {
+    auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+    log->set_pattern("%v");
+    auto& logger = engine::debug::Logger();
+    const auto level = logger.level();
+    logger.set_level(spdlog::level::debug);
+    logger.sinks().push_back(log);
+    auto asked = [&](const std::string& id) {
+        const auto lines = log->last_formatted();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find("[Ads] load appOpen '" + id + "'") != std::string::npos;
+        });
+    };
+    Load();
+    EXPECT_TRUE(asked("house-app-open"));
+    GameConfig::ADS_APP_OPEN_ID = "remote-open";
+    Load();
+    GameConfig::ADS_APP_OPEN_ID = "";
+    logger.sinks().pop_back();
+    logger.set_level(level);
+    EXPECT_TRUE(asked("remote-open"));
 }
 
 TEST_F(AppOpenAdsTest, TheForegroundShowKeepsTheGapToEveryFullScreenAd) {
