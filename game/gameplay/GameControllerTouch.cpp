@@ -255,13 +255,8 @@ void GameController::HandleLanePress(float x, float y,
                                      const std::vector<engine::Ref<engine::GameObject>>& found) {
     if (!found.empty() || !IsPressLine(x, y)) return;
     const int lane = GetLanePress(x);
-    if (!HasPlayerBoxOnScreen()) {
-        PlayTouchAnimMiss(lane, isNoteDownToUp);
-        return;
-    }
-    matchRecorder->AddPressedLane(lane);
-    if (lane < 0 || lane >= static_cast<int>(defaulBoxPos.size()) || HasPassedUntouchedBox()) return;
-    // A waiting lucky item on the press line takes the touch instead of a wrong press.
+    // A waiting lucky item is offered the press first: it can be taken whatever the notes are
+    // doing, with no note on screen or with one already gone by.
     if (LuckyItemManager* lucky = LuckyItemManager::ins.Get()) {
         engine::Transform* line = GetPerfectArea(isNoteDownToUp);
         if (lucky->HandleTouch({x, line ? line->position().y : y}, isNoteDownToUp)) {
@@ -269,6 +264,12 @@ void GameController::HandleLanePress(float x, float y,
             return;
         }
     }
+    if (!HasPlayerBoxOnScreen()) {
+        PlayTouchAnimMiss(lane, isNoteDownToUp);
+        return;
+    }
+    matchRecorder->AddPressedLane(lane);
+    if (lane < 0 || lane >= static_cast<int>(defaulBoxPos.size()) || HasPassedUntouchedBox()) return;
     MissPressButton(lane, isNoteDownToUp);
 }
 

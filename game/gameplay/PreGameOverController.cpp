@@ -8,6 +8,7 @@
 #include "game/core/math/RandomPick.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
+#include "game/presentation/ImageAnimate.h"
 
 #include <algorithm>
 
@@ -141,15 +142,27 @@ engine::Routine PreGameOverController::WrongPressReplay() {
     if (gc && gc->boxSquarePrefab) {
         engine::Ref<engine::GameObject> note(
             engine::Instantiate(gc->boxSquarePrefab.Get(), gc->transform(), false));
+        // Active before its set-up, as a box from the pools is.
+        note->SetActive(true);
+        if (auto* box = note->GetComponent<BoxBase>()) {
+            // Kept under the controller, not the scrolling note container: the picture stays at
+            // the line while it pulses.
+            box->gameController = gc;
+            box->initBox(0, lane, 0, false, true, "", -1, 0.0f, {}, 0.0f, 0);
+            box->setScaleBox(1.0f);
+            const auto& effects = gc->GetListTouchEffect();
+            const auto index = static_cast<std::size_t>(lane);
+            if (index < effects.size() && effects[index] && !effects[index]->spriteList.empty() && box->icon)
+                box->icon->sprite = effects[index]->spriteList.front();
+            // The copy is a picture of a note: it must not play as one.
+            box->SetEnabled(false);
+        }
         const auto& spawns = gc->GetDefaultBoxPos(false, false);
         engine::Transform* line = gc->GetPerfectArea(false);
         engine::Vec3 at{0, line ? line->position().y : 0.0f, 0};
         if (static_cast<std::size_t>(lane) < spawns.size() && spawns[static_cast<std::size_t>(lane)])
             at.x = spawns[static_cast<std::size_t>(lane)]->transform()->position().x;
         note->transform()->SetPosition(at);
-        // The copy is a picture of a note: it must not play as one.
-        if (auto* box = note->GetComponent<BoxBase>()) box->SetEnabled(false);
-        note->SetActive(true);
         MissCue(lane);
         co_await PulseAndBurst(note);
     }

@@ -25,14 +25,6 @@ engine::Color TextScoreBonusEffect::ColorOf(Judgement state) const {
     return engine::Color::White();
 }
 
-std::string TextScoreBonusEffect::PopupText(Judgement state, const std::string& combo,
-                                            const std::string& text, bool showRating, bool showCombo) {
-    std::string out = showRating ? JudgementName(state) : "";
-    if (showCombo && !combo.empty() && combo != "0") out += (out.empty() ? "x" : " x") + combo;
-    if (!text.empty()) out += (out.empty() ? "" : "\n") + text;
-    return out;
-}
-
 void TextScoreBonusEffect::Awake() {
     // A skin can show four-digit combos by giving the digit row a fourth child.
     if (numSprites.size() == 3)
@@ -81,7 +73,7 @@ void TextScoreBonusEffect::PlayEffectByState(Judgement state, const std::string&
     if (container)
         PlayFull(chosen, combo, text, sortingOrder);
     else
-        PlaySimple(chosen, state, combo, text, sortingOrder);
+        PlaySimple(chosen, state, combo, sortingOrder);
 }
 
 namespace {
@@ -234,35 +226,33 @@ void TextScoreBonusEffect::PlayFull(engine::GameObject* image, const std::string
 }
 
 void TextScoreBonusEffect::PlaySimple(engine::GameObject* image, Judgement state, const std::string& combo,
-                                      const std::string& text, int sortingOrder) {
-    for (engine::Ref<engine::GameObject>* each : {&gTextBad, &gTextCool, &gTextGood, &gTextPerfect})
-        if (engine::GameObject* go = each->Get()) go->SetActive(go == image);
-
-    if (!hasRest_) {
-        restPosition_ = transform()->localPosition();
-        hasRest_ = true;
-    }
+                                      int sortingOrder) {
+    // A running popup is cut short: its sequence goes without its completion.
     engine::tween::KillAll(gameObject());
-    transform()->SetLocalPosition(restPosition_);
+    const bool showRating = SettingController::IsShowRatingStatus();
+    for (engine::Ref<engine::GameObject>* each : {&gTextBad, &gTextCool, &gTextGood, &gTextPerfect})
+        if (engine::GameObject* go = each->Get()) go->SetActive(go == image && showRating);
+    if (image)
+        if (auto* r = image->GetComponent<engine::gfx::SpriteRenderer>()) r->sortingOrder = sortingOrder;
 
-    auto* label = mainText.Get();
-    if (label) {
-        label->text = PopupText(state, combo, text, SettingController::IsShowRatingStatus(),
-                                SettingController::IsShowComboStatus());
+    auto sequence = engine::tween::Sequence::Create();
+    if (engine::text::TextRenderer* label = mainText.Get()) {
+        label->gameObject()->SetActive(true);
+        label->text = SettingController::IsShowComboStatus() ? "x" + combo : std::string();
         label->color = ColorOf(state);
         label->sortingOrder = sortingOrder;
-    }
-
-    const engine::Vec3 top = restPosition_ + engine::Vec3{0, 0.3f, 0};
-    const engine::Vec3 settle = restPosition_ + engine::Vec3{0, 0.2f, 0};
-    auto sequence = engine::tween::Sequence::Create();
-    sequence.Append(engine::tween::MoveLocal(transform(), top, 0.5f))
-        .Append(engine::tween::MoveLocal(transform(), settle, 0.3f));
-    if (label) {
-        sequence.Join(FadeOutText(label, 0.5f));
+        label->transform()->SetLocalScale({0.5f, 0.5f, 0});
+        sequence.Append(engine::tween::Scale(label->transform(), {1, 1, 1}, 0.1f))
+            .AppendInterval(0.5f)
+            .Append(FadeOutText(label, 0.4f));
+    } else {
+        sequence.AppendInterval(1.0f);
     }
     const engine::ObjectHandle self = Handle();
-    sequence.SetTarget(gameObject()).OnComplete([self] {
+    const engine::Ref<engine::GameObject> shown(image);
+    sequence.SetTarget(gameObject()).OnComplete([self, shown] {
+        if (engine::GameObject* go = shown.Get()) go->SetActive(false);
+        // Back to the pool as the full popup goes: the game takes a popup per hit.
         if (auto* popup = Live<TextScoreBonusEffect>(self)) popup->Finish();
     });
 }
@@ -281,6 +271,15 @@ void TextScoreBonusEffect::Preview() {
             if (i < numSpritesSource.size()) slot->sprite = numSpritesSource[i];
             slot->sortingOrder = 200;
         }
+    // A simple popup has no digits: its combo text, in its PERFECT colour, is what tells it apart.
+    if (!container)
+        if (engine::text::TextRenderer* label = mainText.Get()) {
+            label->gameObject()->SetActive(true);
+            label->text = "x12";
+            label->color = colorEffectPerfect;
+            label->sortingOrder = 200;
+            label->transform()->SetLocalScale({1, 1, 1});
+        }
 }
 
 void TextScoreBonusEffect::Hide() {
@@ -289,27 +288,20 @@ void TextScoreBonusEffect::Hide() {
 }
 
 void TextScoreBonusEffect::Finish() {
-    if (hasRest_) transform()->SetLocalPosition(restPosition_);
     gameObject()->SetActive(false);
     if (pool) pool->ReturnToPool(gameObject());
 }
 
-engine::GameObject* TextScoreBonusEffect::CreateTemplate(engine::Transform* parent) {
-    engine::GameObject* go = engine::GameObject::Create("TextScoreBonusEffect", parent);
-    auto* effect = go->AddComponent<TextScoreBonusEffect>();
-    effect->colorEffectPerfect = {1.0f, 0.84f, 0.2f, 1.0f};
-    effect->colorEffectGood = {0.35f, 0.9f, 0.35f, 1.0f};
-    effect->colorEffectCool = {0.3f, 0.75f, 1.0f, 1.0f};
-    effect->colorEffectBad = {0.95f, 0.3f, 0.3f, 1.0f};
-
-    engine::GameObject* box = engine::GameObject::Create("Container", go->transform());
-    engine::GameObject* ratings = engine::GameObject::Create("Rating", box->transform());
+namespace {
+// The rating pictures, hidden, in a group under `parent`.
+engine::GameObject* AddRatingImages(TextScoreBonusEffect& effect, engine::Transform* parent) {
+    engine::GameObject* ratings = engine::GameObject::Create("Rating", parent);
     ratings->transform()->SetLocalScale({0.45f, 0.45f, 1});
     const std::pair<const char*, engine::Ref<engine::GameObject>*> words[] = {
-        {"perfect", &effect->gTextPerfect},
-        {"good", &effect->gTextGood},
-        {"cool", &effect->gTextCool},
-        {"bad", &effect->gTextBad}};
+        {"perfect", &effect.gTextPerfect},
+        {"good", &effect.gTextGood},
+        {"cool", &effect.gTextCool},
+        {"bad", &effect.gTextBad}};
     for (const auto& [name, field] : words) {
         engine::GameObject* word = engine::GameObject::Create(name, ratings->transform());
         auto* renderer = word->AddComponent<engine::gfx::SpriteRenderer>();
@@ -319,6 +311,24 @@ engine::GameObject* TextScoreBonusEffect::CreateTemplate(engine::Transform* pare
         word->SetActive(false);
         *field = word;
     }
+    return ratings;
+}
+
+void SetDefaultColours(TextScoreBonusEffect& effect) {
+    effect.colorEffectPerfect = {1.0f, 0.84f, 0.2f, 1.0f};
+    effect.colorEffectGood = {0.35f, 0.9f, 0.35f, 1.0f};
+    effect.colorEffectCool = {0.3f, 0.75f, 1.0f, 1.0f};
+    effect.colorEffectBad = {0.95f, 0.3f, 0.3f, 1.0f};
+}
+} // namespace
+
+engine::GameObject* TextScoreBonusEffect::CreateTemplate(engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create("TextScoreBonusEffect", parent);
+    auto* effect = go->AddComponent<TextScoreBonusEffect>();
+    SetDefaultColours(*effect);
+
+    engine::GameObject* box = engine::GameObject::Create("Container", go->transform());
+    engine::GameObject* ratings = AddRatingImages(*effect, box->transform());
     engine::GameObject* digits = engine::GameObject::Create("Combo", box->transform());
     digits->transform()->SetLocalPosition({0, -0.62f, 0});
     digits->transform()->SetLocalScale({0.4f, 0.4f, 1});
@@ -346,6 +356,22 @@ engine::GameObject* TextScoreBonusEffect::CreateTemplate(engine::Transform* pare
     effect->ratingContainer = ratings;
     effect->comboContainer = digits;
     box->SetActive(false);
+    go->SetActive(false);
+    return go;
+}
+
+engine::GameObject* TextScoreBonusEffect::CreateSimpleTemplate(engine::Transform* parent, int fontSize) {
+    engine::GameObject* go = engine::GameObject::Create("TextScoreBonusEffect", parent);
+    auto* effect = go->AddComponent<TextScoreBonusEffect>();
+    SetDefaultColours(*effect);
+    AddRatingImages(*effect, go->transform());
+    engine::GameObject* combo = engine::GameObject::Create("Combo", go->transform());
+    combo->transform()->SetLocalPosition({0, -0.7f, 0});
+    auto* label = combo->AddComponent<engine::text::TextRenderer>();
+    label->style.fontSize = fontSize;
+    label->style.alignment = engine::text::HorizontalAlignment::CENTER;
+    label->sortingOrder = 100;
+    effect->mainText = label;
     go->SetActive(false);
     return go;
 }

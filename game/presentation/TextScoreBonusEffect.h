@@ -1,7 +1,8 @@
 #pragma once
 // The judgement popup of a hit: the rating's image, the combo in digit images and a small timing
 // text, rising and fading for one second before it goes back to the pool it came from. A skin
-// without a container is the simple variant: the rating's image and "x" + combo in its colour.
+// without a container is the simple variant: the rating's image and "x" + combo in the rating's
+// colour, which grows from half size in 0.1 s, stays 0.5 s and fades in 0.4 s.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -51,9 +52,6 @@ public:
     static int DigitAt(const std::string& combo, std::size_t slot);
     /// A still preview for the skin screens: PERFECT and the digits 0, 1, 2(, 3).
     void Preview();
-    /// The text the simple variant shows.
-    static std::string PopupText(Judgement state, const std::string& combo, const std::string& text,
-                                 bool showRating = true, bool showCombo = true);
     /// The colour of a rating.
     engine::Color ColorOf(Judgement state) const;
     /// Ends the popup at once (a newer one takes its place): back to its rest and to its pool.
@@ -61,17 +59,17 @@ public:
 
     /// An inactive default popup under `parent`: rating images, digit images and the timing text.
     static engine::GameObject* CreateTemplate(engine::Transform* parent);
+    /// An inactive simple popup under `parent`: rating images and the combo text below them,
+    /// in the default colours.
+    static engine::GameObject* CreateSimpleTemplate(engine::Transform* parent, int fontSize);
 
 private:
     void PlayFull(engine::GameObject* image, const std::string& combo, const std::string& text,
                   int sortingOrder);
-    void PlaySimple(engine::GameObject* image, Judgement state, const std::string& combo,
-                    const std::string& text, int sortingOrder);
+    void PlaySimple(engine::GameObject* image, Judgement state, const std::string& combo, int sortingOrder);
     void RestoreFull();
     void TakeDigitRest();
     void Finish();
-    engine::Vec3 restPosition_;
-    bool hasRest_ = false;
     std::vector<float> digitRest_;
     float imageRest_ = 0;
     engine::Ref<engine::GameObject> shownImage_;

@@ -314,6 +314,12 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
     GameObject* strip = Empty(t, "Tabs", TOP, {620, 70}, {0, -110});
     auto* tabs = strip->AddComponent<FreePlayTabHeaderController>();
     tabs->listSongController = listRef;
+    tabs->onBuilt = [ref](FreePlayTabHeaderController& built) {
+        if (!ref) return;
+        ref->tabAllSongs = built.tabAll;
+        ref->tabNewsSongs = built.tabNew;
+        ref->tabFavoriteSongs = built.tabFavorite;
+    };
     auto* search = Field(t, "SearchField", "Search a song", TOP, {300, 60}, {0, -190});
     list->searchInputField = Ref<engine::ui::InputField>(search);
     search->onValueChanged.AddListener([listRef](std::string) {

@@ -3,7 +3,8 @@
 //                 drawn with the skin's own arrows under "sprites/notes/<art>/"
 //   health bars   "healthbars/prefabs/<id>": the bar of the game scene in the skin's colours
 //   touch effects "toucheffects/prefabs/<id>": the splash in the skin's art
-//   combo texts   "combotexts/prefabs/<id>": the judgement text in the skin's colours and size
+//   combo texts   "combotexts/prefabs/<id>": the simple judgement popup, its combo text in the
+//                 skin's colours and size
 
 #include "game/scenes/SkinTemplates.h"
 
@@ -11,7 +12,6 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/res/Resources.h"
-#include "engine/text/TextRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -131,10 +131,10 @@ engine::GameObject* TouchEffectSkin(engine::Transform* holder, const std::string
 
 engine::GameObject* ComboTextSkin(engine::Transform* holder, engine::Color perfect, engine::Color good,
                                   engine::Color cool, engine::Color bad, int fontSize) {
-    engine::GameObject* go = TextScoreBonusEffect::CreateTemplate(holder);
+    // The simple popup: the rating's picture and the combo in the skin's colour of the rating.
+    engine::GameObject* go = TextScoreBonusEffect::CreateSimpleTemplate(holder, fontSize);
     // Where the game scene puts its own judgement text.
     go->transform()->SetPosition({0, -1.4f, 0});
-    if (auto* label = go->GetComponent<engine::text::TextRenderer>()) label->style.fontSize = fontSize;
     if (auto* effect = go->GetComponent<TextScoreBonusEffect>()) {
         effect->colorEffectPerfect = perfect;
         effect->colorEffectGood = good;

@@ -1,10 +1,7 @@
 #pragma once
-// Cuts a character atlas into sprites at run time: the XML index names one frame per "SubTexture"
-// element (at any depth) with "name", "x", "y", "width" and "height" in pixels from the atlas's
-// top-left. Frames that repeat an atlas position (held frames) appear once. Bad input never fails
-// the whole cut: malformed XML keeps the frames read before the fault, a number that does not
-// parse takes its default, and a frame that reaches outside the texture is skipped; each is logged.
-// It can also play the frames in order on a sprite renderer, once.
+// Plays the frames of a character atlas in order on a sprite renderer, once. The frames are cut by
+// the engine's atlas reader, the one every character's art goes through (see SpriteAtlas.h for its
+// rules on held frames and bad input).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -36,8 +33,8 @@ public:
     /// Seconds per frame.
     float animTime = 0.1f;
 
-    /// The sprites cut from `atlas` by the index, in document order; pivot at the bottom centre,
-    /// 100 pixels per unit.
+    /// The sprites cut from `atlas` by the index, in document order, each atlas position once;
+    /// pivot at the bottom centre, 100 pixels per unit.
     static std::vector<engine::gfx::Sprite> Convert(const std::shared_ptr<engine::gfx::Texture>& atlas,
                                                     std::string_view xmlText);
     /// The attribute's text, or `fallback`.

@@ -21,6 +21,12 @@ engine::audio::AudioSource* SourceOf(engine::GameObject* voice) {
     PianoVoice* v = voice ? voice->GetComponent<PianoVoice>() : nullptr;
     return v ? &v->source() : nullptr;
 }
+
+// The voice, while it still plays the note that holds `lease`.
+PianoVoice* Leased(engine::GameObject* voice, unsigned lease) {
+    PianoVoice* v = voice ? voice->GetComponent<PianoVoice>() : nullptr;
+    return v && v->lease() == lease ? v : nullptr;
+}
 } // namespace
 
 PianoSoundController::~PianoSoundController() = default;
@@ -54,13 +60,16 @@ void PianoSoundController::SetInstOffsets(const std::vector<int>& offsets) {
     InstOffsets = offsets.size() == 4 ? offsets : defaultInstOffsets;
 }
 
-engine::GameObject* PianoSoundController::GetVoice() {
+engine::GameObject* PianoSoundController::GetVoice(unsigned& lease) {
     if (!voicePool) voicePool = std::make_unique<SceneObjectPool>();
-    if (engine::GameObject* voice = voicePool->GetPooledObject()) return voice;
-    engine::GameObject* voice = engine::GameObject::Create("PianoVoice");
-    voice->AddComponent<PianoVoice>();
-    voice->transform()->SetParent(transform(), false);
-    voicePool->AddActive(voice);
+    engine::GameObject* voice = voicePool->GetPooledObject();
+    if (!voice) {
+        voice = engine::GameObject::Create("PianoVoice");
+        voice->AddComponent<PianoVoice>();
+        voice->transform()->SetParent(transform(), false);
+        voicePool->AddActive(voice);
+    }
+    lease = voice->GetComponent<PianoVoice>()->Renew();
     return voice;
 }
 
@@ -85,7 +94,8 @@ void PianoSoundController::PlaySound(const BoxBaseData& data, Character* charact
         clip = customInstruments[lane];
     const int root =
         InstOffsets.empty() ? baseKey : InstOffsets[static_cast<std::size_t>(lane & 3) % InstOffsets.size()];
-    engine::GameObject* voice = GetVoice();
+    unsigned lease = 0;
+    engine::GameObject* voice = GetVoice(lease);
     engine::audio::AudioSource& source = *SourceOf(voice);
     source.SetClip(clip);
     source.Stop();
@@ -95,7 +105,7 @@ void PianoSoundController::PlaySound(const BoxBaseData& data, Character* charact
     if (clip) source.Play();
     ENGINE_LOG_DEBUG("note player: key {} on lane {} plays '{}' at pitch {:.3f}", data.midi, lane,
                      clip ? clip->Name() : std::string("nothing"), source.Pitch());
-    StartCoroutine(ReleaseVoiceCor(voice, data.length));
+    StartCoroutine(ReleaseVoiceCor(voice, lease, data.length));
 }
 
 int PianoSoundController::FoldKey(int key, int root) {
@@ -116,7 +126,8 @@ void PianoSoundController::PlaySoundFont(const BoxBaseData& data, Character& cha
     const float length = data.length <= 0.01f ? minLength : data.length;
     const int root = region->GetRootKey();
     const float pitch = Semitones(static_cast<float>(FoldKey(key, root) - root));
-    engine::GameObject* voice = GetVoice();
+    unsigned lease = 0;
+    engine::GameObject* voice = GetVoice(lease);
     engine::audio::AudioSource& source = *SourceOf(voice);
     source.SetClip(font->SfzClip);
     source.SetPitch(pitch);
@@ -124,7 +135,7 @@ void PianoSoundController::PlaySoundFont(const BoxBaseData& data, Character& cha
     source.SetVolume(1.0f);
     source.SetTime(static_cast<double>(region->offset) / sampleRate);
     source.Play();
-    StartCoroutine(SustainSoundFontCor(voice, length, *region));
+    StartCoroutine(SustainSoundFontCor(voice, lease, length, *region));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -146,7 +157,8 @@ engine::audio::AudioClipPtr PianoSoundController::PianoClip(int key) {
 }
 
 void PianoSoundController::PlayPianoNote(int key, float length) {
-    engine::GameObject* voice = GetVoice();
+    unsigned lease = 0;
+    engine::GameObject* voice = GetVoice(lease);
     engine::audio::AudioSource& source = *SourceOf(voice);
     source.Stop();
     engine::audio::AudioClipPtr clip;
@@ -161,37 +173,40 @@ void PianoSoundController::PlayPianoNote(int key, float length) {
     source.SetClip(clip);
     source.SetVolume(noteVolume);
     if (clip) source.Play();
-    StartCoroutine(ReleaseVoiceCor(voice, length));
+    StartCoroutine(ReleaseVoiceCor(voice, lease, length));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Release, sustain and stop
 
-void PianoSoundController::FadeAndReturn(engine::Ref<engine::GameObject> voice) {
+void PianoSoundController::FadeAndReturn(engine::Ref<engine::GameObject> voice, unsigned lease) {
+    if (!Leased(voice.Get(), lease)) return;
     engine::Ref<PianoSoundController> self(this);
     engine::tween::To(
-        [voice] {
-            engine::audio::AudioSource* source = SourceOf(voice.Get());
-            return source ? source->Volume() : 0.0f;
+        [voice, lease] {
+            PianoVoice* v = Leased(voice.Get(), lease);
+            return v ? v->source().Volume() : 0.0f;
         },
-        [voice](float v) {
-            if (engine::audio::AudioSource* source = SourceOf(voice.Get())) source->SetVolume(v);
+        [voice, lease](float volume) {
+            if (PianoVoice* v = Leased(voice.Get(), lease)) v->source().SetVolume(volume);
         },
         0.0f, minLength)
         .SetTarget(this)
-        .OnComplete([self, voice] {
-            if (self && self->voicePool && voice) self->voicePool->ReturnToPool(voice.Get());
+        .OnComplete([self, voice, lease] {
+            if (self && self->voicePool && Leased(voice.Get(), lease))
+                self->voicePool->ReturnToPool(voice.Get());
         });
 }
 
-engine::Routine PianoSoundController::ReleaseVoiceCor(engine::Ref<engine::GameObject> voice, float length) {
+engine::Routine PianoSoundController::ReleaseVoiceCor(engine::Ref<engine::GameObject> voice, unsigned lease,
+                                                      float length) {
     if (!voice) co_return;
     co_await engine::Seconds{length};
-    FadeAndReturn(voice);
+    FadeAndReturn(voice, lease);
 }
 
-engine::Routine PianoSoundController::SustainSoundFontCor(engine::Ref<engine::GameObject> voice, float length,
-                                                          SFZItem region) {
+engine::Routine PianoSoundController::SustainSoundFontCor(engine::Ref<engine::GameObject> voice,
+                                                          unsigned lease, float length, SFZItem region) {
     engine::audio::AudioSource* source = SourceOf(voice.Get());
     if (!source) co_return;
     const double p = std::max(1e-3f, source->Pitch());
@@ -211,20 +226,26 @@ engine::Routine PianoSoundController::SustainSoundFontCor(engine::Ref<engine::Ga
         while (timeLoop > 0 && timeLength + minLength > end - loopStart) {
             co_await engine::Seconds{timeLoop};
             timeLength -= timeLoop;
-            source = SourceOf(voice.Get());
-            if (!source) co_return;
+            // A stopped note's voice may be singing another note by now.
+            PianoVoice* held = Leased(voice.Get(), lease);
+            if (!held) co_return;
+            source = &held->source();
             source->SetTime(region.loop_start / sr);
             if (!source->IsPlaying()) source->Play();
         }
         co_await engine::Seconds{std::max(0.0, timeLength)};
     }
-    if (voice) FadeAndReturn(voice);
+    FadeAndReturn(voice, lease);
 }
 
 void PianoSoundController::StopSound() {
     if (!voicePool) return;
     for (engine::GameObject* voice : ActiveVoices()) {
-        if (engine::audio::AudioSource* source = SourceOf(voice)) source->Pause();
+        if (PianoVoice* v = voice->GetComponent<PianoVoice>()) {
+            v->source().Pause();
+            // The stopped note's release and fade must not reach the voice's next note.
+            v->Renew();
+        }
         voicePool->ReturnToPool(voice);
     }
 }

@@ -5,7 +5,9 @@
 // for the note's length, faded out over `minLength` and handed back to the pool.
 //
 // Main thread only: waits are routines on this component and fades are tweens targeted at it, so
-// stopping its routines and killing its tweens silences what is still scheduled.
+// stopping its routines and killing its tweens silences what is still scheduled. A wait or a fade
+// acts only while its voice still carries the note it was scheduled for: StopSound ends every
+// voice's note, so a voice stopped and taken again is not faded by what the old note left behind.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
@@ -89,12 +91,14 @@ public:
     std::vector<engine::GameObject*> ActiveVoices() const;
 
 private:
-    engine::GameObject* GetVoice();
+    /// A voice for a new note; `lease` receives the note's hold on it.
+    engine::GameObject* GetVoice(unsigned& lease);
     void PlayPianoNote(int key, float length);
     engine::audio::AudioClipPtr PianoClip(int key);
-    engine::Routine ReleaseVoiceCor(engine::Ref<engine::GameObject> voice, float length);
-    engine::Routine SustainSoundFontCor(engine::Ref<engine::GameObject> voice, float length, SFZItem region);
-    void FadeAndReturn(engine::Ref<engine::GameObject> voice);
+    engine::Routine ReleaseVoiceCor(engine::Ref<engine::GameObject> voice, unsigned lease, float length);
+    engine::Routine SustainSoundFontCor(engine::Ref<engine::GameObject> voice, unsigned lease, float length,
+                                        SFZItem region);
+    void FadeAndReturn(engine::Ref<engine::GameObject> voice, unsigned lease);
 
     engine::Ref<engine::GameObject> voiceTemplate_;
     engine::RoutineHandle preCache_;

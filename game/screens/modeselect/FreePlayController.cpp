@@ -65,6 +65,9 @@ void FreePlayController::selectListSong(int tab, bool force) {
     };
     switch (tab) {
     case 1:
+        // The strip must show the list that is loaded: coming back to the panel lists all songs
+        // again, whichever tab was lit when it was left.
+        headers(true, false, false, false);
         list->loadListSong(1, true);
         break;
     case 2:

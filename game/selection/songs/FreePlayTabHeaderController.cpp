@@ -17,6 +17,7 @@ void FreePlayTabHeader::SetIcon(const std::string& iconName) {
 
 void FreePlayTabHeaderController::Build() {
     tabs.clear();
+    tabAll = tabNew = tabFavorite = {};
     if (!makeTab) return;
     engine::Ref<ListSongController> list = listSongController;
     auto add = [&](const std::string& caption, bool weekTab, std::function<void()> load) -> TabHeader* {
@@ -28,15 +29,15 @@ void FreePlayTabHeaderController::Build() {
         tabs.emplace_back(tab);
         return tab;
     };
-    add("ALL", false, [list] {
+    tabAll = add("ALL", false, [list] {
         if (list) list->loadListSong(1, true);
     });
     LevelController* level = LevelController::ins();
     if (level && level->songData && !level->songData->listNewSongsID.empty())
-        add("NEW", false, [list] {
+        tabNew = add("NEW", false, [list] {
             if (list) list->loadListSong(5, true);
         });
-    add("Favorite", false, [list] {
+    tabFavorite = add("Favorite", false, [list] {
         if (list) list->loadListSong(2, true);
     });
     if (level) {
@@ -62,6 +63,7 @@ void FreePlayTabHeaderController::Build() {
     for (auto& tab : tabs)
         if (tab) tab->setActive(false);
     if (!tabs.empty() && tabs.front()) tabs.front()->setActive(true);
+    if (onBuilt) onBuilt(*this);
 }
 
 } // namespace game

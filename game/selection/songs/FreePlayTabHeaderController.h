@@ -37,6 +37,10 @@ public:
     std::function<TabHeader*(engine::Transform* parent, const std::string& caption, bool weekTab)> makeTab;
     engine::Ref<engine::GameObject> gSearchBox;
     engine::Ref<ListSongController> listSongController;
+    /// The strip's fixed tabs once built (the new-songs tab only when the catalogue has new songs).
+    engine::Ref<TabHeader> tabAll, tabNew, tabFavorite;
+    /// Runs when the strip has been built, so that the list's owner can light its tabs.
+    std::function<void(FreePlayTabHeaderController&)> onBuilt;
 
     /// Builds the strip (on start).
     void Build();

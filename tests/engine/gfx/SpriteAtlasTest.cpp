@@ -53,15 +53,34 @@ TEST(SpriteAtlasTest, TrimmedFramesKeepTheirUntrimmedSizeAndOffset) {
     EXPECT_EQ(s->trimOffset, (Vec2{10, 5}));
 }
 
-TEST(SpriteAtlasTest, BadIndexesGiveEmptyAtlasesAndRectsStayInsideTheTexture) {
-    EXPECT_TRUE(
-        SpriteAtlas::Parse("<TextureAtlas><SubTexture", Texture::Solid(8, 8, Color::White())).empty());
+TEST(SpriteAtlasTest, BadIndexesKeepWhatCanBeUsed) {
+    const auto sheet = Texture::Solid(64, 64, Color::White());
+    EXPECT_TRUE(SpriteAtlas::Parse("<TextureAtlas><SubTexture", sheet).empty());
     EXPECT_TRUE(SpriteAtlas::Parse("", nullptr).empty());
-    SpriteAtlas outside =
-        SpriteAtlas::Parse(R"(<a><SubTexture name="o" x="60" y="-10" width="20" height="30"/></a>)",
-                           Texture::Solid(64, 64, Color::White()));
-    ASSERT_EQ(outside.size(), 1u);
-    EXPECT_EQ(outside.sprites()[0].rect, (Rect{60, 44, 4, 20}));
+    // Cut short: the frames before the fault, and the image it names.
+    SpriteAtlas cut = SpriteAtlas::Parse(R"(<TextureAtlas imagePath="a.png">
+        <SubTexture name="a" x="0" y="0" width="10" height="10"/>
+        <SubTexture name="b" x="20" y="0" width="10" height="10"/>
+        <SubTexture name="c" x="40" y=)",
+                                         sheet);
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut.sprites()[1].name, "b");
+    EXPECT_EQ(cut.imagePath(), "a.png");
+    // Frames reaching outside the texture are skipped, not cut to fit; held frames come once and
+    // their names find the frame kept.
+    SpriteAtlas atlas = SpriteAtlas::Parse(R"(<a>
+        <SubTexture name="o" x="60" y="-10" width="20" height="30"/>
+        <SubTexture name="wide" x="30" y="4" width="-10" height="10"/>
+        <SubTexture name="inf" x="inf" y="0" width="8" height="8"/>
+        <SubTexture name="held0" x="10.7" y="20" width="8" height="8"/>
+        <SubTexture name="held1" x="10" y="20.9" width="8" height="8"/></a>)",
+                                           sheet);
+    ASSERT_EQ(atlas.size(), 2u);
+    EXPECT_EQ(atlas.sprites()[0].name, "inf");
+    EXPECT_EQ(atlas.sprites()[0].rect.x, 0.0f) << "a number that is not finite takes its default";
+    EXPECT_EQ(atlas.sprites()[1].name, "held0");
+    EXPECT_EQ(atlas.Find("held1"), &atlas.sprites()[1]);
+    EXPECT_EQ(atlas.Find("o"), nullptr);
 }
 
 TEST(SpriteAtlasTest, LoadReadsTheImageBesideTheIndexOnly) {

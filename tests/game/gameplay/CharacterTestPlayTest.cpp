@@ -5,6 +5,7 @@
 #include "GameSceneFixture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/time/Time.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/modes/charactertest/CharacterTestGameUI.h"
@@ -15,6 +16,7 @@
 #include "game/songs/CharacterSimulatorMusicController.h"
 #include "game/songs/LevelController.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -194,6 +196,64 @@ TEST_F(CharacterTestPlayTest, ACharacterWithoutASampledVoiceSingsTouchedNotesWit
     StartCharacterTest(song, 4);
     ASSERT_TRUE(RunUntilPlaying());
     EXPECT_EQ(PianoSoundController::Instance()->customInstruments.size(), 4u);
+}
+
+// A pause stops every voice, but the stopped notes' releases are still counting: the voice of a
+// long note, taken again after the pause, must keep singing its new note through the old release.
+TEST_F(CharacterTestPlayTest, AVoiceTakenAgainAfterAPauseIsNotFadedByTheStoppedNotesRelease) {
+    FixtureSong song;
+    song.notes = {{1000, 2, 6000}, {2000, 0},       {2300, 1},      {2600, 3},
+                  {2900, 0, 3000}, {3300, 1, 3000}, {3700, 3, 3000}};
+    song.seconds = 12.0;
+    StartCharacterTest(song, 4);
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    PianoSoundController* voices = PianoSoundController::Instance();
+    const auto newest = [voices]() -> engine::GameObject* {
+        const auto active = voices->ActiveVoices();
+        return active.empty() ? nullptr : active.back();
+    };
+    ASSERT_TRUE(RunUntil([this] { return BoxAt(1.0f) != nullptr; }, 600));
+    const float length = BoxAt(1.0f)->boxBaseData.length;
+
+    ASSERT_GT(length, 2.5f);
+    TapAway();
+    Frames(2);
+    engine::GameObject* longVoice = newest();
+    ASSERT_NE(longVoice, nullptr);
+    // The long note's release and fade, still counting through the pause and the count after it.
+    const double releaseAt = engine::Time::time() + length + voices->minLength;
+
+    PressKey(engine::input::KeyCode::Escape);
+    Frames(2);
+    ASSERT_EQ(gc->gameState, GameState::PAUSE);
+    EXPECT_TRUE(voices->ActiveVoices().empty());
+    PressKey(engine::input::KeyCode::Escape);
+    ASSERT_TRUE(
+        RunUntil([gc] { return gc->isPlaying() || gc->gameState == GameState::PAUSE_TUTORIAL; }, 600));
+
+    // The song waits at its next note; the later notes are taken close to the old release, so that
+    // the note singing on the old voice then is still held.
+    Frames(60 * 2);
+    // The pool hands voices out in turn: tap on until a new note sings on the long note's voice.
+    const auto sounding = [voices](engine::GameObject* voice) {
+        const auto active = voices->ActiveVoices();
+        return std::find(active.begin(), active.end(), voice) != active.end();
+    };
+    for (int taps = 0; taps < 12 && !sounding(longVoice); ++taps) {
+        TapAway();
+        Frames(3);
+    }
+    ASSERT_TRUE(sounding(longVoice)) << "no later note took the stopped voice";
+    ASSERT_LT(engine::Time::time(), releaseAt) << "the old release has already passed";
+    const BoxBase* taker = nullptr; // the latest note taken
+    for (const FixtureNote& n : song.notes)
+        if (const BoxBase* box = BoxAt(n.ms / 1000.0f); box && box->isTouched) taker = box;
+    ASSERT_NE(taker, nullptr);
+    ASSERT_GT(engine::Time::time() + taker->boxBaseData.length, releaseAt + 0.2) << "the new note ends first";
+    ASSERT_TRUE(RunUntil([&] { return engine::Time::time() > releaseAt + 0.1; }, 60 * 10));
+    EXPECT_TRUE(sounding(longVoice)) << "the new note's voice went back to the pool";
+    EXPECT_FLOAT_EQ(longVoice->GetComponent<PianoVoice>()->source().Volume(), 1.0f);
 }
 
 // The translator is a run-wide object: the engine must own it for the test's length.

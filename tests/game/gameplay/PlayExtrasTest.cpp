@@ -159,7 +159,8 @@ TEST_F(PlayExtrasTest, ABoostButtonShowsOnlyWhereItsBoostIsOfferedWithItsFactor)
         engine::GameObject* go = engine::GameObject::Create("boost");
         auto* boost = go->AddComponent<BoostItem>();
         boost->boostType = c.type;
-        boost->txtInfo = engine::GameObject::Create("info", go->transform())->AddComponent<engine::ui::Text>();
+        boost->txtInfo =
+            engine::GameObject::Create("info", go->transform())->AddComponent<engine::ui::Text>();
         Frames(1);
         EXPECT_EQ(go->activeSelf(), c.shown);
         if (c.shown) {

@@ -13,6 +13,7 @@
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/PreGameOverController.h"
 #include "game/gameplay/RevivalOfferPanel.h"
+#include "game/presentation/ImageAnimate.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/screens/PauseScreen.h"
 #include "game/songs/LevelController.h"
@@ -110,6 +111,51 @@ TEST_F(RevivalTest, TheMissIsReplayedInSlowMotionThenARewardedAdRevivesAndSpares
     EXPECT_GT(gc->missCount, missesBefore);
     EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, gc->healthBar->MAX_HEALTH);
     EXPECT_TRUE(gc->musicController->CanGenerateNextNote());
+}
+
+// A wrong tap that empties the health is replayed as a note of the lane pressed: the player's
+// tap note of that lane at the size of a tap on screen, showing the lane's touch-effect picture
+// when the lane has one, at the line.
+TEST_F(RevivalTest, AWrongTapThatKillsReplaysANoteOnThePressedLane) {
+    FixtureSong song;
+    song.notes = {{3000, 0}, {3500, 1}};
+    song.stageMaxHealth = 2; // starts at 1: one wrong tap empties it
+    WriteSong(song);
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    ASSERT_TRUE(RunUntil([gc] { return gc->HasPlayerBoxOnScreen(); }, 600)) << "a note is on screen";
+    Tap(2);
+    ASSERT_TRUE(RunUntil([gc] { return gc->gameState == GameState::GAME_OVER; }, 60));
+    PreGameOverController* replay = PreGameOverController::Instance.Get();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->gameOverReason, GameOverReason::WRONG_NOTE);
+    EXPECT_EQ(replay->wrongTouchedLane, 2);
+    Frames(2);
+    ASSERT_TRUE(replay->IsRunning());
+
+    BoxBase* shown = nullptr;
+    for (int i = 0; i < gc->transform()->childCount(); ++i)
+        if (auto* box = gc->transform()->GetChild(i)->gameObject()->GetComponent<BoxBase>();
+            box && box->gameObject()->activeInHierarchy() && !box->enabled())
+            shown = box;
+    ASSERT_NE(shown, nullptr) << "no replayed note under the controller";
+    EXPECT_EQ(shown->lane, 2);
+    EXPECT_FALSE(shown->isOpponent);
+    EXPECT_TRUE(shown->isShowNote);
+    ASSERT_TRUE(shown->icon);
+    EXPECT_TRUE(shown->icon->enabled());
+    const auto& effects = gc->GetListTouchEffect();
+    const engine::gfx::Sprite expected = effects.size() > 2 && effects[2] && !effects[2]->spriteList.empty()
+                                             ? effects[2]->spriteList.front()
+                                             : shown->iconSpriteList[2];
+    EXPECT_TRUE(shown->icon->sprite == expected) << "the pressed lane's picture";
+    EXPECT_FALSE(shown->icon->sprite == shown->iconSpriteList[0]) << "lane 0's arrow";
+    // Pulsing from the size of a tap on screen, never below it.
+    EXPECT_GE(shown->transform()->localScale().x, GameConfig::BOX_SIZE - 1e-4f);
+    EXPECT_NEAR(shown->transform()->position().x,
+                gc->GetDefaultBoxPos(false, false)[2]->transform()->position().x, 1e-3f);
+    EXPECT_NEAR(shown->transform()->position().y, LineY(), 1e-3f);
 }
 
 TEST_F(RevivalTest, WithNoRevivalLeftOrTheOfferDeclinedTheGameEndsLost) {

@@ -5,6 +5,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/core/Objects.h"
+#include "engine/input/ScriptedInput.h"
 #include "game/core/audio/PlaySoundTrigger.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/AutoPlaySkill.h"
@@ -158,6 +159,57 @@ TEST_F(SkillsAndBoostsInPlayTest, TheBoostStarWaitsBesideTheHealthBarAndActivate
     EXPECT_FALSE(lucky->HandleTouch({at.x, at.y}, false)) << "a second touch does nothing more";
     lucky->GenerateLuckyItem(LuckyItemType::LuckyStarItemBoost);
     EXPECT_EQ(boosts->generatedCount, 1) << "one star per boost";
+}
+
+// The star is taken by a press on the line in its column, whatever the notes are doing: before
+// any note is on screen, and while a note that was not touched goes by.
+TEST_F(SkillsAndBoostsInPlayTest, TheBoostStarIsTakenByATapWithNoNoteOnScreenOrAfterAMissedNote) {
+    struct Case {
+        const char* name;
+        int firstNoteMs;
+        bool waitForPassedNote;
+    } const cases[] = {
+        {"no note on screen yet", 6000, false},
+        {"an untouched note has gone by", 1000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScoreMultiplierState::isLuckyStarBoost = true;
+        FixtureSong song;
+        song.notes = {{c.firstNoteMs, 0}, {c.firstNoteMs + 2000, 1}};
+        song.seconds = 9.0;
+        WriteSong(song);
+        StartSong();
+        ASSERT_TRUE(RunUntilPlaying());
+        GameController* gc = Controller();
+        ASSERT_TRUE(RunUntil([] { return !ScoreMultiplierState::isLuckyStarBoost; }, 60 * 5));
+        LuckyItemManager* lucky = LuckyItemManager::ins.Get();
+        ASSERT_NE(lucky, nullptr);
+        auto* star = dynamic_cast<LuckyStarBoostItem*>(
+            lucky->GetListLuckyItemsByType(LuckyItemType::LuckyStarItemBoost)->AllLuckyItems().at(0).Get());
+        ASSERT_NE(star, nullptr);
+        if (c.waitForPassedNote)
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    const BoxBase* passed = BoxAt(c.firstNoteMs / 1000.0f);
+                    return gc->HasPassedUntouchedBox() && passed && passed->isTriggerMissed;
+                },
+                60 * 4));
+        else
+            ASSERT_FALSE(gc->HasPlayerBoxOnScreen());
+        const int misses = gc->missCount;
+        // A finger on the press line under the star.
+        const engine::Vec3 screen =
+            gc->mainCamera->WorldToScreenPoint({star->transform()->position().x, LineY(), 0});
+        auto script = std::make_shared<engine::input::ScriptedInput>();
+        script->Down(engine::input::ScriptedInput::When::Frame(1), 7, {screen.x, screen.y});
+        script->Up(engine::input::ScriptedInput::When::Frame(2), 7);
+        script->Play();
+        Frames(3);
+        EXPECT_TRUE(star->iconOn->activeSelf()) << "the star was not taken";
+        EXPECT_FLOAT_EQ(lucky->GetScoreBoost(), 2.0f);
+        EXPECT_EQ(gc->missCount, misses) << "the press hit no note and cost nothing";
+    }
 }
 
 TEST_F(SkillsAndBoostsInPlayTest, LeavingOrReplayingFromThePauseScreenDropsTheBoosts) {

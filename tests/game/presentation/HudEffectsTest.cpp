@@ -137,6 +137,6 @@ TEST_F(HudEffectsTest, JudgementPopupWithoutContainerShowsTheComboTextInTheRatin
     popup->mainText = label;
     popup->colorEffectCool = Color(0.1f, 0.2f, 0.9f);
     popup->PlayEffectByState(game::Judgement::COOL, "12", "", 3);
-    EXPECT_EQ(label->text, "COOL x12");
+    EXPECT_EQ(label->text, "x12");
     EXPECT_EQ(label->color, popup->colorEffectCool);
 }

@@ -2,13 +2,17 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
@@ -21,10 +25,12 @@
 #include "game/screens/modeselect/ModeSelectController.h"
 #include "game/screens/modeselect/SelectCharacterController.h"
 #include "game/selection/CharacterItemUI.h"
+#include "game/selection/songs/FreePlayTabHeaderController.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SelectGameNoteDirection.h"
 #include "game/selection/songs/SongOptionPopup.h"
 #include "game/selection/songs/SongUI.h"
+#include "game/selection/songs/TabHeader.h"
 #include "game/selection/songs/WeekSelect.h"
 #include "game/songs/LevelController.h"
 #include "game/tools/UiScript.h"
@@ -109,6 +115,64 @@ TEST_F(ModeSelectSceneTest, LandscapeFreePlayListsLandscapeRowsAndIsReopenedOnRe
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->currentSubScene, "FreePlayLandscape");
     EXPECT_TRUE(again->freePlayLandscapeController->gameObject()->activeInHierarchy());
+}
+
+// Leaving free play on another tab and coming back lists all songs again: the strip must light
+// the tab of all songs over that list, not the tab that was lit when the panel was left.
+TEST_F(ModeSelectSceneTest, FreePlayShownAgainLightsTheTabOfTheListItShows) {
+    game::GameConfig::MODE_SELECT_VERSION = 2;
+    ModeSelectController* modes = Open();
+    ASSERT_NE(modes, nullptr);
+    const auto click = [this](GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        const Rect r = ui::RectTransform::Ensure(target)->GetScreenRect();
+        const Vec2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        input::InputSystem::Instance()->Push(input::InputEvent::TouchDown(0, at));
+        Frames(1);
+        input::InputSystem::Instance()->Push(input::InputEvent::TouchUp(0));
+        Frames(2);
+    };
+    const auto named = [](const std::string& prefix) -> GameObject* {
+        for (auto* button : FindObjectsOfType<ui::Button>())
+            if (button->gameObject()->activeInHierarchy() && button->gameObject()->name.rfind(prefix, 0) == 0)
+                return button->gameObject();
+        return nullptr;
+    };
+    const auto lit = [] {
+        std::vector<std::string> names;
+        for (auto* tab : FindObjectsOfType<game::TabHeader>())
+            if (tab->gameObject()->activeInHierarchy() && tab->isActive() && tab->label)
+                names.push_back(tab->label->text());
+        return names;
+    };
+    click(named("FreePlayButton"));
+    ASSERT_EQ(modes->currentSubScene, "FreePlay");
+    game::ListSongController* list = modes->freePlayController->listSongController.Get();
+    ASSERT_EQ(list->currentTab, 1);
+    EXPECT_EQ(lit(), std::vector<std::string>{"ALL"});
+
+    auto* strip = FindObjectOfType<game::FreePlayTabHeaderController>();
+    ASSERT_NE(strip, nullptr);
+    game::TabHeader *favourites = nullptr, *week = nullptr;
+    for (const auto& tab : strip->tabs) {
+        if (!week && dynamic_cast<game::FreePlayTabHeader*>(tab.Get())) week = tab.Get();
+        if (tab && tab->label && tab->label->text() == "Favorite") favourites = tab.Get();
+    }
+    ASSERT_NE(week, nullptr);
+    for (game::TabHeader* tab : {favourites, week}) {
+        ASSERT_NE(tab, nullptr);
+        SCOPED_TRACE(tab->gameObject()->name);
+        click(tab->gameObject());
+        ASSERT_NE(list->currentTab, 1);
+        ASSERT_EQ(lit().size(), 1u);
+        ASSERT_NE(lit().front(), "ALL");
+        click(named("BackButton"));
+        ASSERT_FALSE(modes->freePlayController->gameObject()->activeInHierarchy());
+        click(named("FreePlayButton"));
+        ASSERT_TRUE(modes->freePlayController->gameObject()->activeInHierarchy());
+        EXPECT_EQ(list->currentTab, 1) << "shown again with all songs";
+        EXPECT_EQ(lit(), std::vector<std::string>{"ALL"}) << "the strip lights the list shown";
+    }
 }
 
 TEST_F(ModeSelectSceneTest, AStoredSearchOpensFreePlayFillsTheBoxAndIsForgotten) {
