@@ -144,8 +144,9 @@ bool StageVideoPlayer::OpenFile(const std::filesystem::path& path) {
     length = static_cast<float>(file_->duration());
     position_ = file_->frameTime();
     // Decoded here, on the frame thread: only as far as the video plays.
-    std::vector<float> samples = VideoSoundSamples(
-        *file_, endTime > 0 ? std::min<double>(endTime, length) : length, path.filename().string());
+    std::vector<float> samples =
+        VideoSoundSamples(*file_, endTime > 0 ? std::min<double>(endTime, length) : length,
+                          "stage video " + path.filename().string());
     if (!samples.empty())
         sound_ = engine::audio::AudioClip::FromSamples(path.filename().string(), std::move(samples), 2,
                                                        engine::audio::OUTPUT_RATE);

@@ -49,7 +49,7 @@ void FileIntroVideoPlayer::Preload() {
         return;
     }
     const double end = endTime_ > 0 ? std::min<double>(endTime_, file_->duration()) : file_->duration();
-    std::vector<float> samples = VideoSoundSamples(*file_, end, url_);
+    std::vector<float> samples = VideoSoundSamples(*file_, end, "intro video " + url_);
     if (!samples.empty()) {
         // Only the part from the start time on plays.
         const std::size_t skip =
