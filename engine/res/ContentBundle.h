@@ -45,16 +45,6 @@ public:
 
 private:
     friend class ContentBundle;
-
-    /// What becomes of the unpacked copy of a bundle once it is unloaded.
-    enum class UnpackedCopy {
-        /// Removed with the bundle; every open unpacks afresh.
-        Discard,
-        /// Left in its folder with a stamp of the archive it came from; the next open of the same
-        /// archive into that folder mounts it as it is. The caller owns the folder and must not open
-        /// two bundles into it at once.
-        Keep,
-    };
     std::future<std::shared_ptr<ContentBundle>> future_;
 };
 
