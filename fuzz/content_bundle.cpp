@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 #include "engine/res/ContentBundle.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -17,7 +18,12 @@ std::filesystem::path Folder() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
+    // Folder() is made here, before the handler is registered, so it is destroyed after it runs.
     std::filesystem::create_directories(Folder());
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(Folder(), ec);
+    });
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 #include "engine/services/VideoFile.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -17,6 +18,11 @@ std::filesystem::path File() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();
+    File(); // made before the handler below is registered, so it is destroyed after it runs
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove(File(), ec);
+    });
     return 0;
 }
 
