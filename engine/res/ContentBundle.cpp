@@ -9,6 +9,7 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <utility>
 #include <zip.h>
 
 namespace engine::res {
@@ -52,9 +53,20 @@ bool UnpackEntry(zip_t* archive, zip_uint64_t index, zip_uint64_t declared, cons
     return ok;
 }
 
-// The stamp of a kept copy sits beside its folder, where no entry name can reach it.
+// The stamp of a kept copy sits beside its folder, where no entry name can reach it. It holds the
+// archive's digest on its first line and the bundle file's path on its second.
 fs::path StampOf(const fs::path& mountFolder) {
     return fs::path(mountFolder.string() + ".stamp");
+}
+
+// The stamp's lines, or none without a complete one.
+std::optional<std::pair<std::string, std::string>> ReadStamp(const fs::path& mountFolder) {
+    std::error_code ec;
+    if (!fs::is_directory(mountFolder, ec)) return std::nullopt;
+    const std::optional<std::string> text = store::ReadTextFile(StampOf(mountFolder));
+    const std::size_t newline = text ? text->find('\n') : std::string::npos;
+    if (newline == std::string::npos) return std::nullopt;
+    return std::pair{text->substr(0, newline), text->substr(newline + 1)};
 }
 
 } // namespace
@@ -130,8 +142,8 @@ std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const
     bundle->mount_ = mountFolder;
     std::error_code ec;
     const fs::path stamp = StampOf(mountFolder);
-    if (copy == UnpackedCopy::Keep && fs::is_directory(mountFolder, ec) &&
-        store::ReadTextFile(stamp) == listing->digest) {
+    if (auto kept = copy == UnpackedCopy::Keep ? ReadStamp(mountFolder) : std::nullopt;
+        kept && kept->first == listing->digest) {
         ENGINE_LOG_DEBUG("bundle {}: its unpacked copy is used as it is", file.string());
         return bundle;
     }
@@ -148,10 +160,17 @@ std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const
     ENGINE_LOG_DEBUG("bundle {}: unpacked {} files, {} bytes", file.string(), listing->files.size(),
                      listing->total);
     // Written last: a copy cut short by a crash has no stamp and is unpacked again.
-    if (copy == UnpackedCopy::Keep && !store::WriteFileAtomic(stamp, listing->digest))
+    if (copy == UnpackedCopy::Keep &&
+        !store::WriteFileAtomic(stamp, listing->digest + "\n" + bundle->file_.string()))
         ENGINE_LOG_WARN("bundle {}: its unpacked copy cannot be stamped; it is unpacked again next time",
                         file.string());
     return bundle;
+}
+
+std::optional<fs::path> ContentBundle::KeptCopySource(const fs::path& mountFolder) {
+    auto kept = ReadStamp(mountFolder);
+    if (!kept || kept->second.empty()) return std::nullopt;
+    return fs::path(kept->second);
 }
 
 ContentBundle::~ContentBundle() {

@@ -81,6 +81,9 @@ public:
                                                  UnpackedCopy copy = UnpackedCopy::Discard);
     /// Adds an unpacked bundle's folder as a resource root. Main thread only; once.
     void Mount();
+    /// The bundle file that the complete kept copy in `mountFolder` was unpacked from (its known
+    /// path), or none when the folder holds no complete kept copy.
+    static std::optional<std::filesystem::path> KeptCopySource(const std::filesystem::path& mountFolder);
     /// True for names made only of [A-Za-z0-9_.-] segments joined by "/", none of them "." or "..".
     static bool IsSafeEntryName(std::string_view name);
 

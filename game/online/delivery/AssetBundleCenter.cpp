@@ -124,8 +124,27 @@ AssetBundleCenter::Adopt(const std::string& absoluteLocalAssetPath,
 
 void AssetBundleCenter::Awake() {
     if (!EnsureSingleInstance()) return;
+    namespace fs = std::filesystem;
+    const fs::path mounted = engine::store::DataFolder::Root() / ".mounted";
+    const fs::path kept = mounted / "kept";
+    // What a previous run unpacked goes, but for complete kept copies of bundle files still there.
+    std::vector<fs::path> stale;
+    std::vector<std::string> wanted;
     std::error_code ec;
-    std::filesystem::remove_all(engine::store::DataFolder::Root() / ".mounted", ec);
+    for (const auto& entry : fs::directory_iterator(mounted, ec))
+        if (entry.path() != kept) stale.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(kept, ec)) {
+        auto source = engine::res::ContentBundle::KeptCopySource(entry.path());
+        std::error_code missing;
+        if (source && fs::is_regular_file(*source, missing)) {
+            wanted.push_back(entry.path().string());
+            wanted.push_back(entry.path().string() + ".stamp");
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(kept, ec))
+        if (std::find(wanted.begin(), wanted.end(), entry.path().string()) == wanted.end())
+            stale.push_back(entry.path());
+    for (const fs::path& path : stale) fs::remove_all(path, ec);
 }
 
 void AssetBundleCenter::OnEnable() {

@@ -2,8 +2,8 @@
 // The registry of bundles opened from files of the data folder: each file is opened once while
 // its bundle is loaded, and a bundle goes again when the scene it was opened in is unloaded a
 // second time (the first unload is the one that leaves the scene it was opened in), unless it is
-// kept loaded. The unpacked copy of a file outlives its bundle: a song played again mounts it as it
-// is instead of unpacking the file at every play. Main thread only.
+// kept loaded. The unpacked copy of a file outlives its bundle, and the run: a song played again
+// mounts it as it is instead of unpacking the file at every play. Main thread only.
 #include "engine/res/ContentBundle.h"
 #include "engine/routine/Routine.h"
 #include "game/core/objects/Singleton.h"
@@ -50,7 +50,8 @@ public:
     /// The records, for inspection.
     const std::vector<LoadedBundleRecord>& bundleRecords() const { return bundleRecords_; }
 
-    /// Clears the unpacked copies a previous run left.
+    /// Clears the unpacked copies a previous run left, but for the kept copies of bundle files
+    /// still in place.
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
