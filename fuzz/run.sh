@@ -33,6 +33,8 @@ declare -A SEEDS=(
   [stage_json]="assets/maps/*.json tests/fixtures/res/a/data/*.json tests/fixtures/res/a/templates/*.json"
   [preference_texts]="tests/fixtures/store/*"
   [backend_answers]="tests/fixtures/online/*.json"
+  [content_bundle]="tests/fixtures/res/*.zip"
+  [video_probe]="tests/fixtures/services/*.avi"
 )
 
 failed=0 passedCount=0 failedCount=0

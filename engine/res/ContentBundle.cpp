@@ -1,6 +1,7 @@
 #include "engine/res/ContentBundle.h"
 
 #include "engine/debug/Log.h"
+#include "engine/res/BundleListing.h"
 #include "engine/res/Resources.h"
 #include "engine/store/FileIO.h"
 
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <utility>
 #include <zip.h>
 
 namespace engine::res {
@@ -24,25 +26,49 @@ bool IsSegmentChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
 }
 
-// Writes one entry into `target`, streaming, so a large clip never sits whole in memory.
-bool UnpackEntry(zip_t* archive, zip_uint64_t index, const fs::path& target) {
+// Writes one entry into `target`, streaming, so a large clip never sits whole in memory. An entry
+// that gives more bytes than the archive declared for it fails: the bounds were checked on those.
+bool UnpackEntry(zip_t* archive, zip_uint64_t index, zip_uint64_t declared, const fs::path& target) {
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (!entry) return false;
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     std::ofstream out(target, std::ios::binary | std::ios::trunc);
     bool ok = static_cast<bool>(out);
+    zip_uint64_t written = 0;
     char buffer[64 * 1024];
     while (ok) {
         zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
         if (n < 0) ok = false;
         if (n <= 0) break;
+        written += static_cast<zip_uint64_t>(n);
+        if (written > declared) {
+            ok = false;
+            break;
+        }
         out.write(buffer, n);
         ok = static_cast<bool>(out);
     }
     zip_fclose(entry);
     return ok;
 }
+
+// The stamp of a kept copy sits beside its folder, where no entry name can reach it. It holds the
+// archive's digest on its first line and the bundle file's path on its second.
+fs::path StampOf(const fs::path& mountFolder) {
+    return fs::path(mountFolder.string() + ".stamp");
+}
+
+// The stamp's lines, or none without a complete one.
+std::optional<std::pair<std::string, std::string>> ReadStamp(const fs::path& mountFolder) {
+    std::error_code ec;
+    if (!fs::is_directory(mountFolder, ec)) return std::nullopt;
+    const std::optional<std::string> text = store::ReadTextFile(StampOf(mountFolder));
+    const std::size_t newline = text ? text->find('\n') : std::string::npos;
+    if (newline == std::string::npos) return std::nullopt;
+    return std::pair{text->substr(0, newline), text->substr(newline + 1)};
+}
+
 } // namespace
 
 bool ContentBundle::IsSafeEntryName(std::string_view name) {
@@ -59,16 +85,18 @@ bool ContentBundle::IsSafeEntryName(std::string_view name) {
     return true;
 }
 
-std::shared_ptr<ContentBundle> ContentBundle::Open(const fs::path& file, const fs::path& mountFolder) {
-    auto bundle = Unpack(file, mountFolder);
+std::shared_ptr<ContentBundle> ContentBundle::Open(const fs::path& file, const fs::path& mountFolder,
+                                                   UnpackedCopy copy) {
+    auto bundle = Unpack(file, mountFolder, {}, copy);
     if (bundle) bundle->Mount();
     return bundle;
 }
 
-std::shared_ptr<BundleOpening> ContentBundle::OpenAsync(const fs::path& file, const fs::path& mountFolder) {
+std::shared_ptr<BundleOpening> ContentBundle::OpenAsync(const fs::path& file, const fs::path& mountFolder,
+                                                        UnpackedCopy copy) {
     auto opening = std::make_shared<BundleOpening>();
-    opening->future_ =
-        std::async(std::launch::async, [file, mountFolder] { return Unpack(file, mountFolder); });
+    opening->future_ = std::async(std::launch::async,
+                                  [file, mountFolder, copy] { return Unpack(file, mountFolder, {}, copy); });
     return opening;
 }
 
@@ -90,7 +118,7 @@ void ContentBundle::Mount() {
 }
 
 std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const fs::path& mountFolder,
-                                                     const fs::path& knownAs) {
+                                                     const fs::path& knownAs, UnpackedCopy copy) {
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> archive(zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!archive) {
@@ -100,38 +128,55 @@ std::shared_ptr<ContentBundle> ContentBundle::Unpack(const fs::path& file, const
         zip_error_fini(&ze);
         return nullptr;
     }
+    // Everything is checked on the archive's listing before the first byte is written.
+    std::string why;
+    std::optional<BundleListing> listing = BundleListing::Read(archive.get(), why);
+    if (!listing) {
+        ENGINE_LOG_WARN("bundle {}: refused, {}", file.string(), why);
+        return nullptr;
+    }
     std::shared_ptr<ContentBundle> bundle(new ContentBundle());
     bundle->file_ = knownAs.empty() ? file : knownAs;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    std::vector<zip_uint64_t> files;
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), 0);
-        std::string name = raw ? raw : "";
-        if (!name.empty() && name.back() == '/') continue; // a folder entry
-        if (!IsSafeEntryName(name)) {
-            ENGINE_LOG_WARN("bundle {}: refused entry name '{}'", file.string(), name);
-            return nullptr;
-        }
-        bundle->names_.push_back(name);
-        files.push_back(static_cast<zip_uint64_t>(i));
-    }
+    bundle->copy_ = copy;
+    for (const auto& entry : listing->files) bundle->names_.push_back(entry.name);
     bundle->mount_ = mountFolder;
     std::error_code ec;
+    const fs::path stamp = StampOf(mountFolder);
+    if (auto kept = copy == UnpackedCopy::Keep ? ReadStamp(mountFolder) : std::nullopt;
+        kept && kept->first == listing->digest) {
+        ENGINE_LOG_DEBUG("bundle {}: its unpacked copy is used as it is", file.string());
+        return bundle;
+    }
+    fs::remove(stamp, ec);
     fs::remove_all(mountFolder, ec);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!UnpackEntry(archive.get(), files[i], mountFolder / bundle->names_[i])) {
-            ENGINE_LOG_WARN("bundle {}: cannot unpack '{}'", file.string(), bundle->names_[i]);
+    for (const auto& entry : listing->files) {
+        if (!UnpackEntry(archive.get(), entry.index, entry.size, mountFolder / entry.name)) {
+            ENGINE_LOG_WARN("bundle {}: cannot unpack '{}'", file.string(), entry.name);
             fs::remove_all(mountFolder, ec);
             return nullptr;
         }
     }
+    fs::create_directories(mountFolder, ec); // a bundle of no files still has its folder
+    ENGINE_LOG_DEBUG("bundle {}: unpacked {} files, {} bytes", file.string(), listing->files.size(),
+                     listing->total);
+    // Written last: a copy cut short by a crash has no stamp and is unpacked again.
+    if (copy == UnpackedCopy::Keep &&
+        !store::WriteFileAtomic(stamp, listing->digest + "\n" + bundle->file_.string()))
+        ENGINE_LOG_WARN("bundle {}: its unpacked copy cannot be stamped; it is unpacked again next time",
+                        file.string());
     return bundle;
+}
+
+std::optional<fs::path> ContentBundle::KeptCopySource(const fs::path& mountFolder) {
+    auto kept = ReadStamp(mountFolder);
+    if (!kept || kept->second.empty()) return std::nullopt;
+    return fs::path(kept->second);
 }
 
 ContentBundle::~ContentBundle() {
     if (loaded_) {
         Unload(false);
-    } else if (!mounted_ && !mount_.empty()) {
+    } else if (!mounted_ && !mount_.empty() && copy_ == UnpackedCopy::Discard) {
         std::error_code ec;
         fs::remove_all(mount_, ec);
     }
@@ -160,6 +205,7 @@ void ContentBundle::Unload(bool unloadAllLoadedObjects) {
     loaded_ = false;
     Resources::RemoveRoot(mount_);
     if (unloadAllLoadedObjects) Resources::UnloadUnusedAssets();
+    if (copy_ == UnpackedCopy::Keep) return;
     std::error_code ec;
     fs::remove_all(mount_, ec);
 }

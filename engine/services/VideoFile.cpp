@@ -7,6 +7,8 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
+#include <algorithm>
+
 namespace engine::services {
 namespace {
 // Only reached once Open has found the libraries loaded.
@@ -191,8 +193,10 @@ double VideoFile::frameTime() const {
     return impl_->currentTime;
 }
 
-std::vector<float> VideoFile::DecodeAudio(int sampleRate) const {
+std::vector<float> VideoFile::DecodeAudio(int sampleRate, double maxSeconds) const {
     std::vector<float> out;
+    if (!(maxSeconds > 0) || sampleRate <= 0) return out;
+    const std::size_t limit = static_cast<std::size_t>(std::min(maxSeconds, 1e7) * sampleRate) * 2;
     std::string why;
     Format format = OpenFormat(impl_->path, why);
     if (!format) return out;
@@ -222,7 +226,7 @@ std::vector<float> VideoFile::DecodeAudio(int sampleRate) const {
         out.resize(at + static_cast<std::size_t>(got > 0 ? got : 0) * 2);
     };
     bool flushed = false;
-    while (!flushed) {
+    while (!flushed && out.size() < limit) {
         if (Av().av_read_frame(format.get(), packet.get()) < 0) {
             Av().avcodec_send_packet(codec.get(), nullptr);
             flushed = true;
@@ -235,7 +239,8 @@ std::vector<float> VideoFile::DecodeAudio(int sampleRate) const {
             Av().av_frame_unref(frame.get());
         }
     }
-    drain(nullptr);
+    if (out.size() < limit) drain(nullptr);
+    if (out.size() > limit) out.resize(limit);
     return out;
 }
 

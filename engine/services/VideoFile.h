@@ -1,7 +1,8 @@
 #pragma once
 // A local video file decoded with FFmpeg (its libraries are opened on the first video, see
 // VideoLibrary): frames one after another as RGBA pixels, scaled to the file's own size, and the
-// whole audio track at once as float stereo for the mixer. Errors (missing file or decoder, no
+// start of the audio track at once as float stereo for the mixer (only as much as the caller will
+// play: a few MB of a long silent track would decode to GBs). Errors (missing file or decoder, no
 // video stream, a codec that cannot open) are reported by Open and logged.
 
 #include <cstdint>
@@ -32,8 +33,9 @@ public:
     const std::vector<std::uint8_t>& rgba() const;
     /// Start time of the current frame in seconds (negative before the first).
     double frameTime() const;
-    /// The audio track as interleaved stereo floats at `sampleRate`; empty without one.
-    std::vector<float> DecodeAudio(int sampleRate) const;
+    /// The first `maxSeconds` of the audio track as interleaved stereo floats at `sampleRate`
+    /// (less when the track is shorter); decoding stops there. Empty without a track.
+    std::vector<float> DecodeAudio(int sampleRate, double maxSeconds) const;
 
 private:
     struct Impl;

@@ -30,6 +30,17 @@ std::shared_ptr<engine::gfx::Texture> VideoFrameTexture(const engine::services::
     return texture;
 }
 
+std::vector<float> VideoSoundSamples(const engine::services::VideoFile& file, double playsUntil,
+                                     const std::string& what) {
+    if (!(playsUntil > 0)) return {};
+    if (playsUntil > StageVideoPlayer::MAX_SOUND_SECONDS) {
+        ENGINE_LOG_WARN("{}: plays {:.0f} s, longer than the {:.0f} s its sound may last; it plays silent",
+                        what, playsUntil, StageVideoPlayer::MAX_SOUND_SECONDS);
+        return {};
+    }
+    return file.DecodeAudio(engine::audio::OUTPUT_RATE, playsUntil);
+}
+
 StageVideoPlayer::StageVideoPlayer(const StageVideoPlayer& other)
     : engine::Component(other), StageVideo(), url(other.url), worldHeight(other.worldHeight),
       loadingIndicator(other.loadingIndicator) {
@@ -132,7 +143,10 @@ bool StageVideoPlayer::OpenFile(const std::filesystem::path& path) {
     path_ = path;
     length = static_cast<float>(file_->duration());
     position_ = file_->frameTime();
-    std::vector<float> samples = file_->DecodeAudio(engine::audio::OUTPUT_RATE);
+    // Decoded here, on the frame thread: only as far as the video plays.
+    std::vector<float> samples =
+        VideoSoundSamples(*file_, endTime > 0 ? std::min<double>(endTime, length) : length,
+                          "stage video " + path.filename().string());
     if (!samples.empty())
         sound_ = engine::audio::AudioClip::FromSamples(path.filename().string(), std::move(samples), 2,
                                                        engine::audio::OUTPUT_RATE);
@@ -141,6 +155,10 @@ bool StageVideoPlayer::OpenFile(const std::filesystem::path& path) {
     SetLoadingIndicator(false);
     onReadyToStart.Emit();
     return true;
+}
+
+double StageVideoPlayer::SoundLength() const {
+    return sound_ ? sound_->Length() : 0.0;
 }
 
 void StageVideoPlayer::Fail(const std::string& why) {

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine::audio {
 class AudioSource;
@@ -33,6 +34,12 @@ class Texture;
 
 namespace game {
 
+/// The video's own sound as stereo floats at the output rate, as far as a video that plays until
+/// `playsUntil` seconds is heard: the track is decoded only that far, and not at all (logged, as
+/// `what`) when that is longer than StageVideoPlayer::MAX_SOUND_SECONDS.
+std::vector<float> VideoSoundSamples(const engine::services::VideoFile& file, double playsUntil,
+                                     const std::string& what);
+
 /// The video's current frame as a texture; none before its first frame.
 std::shared_ptr<engine::gfx::Texture> VideoFrameTexture(const engine::services::VideoFile& file,
                                                         const std::string& name);
@@ -44,6 +51,9 @@ public:
 
     /// Largest video body taken from a download.
     static constexpr std::size_t MAX_DOWNLOAD_BYTES = 64u << 20;
+    /// Longest stretch of a video's own sound that is played. The sound is held decoded (ten
+    /// minutes of it is 230 MB); a video that would play longer plays silent.
+    static constexpr double MAX_SOUND_SECONDS = 600.0;
     /// Folder of the data folder that keeps downloaded videos.
     static constexpr const char* CACHE_FOLDER = "StageVideo";
 
@@ -70,6 +80,8 @@ public:
     StageVideoPlayer(const StageVideoPlayer& other);
     ~StageVideoPlayer() override;
 
+    /// Seconds of the video's own sound held for play; 0 without any.
+    double SoundLength() const;
     /// Asks for the first frame (clears the ready and error flags).
     void Prepare();
     /// Ready to start and seeked.

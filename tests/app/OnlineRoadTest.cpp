@@ -1,7 +1,7 @@
 // The whole online road: the game, headless, against the content server with an empty data
 // folder, learns of a song that is not packaged from the cloud catalogue, downloads its bundle,
 // plays it in automatic play to the result, and on a second run plays it from the cache without
-// fetching anything. The log of both runs must hold no token or e-mail address.
+// fetching or unpacking anything. The log of both runs must hold no token or e-mail address.
 #ifdef OSTREBAY_CONTENTSERVER
 
 #include <array>
@@ -141,7 +141,20 @@ TEST_F(OnlineRoadTest, ASongThatIsNotPackagedIsDownloadedPlayedAndThenPlayedFrom
     EXPECT_EQ(Count(served, "GET /files/bundles/river-lights.zip 200"), 1) << served;
     EXPECT_EQ(Count(served, "GET /catalogue/SongData.bundle 200"), 1) << served;
 
+    // What a run leaves unpacked: the song's kept copy stays for the next run; a copy cut short
+    // (no stamp) and the copy of a file that is gone do not.
+    const fs::path kept = dir / "data" / ".mounted" / "kept";
+    fs::create_directories(kept / "half" / "maps");
+    fs::create_directories(kept / "orphan" / "maps");
+    std::ofstream(kept / "orphan.stamp") << "0123456789abcdef\n"
+                                         << (dir / "data" / "bundles" / "gone").string();
     ASSERT_EQ(RunGame("second"), 0) << ReadAll(dir / "second.log");
+    const std::string secondLog = ReadAll(dir / "second.log");
+    EXPECT_NE(secondLog.find("bundles/river-lights: its unpacked copy is used as it is"), std::string::npos);
+    EXPECT_EQ(secondLog.find("bundles/river-lights: unpacked"), std::string::npos);
+    EXPECT_FALSE(fs::exists(kept / "half"));
+    EXPECT_FALSE(fs::exists(kept / "orphan"));
+    EXPECT_FALSE(fs::exists(kept / "orphan.stamp"));
     result = nlohmann::json::parse(ReadAll(dir / "second.json"), nullptr, false);
     ASSERT_TRUE(result.is_object());
     EXPECT_EQ(result["songId"], "river-lights");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fmt/format.h>
 
 namespace game {
 namespace {
@@ -17,6 +18,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+// Clears a file's opening mark however the routine that set it ends, dropped ones included.
+struct OpeningMark {
+    std::shared_ptr<std::vector<std::string>> opening;
+    std::string path;
+    ~OpeningMark() {
+        auto it = std::find(opening->begin(), opening->end(), path);
+        if (it != opening->end()) opening->erase(it);
+    }
+};
+
 std::string ActiveSceneName() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     return scene ? scene->name() : "";
@@ -26,6 +37,19 @@ std::string ActiveSceneName() {
 std::filesystem::path AssetBundleCenter::NextMountFolder(const std::filesystem::path& file) {
     return engine::store::DataFolder::Root() / ".mounted" /
            (std::to_string(++mountCounter_) + "-" + file.filename().string());
+}
+
+std::filesystem::path AssetBundleCenter::KeptMountFolder(const std::string& absoluteLocalAssetPath) {
+    // Named by the whole path: two files of one name in different folders keep apart.
+    std::uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : absoluteLocalAssetPath) hash = (hash ^ c) * 1099511628211ull;
+    return engine::store::DataFolder::Root() / ".mounted" / "kept" /
+           (fmt::format("{:016x}-", hash) +
+            std::filesystem::path(absoluteLocalAssetPath).filename().string());
+}
+
+bool AssetBundleCenter::IsOpening(const std::string& path) const {
+    return std::find(opening_->begin(), opening_->end(), path) != opening_->end();
 }
 
 void AssetBundleCenter::Register(const std::string& path,
@@ -45,7 +69,11 @@ AssetBundleCenter::LoadLocalAssetBundle(const std::string& absoluteLocalAssetPat
         if (record.path == absoluteLocalAssetPath && record.IsLive()) return record.bundle;
     auto file = FileStore::ResolveInDataFolder(absoluteLocalAssetPath);
     if (!file) return nullptr;
-    auto bundle = engine::res::ContentBundle::Open(*file, NextMountFolder(*file));
+    // The kept folder is busy while a worker unpacks into it: this open takes a folder of its own.
+    auto bundle = IsOpening(absoluteLocalAssetPath)
+                      ? engine::res::ContentBundle::Open(*file, NextMountFolder(*file))
+                      : engine::res::ContentBundle::Open(*file, KeptMountFolder(absoluteLocalAssetPath),
+                                                         engine::res::UnpackedCopy::Keep);
     if (bundle) Register(absoluteLocalAssetPath, bundle, keepLoaded);
     return bundle;
 }
@@ -58,13 +86,18 @@ engine::Routine AssetBundleCenter::LoadLocalAssetBundleAsync(
             if (record.path == absoluteLocalAssetPath && record.IsLive()) return record.bundle;
         return nullptr;
     };
+    // One worker per file at a time: a second open waits for the first and takes its bundle.
+    while (IsOpening(absoluteLocalAssetPath)) co_await engine::NextFrame{};
     if (auto bundle = live()) {
         *result = bundle;
         co_return;
     }
     auto file = FileStore::ResolveInDataFolder(absoluteLocalAssetPath);
     if (!file) co_return;
-    auto opening = engine::res::ContentBundle::OpenAsync(*file, NextMountFolder(*file));
+    opening_->push_back(absoluteLocalAssetPath);
+    OpeningMark mark{opening_, absoluteLocalAssetPath};
+    auto opening = engine::res::ContentBundle::OpenAsync(*file, KeptMountFolder(absoluteLocalAssetPath),
+                                                         engine::res::UnpackedCopy::Keep);
     while (!opening->IsDone()) co_await engine::NextFrame{};
     auto bundle = opening->Take();
     if (!bundle) co_return;
@@ -91,8 +124,27 @@ AssetBundleCenter::Adopt(const std::string& absoluteLocalAssetPath,
 
 void AssetBundleCenter::Awake() {
     if (!EnsureSingleInstance()) return;
+    namespace fs = std::filesystem;
+    const fs::path mounted = engine::store::DataFolder::Root() / ".mounted";
+    const fs::path kept = mounted / "kept";
+    // What a previous run unpacked goes, but for complete kept copies of bundle files still there.
+    std::vector<fs::path> stale;
+    std::vector<std::string> wanted;
     std::error_code ec;
-    std::filesystem::remove_all(engine::store::DataFolder::Root() / ".mounted", ec);
+    for (const auto& entry : fs::directory_iterator(mounted, ec))
+        if (entry.path() != kept) stale.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(kept, ec)) {
+        auto source = engine::res::ContentBundle::KeptCopySource(entry.path());
+        std::error_code missing;
+        if (source && fs::is_regular_file(*source, missing)) {
+            wanted.push_back(entry.path().string());
+            wanted.push_back(entry.path().string() + ".stamp");
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(kept, ec))
+        if (std::find(wanted.begin(), wanted.end(), entry.path().string()) == wanted.end())
+            stale.push_back(entry.path());
+    for (const fs::path& path : stale) fs::remove_all(path, ec);
 }
 
 void AssetBundleCenter::OnEnable() {

@@ -2,7 +2,8 @@
 // The registry of bundles opened from files of the data folder: each file is opened once while
 // its bundle is loaded, and a bundle goes again when the scene it was opened in is unloaded a
 // second time (the first unload is the one that leaves the scene it was opened in), unless it is
-// kept loaded. Main thread only.
+// kept loaded. The unpacked copy of a file outlives its bundle, and the run: a song played again
+// mounts it as it is instead of unpacking the file at every play. Main thread only.
 #include "engine/res/ContentBundle.h"
 #include "engine/routine/Routine.h"
 #include "game/core/objects/Singleton.h"
@@ -39,6 +40,8 @@ public:
                               std::shared_ptr<std::shared_ptr<engine::res::ContentBundle>> result);
     /// A fresh folder to unpack the bundle file into (see ContentBundle::Unpack).
     std::filesystem::path NextMountFolder(const std::filesystem::path& file);
+    /// The folder that keeps the unpacked copy of the bundle file at that path.
+    static std::filesystem::path KeptMountFolder(const std::string& absoluteLocalAssetPath);
     /// Mounts a bundle unpacked off the main thread as the loaded bundle of that file; when that
     /// file already has a live bundle, that one is kept and returned and `unpacked` dropped.
     std::shared_ptr<engine::res::ContentBundle> Adopt(const std::string& absoluteLocalAssetPath,
@@ -47,7 +50,8 @@ public:
     /// The records, for inspection.
     const std::vector<LoadedBundleRecord>& bundleRecords() const { return bundleRecords_; }
 
-    /// Clears the unpacked copies a previous run left.
+    /// Clears the unpacked copies a previous run left, but for the kept copies of bundle files
+    /// still in place.
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -58,7 +62,11 @@ public:
 private:
     void Register(const std::string& path, const std::shared_ptr<engine::res::ContentBundle>& bundle,
                   bool keepLoaded);
+    bool IsOpening(const std::string& path) const;
     std::vector<LoadedBundleRecord> bundleRecords_;
+    // Files being unpacked into their kept folder on a worker: no second open may use that folder.
+    // Shared with the routines that mark it, which may end after the registry.
+    std::shared_ptr<std::vector<std::string>> opening_ = std::make_shared<std::vector<std::string>>();
     std::uint64_t loadedHook_ = 0;
     std::uint64_t unloadedHook_ = 0;
     unsigned mountCounter_ = 0;

@@ -48,7 +48,8 @@ void FileIntroVideoPlayer::Preload() {
         file_.reset();
         return;
     }
-    std::vector<float> samples = file_->DecodeAudio(engine::audio::OUTPUT_RATE);
+    const double end = endTime_ > 0 ? std::min<double>(endTime_, file_->duration()) : file_->duration();
+    std::vector<float> samples = VideoSoundSamples(*file_, end, "intro video " + url_);
     if (!samples.empty()) {
         // Only the part from the start time on plays.
         const std::size_t skip =

@@ -42,7 +42,7 @@ TEST(VideoLibraryTest, TheInstalledDecoderLoadsOnTheFirstVideoAndDecodesIt) {
     EXPECT_NE(av->swr_convert, nullptr);
     EXPECT_TRUE(file->AdvanceTo(0));
     EXPECT_EQ(file->rgba().size(), static_cast<std::size_t>(file->width()) * file->height() * 4);
-    EXPECT_FALSE(file->DecodeAudio(48000).empty());
+    EXPECT_FALSE(file->DecodeAudio(48000, 60.0).empty());
 }
 
 } // namespace
