@@ -21,6 +21,7 @@
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/WeekProgressionUI.h"
 #include "game/songs/LevelController.h"
+#include "support/BannerStrip.h"
 #include "support/EngineFixture.h"
 
 #include <algorithm>
@@ -413,4 +414,30 @@ TEST_F(GameResultSceneTest, AReplayOffersEachBoostTheLevelHasAndIsNotActiveInOrd
     ScoreMultiplierState::isHealthBoost = ScoreMultiplierState::isGhostTapBoost =
         ScoreMultiplierState::isLuckyStarBoost = false;
     level.gameMode = game::GameMode::FreePlay;
+}
+
+// With the banner up after the ad, the result's buttons and its recommended songs stand above it,
+// and so does the week-clear panel's Continue.
+TEST_F(GameResultSceneTest, TheResultAndTheWeekClearEndAboveTheBanner) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::FreePlay;
+    level->currentSongId = 1;
+    Open();
+    Frames(60 * 6);
+    ASSERT_TRUE(Panel()->isResultShown);
+    ASSERT_TRUE(Panel()->container->activeInHierarchy());
+    ASSERT_GT(Panel()->container->transform()->childCount(), 0u);
+    const Rect strip = testsupport::AddBannerLikeStrip();
+    EXPECT_EQ(testsupport::ControlsUnderStrip(strip), std::vector<std::string>{});
+
+    level->gameMode = game::GameMode::StoryMode;
+    level->currentSongId = static_cast<int>(level->listSong.size()) - 1;
+    level->currentWeek = level->listSong.back().week;
+    GameResultSceneController* screen = Open();
+    Frames(2);
+    Press(Panel()->btnNext);
+    Frames(60 * 8);
+    ASSERT_TRUE(screen->gWeekClear->activeInHierarchy());
+    const Rect again = testsupport::AddBannerLikeStrip();
+    EXPECT_EQ(testsupport::ControlsUnderStrip(again), std::vector<std::string>{});
 }
