@@ -23,7 +23,6 @@
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
 #include "game/scenes/AchievementScenes.h"
-#include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/CrossPromotionBuilding.h"
 #include "game/scenes/LeaderboardScene.h"
 #include "game/scenes/ModeSelectScene.h"
@@ -137,10 +136,11 @@ SongUI* BuildRecommendCard(Transform* parent) {
     return card;
 }
 
-// The strip of recommended songs under the panel, scrolled sideways.
-GameObject* BuildRecommendStrip(Transform* root) {
-    GameObject* view = GameObject::Create("RecommendedSongs", root);
-    PlaceRect(view, {0.5f, 0.0f}, {620, 112}, {0, BottomOffsetAboveBanner(112)});
+// The strip of recommended songs between the coins and the panel's buttons, scrolled sideways: under
+// the panel it would lie under the bottom banner that shows after an ad.
+GameObject* BuildRecommendStrip(Transform* panel) {
+    GameObject* view = GameObject::Create("RecommendedSongs", panel);
+    PlaceRect(view, {0.5f, 1.0f}, {570, 112}, {0, -546});
     view->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.01f};
     view->AddComponent<engine::ui::RectMask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollView>();
@@ -188,14 +188,12 @@ RatePopup* BuildRatePopup(Transform* root) {
 }
 
 void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
-    // Between the promotion slot at the top and the recommended songs on the banner's strip.
-    GameObject* panel = Panel(root, "Panel", {600, 780});
-    panel->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, 60});
+    GameObject* panel = Panel(root, "Panel", {600, 900});
     auto* result = panel->AddComponent<QivGameResult>();
     Transform* p = panel->transform();
     result->gameResultText = Label(p, "Result", -90, 72);
     result->txtResult = Label(p, "Lines", -170, 28, 300);
-    result->coinRewardInfo = BuildCoinPanel(p, -420);
+    result->coinRewardInfo = BuildCoinPanel(p, -400);
     engine::Ref<QivGameResult> r(result);
     // Home stays in the middle, where a player (and the smoke test) finds it.
     result->btnHome = BottomButton(p, "Home", {0, 110}, [r] {
@@ -225,7 +223,7 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
     // The week's cross-promotion slot above the panel; the panel names its banner.
     result->banner = BuildPromotionStrip(root, "", -60);
     result->banner->gameObject()->SetActive(false);
-    result->container = BuildRecommendStrip(root);
+    result->container = BuildRecommendStrip(p);
     result->songPrefab = BuildRecommendCard;
     result->ratePopup = BuildRatePopup(root);
     controller->gGameResult = panel;
@@ -234,9 +232,7 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
 // The week-clear panel; the seasonal one differs in its title and colour only.
 GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* controller,
                                 const std::string& name, const std::string& title, engine::Color tint) {
-    // Its Continue button ends above the banner's strip.
-    GameObject* panel = Panel(root, name, {620, 990});
-    panel->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, 35});
+    GameObject* panel = Panel(root, name, {620, 1060});
     panel->GetComponent<engine::ui::Image>()->color = tint;
     panel->SetActive(false);
     // The crowd cheers each time a week is cleared.
@@ -252,11 +248,12 @@ GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* cont
     clear->txtResult2 = MakeLabel(unlock->transform(), "Songs", "", {0.5f, 1.0f}, {560, 120}, {0, -110}, 28);
     unlock->SetActive(false);
     clear->gUnlockWeek = unlock;
-    WeekProgressionUI* map = BuildWeekMap(p, {0.5f, 1.0f}, {0, -760});
+    WeekProgressionUI* map = BuildWeekMap(p, {0.5f, 1.0f}, {0, -770});
     map->gameObject()->SetActive(false);
     clear->weekProgressionUI = map;
     engine::Ref<GameResultSceneController> c(controller);
-    BottomButton(p, "Continue", {0, 60},
+    // Raised off the panel's bottom, which reaches under the banner's strip.
+    BottomButton(p, "Continue", {0, 130},
                  [c] {
                      if (c) c->OnBtnClearWeekClick();
                  },
