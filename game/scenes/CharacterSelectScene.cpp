@@ -30,6 +30,7 @@
 #include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/presentation/widgets/SmallWidgets.h"
+#include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/CharacterTestPanelBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SkillBarBuilding.h"
@@ -206,8 +207,12 @@ L* BuildPicker(Transform* canvas, const std::string& name, const std::string& se
          {list->gButtonUse.Get(), list->gButtonUnlockCoin.Get(), list->gButtonUnlockAds.Get(), voice})
         g->SetActive(false);
 
-    // The list: a clipped view with a recycling list of rows.
-    auto* view = Panel(t, "List", TOP, {620, 390}, {0, -745 - 195}, {0.25f, 0.27f, 0.4f, 1.0f});
+    // The list: a clipped view with a recycling list of rows, under the buttons and ending on the
+    // banner's strip, so that its last row scrolls into full view.
+    constexpr float LIST_TOP = 745;
+    constexpr float LIST_HEIGHT = LAYOUT_HEIGHT - BANNER_ROOM - LIST_TOP;
+    auto* view = Panel(t, "List", TOP, {620, LIST_HEIGHT}, {0, TopOffsetAboveBanner(LIST_HEIGHT)},
+                       {0.25f, 0.27f, 0.4f, 1.0f});
     MakeVerticalScroll(view->gameObject(), {-20, 0});
     auto* recycling = view->gameObject()->AddComponent<engine::ui::RecyclingList>();
     recycling->spacing = 8;

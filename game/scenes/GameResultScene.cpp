@@ -136,10 +136,11 @@ SongUI* BuildRecommendCard(Transform* parent) {
     return card;
 }
 
-// The strip of recommended songs under the panel, scrolled sideways.
-GameObject* BuildRecommendStrip(Transform* root) {
-    GameObject* view = GameObject::Create("RecommendedSongs", root);
-    PlaceRect(view, {0.5f, 0.0f}, {620, 112}, {0, 60});
+// The strip of recommended songs between the coins and the panel's buttons, scrolled sideways: under
+// the panel it would lie under the bottom banner that shows after an ad.
+GameObject* BuildRecommendStrip(Transform* panel) {
+    GameObject* view = GameObject::Create("RecommendedSongs", panel);
+    PlaceRect(view, {0.5f, 1.0f}, {570, 112}, {0, -650});
     view->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.01f};
     view->AddComponent<engine::ui::RectMask>();
     auto* scroll = view->AddComponent<engine::ui::ScrollView>();
@@ -235,7 +236,7 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
     // The week's cross-promotion slot above the panel; the panel names its banner.
     result->banner = BuildPromotionStrip(root, "", -60);
     result->banner->gameObject()->SetActive(false);
-    result->container = BuildRecommendStrip(root);
+    result->container = BuildRecommendStrip(p);
     result->songPrefab = BuildRecommendCard;
     result->ratePopup = BuildRatePopup(root);
     controller->gGameResult = panel;
@@ -260,11 +261,12 @@ GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* cont
     clear->txtResult2 = MakeLabel(unlock->transform(), "Songs", "", {0.5f, 1.0f}, {560, 120}, {0, -110}, 28);
     unlock->SetActive(false);
     clear->gUnlockWeek = unlock;
-    WeekProgressionUI* map = BuildWeekMap(p, {0.5f, 1.0f}, {0, -780});
+    WeekProgressionUI* map = BuildWeekMap(p, {0.5f, 1.0f}, {0, -770});
     map->gameObject()->SetActive(false);
     clear->weekProgressionUI = map;
     engine::Ref<GameResultSceneController> c(controller);
-    BottomButton(p, "Continue", {0, 60},
+    // Raised off the panel's bottom, which reaches under the banner's strip.
+    BottomButton(p, "Continue", {0, 130},
                  [c] {
                      if (c) c->OnBtnClearWeekClick();
                  },

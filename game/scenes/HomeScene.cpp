@@ -96,10 +96,14 @@ void BuildHome(engine::Scene&) {
     MakeButton(t, "Settings", {270, 90}, {0, -670})->onClick.AddListener([home] {
         if (home) home->LoadScene(SettingsSceneNames::SCENE_SETTING);
     });
+    BuildStartButton(*root, home);
     BuildCoinCounter(t, home);
     AddHomeRewardEntries(t);
-    BuildStartupPieces(*root, home, title->gameObject());
     BuildHouseBanners(t);
+    // The login bonus, the gacha wheel and their rewards cover every control of the screen; the
+    // startup overlays (intro, language, notices) and the full-screen promotion still cover them.
+    PopupLayer(t)->SetAsLastSibling();
+    BuildStartupPieces(*root, title->gameObject());
     BuildFullscreenPromotion(t);
     BuildBannerArea(t);
     KeepRowsAboveBanner(t, {"Enter", "Characters", "Achievements", "Settings", "SupportAdsBanner"});

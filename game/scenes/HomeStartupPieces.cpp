@@ -272,8 +272,7 @@ void BuildExitQuestion(engine::GameObject& root) {
 }
 } // namespace
 
-void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> home,
-                        engine::GameObject* hiddenByIntro) {
+void BuildStartButton(engine::GameObject& root, engine::Ref<HomeController> home) {
     // The screen's main button: the road to every song starts here.
     Button(root.transform(), "Enter", "Start", {0.5f, 1.0f}, {440, 130}, {0, -400}, 48, [home] {
         if (home) home->EnterGame();
@@ -281,6 +280,9 @@ void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> ho
     engine::ui::Text* version =
         MakeLabel(root.transform(), "Version", "", {1.0f, 0.0f}, {200, 30}, {-110, 20}, 18);
     version->gameObject()->AddComponent<GameVersionInfo>()->gameVersionText = version;
+}
+
+void BuildStartupPieces(engine::GameObject& root, engine::GameObject* hiddenByIntro) {
     engine::ui::Button* languageButton = nullptr;
     BuildLanguagePicker(root, languageButton);
     BuildSupport(root);

@@ -13,8 +13,10 @@ namespace game {
 
 class HomeController;
 
-/// Builds them under the home canvas `root`; `hiddenByIntro` is hidden while an intro plays.
-void BuildStartupPieces(engine::GameObject& root, engine::Ref<HomeController> home,
-                        engine::GameObject* hiddenByIntro);
+/// Builds the enter button and the version label under the home canvas `root`.
+void BuildStartButton(engine::GameObject& root, engine::Ref<HomeController> home);
+/// Builds the rest under `root`, over the screen's controls; `hiddenByIntro` is hidden while an
+/// intro plays.
+void BuildStartupPieces(engine::GameObject& root, engine::GameObject* hiddenByIntro);
 
 } // namespace game

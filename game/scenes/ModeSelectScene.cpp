@@ -26,6 +26,7 @@
 #include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/presentation/widgets/SomethingWentWrong.h"
+#include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/BoostRowBuilding.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterTestPanelBuilding.h"
@@ -289,7 +290,9 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
     });
 
     // The list, ending above the bottom banner so that its last card can scroll into view.
-    GameObject* view = Empty(t, "SongList", TOP, {620, 760}, {0, -640});
+    constexpr float LIST_TOP = 260;
+    constexpr float LIST_HEIGHT = LAYOUT_HEIGHT - BANNER_ROOM - LIST_TOP;
+    GameObject* view = Empty(t, "SongList", TOP, {620, LIST_HEIGHT}, {0, TopOffsetAboveBanner(LIST_HEIGHT)});
     MakeVerticalScroll(view, {0, 0});
     auto* recycling = view->AddComponent<engine::ui::RecyclingList>();
     recycling->spacing = 0;
@@ -616,8 +619,8 @@ GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
     // The pages after the last week promote weeks of other games.
     week->weekBanner = BuildPromotionStrip(t, "week-banner", -360);
 
-    // The map.
-    MakeWeekMap(t, {0.5f, 0}, {0, 140});
+    // The map, its nodes and names above the banner's strip.
+    MakeWeekMap(t, {0.5f, 0}, {0, BottomOffsetAboveBanner(220)});
     return panel;
 }
 

@@ -186,9 +186,20 @@ void AddHomeRewardEntries(Transform* canvas) {
     gacha->gachaButton = Button(holder->transform(), "Gacha", {0.0f, 1.0f}, {135, 64}, {72, -198}, [g] {
         if (g) g->OnClickGachaButton();
     });
-    gacha->makePopup = BuildGachaPopup;
-    login->loginBonusPopup = BuildLoginBonusPopup(holder->transform());
-    AddRewardSystem(canvas);
+    // The popups open above the whole screen; the reward a popup grants shows above that popup,
+    // also above a gacha wheel made only when it is first opened.
+    Transform* layer = PopupLayer(canvas);
+    GameObject* panels = GameObject::Create("RewardPanels", layer);
+    auto* panelsRect = engine::ui::RectTransform::Ensure(panels);
+    panelsRect->SetAnchors({0, 0}, {1, 1});
+    panelsRect->SetSizeDelta({0, 0});
+    engine::Ref<GameObject> wheelParent(panels);
+    gacha->makePopup = [wheelParent](Transform*) -> GachaPopup* {
+        GameObject* parent = wheelParent.Get();
+        return parent ? BuildGachaPopup(parent->transform()) : nullptr;
+    };
+    login->loginBonusPopup = BuildLoginBonusPopup(panels->transform());
+    AddRewardSystem(layer);
 }
 
 void PlaceRewardEntriesBelow(Transform* canvas, const std::string& cover) {

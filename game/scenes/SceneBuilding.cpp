@@ -32,6 +32,17 @@ engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, 
     return label;
 }
 
+engine::Transform* PopupLayer(engine::Transform* canvas) {
+    for (engine::Transform* child : canvas->children())
+        if (child->gameObject()->name == "PopupLayer") return child;
+    engine::GameObject* layer = engine::GameObject::Create("PopupLayer", canvas);
+    auto* rect = engine::ui::RectTransform::Ensure(layer);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return layer->transform();
+}
+
 engine::GameObject* MakePanel(engine::Transform* parent, const std::string& name, engine::Vec2 size) {
     engine::GameObject* panel = engine::GameObject::Create(name, parent);
     PlaceRect(panel, {0.5f, 0.5f}, size);

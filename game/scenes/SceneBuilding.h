@@ -27,6 +27,10 @@ namespace game {
 /// Gives the object a rect anchored at one point, of `size`, at `offset` from the anchor.
 engine::ui::RectTransform* PlaceRect(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 size,
                                      engine::Vec2 offset = {});
+/// The canvas's layer for the popups its own buttons open (made on first use, filling the canvas).
+/// A screen raises it above its last control once the screen is built, so that a popup covers every
+/// button of the screen it opens on, whatever order the pieces were built in.
+engine::Transform* PopupLayer(engine::Transform* canvas);
 /// A centred, non-clickable text under `parent`, placed as PlaceRect does.
 engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text,
                             engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset, int fontSize);

@@ -15,6 +15,7 @@
 #include "game/presentation/widgets/CheckBoxAnimation.h"
 #include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
+#include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/CheckBoxBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
@@ -380,14 +381,16 @@ void BuildAdjustLatency(engine::Scene&) {
     c->lineTransform = Bar(tt, "OffsetMarker", {460, 4}, {0, 0}, {1.0f, 0.8f, 0.2f, 1.0f});
     c->lineTouchTransform = Bar(tt, "TapMarker", {460, 4}, {0, 9999}, {1.0f, 0.3f, 0.3f, 1.0f});
     c->offsetTimeTouchText = MakeLabel(t, "TapReading", "", {0.5f, 1.0f}, {160, 50}, {235, -460}, 32);
-    c->txtMeasurement = MakeLabel(t, "Measurement", "", {0.5f, 1.0f}, {620, 50}, {0, -860}, 28);
+    c->txtMeasurement = MakeLabel(t, "Measurement", "", {0.5f, 1.0f}, {620, 50}, {0, -820}, 28);
 
-    auto* minus = MakeButton(t, "OffsetMinus", "-", {90, 70}, {-200, -930});
-    c->offsetTimeText = MakeLabel(t, "Offset", "", {0.5f, 1.0f}, {260, 70}, {0, -930}, 40);
-    auto* plus = MakeButton(t, "OffsetPlus", "+", {90, 70}, {200, -930});
-    auto* reset = MakeButton(t, "Reset", "Reset", {190, 70}, {-205, -1020});
-    auto* done = MakeButton(t, "Done", "Done", {190, 70}, {0, -1020});
-    auto* back = MakeButton(t, "Back", "Back", {190, 70}, {205, -1020});
+    auto* minus = MakeButton(t, "OffsetMinus", "-", {90, 70}, {-200, -900});
+    c->offsetTimeText = MakeLabel(t, "Offset", "", {0.5f, 1.0f}, {260, 70}, {0, -900}, 40);
+    auto* plus = MakeButton(t, "OffsetPlus", "+", {90, 70}, {200, -900});
+    // The last row stands on the banner's strip, where the player's thumb can still reach it.
+    const float lastRow = TopOffsetAboveBanner(70);
+    auto* reset = MakeButton(t, "Reset", "Reset", {190, 70}, {-205, lastRow});
+    auto* done = MakeButton(t, "Done", "Done", {190, 70}, {0, lastRow});
+    auto* back = MakeButton(t, "Back", "Back", {190, 70}, {205, lastRow});
     minus->onClick.AddListener([calibration] {
         if (calibration) calibration->DecreaseOffsetTime();
     });

@@ -43,10 +43,10 @@ wait_log "picker '': 'default-hero' in use" 10
 sleep 0.8
 shot heroes
 
-# Drag the list up: it stops at its end, where the fourth hero is the last row.
-drag 0.5 0.92 0.66
+# Drag the list up: it stops at its end, where the fourth hero is the last row, above the banner.
+drag 0.5 0.88 0.62
 sleep 1.2
-click 0.5 0.935 # hero-frost
+click 0.5 0.841 # hero-frost
 sleep 0.8
 shot hero-locked
 grep -qF "picker '': 'hero-frost' in use" "$log" && fail "a locked hero was put in use by a click"

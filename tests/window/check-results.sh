@@ -50,10 +50,10 @@ sleep 1
 click 0.805 0.799 # Next
 wait_log "week clear: week 1" 10
 shot week-clear
-click 0.5 0.913 # Continue
+click 0.5 0.852 # Continue
 wait_log "result: week 1 cleared" 10
 sleep 0.5
-click 0.5 0.913 # a second press on the way out credits nothing
+click 0.5 0.852 # a second press on the way out credits nothing
 sleep 1
 stop_game
 [ "$(grep -cF "result: week 1 cleared" "$log")" -eq 1 ] || fail "the week bonus was credited more than once"

@@ -26,6 +26,7 @@
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/WeekProgressionUI.h"
 #include "game/songs/LevelController.h"
+#include "support/BannerStrip.h"
 #include "support/EngineFixture.h"
 
 #include <algorithm>
@@ -485,4 +486,30 @@ TEST_F(GameResultSceneTest, AStoryResultPostsOnlyThroughTheStoryRule) {
     game::GameConfig::IS_CALL_API_REQUEST = 0;
     EXPECT_EQ(prefs.GetInt("LeaderboardStoryMode", 0), 0) << "week 0 never posts";
     EXPECT_EQ(prefs.GetInt("LeaderboardFreePlay", 0), 12345);
+}
+
+// With the banner up after the ad, the result's buttons and its recommended songs stand above it,
+// and so does the week-clear panel's Continue.
+TEST_F(GameResultSceneTest, TheResultAndTheWeekClearEndAboveTheBanner) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::FreePlay;
+    level->currentSongId = 1;
+    Open();
+    Frames(60 * 6);
+    ASSERT_TRUE(Panel()->isResultShown);
+    ASSERT_TRUE(Panel()->container->activeInHierarchy());
+    ASSERT_GT(Panel()->container->transform()->childCount(), 0u);
+    const Rect strip = testsupport::AddBannerLikeStrip();
+    EXPECT_EQ(testsupport::ControlsUnderStrip(strip), std::vector<std::string>{});
+
+    level->gameMode = game::GameMode::StoryMode;
+    level->currentSongId = static_cast<int>(level->listSong.size()) - 1;
+    level->currentWeek = level->listSong.back().week;
+    GameResultSceneController* screen = Open();
+    Frames(2);
+    Press(Panel()->btnNext);
+    Frames(60 * 8);
+    ASSERT_TRUE(screen->gWeekClear->activeInHierarchy());
+    const Rect again = testsupport::AddBannerLikeStrip();
+    EXPECT_EQ(testsupport::ControlsUnderStrip(again), std::vector<std::string>{});
 }

@@ -7,13 +7,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/core/settings/SettingController.h"
 #include "game/core/text/LanguageEvents.h"
 #include "game/presentation/flow/BannerArea.h"
+#include "game/progression/rewards/GachaController.h"
+#include "game/progression/rewards/GachaPopup.h"
+#include "game/progression/rewards/LoginBonusController.h"
+#include "game/progression/rewards/LoginBonusPopup.h"
+#include "game/progression/rewards/RewardReceivedPopup.h"
+#include "game/progression/rewards/RewardSystem.h"
 #include "game/screens/HomeController.h"
 #include "support/EngineFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,4 +100,55 @@ TEST_F(HomeSceneTest, TheMenuButtonsFollowALanguageChange) {
     game::onLanguageChanged.Emit();
     EXPECT_EQ(caption("Achievements"), "Achievements");
     EXPECT_EQ(caption("Enter"), "Start");
+}
+
+// A popup opened from home takes the taps on the screen's buttons it covers: Start under the
+// login bonus, the gacha wheel and the reward popup stays unreachable while they are up.
+TEST_F(HomeSceneTest, ThePopupsCoverTheStartButton) {
+    game::RegisterHomeScene();
+    SceneManager::LoadScene("Home");
+    Frames(3);
+    GameObject* start = nullptr;
+    for (ui::Button* button : FindObjectsOfType<ui::Button>()) {
+        if (button->gameObject()->name == "Enter") start = button->gameObject();
+        if (button->gameObject()->name == "SkipIntro") button->Press(); // a first run's intro
+    }
+    Frames(2);
+    ASSERT_NE(start, nullptr);
+    const Vec2 point = start->GetComponent<ui::RectTransform>()->GetScreenRect().Center();
+
+    auto* login = FindObjectOfType<game::LoginBonusController>();
+    auto* gacha = FindObjectOfType<game::GachaController>();
+    ASSERT_TRUE(login && gacha && game::RewardSystem::ins);
+    struct Case {
+        const char* name;
+        std::function<GameObject*()> open;
+    } cases[] = {
+        {"login bonus",
+         [&]() -> GameObject* {
+             login->btnLoginBonus->GetComponent<ui::Button>()->Press();
+             return login->loginBonusPopup->gameObject();
+         }},
+        {"gacha wheel",
+         [&]() -> GameObject* { return gacha->OpenGachaPopup(game::GachaMaster{})->gameObject(); }},
+        {"reward",
+         [&]() -> GameObject* {
+             game::RewardReceivedPopup* popup = game::RewardSystem::ins->rewardReceivedPopup.Get();
+             popup->ShowRewardPopup("100 coins");
+             return popup->gameObject();
+         }},
+    };
+    for (const Case& c : cases) {
+        GameObject* popup = c.open();
+        Frames(2);
+        ASSERT_TRUE(popup->activeInHierarchy()) << c.name;
+        GameObject* hit = ui::RaycastUi(point).gameObject;
+        ASSERT_NE(hit, nullptr) << c.name;
+        EXPECT_TRUE(hit->transform()->IsChildOf(popup->transform()))
+            << c.name << ": the tap at Start reaches " << hit->name;
+    }
+    // The reward a wheel grants shows above the wheel it came from.
+    GameObject* hit = ui::RaycastUi(point).gameObject;
+    EXPECT_TRUE(hit &&
+                hit->transform()->IsChildOf(game::RewardSystem::ins->rewardReceivedPopup->transform()));
 }

@@ -67,7 +67,8 @@ TEST_F(CharacterSelectSceneTest, TheHeroPickerOpensWithItsRowsAndTheDefaultHeroI
     EXPECT_EQ(Prefs().GetString("InUseCharacter"), "default-hero");
     EXPECT_TRUE(PlayerDataStore::IsCharacterUnlocked("", "default-hero"));
     EXPECT_EQ(heroes->scroller->firstVisibleRow(), 0);
-    EXPECT_EQ(heroes->scroller->lastVisibleRow(), 3);
+    // The list ends above the banner's strip: the fourth row waits for a scroll.
+    EXPECT_EQ(heroes->scroller->lastVisibleRow(), 2);
     auto* row = dynamic_cast<game::CharacterSelectCell*>(heroes->scroller->GetCellAtRow(1));
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->gameObject()->activeInHierarchy());
