@@ -13,6 +13,7 @@
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
+#include "game/progression/rewards/CoinRewardInfo.h"
 #include "game/scenes/HomeScene.h"
 #include "game/screens/GameResultSceneController.h"
 #include "game/screens/RunServices.h"
@@ -309,6 +310,12 @@ TEST_F(GameResultSceneTest, TheWeekClearContinueCreditsTheBonusOnce) {
     Press(Panel()->btnNext);
     ASSERT_TRUE(screen->gWeekClear->activeSelf()) << "the week's last song leads to the week-clear panel";
     EXPECT_FALSE(screen->gGameResult->activeSelf());
+    Frames(2);
+    auto* clear = screen->gWeekClear->GetComponent<game::QivWeekClear>();
+    ASSERT_TRUE(clear->coinRewardInfo);
+    EXPECT_TRUE(clear->coinRewardInfo->gameObject()->activeInHierarchy());
+    EXPECT_EQ(clear->coinRewardInfo->coinText->text(), "+" + std::to_string(bonus))
+        << "from the panel's first frames";
     // Measured around the presses: the game's achievements may credit coins of their own.
     const int coins = game::PlayerDataStore::GetPlayerCoin();
     screen->OnBtnClearWeekClick();
