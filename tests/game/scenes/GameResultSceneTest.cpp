@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "game/core/activity/GameActivityCenter.h"
 #include "game/core/activity/MatchResultActivity.h"
@@ -321,6 +322,29 @@ TEST_F(GameResultSceneTest, TheWeekClearContinueCreditsTheBonusOnce) {
     screen->OnBtnClearWeekClick();
     screen->OnBtnClearWeekClick();
     EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins + bonus);
+}
+
+TEST_F(GameResultSceneTest, ReturnPressesNextThenTheWeekClearsContinueOneAtATime) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::StoryMode;
+    level->currentSongId = static_cast<int>(level->listSong.size()) - 1;
+    level->currentWeek = level->listSong.back().week;
+    const int bonus = level->GetCoinBonusWhenClearWeek();
+    GameResultSceneController* screen = Open();
+    Frames(2);
+    auto press = [this](engine::input::KeyCode key) {
+        auto keys = std::make_shared<engine::input::ScriptedInput>();
+        keys->Key(engine::input::ScriptedInput::When::Frame(1), key, true);
+        keys->Key(engine::input::ScriptedInput::When::Frame(2), key, false);
+        keys->Play();
+        Frames(3);
+    };
+    const int coins = game::PlayerDataStore::GetPlayerCoin();
+    press(engine::input::KeyCode::Return);
+    ASSERT_TRUE(screen->gWeekClear->activeSelf()) << "Return is the result's Next";
+    EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins) << "the panel it opened is not pressed as well";
+    press(engine::input::KeyCode::Space);
+    EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins + bonus) << "Space is the panel's Continue";
 }
 
 TEST_F(GameResultSceneTest, AFreePlayResultListsRecommendedSongsWhoseCardStartsTheSong) {

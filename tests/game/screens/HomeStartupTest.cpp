@@ -82,9 +82,12 @@ TEST_F(HomeStartupTest, EnterLetsTheHeldGameSceneIn) {
     game::GameConfig::FIRST_SONG_ID = "tutorial";
     game::HomeController* home = Launch(10);
     ASSERT_EQ(home->nextScene, "Game");
-    home->EnterGame();
-    EXPECT_TRUE(home->hasEnteredGame);
-    Frames(3);
+    // On a desktop Return is the Start button's tap.
+    auto enter = std::make_shared<engine::input::ScriptedInput>();
+    enter->Key(engine::input::ScriptedInput::When::Frame(1), engine::input::KeyCode::Return, true);
+    enter->Key(engine::input::ScriptedInput::When::Frame(2), engine::input::KeyCode::Return, false);
+    enter->Play();
+    Frames(6);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Game");
     // The first song's road opens its story dialogue before play.
     game::Dialog* dialog = nullptr;
