@@ -95,6 +95,8 @@ public:
     float remaining = 0;
     bool closeByItself = false;
     bool rewarded = false;
+    // A skipped clip opens already run out yet pays nothing, so it must not claim the reward.
+    bool earns = false;
     Ref<ui::Text> countdownText;
     Ref<ui::Image> progress;
     Ref<GameObject> closeButton;
@@ -115,7 +117,7 @@ public:
         const int seconds = static_cast<int>(std::ceil(std::max(remaining, 0.0f)));
         if (ui::Text* text = countdownText.Get()) {
             if (seconds <= 0)
-                text->SetText(rewarded ? "Reward earned" : "");
+                text->SetText(earns ? "Reward earned" : "");
             else
                 text->SetText((rewarded ? "Reward in " : "Close in ") + std::to_string(seconds));
         }
@@ -280,6 +282,7 @@ void PlaceholderAdsSdk::OpenPanel(AdKind kind, AdShowEvents events) {
 
     auto* panel = root->AddComponent<AdPanel>();
     panel->rewarded = rewarded;
+    panel->earns = rewarded && outcome != AdOutcome::SKIPPED;
     panel->total = std::max(countdownSeconds, 0.0f);
     panel->remaining = outcome == AdOutcome::SKIPPED ? 0.0f : panel->total;
     panel->closeByItself = closeByItself || Engine::Instance().headless();

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -212,6 +213,7 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
     result->btnHome = BottomButton(p, "Home", {0, 110}, [r] {
         if (r) r->OnClickBtnHome();
     });
+    engine::ui::KeyShortcut::Mark(result->btnHome.Get(), engine::ui::KeyShortcut::Role::BACK);
     result->btnReplay = BottomButton(p, "Replay", {-195, 110}, [r] {
         if (r) r->OnClickBtnReplay();
     });
@@ -223,6 +225,7 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
     result->btnNext = BottomButton(p, "Next", {195, 110}, [r] {
         if (r) r->OnClickBtnNext();
     });
+    engine::ui::KeyShortcut::Mark(result->btnNext.Get(), engine::ui::KeyShortcut::Role::DEFAULT);
     result->btnUnlockAndNext = BottomButton(p, "Ad+Next", {195, 110}, [r] {
         if (r) r->OnClickBtnUnlockAndNext();
     });
@@ -266,11 +269,12 @@ GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* cont
     clear->weekProgressionUI = map;
     engine::Ref<GameResultSceneController> c(controller);
     // Raised off the panel's bottom, which reaches under the banner's strip.
-    BottomButton(p, "Continue", {0, 130},
-                 [c] {
-                     if (c) c->OnBtnClearWeekClick();
-                 },
-                 {260, 100});
+    GameObject* proceed = BottomButton(p, "Continue", {0, 130},
+                                       [c] {
+                                           if (c) c->OnBtnClearWeekClick();
+                                       },
+                                       {260, 100});
+    engine::ui::KeyShortcut::Mark(proceed, engine::ui::KeyShortcut::Role::DEFAULT);
     return panel;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
@@ -274,9 +275,11 @@ void BuildExitQuestion(engine::GameObject& root) {
 
 void BuildStartButton(engine::GameObject& root, engine::Ref<HomeController> home) {
     // The screen's main button: the road to every song starts here.
-    Button(root.transform(), "Enter", "Start", {0.5f, 1.0f}, {440, 130}, {0, -400}, 48, [home] {
-        if (home) home->EnterGame();
-    });
+    engine::ui::Button* enter =
+        Button(root.transform(), "Enter", "Start", {0.5f, 1.0f}, {440, 130}, {0, -400}, 48, [home] {
+            if (home) home->EnterGame();
+        });
+    engine::ui::KeyShortcut::Mark(enter->gameObject(), engine::ui::KeyShortcut::Role::DEFAULT);
     engine::ui::Text* version =
         MakeLabel(root.transform(), "Version", "", {1.0f, 0.0f}, {200, 30}, {-110, 20}, 18);
     version->gameObject()->AddComponent<GameVersionInfo>()->gameVersionText = version;

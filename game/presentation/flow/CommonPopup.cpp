@@ -5,6 +5,7 @@
 #include "engine/res/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/KeyShortcut.h"
 #include "game/presentation/flow/FlowBuilding.h"
 #include "game/presentation/widgets/PlaySoundOnShow.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
@@ -58,6 +59,7 @@ engine::GameObject* BuildPopup(engine::Transform* holder) {
         engine::ui::Button* b = flow::CaptionButton(p, "Button" + std::to_string(i + 1), "", {0.5f, 0.0f},
                                                     {250, 80}, places[i], &caption);
         b->gameObject()->SetActive(false);
+        if (i == 0) engine::ui::KeyShortcut::Mark(b->gameObject(), engine::ui::KeyShortcut::Role::DEFAULT);
         *buttons[i] = b;
         *texts[i] = caption;
     }

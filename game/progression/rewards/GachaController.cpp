@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/config/RemoteConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/services/GameClock.h"
 #include "game/core/stores/PlayerDataStore.h"
@@ -11,16 +12,32 @@
 namespace game {
 
 void GachaController::Start() {
-    if (GameConfig::GACHA_SYSTEM_ENABLE <= 0) {
-        if (auto* b = gachaButton.Get()) b->SetActive(false);
-        return;
+    ShowButton();
+    if (RemoteConfig* remote = RemoteConfig::ins.Get()) {
+        // On a first launch the switch is still the default when home opens: the button follows
+        // the value the configuration brings.
+        engine::Ref<GachaController> self(this);
+        listener_ = remote->onRemoteConfigLoad.Connect([self] {
+            if (GachaController* gacha = self.Get()) gacha->ShowButton();
+        });
+        listening_ = true;
     }
-    if (!listGachasCollection) listGachasCollection = GachaMasterCollection::LoadPackaged();
-    availableGachas = listGachasCollection
-                          ? listGachasCollection->GetAvailableGachaMasters(GameClock::GetNow())
-                          : std::vector<GachaMaster>{};
-    if (auto* b = gachaButton.Get()) b->SetActive(!availableGachas.empty());
     TryAutoOpenGacha();
+}
+
+void GachaController::OnDestroy() {
+    if (RemoteConfig* remote = RemoteConfig::ins.Get(); remote && listening_)
+        remote->onRemoteConfigLoad.Disconnect(listener_);
+}
+
+void GachaController::ShowButton() {
+    availableGachas.clear();
+    if (GameConfig::GACHA_SYSTEM_ENABLE > 0) {
+        if (!listGachasCollection) listGachasCollection = GachaMasterCollection::LoadPackaged();
+        if (listGachasCollection)
+            availableGachas = listGachasCollection->GetAvailableGachaMasters(GameClock::GetNow());
+    }
+    if (auto* b = gachaButton.Get()) b->SetActive(!availableGachas.empty());
 }
 
 void GachaController::OnClickGachaButton() {

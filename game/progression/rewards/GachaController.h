@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "game/core/records/GachaMasterCollection.h"
 
 #include <functional>
@@ -36,7 +37,15 @@ public:
     /// On mode select: the first running gacha never shown opens when the player can afford a draw.
     void TryAutoOpenGacha();
 
+    /// Shows the button while the feature is on and a gacha runs.
+    void ShowButton();
+
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::SignalConnection listener_ = 0;
+    bool listening_ = false;
 };
 
 } // namespace game

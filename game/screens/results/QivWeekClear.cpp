@@ -51,6 +51,13 @@ engine::Routine QivWeekClear::ShowResultCor() {
     if (!level) co_return;
     AudioManager2* audio = AudioManager2::Instance();
     const TextTranslator* translator = TextTranslator::Instance();
+    // The bonus is known as the panel opens; its line stands with the panel rather than blank
+    // through the reveal of the score lines.
+    const int coins = level->GetCoinBonusWhenClearWeek();
+    if (auto* panel = coinRewardInfo.Get()) {
+        panel->gameObject()->SetActive(coins >= 1);
+        if (coins >= 1) panel->SetInfo(coins, 1);
+    }
     co_await engine::Seconds{0.5f * timeScale};
     const int week = level->weekScore;
     const int best = PlayerDataStore::GetHighScore(level->gameMode, level->eventId + "week-" +
@@ -80,11 +87,6 @@ engine::Routine QivWeekClear::ShowResultCor() {
     if (auto* t = text.Get()) t->SetText(t->text() + scoreLine);
     co_await engine::Seconds{0.5f * timeScale};
 
-    const int coins = level->GetCoinBonusWhenClearWeek();
-    if (auto* panel = coinRewardInfo.Get()) {
-        panel->gameObject()->SetActive(coins >= 1);
-        if (coins >= 1) panel->SetInfo(coins, 1);
-    }
     const std::string nextWeek = LevelController::GetNextWeekIdCanUnlock(level->currentWeek);
     const std::vector<Song> songs = nextWeek.empty() ? std::vector<Song>{} : level->GetWeekSong(nextWeek);
     const int currentWeek = level->currentWeek;

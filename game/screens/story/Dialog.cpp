@@ -3,6 +3,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/debug/Log.h"
+#include "engine/input/Input.h"
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
 #include "engine/time/Time.h"
@@ -285,6 +286,12 @@ void Dialog::CompleteTyping() {
 }
 
 void Dialog::Update() {
+    // On a desktop the keys that confirm a choice also step through the lines, as a tap does.
+    if (!ended_ && (engine::input::Input::GetKeyDown(engine::input::KeyCode::Return) ||
+                    engine::input::Input::GetKeyDown(engine::input::KeyCode::Space))) {
+        OnMouseUp();
+        if (ended_) return;
+    }
     const float dt = engine::Time::unscaledDeltaTime();
     if (typing_) {
         typed_ += dt;

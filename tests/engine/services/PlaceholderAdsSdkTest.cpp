@@ -1,5 +1,7 @@
 #include "engine/services/PlaceholderAdsSdk.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 #include <mutex>
@@ -106,4 +108,28 @@ TEST_F(PlaceholderAdsSdkTest, OutcomeNamesParseAndUnknownFallsBack) {
     EXPECT_EQ(engine::services::ParseAdOutcome("none", AdOutcome::SHOWN), AdOutcome::NONE);
     EXPECT_EQ(engine::services::ParseAdOutcome("failed", AdOutcome::SHOWN), AdOutcome::FAILED);
     EXPECT_EQ(engine::services::ParseAdOutcome("later", AdOutcome::SKIPPED), AdOutcome::SKIPPED);
+}
+
+TEST_F(PlaceholderAdsSdkTest, TheRewardedClipClaimsTheRewardOnlyWhenItPays) {
+    struct Case {
+        AdOutcome outcome;
+        std::string opening;
+    } const cases[] = {
+        {AdOutcome::SHOWN, "Reward in 1"}, {AdOutcome::SKIPPED, ""}, // run out at once, yet it pays nothing
+    };
+    PlaceholderAdsSdk& ads = PlaceholderAdsSdk::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(engine::services::AdOutcomeName(c.outcome)));
+        ads.Reset();
+        ads.outcome = c.outcome;
+        ads.countdownSeconds = 1.0f;
+        ads.Load(AdKind::REWARDED, "unit", {});
+        Frames(1);
+        ads.Show(AdKind::REWARDED, Events());
+        engine::GameObject* countdown = engine::GameObject::Find("Countdown");
+        ASSERT_NE(countdown, nullptr);
+        EXPECT_EQ(countdown->GetComponent<engine::ui::Text>()->text(), c.opening);
+        Frames(70);
+        EXPECT_FALSE(ads.IsShowing());
+    }
 }

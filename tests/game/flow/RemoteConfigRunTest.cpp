@@ -9,6 +9,7 @@
 #include "engine/store/FileIO.h"
 #include "game/core/config/RemoteConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/progression/rewards/GachaController.h"
 #include "game/screens/HomeController.h"
 #include "game/songs/LevelController.h"
 
@@ -218,6 +219,22 @@ TEST_F(RemoteConfigRunTest, ANewPlayerIsSentIntoTheConfiguredFirstSongAndBackHom
     Frames(60);
     EXPECT_EQ(ActiveScene(), "Home");
     EXPECT_EQ(game::PlayerDataStore::GetPlayGameCount(), 2);
+}
+
+TEST_F(RemoteConfigRunTest, TheGachaButtonFollowsTheSwitchThatArrivesAfterHomeOpened) {
+    Launch(); // no answer yet: the gacha is off by default
+    Frames(3);
+    auto* gacha = engine::FindObjectOfType<game::GachaController>();
+    ASSERT_NE(gacha, nullptr);
+    ASSERT_NE(gacha->gachaButton.Get(), nullptr);
+    EXPECT_FALSE(gacha->gachaButton->activeSelf());
+
+    ASSERT_TRUE(engine::store::WriteFileAtomic(configFile, R"({"GACHASE": 1})"));
+    RemoteConfigService::Instance().Fetch();
+    Frames(3);
+    ASSERT_TRUE(game::RemoteConfig::ins->isLoad);
+    EXPECT_TRUE(gacha->gachaButton->activeSelf()) << "the same home screen, without re-entering it";
+    EXPECT_FALSE(gacha->availableGachas.empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -360,11 +361,40 @@ TEST_F(GameResultSceneTest, TheWeekClearContinueCreditsTheBonusOnce) {
     Press(Panel()->btnNext);
     ASSERT_TRUE(screen->gWeekClear->activeSelf()) << "the week's last song leads to the week-clear panel";
     EXPECT_FALSE(screen->gGameResult->activeSelf());
+    Frames(2);
+    auto* clear = screen->gWeekClear->GetComponent<game::QivWeekClear>();
+    ASSERT_TRUE(clear->coinRewardInfo);
+    EXPECT_TRUE(clear->coinRewardInfo->gameObject()->activeInHierarchy());
+    EXPECT_EQ(clear->coinRewardInfo->coinText->text(), "+" + std::to_string(bonus))
+        << "from the panel's first frames";
     // Measured around the presses: the game's achievements may credit coins of their own.
     const int coins = game::PlayerDataStore::GetPlayerCoin();
     screen->OnBtnClearWeekClick();
     screen->OnBtnClearWeekClick();
     EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins + bonus);
+}
+
+TEST_F(GameResultSceneTest, ReturnPressesNextThenTheWeekClearsContinueOneAtATime) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::StoryMode;
+    level->currentSongId = static_cast<int>(level->listSong.size()) - 1;
+    level->currentWeek = level->listSong.back().week;
+    const int bonus = level->GetCoinBonusWhenClearWeek();
+    GameResultSceneController* screen = Open();
+    Frames(2);
+    auto press = [this](engine::input::KeyCode key) {
+        auto keys = std::make_shared<engine::input::ScriptedInput>();
+        keys->Key(engine::input::ScriptedInput::When::Frame(1), key, true);
+        keys->Key(engine::input::ScriptedInput::When::Frame(2), key, false);
+        keys->Play();
+        Frames(3);
+    };
+    const int coins = game::PlayerDataStore::GetPlayerCoin();
+    press(engine::input::KeyCode::Return);
+    ASSERT_TRUE(screen->gWeekClear->activeSelf()) << "Return is the result's Next";
+    EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins) << "the panel it opened is not pressed as well";
+    press(engine::input::KeyCode::Space);
+    EXPECT_EQ(game::PlayerDataStore::GetPlayerCoin(), coins + bonus) << "Space is the panel's Continue";
 }
 
 TEST_F(GameResultSceneTest, AFreePlayResultListsRecommendedSongsWhoseCardStartsTheSong) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/config/GameConfig.h"
@@ -81,9 +82,12 @@ TEST_F(HomeStartupTest, EnterLetsTheHeldGameSceneIn) {
     game::GameConfig::FIRST_SONG_ID = "tutorial";
     game::HomeController* home = Launch(10);
     ASSERT_EQ(home->nextScene, "Game");
-    home->EnterGame();
-    EXPECT_TRUE(home->hasEnteredGame);
-    Frames(3);
+    // On a desktop Return is the Start button's tap.
+    auto enter = std::make_shared<engine::input::ScriptedInput>();
+    enter->Key(engine::input::ScriptedInput::When::Frame(1), engine::input::KeyCode::Return, true);
+    enter->Key(engine::input::ScriptedInput::When::Frame(2), engine::input::KeyCode::Return, false);
+    enter->Play();
+    Frames(6);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Game");
     // The first song's road opens its story dialogue before play.
     game::Dialog* dialog = nullptr;
@@ -93,6 +97,24 @@ TEST_F(HomeStartupTest, EnterLetsTheHeldGameSceneIn) {
     }
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->dialoguePath, "maps/tutorialDialogue");
+
+    // Return and Space step through it as taps do, to its end.
+    const std::size_t lines = dialog->script.Count();
+    ASSERT_GT(lines, 1u);
+    engine::Ref<game::Dialog> box(dialog);
+    const std::int32_t first = dialog->lineIndex;
+    for (std::size_t press = 0; press < 2 * lines + 2 && box && !box->IsEnded(); ++press) {
+        auto keys = std::make_shared<engine::input::ScriptedInput>();
+        const auto key = press % 2 ? engine::input::KeyCode::Space : engine::input::KeyCode::Return;
+        keys->Key(engine::input::ScriptedInput::When::Frame(1), key, true);
+        keys->Key(engine::input::ScriptedInput::When::Frame(2), key, false);
+        keys->Play();
+        Frames(3);
+        if (press == 1 && box) {
+            EXPECT_GT(box->lineIndex, first) << "the second press shows the next line";
+        }
+    }
+    EXPECT_TRUE(!box || box->IsEnded());
 }
 
 TEST_F(HomeStartupTest, TheSongDataWaitEndsAtTenSecondsAndTheVersionEventOncePerVersion) {
