@@ -51,7 +51,7 @@ for i in "${!names[@]}"; do
   case " ${order[*]-} " in *" $i "*) ;; *) order+=("$i") ;; esac
 done
 
-declare -A pid_of_slot=() started_at=()
+pid_of_slot=() started_at=()
 result=() seconds=()
 began=$SECONDS
 # Stopped from outside, the checks end too (each one's own exit stops its game and display).
