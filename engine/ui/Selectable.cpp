@@ -62,6 +62,8 @@ void Selectable::FindTargetGraphic() {
     Awake();
     // Kept only for a search that found nothing: a target lost later is looked for at once.
     searchedUpTo_ = targetGraphic_ ? 0 : newest;
+    // A graphic found now has not been shown the state yet (the one before it may have been).
+    if (targetGraphic_) shown_ = false;
 }
 
 void Selectable::OnEnable() {
