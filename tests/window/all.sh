@@ -25,15 +25,25 @@ for check in "$here"/check-*.sh; do
 done
 count=${#names[@]}
 
-# A sanitizer game process with its virtual display holds up to about 1 GB and keeps one to two
+# A sanitizer game process with its virtual display holds up to about 1.1 GB and keeps one to two
 # cores busy (software rendering at the frame rate, the lane player's screen grabs): a check per
-# two cores, and never more than the memory free now holds.
+# two cores idle now, and never more than the memory free now holds at 1.25 GB a check. A check
+# waits for its game within fixed times, so a machine busy with other work runs fewer at once.
+idle_cores() {
+  local a b
+  a=($(head -n1 /proc/stat)) || return 1
+  sleep 1
+  b=($(head -n1 /proc/stat)) || return 1
+  awk -v n="$(nproc)" -v idle=$(((b[4] + b[5]) - (a[4] + a[5]))) \
+    -v all=$(($(IFS=+; echo "$((${b[*]:1}))") - $(IFS=+; echo "$((${a[*]:1}))"))) \
+    'BEGIN { printf "%d", (all > 0 ? n * idle / all : n) }'
+}
 jobs="${WINDOW_JOBS:-}"
 if [ -z "$jobs" ]; then
-  cores="$(nproc 2>/dev/null || echo 2)"
+  cores="$(idle_cores 2>/dev/null || nproc 2>/dev/null || echo 2)"
   free_mb="$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || echo 2048)"
   jobs=$((cores / 2))
-  [ "$jobs" -le $((free_mb / 1024)) ] || jobs=$((free_mb / 1024))
+  [ "$jobs" -le $((free_mb / 1280)) ] || jobs=$((free_mb / 1280))
 fi
 [ "$jobs" -ge 1 ] 2>/dev/null || jobs=1
 [ "$jobs" -le "$count" ] || jobs=$count
