@@ -25,10 +25,11 @@ for check in "$here"/check-*.sh; do
 done
 count=${#names[@]}
 
-# A sanitizer game process with its virtual display holds up to about 1.1 GB and keeps one to two
-# cores busy (software rendering at the frame rate, the lane player's screen grabs): a check per
-# two cores idle now, and never more than the memory free now holds at 1.25 GB a check. A check
-# waits for its game within fixed times, so a machine busy with other work runs fewer at once.
+# A sanitizer game process holds up to about 1.7 GB (five checks at once peaked at 6.9 GB with
+# their displays) and keeps one to two cores busy (software rendering at the frame rate, the lane
+# player's screen grabs): a check per two cores idle now, and never more than the memory free now
+# holds at 1.5 GB a check. A check waits for its game within fixed times, so a machine busy with
+# other work runs fewer at once.
 idle_cores() {
   local a b
   a=($(head -n1 /proc/stat)) || return 1
@@ -43,7 +44,7 @@ if [ -z "$jobs" ]; then
   cores="$(idle_cores 2>/dev/null || nproc 2>/dev/null || echo 2)"
   free_mb="$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || echo 2048)"
   jobs=$((cores / 2))
-  [ "$jobs" -le $((free_mb / 1280)) ] || jobs=$((free_mb / 1280))
+  [ "$jobs" -le $((free_mb / 1536)) ] || jobs=$((free_mb / 1536))
 fi
 [ "$jobs" -ge 1 ] 2>/dev/null || jobs=1
 [ "$jobs" -le "$count" ] || jobs=$count
