@@ -28,6 +28,7 @@ Graphic* Selectable::targetGraphic() const {
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (Graphic* old = targetGraphic(); old && old != graphic) old->SetTint(Color::White());
     targetGraphic_ = graphic ? &graphic->graphicComponent() : nullptr;
+    castFrom_ = nullptr; // a new target may stand where a destroyed one stood
     shown_ = false;
 }
 
@@ -44,7 +45,10 @@ SelectionState Selectable::currentSelectionState() const {
 
 void Selectable::Awake() {
     if (!targetGraphic_)
-        if (auto* g = GetComponent<Graphic>()) targetGraphic_ = &g->graphicComponent();
+        if (auto* g = GetComponent<Graphic>()) {
+            targetGraphic_ = &g->graphicComponent();
+            castFrom_ = nullptr;
+        }
 }
 
 // A widget without a graphic is woken every frame; it looks again only when a component was added
