@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the sanitizer preset and runs every test, then the window smoke test (the real game in a
-# virtual X display, played with real key presses and clicks).
+# Builds the sanitizer preset and runs every test, then the window checks (the real game in virtual
+# X displays of their own, played with real key presses and clicks, several side by side).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh

@@ -56,6 +56,8 @@ public:
     void StopCoroutine(RoutineHandle handle);
     /// Stops every routine started on this component.
     void StopAllCoroutines();
+    /// Its place in the order of attachment among the run's components (later attached, larger).
+    std::uint64_t attachSequence() const { return sequence_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -1,18 +1,24 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-namespace {
-struct Entry {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-struct Table {
+struct RegistryTable {
+    using Entry = ObjectRegistry::Entry;
     std::vector<Entry> entries{Entry{}}; // slot 0 stays empty
     std::vector<std::uint32_t> freeSlots;
     std::size_t live = 0;
+    // Objects that outlive the table (statics torn down after it) then read as gone.
+    ~RegistryTable() {
+        ObjectRegistry::entries_ = nullptr;
+        ObjectRegistry::entryCount_ = 0;
+    }
+    void Publish() {
+        ObjectRegistry::entries_ = entries.data();
+        ObjectRegistry::entryCount_ = static_cast<std::uint32_t>(entries.size());
+    }
 };
-Table& T() {
-    static Table t;
+namespace {
+RegistryTable& T() {
+    static RegistryTable t;
     return t;
 }
 } // namespace
@@ -25,7 +31,8 @@ ObjectHandle ObjectRegistry::Register(Object* object) {
         t.freeSlots.pop_back();
     } else {
         slot = static_cast<std::uint32_t>(t.entries.size());
-        t.entries.push_back(Entry{});
+        t.entries.push_back(RegistryTable::Entry{});
+        t.Publish();
     }
     t.entries[slot].object = object;
     ++t.live;
@@ -35,19 +42,12 @@ ObjectHandle ObjectRegistry::Register(Object* object) {
 void ObjectRegistry::Unregister(ObjectHandle handle) {
     auto& t = T();
     if (handle.slot == 0 || handle.slot >= t.entries.size()) return;
-    Entry& e = t.entries[handle.slot];
+    RegistryTable::Entry& e = t.entries[handle.slot];
     if (e.generation != handle.generation) return;
     e.object = nullptr;
     ++e.generation;
     t.freeSlots.push_back(handle.slot);
     --t.live;
-}
-
-Object* ObjectRegistry::Get(ObjectHandle handle) {
-    auto& t = T();
-    if (handle.slot == 0 || handle.slot >= t.entries.size()) return nullptr;
-    const Entry& e = t.entries[handle.slot];
-    return e.generation == handle.generation ? e.object : nullptr;
 }
 
 std::size_t ObjectRegistry::LiveCount() {

@@ -26,10 +26,26 @@ public:
     static ObjectHandle Register(Object* object);
     /// Frees the slot; later lookups of the handle answer null.
     static void Unregister(ObjectHandle handle);
-    /// The live object behind the handle, or null.
-    static Object* Get(ObjectHandle handle);
+    /// The live object behind the handle, or null. Every Ref read of a frame comes here, so it is
+    /// inline: slot 0's entry never holds an object, which makes the empty handle a plain miss.
+    static Object* Get(ObjectHandle handle) {
+        if (handle.slot >= entryCount_) return nullptr;
+        const Entry& e = entries_[handle.slot];
+        return e.generation == handle.generation ? e.object : nullptr;
+    }
     /// Number of live objects (for tests and the debug overlay).
     static std::size_t LiveCount();
+
+private:
+    struct Entry {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    friend struct RegistryTable;
+    // A view of the table's storage, renewed whenever the table grows; constant-initialised, so
+    // a lookup before the first object answers null.
+    static inline const Entry* entries_ = nullptr;
+    static inline std::uint32_t entryCount_ = 0;
 };
 
 /// Base of scene objects and components.

@@ -46,6 +46,21 @@ bool StartsWithAt(const std::u32string& s, std::size_t at, std::u32string_view w
     }
     return true;
 }
+// A tag's value as the narrow text ParseColorValue reads, into kept storage. Every value that can
+// name a colour is ASCII; any other character becomes one that no colour has.
+std::string_view AsciiValue(std::u32string_view value, std::string& into) {
+    into.clear();
+    for (char32_t c : value) into.push_back(c < 128 ? static_cast<char>(c) : '\x7f');
+    return into;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
 } // namespace
 
 bool ParseColorValue(std::string_view value, Color& out) {
@@ -67,36 +82,38 @@ bool ParseColorValue(std::string_view value, Color& out) {
         out = Color::FromBytes(channels[0], channels[1], channels[2], channels[3]);
         return true;
     }
-    std::string lower(value);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     for (const auto& n : NAMED)
-        if (lower == n.name) {
+        if (EqualsIgnoringCase(value, n.name)) {
             out = FromRgba(n.rgba);
             return true;
         }
     return false;
 }
 
-std::vector<RichRun> ParseRichText(std::string_view text, Color baseColor, bool richText) {
-    std::u32string s = DecodeUtf8(text);
-    std::vector<RichRun> runs;
+void ParseRichTextInto(RichTextRuns& out, std::string_view text, Color baseColor, bool richText) {
+    out.text.clear();
+    out.spans.clear();
     if (!richText) {
-        if (!s.empty()) runs.push_back({std::move(s), baseColor});
-        return runs;
+        DecodeUtf8Into(text, out.text);
+        if (!out.text.empty()) out.spans.push_back({0, out.text.size(), baseColor});
+        return;
     }
-    std::vector<Color> stack{baseColor};
-    RichRun current{{}, baseColor};
+    const std::u32string& s = out.decoded;
+    DecodeUtf8Into(text, out.decoded);
+    out.text.reserve(s.size());
+    out.stack.assign(1, baseColor);
+    Color current = baseColor;
+    std::size_t runStart = 0;
     auto flush = [&] {
-        if (!current.text.empty()) runs.push_back(current);
-        current.text.clear();
+        if (out.text.size() > runStart) out.spans.push_back({runStart, out.text.size(), current});
+        runStart = out.text.size();
     };
     for (std::size_t i = 0; i < s.size();) {
         if (s[i] == U'<') {
             if (StartsWithAt(s, i, CLOSE)) {
                 flush();
-                if (stack.size() > 1) stack.pop_back();
-                current.color = stack.back();
+                if (out.stack.size() > 1) out.stack.pop_back();
+                current = out.stack.back();
                 i += CLOSE.size();
                 continue;
             }
@@ -105,21 +122,30 @@ std::vector<RichRun> ParseRichText(std::string_view text, Color baseColor, bool 
                 Color c;
                 if (end != std::u32string::npos &&
                     ParseColorValue(
-                        EncodeUtf8(std::u32string_view(s).substr(i + OPEN.size(), end - i - OPEN.size())),
+                        AsciiValue(std::u32string_view(s).substr(i + OPEN.size(), end - i - OPEN.size()),
+                                   out.value),
                         c)) {
                     flush();
                     c.a *= baseColor.a;
-                    stack.push_back(c);
-                    current.color = c;
+                    out.stack.push_back(c);
+                    current = c;
                     i = end + 1;
                     continue;
                 }
             }
         }
-        current.text.push_back(s[i]);
+        out.text.push_back(s[i]);
         ++i;
     }
     flush();
+}
+
+std::vector<RichRun> ParseRichText(std::string_view text, Color baseColor, bool richText) {
+    RichTextRuns parsed;
+    ParseRichTextInto(parsed, text, baseColor, richText);
+    std::vector<RichRun> runs;
+    for (const RichSpan& span : parsed.spans)
+        runs.push_back({parsed.text.substr(span.begin, span.end - span.begin), span.color});
     return runs;
 }
 

@@ -31,7 +31,10 @@ void DrawTextLayout(const TextLayout& layout, const Rect& box, const TextStyle& 
 void DrawText(std::string_view text, const Rect& box, const TextStyle& style, Color color,
               const std::optional<Rect>& clip) {
     if (!gfx::IsDrawing()) return;
-    DrawTextLayout(LayoutText(text, style, color), box, style, clip);
+    // Text drawn straight from a string each frame (the debug overlay's) lays out into one kept layout.
+    thread_local TextLayout layout;
+    LayoutTextInto(layout, text, style, color);
+    DrawTextLayout(layout, box, style, clip);
 }
 
 } // namespace engine::text

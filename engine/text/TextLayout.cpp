@@ -85,8 +85,27 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+namespace {
+// The buffers a layout passes through, kept between layouts (the main thread lays out nearly all).
+struct LayoutScratch {
+    RichTextRuns runs;
+    std::vector<Item> word, spaces;
+};
+LayoutScratch& Scratch() {
+    thread_local LayoutScratch scratch;
+    return scratch;
+}
+} // namespace
+
 TextLayout LayoutText(std::string_view text, const TextStyle& style, Color color) {
     TextLayout layout;
+    LayoutTextInto(layout, text, style, color);
+    return layout;
+}
+
+void LayoutTextInto(TextLayout& layout, std::string_view text, const TextStyle& style, Color color) {
+    layout.glyphs.clear();
+    layout.lines.clear();
     const int size = std::clamp(style.fontSize, FontChain::MIN_SIZE, FontChain::MAX_SIZE);
     layout.fontSize = size;
     auto& chain = FontChain::Resolve(style.fontName);
@@ -96,7 +115,11 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Color color
 
     auto& cache = GlyphCache::Instance();
     LineBuilder builder(layout, wrap);
-    std::vector<Item> word, spaces;
+    LayoutScratch& scratch = Scratch();
+    std::vector<Item>& word = scratch.word;
+    std::vector<Item>& spaces = scratch.spaces;
+    word.clear();
+    spaces.clear();
     auto flushWord = [&] {
         if (!word.empty())
             builder.AddWord(word, spaces);
@@ -107,8 +130,11 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Color color
     };
     int charIndex = 0;
     bool any = false;
-    for (const RichRun& run : ParseRichText(text, color, style.richText)) {
-        for (char32_t c : run.text) {
+    ParseRichTextInto(scratch.runs, text, color, style.richText);
+    const std::u32string& shownText = scratch.runs.text;
+    for (const RichSpan& run : scratch.runs.spans) {
+        for (std::size_t at = run.begin; at < run.end; ++at) {
+            const char32_t c = shownText[at];
             if (!any) {
                 builder.NewLine();
                 any = true;
@@ -153,11 +179,11 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Color color
             layout.glyphs[static_cast<std::size_t>(g)].baseline = line.baseline;
         }
     }
-    return layout;
 }
 
 Vec2 MeasureText(std::string_view text, const TextStyle& style) {
-    TextLayout layout = LayoutText(text, style);
+    thread_local TextLayout layout;
+    LayoutTextInto(layout, text, style);
     return {layout.width, layout.height};
 }
 

@@ -47,6 +47,10 @@ struct TextLayout {
 
 /// Lays out UTF-8 text; `color` is the colour of untagged text.
 TextLayout LayoutText(std::string_view text, const TextStyle& style, Color color = Color::White());
+/// Lays out into a kept layout, replacing what it held: once its vectors have grown to the text,
+/// laying out a changed wording (a score, a counter) allocates nothing.
+void LayoutTextInto(TextLayout& out, std::string_view text, const TextStyle& style,
+                    Color color = Color::White());
 /// The size of the laid-out block in pixels.
 Vec2 MeasureText(std::string_view text, const TextStyle& style);
 /// True for characters between which a line may break without a space (Chinese, Japanese).

@@ -9,7 +9,7 @@ namespace engine::text {
 
 const TextLayout& TextRenderer::layout() {
     if (!laidOut_ || laidText_ != text || !(laidStyle_ == style) || !(laidColor_ == color)) {
-        layout_ = LayoutText(text, style, color);
+        LayoutTextInto(layout_, text, style, color);
         laidText_ = text;
         laidStyle_ = style;
         laidColor_ = color;

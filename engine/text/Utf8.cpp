@@ -4,6 +4,12 @@ namespace engine::text {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8Into(text, out);
+    return out;
+}
+
+void DecodeUtf8Into(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -43,7 +49,6 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(overlong || surrogate || cp > 0x10FFFF ? REPLACEMENT_CHARACTER : cp);
         i += k;
     }
-    return out;
 }
 
 std::string EncodeUtf8(std::u32string_view text) {

@@ -11,6 +11,8 @@ inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
 /// Decodes UTF-8; each malformed sequence gives one U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
+/// Decodes UTF-8 into `out`, replacing what it held; its storage is reused.
+void DecodeUtf8Into(std::string_view text, std::u32string& out);
 /// Encodes code points as UTF-8 (invalid code points as U+FFFD).
 std::string EncodeUtf8(std::u32string_view text);
 

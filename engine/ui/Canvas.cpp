@@ -11,6 +11,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace engine::ui {
 
@@ -24,6 +26,20 @@ std::uint64_t gNextSequence = 1;
 std::uint64_t gLaidOut = 0;
 std::uint64_t gWholeEpoch = 1;
 
+// A component as a side interface (a layout controller, a graphic), with the types that are not
+// one learnt once: the layout pass and the drawing ask it of every component of each node they
+// visit, and a failed cross-cast walks the whole class tree every time.
+template <class T>
+T* AsSide(Component& component) {
+    static std::unordered_map<const std::type_info*, bool> isOne;
+    const std::type_info* type = &typeid(component);
+    auto known = isOne.find(type);
+    if (known != isOne.end() && !known->second) return nullptr;
+    auto* side = dynamic_cast<T*>(&component);
+    if (known == isOne.end()) isOne.emplace(type, side != nullptr);
+    return side;
+}
+
 // Visits only marked paths: a node's own work runs when it (or an ancestor) changed, its
 // controllers also when its children or settings did.
 void LayoutNode(GameObject& node, const Rect& parentRect, bool hasParent, bool whole) {
@@ -36,7 +52,7 @@ void LayoutNode(GameObject& node, const Rect& parentRect, bool hasParent, bool w
         for (std::size_t i = 0; i < node.components().size(); ++i)
             if (Component* slot = node.components()[i].get();
                 slot && slot->enabled() && !slot->IsDestroyRequested())
-                if (auto* c = dynamic_cast<ILayoutController*>(slot)) c->ApplyLayout();
+                if (auto* c = AsSide<ILayoutController>(*slot)) c->ApplyLayout();
         // A controller that placed its own rectangle (the safe-area panel) is laid out now.
         flags |= t->TakeLayoutFlags();
         whole = whole || (flags & Transform::LAYOUT_SUBTREE);
@@ -180,7 +196,7 @@ void Canvas::Draw() {
         // By slot, not GetComponents: drawing a frame allocates nothing.
         for (std::size_t i = 0; i < node.components().size(); ++i)
             if (Component* slot = node.components()[i].get(); slot && !slot->IsDestroyRequested())
-                if (auto* g = dynamic_cast<Graphic*>(slot); g && g->IsDrawn()) g->DrawGraphic(context);
+                if (auto* g = AsSide<Graphic>(*slot); g && g->IsDrawn()) g->DrawGraphic(context);
     });
 }
 

@@ -17,12 +17,18 @@ Color Scaled(Color c, float k) {
 } // namespace
 
 Graphic* Selectable::targetGraphic() const {
-    return dynamic_cast<Graphic*>(targetGraphic_.Get());
+    Component* target = targetGraphic_.Get();
+    if (target != castFrom_) {
+        castFrom_ = target;
+        castTo_ = dynamic_cast<Graphic*>(target);
+    }
+    return castTo_;
 }
 
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (Graphic* old = targetGraphic(); old && old != graphic) old->SetTint(Color::White());
     targetGraphic_ = graphic ? &graphic->graphicComponent() : nullptr;
+    castFrom_ = nullptr; // a new target may stand where a destroyed one stood
     shown_ = false;
 }
 
@@ -39,7 +45,29 @@ SelectionState Selectable::currentSelectionState() const {
 
 void Selectable::Awake() {
     if (!targetGraphic_)
-        if (auto* g = GetComponent<Graphic>()) targetGraphic_ = &g->graphicComponent();
+        if (auto* g = GetComponent<Graphic>()) {
+            targetGraphic_ = &g->graphicComponent();
+            castFrom_ = nullptr;
+        }
+}
+
+// A widget without a graphic is woken every frame; it looks again only when a component was added
+// to its object since a look that found none. Components are only ever appended, each with a later
+// sequence, so the newest one standing last tells.
+void Selectable::FindTargetGraphic() {
+    const auto& slots = gameObject()->components();
+    std::uint64_t newest = 0;
+    for (auto it = slots.rbegin(); it != slots.rend(); ++it)
+        if (*it && !(*it)->IsDestroyRequested()) {
+            newest = (*it)->attachSequence();
+            break;
+        }
+    if (newest == searchedUpTo_) return;
+    Awake();
+    // Kept only for a search that found nothing: a target lost later is looked for at once.
+    searchedUpTo_ = targetGraphic_ ? 0 : newest;
+    // A graphic found now has not been shown the state yet (the one before it may have been).
+    if (targetGraphic_) shown_ = false;
 }
 
 void Selectable::OnEnable() {
@@ -62,7 +90,7 @@ void Selectable::Update() {
 }
 
 void Selectable::EvaluateAndTransition(bool instant) {
-    if (!targetGraphic_) Awake(); // the graphic may have been added after the widget
+    if (!targetGraphic_) FindTargetGraphic(); // the graphic may have been added after the widget
     Graphic* g = targetGraphic();
     if (!g || transition != Transition::COLOR_TINT) return;
     Color target = colors.normalColor;

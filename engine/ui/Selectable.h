@@ -69,7 +69,14 @@ protected:
     void EvaluateAndTransition(bool instant);
 
 private:
+    void FindTargetGraphic();
+
     Ref<Component> targetGraphic_;
+    // The target as a graphic, cast once per target rather than once per frame.
+    mutable Component* castFrom_ = nullptr;
+    mutable Graphic* castTo_ = nullptr;
+    // The newest component on the object when a search found no graphic (see FindTargetGraphic).
+    std::uint64_t searchedUpTo_ = 0;
     bool pointerDown_ = false;
     bool pointerInside_ = false;
     bool shown_ = false; ///< a tint was applied since it was enabled

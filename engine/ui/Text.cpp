@@ -39,6 +39,12 @@ float WidestLine(const text::TextLayout& layout) {
     for (const auto& line : layout.lines) w = std::max(w, line.width);
     return w;
 }
+// Trial layouts (best fit, preferred sizes) are read and dropped: one kept layout serves them all.
+text::TextLayout& Trial(std::string_view text, const text::TextStyle& style) {
+    thread_local text::TextLayout trial;
+    text::LayoutTextInto(trial, text, style);
+    return trial;
+}
 } // namespace
 
 float Text::CanvasScale() const {
@@ -74,7 +80,7 @@ int Text::BestFitSize(float scale, Vec2 box) {
         const int mid = a + (b - a) / 2;
         text::TextStyle trial = style;
         trial.fontSize = PixelSize(mid, scale);
-        const text::TextLayout l = text::LayoutText(text_, trial);
+        const text::TextLayout& l = Trial(text_, trial);
         if (l.height <= box.y + 0.5f && WidestLine(l) <= box.x + 0.5f) {
             best = mid;
             a = mid + 1;
@@ -107,7 +113,7 @@ const text::TextLayout& Text::LayoutAt(float scale) {
     // fades do not lay the text out again (tag alphas multiply with them all the same).
     const Color opaque{color.r, color.g, color.b, 1};
     if (!laidOut_ || laidText_ != text_ || !(laidStyle_ == style) || !(laidColor_ == opaque)) {
-        layout_ = text::LayoutText(text_, style, opaque);
+        text::LayoutTextInto(layout_, text_, style, opaque);
         laidText_ = text_;
         laidStyle_ = style;
         laidColor_ = opaque;
@@ -124,7 +130,7 @@ float Text::preferredWidth() {
     const float scale = CanvasScale();
     text::TextStyle style = StyleAt(scale, 0);
     style.fontSize = PixelSize(shownFontSize(), scale);
-    return WidestLine(text::LayoutText(text_, style)) / scale;
+    return WidestLine(Trial(text_, style)) / scale;
 }
 
 float Text::preferredHeight() {
@@ -133,7 +139,7 @@ float Text::preferredHeight() {
     const Rect r = rt ? rt->rect() : Rect{};
     text::TextStyle style = StyleAt(scale, r.width * scale);
     style.fontSize = PixelSize(shownFontSize(), scale);
-    return text::LayoutText(text_, style).height / scale;
+    return Trial(text_, style).height / scale;
 }
 
 void Text::DrawGraphic(const UiDrawContext& context) {

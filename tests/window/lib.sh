@@ -22,9 +22,44 @@ game_pid=""
 window=""
 check_name="${check_name:-window check}"
 
+# Names the frames of the sanitizer reports in the log ("(module+0xoffset)" becomes
+# "in function file:line (module+0xoffset)").
+name_frames() {
+  command -v llvm-symbolizer >/dev/null || return 0
+  python3 - "$log" <<'PY' || true
+import re, subprocess, sys
+path = sys.argv[1]
+frame = re.compile(r"^(    #\d+ 0x[0-9a-f]+) +\((/[^()+]+)\+(0x[0-9a-f]+)\)$")
+lines = open(path, errors="replace").read().split("\n")
+wanted = {}
+for line in lines:
+    m = frame.match(line)
+    if m:
+        wanted.setdefault(m.group(2), set()).add(m.group(3))
+names = {}
+for module, offsets in wanted.items():
+    offsets = sorted(offsets)
+    out = subprocess.run(["llvm-symbolizer", "--obj=" + module, "--inlining=false"], input="\n".join(offsets),
+                         capture_output=True, text=True).stdout.strip().split("\n\n")
+    for offset, answer in zip(offsets, out):
+        parts = answer.split("\n")
+        if len(parts) >= 2 and parts[0] != "??":
+            names[(module, offset)] = parts[0] + " " + parts[1]
+named = []
+for line in lines:
+    m = frame.match(line)
+    if m and (m.group(2), m.group(3)) in names:
+        line = f"{m.group(1)} in {names[(m.group(2), m.group(3))]} ({m.group(2)}+{m.group(3)})"
+    named.append(line)
+open(path, "w").write("\n".join(named))
+PY
+}
+
 fail() {
   echo "$check_name: FAILED: $*" >&2
   if [ -f "$log" ]; then
+    # A game that has ended wrote its sanitizer report with addresses only (see start_game).
+    { [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; } || name_frames
     echo "--- last lines of $log" >&2
     tail -n 25 "$log" >&2
   fi
@@ -138,10 +173,14 @@ start_display() {
 # A sanitizer build checks leaks at exit. Mesa's GL driver, which SDL unloads before that report,
 # leaves allocations that no stack can name, so such a build draws with SDL's software renderer
 # (Xvfb has no graphics hardware either way); libdbus's are suppressed (lsan.supp).
+# The report at exit is written with addresses only: naming every frame reads the debug
+# information of each library on the stack, many seconds on a busy machine, inside the 20 s the
+# exit has. A report that fails the check is named afterwards (name_frames), in its log.
 start_game() {
   if ldd "$exe" | grep -q libasan; then
     export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
     export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}symbolize=0"
   fi
   "$exe" --data-dir "$out/data" --log-level debug "$@" >"$log" 2>&1 &
   game_pid=$!
@@ -165,7 +204,7 @@ only_platform_leaks() {
   grep -q "ERROR: LeakSanitizer" "$log" || return 1
   grep -qE "ERROR: AddressSanitizer|runtime error:" "$log" && return 1
   ! awk '/ERROR: LeakSanitizer/ { on = 1 }
-         on && /^    #[0-9]+ / && !/asan_malloc_linux|libdbus-1\.so|<unknown module>/ { bad = 1 }
+         on && /^    #[0-9]+ / && !/asan_malloc_linux|libasan\.so|libdbus-1\.so|<unknown module>/ { bad = 1 }
          END { exit bad ? 0 : 1 }' "$log"
 }
 

@@ -104,3 +104,33 @@ TEST(TextLayoutTest, TypedRevealCountsCharactersAndKeepsTheLayout) {
     EXPECT_EQ(typed.glyphs[0].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(typed.glyphs[2].color, Color::White());
 }
+
+// A kept layout laid out again holds exactly what a fresh one would: nothing of the longer,
+// coloured, wrapped wording before it stays behind.
+TEST(TextLayoutTest, AKeptLayoutLaidOutAgainMatchesAFreshOne) {
+    const std::string_view wordings[] = {
+        "<color=#FFD700>Score</color> 123,456 <color=red>x<color=#00F8>12</color></color>\nline two",
+        "",
+        "Combo 7",
+        "天気がいいから散歩しましょう",
+        "<color=nope>unparsed</color> tag",
+    };
+    TextLayout kept;
+    for (HorizontalAlignment align : {HorizontalAlignment::LEFT, HorizontalAlignment::RIGHT})
+        for (std::string_view text : wordings) {
+            const TextStyle style = Style(90, align);
+            LayoutTextInto(kept, text, style, Color{0.5f, 1, 1, 1});
+            const TextLayout fresh = LayoutText(text, style, Color{0.5f, 1, 1, 1});
+            ASSERT_EQ(kept.glyphs.size(), fresh.glyphs.size()) << text;
+            for (std::size_t i = 0; i < fresh.glyphs.size(); ++i) {
+                const LayoutGlyph &a = kept.glyphs[i], &b = fresh.glyphs[i];
+                EXPECT_TRUE(a.codepoint == b.codepoint && a.x == b.x && a.baseline == b.baseline &&
+                            a.color == b.color && a.charIndex == b.charIndex && a.line == b.line)
+                    << text << " glyph " << i;
+            }
+            EXPECT_EQ(Lines(kept), Lines(fresh)) << text;
+            EXPECT_EQ(kept.width, fresh.width) << text;
+            EXPECT_EQ(kept.height, fresh.height) << text;
+            EXPECT_EQ(kept.characterCount, fresh.characterCount) << text;
+        }
+}

@@ -157,6 +157,28 @@ TEST_F(EventSystemTest, PressedTintWhileHeldInside) {
     EXPECT_EQ(clicks, 1); // went back inside before lifting
 }
 
+// A widget made before its graphic tints the graphic added frames later, and once that one is
+// destroyed, the other graphic on its object.
+TEST_F(EventSystemTest, AButtonFindsAGraphicAddedLaterAndAnotherWhenItsOwnGoes) {
+    GameObject* go = MakeRect(canvas, {100, 100, 200, 100}, "late");
+    auto* button = go->AddComponent<Button>();
+    button->interactable = false;
+    button->colors.fadeDuration = 0;
+    Frames(5);
+    EXPECT_EQ(button->targetGraphic(), nullptr);
+    auto* image = go->AddComponent<Image>();
+    Frames(2);
+    EXPECT_EQ(button->targetGraphic(), image);
+    EXPECT_EQ(image->tint(), button->colors.disabledColor);
+    auto* label = go->AddComponent<Text>();
+    Frames(2);
+    EXPECT_EQ(label->tint(), Color::White());
+    Destroy(image);
+    Frames(2);
+    EXPECT_EQ(button->targetGraphic(), label);
+    EXPECT_EQ(label->tint(), button->colors.disabledColor);
+}
+
 TEST_F(EventSystemTest, DraggingAScrollViewDoesNotClickItsButtons) {
     auto* view = MakeImage(canvas, {0, 0, 640, 400}, Color::White(), "view");
     view->gameObject()->AddComponent<RectMask>();

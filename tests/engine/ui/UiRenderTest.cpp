@@ -1,10 +1,14 @@
 #include "UiFixture.h"
+#include "engine/core/Engine.h"
+#include "engine/debug/AllocationCounter.h"
 #include "engine/gfx/Capture.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+
+#include <cstdio>
 
 using namespace engine;
 using namespace engine::ui;
@@ -73,6 +77,40 @@ TEST_F(UiRenderTest, ButtonImageAndLabelShowWhereTheyAreLaidOut) {
     EXPECT_TRUE(Black(gfx::Capture::GetPixel(static_cast<int>(480 * s), static_cast<int>(100 * s))));
     // The faded image is not drawn.
     EXPECT_TRUE(Black(gfx::Capture::GetPixel(static_cast<int>(100 * s), static_cast<int>(1000 * s))));
+}
+
+// A score line and a combo popup whose wording changes every frame, drawn every frame: once their
+// glyphs are made, laying out each new wording reuses the texts' kept layouts.
+TEST_F(UiRenderTest, TextsWhoseWordingChangesEachFrameDrawWithoutAllocating) {
+    if (!debug::AllocationCounter::Available())
+        GTEST_SKIP() << "sanitizer build: the allocator is not hooked";
+    auto* score = MakeRect(canvas, {20, 1000, 600, 60}, "score")->AddComponent<Text>();
+    score->fontSize = 40;
+    auto* combo = MakeRect(canvas, {200, 500, 240, 200}, "combo")->AddComponent<Text>();
+    combo->fontSize = 48;
+    combo->alignment = TextAnchor::MIDDLE_CENTER;
+    char line[96];
+    auto show = [&](int n) {
+        std::snprintf(line, sizeof line,
+                      "<color=#FFD700>Score</color> %d  <color=#8CF>Accuracy %d.%02d%%</color>", n * 137,
+                      90 + n % 10, n % 100);
+        score->SetText(line);
+        std::snprintf(line, sizeof line, "%d\n<color=orange>COMBO</color>", n);
+        combo->SetText(line);
+    };
+    // Every digit once, so that the frames below make no glyph.
+    for (int n = 0; n < 12; ++n) {
+        show(n * 1111111);
+        Frames(1);
+    }
+    std::uint64_t made = 0;
+    for (int n = 1; n <= 60; ++n) {
+        show(1000 + n);
+        Frames(1);
+        made += Engine::Instance().FrameAllocations();
+    }
+    EXPECT_EQ(made, 0u);
+    EXPECT_GT(Count({0, 0, 1080, 1920}, White), 100); // they were drawn
 }
 
 } // namespace
