@@ -237,7 +237,7 @@ TEST_F(AchievementFiltersTest, SongAndWeekConditionsLookUpTheSongList) {
     EXPECT_TRUE(byId.CheckAchievementEvent(&lantern));
     EXPECT_FALSE(byId.CheckAchievementEvent(&kites));
     EXPECT_EQ(byId.ReplaceKeywords("~songName~ by ~singer~, week ~week~"),
-              "Lantern Walk by Lantern Rival, week 1");
+              "Lantern Walk by Lamplight, week 1");
     byId.songId = "missing";
     EXPECT_FALSE(byId.CheckAchievementEvent(&lantern)) << "no target song";
 
