@@ -8,6 +8,7 @@
 #include "HudArt.h"
 #include "NoteArt.h"
 #include "SoundEffects.h"
+#include "StageArt.h"
 #include "TextArt.h"
 #include "UiIcons.h"
 #include "VoiceBank.h"
@@ -53,9 +54,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path root(argv[1]);
     const std::string sprites = (root / "sprites").string();
     std::error_code ec;
-    for (const char* sub : {"sprites/notes", "sprites/notes/ice", "sprites/notes/ember", "sprites/digits",
-                            "sprites/judgements", "sprites/healthbar", "sprites/ui", "sprites/characters",
-                            "characters/controllers", "sounds", "voices", "voices/piano"}) {
+    for (const char* sub :
+         {"sprites/notes", "sprites/notes/ice", "sprites/notes/ember", "sprites/digits", "sprites/judgements",
+          "sprites/healthbar", "sprites/ui", "sprites/stages", "sprites/characters", "characters/controllers",
+          "sounds", "voices", "voices/piano"}) {
         std::filesystem::create_directories(root / sub, ec);
         if (ec) {
             std::fprintf(stderr, "contentgen: cannot create %s: %s\n", (root / sub).string().c_str(),
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     ok &= contentgen::WriteHealthBar(sprites + "/healthbar");
     ok &= contentgen::WriteUi(sprites + "/ui");
     ok &= contentgen::WriteUiIcons(sprites + "/ui");
+    ok &= contentgen::WriteStageArt(sprites + "/stages");
     ok &= contentgen::WriteCharacters(sprites + "/characters", (root / "characters/controllers").string(),
                                       *importer);
     ok &= contentgen::WriteSoundEffects((root / "sounds").string());

@@ -112,6 +112,13 @@ std::optional<fs::path> Resources::FindFile(std::string_view path,
     return std::nullopt;
 }
 
+bool Resources::HasTemplate(std::string_view path) {
+    auto normal = NormalizeResourcePath(path);
+    if (!normal) return false;
+    ResourceSystem::EnsureInstalled();
+    return S().templateBuilders.contains(*normal) || FindFile(*normal, {".json"}).has_value();
+}
+
 std::optional<Json> Resources::ReadJsonFile(const fs::path& file) {
     auto text = store::ReadTextFile(file);
     if (!text) {

@@ -88,6 +88,10 @@ public:
     static std::optional<std::filesystem::path> FindFile(std::string_view path,
                                                          const std::vector<std::string>& extensions);
 
+    /// True when a template of that path is registered in code or found as a file, so that a
+    /// caller with a fallback of its own can look before it loads (a load that finds nothing warns).
+    static bool HasTemplate(std::string_view path);
+
     /// Drops cached assets that nobody else holds.
     static void UnloadUnusedAssets();
     /// Number of cached assets.

@@ -53,8 +53,11 @@ engine::store::PreferenceStore& Prefs() {
 // The stage template of a song: its id with the difficulty's text, else (away from normal) the id
 // alone. Stages come from the packaged resources or the data folder; none when neither has it.
 std::shared_ptr<engine::res::Template> GetMapTemplate(const Song& song, GameDifficulty difficulty) {
-    if (auto templ = MapData::LoadTemplate(song.id + std::string(DifficultyText(difficulty)))) return templ;
-    if (difficulty == GameDifficulty::normal) return nullptr;
+    if (difficulty == GameDifficulty::normal) return MapData::LoadTemplate(song.id);
+    // Most songs share one stage across difficulties: the id alone is the usual case, not a fault.
+    const std::string own = song.id + std::string(DifficultyText(difficulty));
+    if (MapData::HasTemplate(own))
+        if (auto templ = MapData::LoadTemplate(own)) return templ;
     return MapData::LoadTemplate(song.id);
 }
 

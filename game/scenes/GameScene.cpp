@@ -214,10 +214,7 @@ engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, e
 }
 
 HealthBar* BuildHealthBar(engine::Transform* canvas, HealthBar* (*addBar)(engine::GameObject&)) {
-    HealthBarLook look;
-    look.player = engine::Color(0.35f, 0.85f, 0.4f);
-    look.opponent = engine::Color(0.9f, 0.3f, 0.3f);
-    return BuildHealthBarObject(canvas, look, addBar);
+    return BuildHealthBarObject(canvas, DefaultHealthBarLook(), addBar);
 }
 
 // The frame counter in the top-left corner; the player's settings show or hide it.

@@ -30,6 +30,13 @@ engine::ui::Image* Picture(engine::Transform* parent, const std::string& name, c
 }
 } // namespace
 
+HealthBarLook DefaultHealthBarLook() {
+    HealthBarLook look;
+    look.player = engine::Color(0.35f, 0.85f, 0.4f);
+    look.opponent = engine::Color(0.9f, 0.3f, 0.3f);
+    return look;
+}
+
 HealthBar* BuildHealthBarObject(engine::Transform* parent, const HealthBarLook& look,
                                 HealthBar* (*addBar)(engine::GameObject&)) {
     const engine::Vec2 inner{engine::ui::CanvasScaler::DEFAULT_REFERENCE_RESOLUTION.x -

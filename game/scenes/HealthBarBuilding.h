@@ -16,6 +16,9 @@ struct HealthBarLook {
     float framePadding = 12;
 };
 
+/// The look of the game scene's own bar (the default health-bar skin).
+HealthBarLook DefaultHealthBarLook();
+
 /// A health bar at the bottom of `parent`; `addBar` puts a mode's own kind of bar on its object
 /// (a plain HealthBar without it).
 HealthBar* BuildHealthBarObject(engine::Transform* parent, const HealthBarLook& look,

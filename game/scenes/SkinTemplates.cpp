@@ -1,10 +1,13 @@
 // The code-built skin templates:
 //   note themes   "notes/<id>" (a NoteThemeData) with its boxes "notes/<id>/short" and "/long",
-//                 drawn with the skin's own arrows under "sprites/notes/<art>/"
+//                 drawn with the skin's own arrows under "sprites/notes/<art>/" (the default skin:
+//                 the game's own arrows right under "sprites/notes/")
 //   health bars   "healthbars/prefabs/<id>": the bar of the game scene in the skin's colours
 //   touch effects "toucheffects/prefabs/<id>": the splash in the skin's art
 //   combo texts   "combotexts/prefabs/<id>": the simple judgement popup, its combo text in the
 //                 skin's colours and size
+// The default of each kind is registered too: the game itself plays without it, but the pickers
+// preview every item of a list by its template.
 
 #include "game/scenes/SkinTemplates.h"
 
@@ -37,9 +40,12 @@ constexpr std::array<const char*, 4> LANE_NAMES = {"left", "down", "up", "right"
 constexpr float ARROW_PIXELS_PER_UNIT = 125.0f;
 constexpr int HOLD_ORDER = 18;
 constexpr int NOTE_ORDER = 20;
+// Where the game scene puts its own judgement text.
+constexpr engine::Vec3 COMBO_TEXT_AT{0, -1.4f, 0};
 
 std::string NotePath(const std::string& art, const char* kind, int lane) {
-    return "sprites/notes/" + art + "/" + kind + LANE_NAMES[static_cast<std::size_t>(lane)] + ".png";
+    const std::string folder = art.empty() ? "sprites/notes/" : "sprites/notes/" + art + "/";
+    return folder + kind + LANE_NAMES[static_cast<std::size_t>(lane)] + ".png";
 }
 
 engine::gfx::SpriteRenderer* AddSprite(engine::GameObject* go, engine::gfx::Sprite sprite, int order) {
@@ -119,9 +125,9 @@ engine::GameObject* TouchEffectSkin(engine::Transform* holder, const std::string
     engine::GameObject* go = TouchEffect::CreateTemplate(holder);
     if (auto* effect = go->GetComponent<TouchEffect>()) {
         effect->spriteLane.clear();
+        const std::string folder = art.empty() ? "sprites/notes/" : "sprites/notes/" + art + "/";
         for (const char* lane : LANE_NAMES) {
-            auto texture = engine::gfx::TextureCache::Load("sprites/notes/" + art + "/receptor_" + lane +
-                                                           "_confirm.png");
+            auto texture = engine::gfx::TextureCache::Load(folder + "receptor_" + lane + "_confirm.png");
             effect->spriteLane.push_back(texture ? engine::gfx::Sprite::FromTexture(texture)
                                                  : engine::gfx::Sprite{});
         }
@@ -134,7 +140,7 @@ engine::GameObject* ComboTextSkin(engine::Transform* holder, engine::Color perfe
     // The simple popup: the rating's picture and the combo in the skin's colour of the rating.
     engine::GameObject* go = TextScoreBonusEffect::CreateSimpleTemplate(holder, fontSize);
     // Where the game scene puts its own judgement text.
-    go->transform()->SetPosition({0, -1.4f, 0});
+    go->transform()->SetPosition(COMBO_TEXT_AT);
     if (auto* effect = go->GetComponent<TextScoreBonusEffect>()) {
         effect->colorEffectPerfect = perfect;
         effect->colorEffectGood = good;
@@ -147,6 +153,17 @@ engine::GameObject* ComboTextSkin(engine::Transform* holder, engine::Color perfe
 
 void RegisterSkinTemplates() {
     using engine::res::Resources;
+    RegisterNoteTheme("default-note", "");
+    Resources::RegisterTemplate("healthbars/prefabs/default-health-bar", [](engine::Transform* holder) {
+        return BuildHealthBarObject(holder, DefaultHealthBarLook())->gameObject();
+    });
+    Resources::RegisterTemplate("toucheffects/prefabs/default-touch-effect",
+                                [](engine::Transform* holder) { return TouchEffectSkin(holder, ""); });
+    Resources::RegisterTemplate("combotexts/prefabs/default-combo-text", [](engine::Transform* holder) {
+        engine::GameObject* go = TextScoreBonusEffect::CreateTemplate(holder);
+        go->transform()->SetPosition(COMBO_TEXT_AT);
+        return go;
+    });
     RegisterNoteTheme("note-ice", "ice");
     RegisterNoteTheme("note-ember", "ember");
     Resources::RegisterTemplate("healthbars/prefabs/healthbar-neon", [](engine::Transform* holder) {

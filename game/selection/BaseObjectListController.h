@@ -45,7 +45,7 @@ protected:
             for (const TObject& resource : collection->Collection()) {
                 PickerItem item;
                 item.characterModel = resource.Id();
-                item.characterName = resource.Id();
+                item.characterName = resource.DisplayName();
                 item.icon = resource.Icon();
                 item.canUnlockByAds = resource.canUnlockByAds;
                 item.resource = std::make_shared<TObject>(resource);

@@ -27,7 +27,7 @@ void CharacterResourceCollectionController::BuildItems() {
     for (const CharacterResource& resource : listed_->Resources()) {
         PickerItem item;
         item.characterModel = resource.Id();
-        item.characterName = resource.Id();
+        item.characterName = resource.DisplayName();
         item.icon = resource.Icon();
         item.canUnlockByAds = resource.canUnlockByAds;
         item.coin = CharacterCoinPrice(i++, resource.canUnlockByAds);

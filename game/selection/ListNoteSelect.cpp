@@ -28,7 +28,7 @@ void ListNoteSelect::InitList() {
             for (const NoteThemeDataResource& theme : notes->Collection()) {
                 PickerItem item;
                 item.characterModel = theme.Id();
-                item.characterName = theme.Id();
+                item.characterName = theme.DisplayName();
                 item.icon = theme.Icon();
                 item.canUnlockByAds = theme.canUnlockByAds;
                 cells.push_back(std::move(item));

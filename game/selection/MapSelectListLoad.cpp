@@ -15,6 +15,7 @@ Song DefaultMapSong() {
     Song song;
     song.id = DEFAULT_MAP_ID;
     song.singer = "Default Map";
+    song.opCharacterIcon = "sprites/stages/default_icon.png";
     return song;
 }
 

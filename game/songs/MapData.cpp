@@ -6,7 +6,7 @@
 //                     IsValidCharacterFormat, ChangeCharacterInfo (MapDataCharacterInfo.cpp)
 //   Lyrics            DisableAllInGameTextAnimation (MapDataCharacterInfo.cpp)
 //   Chart and audio   GetNoteDataTexts, GetVoiceDataText, GetChartNoteMapping, LoadStageClip
-//   Lifecycle         ResolveStageData, Awake, Start, RegisterComponentTypes, LoadTemplate
+//   Lifecycle         ResolveStageData, Awake, Start, RegisterComponentTypes, LoadTemplate, HasTemplate
 //   Data              describe
 
 #include "game/songs/MapData.h"
@@ -359,6 +359,10 @@ bool ReadyToLoadStage(std::string_view songId) {
 std::shared_ptr<engine::res::Template> MapData::LoadTemplate(std::string_view songId) {
     if (!ReadyToLoadStage(songId)) return nullptr;
     return engine::res::Resources::Load<engine::res::Template>("maps/" + std::string(songId));
+}
+
+bool MapData::HasTemplate(std::string_view songId) {
+    return IsSafeChartFileId(songId) && engine::res::Resources::HasTemplate("maps/" + std::string(songId));
 }
 
 std::shared_ptr<engine::res::ResourceRequest<engine::res::Template>>

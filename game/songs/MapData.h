@@ -223,6 +223,8 @@ public:
     /// The stage template of a song ("maps/" + song id); null when the id is unsafe or the stage
     /// is missing.
     static std::shared_ptr<engine::res::Template> LoadTemplate(std::string_view songId);
+    /// True when LoadTemplate would find a stage (it logs nothing either way).
+    static bool HasTemplate(std::string_view songId);
     /// LoadTemplate in the background; null (no request) when the id is unsafe.
     static std::shared_ptr<engine::res::ResourceRequest<engine::res::Template>>
     LoadTemplateAsync(std::string_view songId);

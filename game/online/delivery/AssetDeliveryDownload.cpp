@@ -64,9 +64,11 @@ std::shared_ptr<engine::res::Template> AssetDeliveryDownload::LoadMapByName(cons
 
 std::shared_ptr<engine::res::Template> AssetDeliveryDownload::GetMap(const Song& song) const {
     const GameDifficulty difficulty = CurrentDifficulty();
-    if (auto map = LoadMapByName(song.id + std::string(DifficultyText(difficulty)), song.isIncludeInBuild))
-        return map;
-    if (difficulty == GameDifficulty::normal) return nullptr;
+    if (difficulty == GameDifficulty::normal) return LoadMapByName(song.id, song.isIncludeInBuild);
+    // Most songs share one stage across difficulties: the id alone is the usual case, not a fault.
+    const std::string own = song.id + std::string(DifficultyText(difficulty));
+    if (!song.isIncludeInBuild || MapData::HasTemplate(own))
+        if (auto map = LoadMapByName(own, song.isIncludeInBuild)) return map;
     return LoadMapByName(song.id, song.isIncludeInBuild);
 }
 

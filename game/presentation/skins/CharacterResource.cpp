@@ -68,6 +68,7 @@ void CharacterResource::DeleteDownloadedFile() const {
 
 void CharacterResource::describe(engine::res::Fields<CharacterResource>& f) {
     f.Field("id", &CharacterResource::id)
+        .Field("displayName", &CharacterResource::displayName)
         .Field("iconRenderer", &CharacterResource::iconRenderer)
         .Field("iconSprite", &CharacterResource::iconSprite)
         .Field("assetBundleFilePath", &CharacterResource::assetBundleFilePath)

@@ -31,6 +31,8 @@ struct SkinObjectLoad {
 class CharacterResource {
 public:
     std::string id;
+    /// The name the pickers show; the id when the collection gives none.
+    std::string displayName;
     /// Second source of the icon: a sprite path read from the item's template, if any.
     std::string iconRenderer;
     /// The icon (a sprite path).
@@ -53,6 +55,7 @@ public:
     std::vector<SkillAsset> Skills() const;
 
     const std::string& Id() const { return id; }
+    const std::string& DisplayName() const { return displayName.empty() ? id : displayName; }
     /// iconSprite, else iconRenderer's sprite, else empty.
     std::string Icon() const { return !iconSprite.empty() ? iconSprite : iconRenderer; }
     bool IsBundled() const { return !assetBundleFilePath.empty(); }

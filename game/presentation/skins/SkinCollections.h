@@ -43,16 +43,20 @@ using ComboTextCollection = BaseCustomObjectCollection<ComboTextResource>;
 /// One note skin of the note collection.
 struct NoteThemeDataResource {
     std::string id;
+    /// The name the picker shows; the id when the collection gives none.
+    std::string displayName;
     std::string iconSprite;
     bool canUnlockByAds = true;
     std::string cloudAssetUrl;
     std::vector<CloudAssetItem> cloudAssetItems;
 
     const std::string& Id() const { return id; }
+    const std::string& DisplayName() const { return displayName.empty() ? id : displayName; }
     const std::string& Icon() const { return iconSprite; }
 
     static void describe(engine::res::Fields<NoteThemeDataResource>& f) {
         f.Field("id", &NoteThemeDataResource::id)
+            .Field("displayName", &NoteThemeDataResource::displayName)
             .Field("iconSprite", &NoteThemeDataResource::iconSprite)
             .Field("canUnlockByAds", &NoteThemeDataResource::canUnlockByAds)
             .Field("cloudAssetUrl", &NoteThemeDataResource::cloudAssetUrl)

@@ -134,7 +134,12 @@ void WeekSelect::FillTracks(const std::vector<std::string>& names) {
 
 engine::Routine WeekSelect::WeekItemRoutine(std::string weekId, std::vector<std::string> names,
                                             std::uint64_t generation) {
-    auto request = engine::res::Resources::LoadAsync<engine::res::Template>("weekselect/" + weekId);
+    // A week without art of its own shows the default item: looked for first, so that its absence
+    // is no warning.
+    const std::string path = "weekselect/" + weekId;
+    auto request = engine::res::Resources::HasTemplate(path)
+                       ? engine::res::Resources::LoadAsync<engine::res::Template>(path)
+                       : nullptr;
     co_await engine::Wait(request);
     co_await engine::Seconds{decorationDelay};
     // The player has stepped on meanwhile: this week's art must not cover the newer week.

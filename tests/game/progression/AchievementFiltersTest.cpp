@@ -236,7 +236,8 @@ TEST_F(AchievementFiltersTest, SongAndWeekConditionsLookUpTheSongList) {
     auto kites = Context(Game("paper-kites"));
     EXPECT_TRUE(byId.CheckAchievementEvent(&lantern));
     EXPECT_FALSE(byId.CheckAchievementEvent(&kites));
-    EXPECT_EQ(byId.ReplaceKeywords("~songName~ by ~singer~, week ~week~"), "Lantern Walk by Rival, week 1");
+    EXPECT_EQ(byId.ReplaceKeywords("~songName~ by ~singer~, week ~week~"),
+              "Lantern Walk by Lamplight, week 1");
     byId.songId = "missing";
     EXPECT_FALSE(byId.CheckAchievementEvent(&lantern)) << "no target song";
 

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/activity/ActionEventActivity.h"
 #include "game/core/activity/GameActivityCenter.h"
@@ -317,4 +318,22 @@ TEST_F(AchievementHandlingTest, NotificationRowsShowTheCountedSongsPictureAndThe
     Frames(1); // the earlier row goes at the end of the frame
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_TRUE(rows().front()->icon->sprite.texture) << "the mode-unlock picture is packaged";
+}
+
+// The list row and the notification draw an achievement's icon whole, and the reward popup draws a
+// reward's icon beside its amount: a packaged icon is one picture, and coins come with the coin.
+TEST_F(AchievementHandlingTest, PackagedIconsAreOnePictureAndCoinRewardsShowTheCoin) {
+    auto collection = AchievementCollection::Load();
+    ASSERT_FALSE(collection->allAchievements.empty());
+    for (const AchievementPtr& a : collection->allAchievements) {
+        SCOPED_TRACE(a->Id());
+        auto icon = engine::gfx::TextureCache::Load(a->Icon());
+        ASSERT_NE(icon, nullptr);
+        EXPECT_LE(icon->width(), 2 * icon->height()) << a->Icon() << " is a strip of frames";
+        for (const RewardData& reward : a->Rewards()) {
+            if (reward.rewardType == RewardType::GET_COIN) {
+                EXPECT_EQ(reward.icon, "sprites/ui/icon_coin.png");
+            }
+        }
+    }
 }

@@ -2,7 +2,9 @@
 // items in recycled rows, and the choices made there are the ones the game reads.
 
 #include "game/scenes/CharacterSelectScene.h"
+#include "game/scenes/SkinTemplates.h"
 
+#include "../../engine/res/LogCapture.h"
 #include "PickerFixture.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
@@ -73,7 +75,7 @@ TEST_F(CharacterSelectSceneTest, TheHeroPickerOpensWithItsRowsAndTheDefaultHeroI
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->gameObject()->activeInHierarchy());
     EXPECT_TRUE(row->gLock->activeSelf());
-    EXPECT_EQ(row->text->text(), "hero-night");
+    EXPECT_EQ(row->text->text(), "Night Hero") << "the collection's name, not the id";
 
     // The fourth hero costs coins; bought, it is the hero the next game loads.
     EXPECT_EQ(heroes->cells[3].coin, 180);
@@ -89,6 +91,38 @@ TEST_F(CharacterSelectSceneTest, TheHeroPickerOpensWithItsRowsAndTheDefaultHeroI
     EXPECT_NE(heroes->PreviewObject(), nullptr) << "the bought hero replaces its avatar";
 }
 
+// A new player opens each skin tab on the default item in use: it previews like any other and
+// goes by the name its collection gives.
+TEST_F(CharacterSelectSceneTest, EverySkinTabPreviewsItsDefaultUnderItsName) {
+    restest::LogCapture log;
+    game::RegisterSkinTemplates(); // as the game does at start
+    game::SelectCharacterViewUI* view = Open();
+    ASSERT_NE(view, nullptr);
+    struct Tab {
+        void (game::SelectCharacterViewUI::*open)();
+        const char* id;
+        const char* name;
+    } const tabs[] = {
+        {&game::SelectCharacterViewUI::OpenListNotes, "default-note", "Classic Arrows"},
+        {&game::SelectCharacterViewUI::OpenListHealthBars, "default-health-bar", "Classic Bar"},
+        {&game::SelectCharacterViewUI::OpenListTouchEffect, "default-touch-effect", "Classic Splash"},
+        {&game::SelectCharacterViewUI::OpenListComboText, "default-combo-text", "Classic Text"},
+    };
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.id);
+        (view->*tab.open)();
+        Frames(30);
+        game::CharacterSelect* list = view->Shown();
+        ASSERT_NE(list, nullptr);
+        ASSERT_FALSE(list->cells.empty());
+        EXPECT_EQ(list->cells[0].characterModel, tab.id);
+        EXPECT_TRUE(list->cells[0].isInUse);
+        EXPECT_EQ(list->cells[0].characterName, tab.name);
+        EXPECT_NE(list->PreviewObject(), nullptr) << "the default has no preview";
+    }
+    EXPECT_FALSE(log.Contains("not found")) << "a default's template is missing";
+}
+
 TEST_F(CharacterSelectSceneTest, AStagePreviewIsLoadedOnRequestOncePerSelection) {
     game::SelectCharacterViewUI* view = Open();
     ASSERT_NE(view, nullptr);
@@ -98,6 +132,8 @@ TEST_F(CharacterSelectSceneTest, AStagePreviewIsLoadedOnRequestOncePerSelection)
     ASSERT_GE(maps->cells.size(), 2u);
     EXPECT_EQ(maps->cells[0].text, "Default Map\n-----------\n");
     EXPECT_EQ(Prefs().GetString("MAP-InUseCharacter"), "default-map");
+    EXPECT_EQ(maps->cells[0].icon, "sprites/stages/default_icon.png");
+    ASSERT_NE(maps->PreviewObject(), nullptr) << "the default stage in use shows itself";
     const int before = maps->stagePreviewsStarted;
     maps->OnCellClick(1);
     Frames(2);
