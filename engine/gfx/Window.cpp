@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 
 namespace engine::gfx {
 
@@ -16,6 +17,13 @@ Vec2 LetterboxToScreen(Vec2 windowPoint, Vec2 windowSize, Vec2 logicalSize) {
     float x = (windowPoint.x - offsetX) / scale;
     float yDown = (windowPoint.y - offsetY) / scale;
     return {x, logicalSize.y - yDown};
+}
+
+Vec2 FitWindowSize(Vec2 size, Vec2 bounds) {
+    if (size.x <= 0 || size.y <= 0 || bounds.x <= 0 || bounds.y <= 0) return size;
+    const float scale = std::min({1.0f, bounds.x / size.x, bounds.y / size.y});
+    // Rounded down: a pixel over the bounds is a pixel off the display.
+    return {std::floor(size.x * scale), std::floor(size.y * scale)};
 }
 
 Window& Window::Instance() {
@@ -92,7 +100,19 @@ void Window::SetOrientation(ScreenOrientation orientation) {
         if (window_) {
             int w = 0, h = 0;
             SDL_GetWindowSize(window_, &w, &h);
-            SDL_SetWindowSize(window_, h, w);
+            // A portrait window sized to a tall display is too wide for it once turned; the turned
+            // window shrinks onto the display rather than hang off its edge.
+            SDL_Rect usable{0, 0, 0, 0};
+            const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+            const bool known = SDL_GetDisplayUsableBounds(display, &usable) == 0;
+            const Vec2 turned{static_cast<float>(h), static_cast<float>(w)};
+            const Vec2 fitted =
+                known ? FitWindowSize(turned, {static_cast<float>(usable.w), static_cast<float>(usable.h)})
+                      : turned;
+            SDL_SetWindowSize(window_, static_cast<int>(fitted.x), static_cast<int>(fitted.y));
+            if (fitted.x != turned.x || fitted.y != turned.y)
+                SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                      SDL_WINDOWPOS_CENTERED_DISPLAY(display));
         }
         if (target_) target_->Resize(width(), height());
         onScreenSizeChange.Emit(width(), height());

@@ -31,6 +31,10 @@ struct WindowConfig {
 /// letterboxed (bars on two sides, image centred).
 Vec2 LetterboxToScreen(Vec2 windowPoint, Vec2 windowSize, Vec2 logicalSize);
 
+/// A window size of `size`'s shape that fits inside `bounds` (the display's usable area): `size`
+/// itself when it fits, else shrunk keeping its aspect. A size or bounds without area is kept.
+Vec2 FitWindowSize(Vec2 size, Vec2 bounds);
+
 /// The run's screen.
 class Window {
 public:

@@ -16,6 +16,7 @@
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/challenges/ChallengeController.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
+#include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
@@ -158,10 +159,14 @@ void BuildChallengeGame(engine::Scene&) {
 ChallengeController* BuildChallengeScreen(GameObject* host) {
     Transform* t = host->transform();
     MakeLabel(t, "Title", "Challenges", {0.5f, 1.0f}, {600, 80}, {0, -60}, 52);
+    // The map takes the whole screen between the title and the banner's strip, so a tall display
+    // shows as much of the road as it has room for.
+    constexpr float MAP_TOP = 120.0f;
+    constexpr float MAP_HEIGHT = LAYOUT_HEIGHT - BANNER_ROOM - MAP_TOP;
     GameObject* view = GameObject::Create("MapView", t);
-    PlaceRect(view, {0.5f, 1.0f}, {620, 500}, {0, -370});
+    PlaceRect(view, {0.5f, 1.0f}, {620, MAP_HEIGHT}, {0, TopOffsetAboveBanner(MAP_HEIGHT)});
     view->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0};
-    engine::ui::ScrollView* scroll = MakeVerticalScroll(view, {0, 500});
+    engine::ui::ScrollView* scroll = MakeVerticalScroll(view, {0, MAP_HEIGHT});
     GameObject* map = GameObject::Create("RoadMap", scroll->content->transform());
     PlaceRect(map, {0.5f, 1.0f}, {10, 10}, {0, -80});
     GameObject* templates = GameObject::Create("Templates", t);

@@ -5,7 +5,7 @@
 # shape (landscape-game.png), the lane keys press on the player's set (landscape-keys.png), Escape
 # pauses (landscape-pause.png) and Exit returns to the landscape list in portrait (back.png). A
 # second launch plays the left-hand set in automatic play to the result, which is portrait again
-# (result.png).
+# (result.png). The display is tall and narrow: the turned window stays on it whole.
 #
 # usage: tests/window/check-landscape.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -14,15 +14,21 @@ out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-landscape}"
 check_name="window landscape"
 . "$(dirname "$0")/lib.sh"
 
-# Landscape when the window is wider than high.
+# Landscape when the window is wider than high; either way the whole window is on the screen.
 expect_shape() {
-  local geometry w h
+  local geometry w h x y screen_w screen_h
+  read -r screen_w screen_h < <(xdotool getdisplaygeometry)
   for _ in $(seq 50); do
     geometry="$(xdotool getwindowgeometry --shell "$window")"
     w="$(echo "$geometry" | sed -n 's/^WIDTH=//p')"
     h="$(echo "$geometry" | sed -n 's/^HEIGHT=//p')"
-    if [ "$1" = landscape ] && [ "$w" -gt "$h" ]; then return 0; fi
-    if [ "$1" = portrait ] && [ "$w" -lt "$h" ]; then return 0; fi
+    x="$(echo "$geometry" | sed -n 's/^X=//p')"
+    y="$(echo "$geometry" | sed -n 's/^Y=//p')"
+    if { [ "$1" = landscape ] && [ "$w" -gt "$h" ]; } || { [ "$1" = portrait ] && [ "$w" -lt "$h" ]; }; then
+      [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_w" ] && [ $((y + h)) -le "$screen_h" ] ||
+        fail "the $1 window ${w}x${h} at $x,$y runs off the ${screen_w}x${screen_h} screen"
+      return 0
+    fi
     sleep 0.1
   done
   fail "the window is ${w}x${h}, not $1"
@@ -43,7 +49,9 @@ play_tutorial() {
   click 0.5 0.667
 }
 
-start_display
+# A tall display, as a phone-shaped monitor: the portrait window nearly fills its height, so
+# turned as it is it would be far wider than the display.
+start_display 1080x1920x24
 start_game --scene ModeSelect4 --ads none
 wait_log "scene 'ModeSelect4' loaded" 60
 find_window

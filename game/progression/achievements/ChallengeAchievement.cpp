@@ -34,7 +34,8 @@ std::vector<GameMode> ChallengeAchievement::GameModes() const {
 }
 
 std::string ChallengeAchievement::Description() const {
-    std::string text;
+    // The song is a condition like the others, and the one the player must know before playing.
+    std::string text = songFilter && !SongId().empty() ? songFilter->Description() : std::string();
     for (const FilterPtr& f : filters) {
         if (!f) continue;
         if (!text.empty()) text += "\n";

@@ -30,7 +30,7 @@ public:
     GameDifficulty DifficultMode() const { return difficultMode; }
     /// The allowed play modes; FreePlay alone when none are listed.
     std::vector<GameMode> GameModes() const;
-    /// The conditions' descriptions, one per line.
+    /// The song and the conditions' descriptions, one per line.
     std::string Description() const;
     /// The conditions a running play can break, in order.
     std::vector<IChallengeFilter*> ChallengeFilters() const;

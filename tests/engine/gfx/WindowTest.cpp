@@ -30,6 +30,24 @@ TEST(LetterboxTest, WindowPointsMapToScreenPointsThroughTheBars) {
     }
 }
 
+TEST(FitWindowSizeTest, ATurnedWindowShrinksOntoTheDisplayKeepingItsShape) {
+    struct Case {
+        Vec2 size, bounds, fitted;
+    };
+    const Case cases[] = {
+        {{1728, 972}, {1080, 1920}, {1080, 607}}, // a tall display's portrait window, turned
+        {{972, 1728}, {1920, 1080}, {607, 1080}}, // and back on a wide one
+        {{480, 270}, {1024, 768}, {480, 270}},    // fits: kept, never grown
+        {{2000, 2000}, {1000, 500}, {500, 500}},  // both sides over: the tighter one rules
+        {{1728, 972}, {0, 0}, {1728, 972}},       // no known display: kept
+    };
+    for (const auto& c : cases) {
+        const Vec2 fitted = FitWindowSize(c.size, c.bounds);
+        EXPECT_EQ(fitted.x, c.fitted.x) << c.size.x << "x" << c.size.y << " in " << c.bounds.x;
+        EXPECT_EQ(fitted.y, c.fitted.y) << c.size.x << "x" << c.size.y << " in " << c.bounds.x;
+    }
+}
+
 namespace {
 class WindowTest : public gfxtest::GfxTest {};
 } // namespace

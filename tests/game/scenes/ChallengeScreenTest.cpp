@@ -1,7 +1,11 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gfx/Window.h"
+#include "engine/res/Resources.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
@@ -17,8 +21,12 @@
 #include "game/scenes/GameScenes.h"
 #include "game/screens/modeselect/ModeSelectController.h"
 #include "game/songs/LevelController.h"
+#include "support/BannerStrip.h"
 #include "support/EngineFixture.h"
 
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +44,8 @@ protected:
         game::RegisterGameScenes();
     }
     void TearDown() override {
+        engine::res::Resources::RemoveRoot(roads_);
+        std::filesystem::remove_all(roads_);
         BaseChallenge::SetPlayingChallenge(nullptr, nullptr);
         BaseChallenge::VerticalMapScrollValue = 0;
         services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::SHOWN;
@@ -51,6 +61,20 @@ protected:
         Frames(2);
         auto controllers = FindObjectsOfType<ChallengeController>();
         return controllers.empty() ? nullptr : controllers.front();
+    }
+    // Shows on `screen` a road of `length` challenges one after another, read as the packaged map is.
+    void ShowLongRoad(ChallengeController* screen, int length) {
+        std::string challenges;
+        for (int i = 0; i < length; ++i)
+            challenges += fmt::format(R"({}{{"id": "c{}", {}"challengeAchievements": [{{"id": "g{}"}}]}})",
+                                      i ? ", " : "", i,
+                                      i + 1 < length ? fmt::format(R"("next": ["c{}"], )", i + 1) : "", i);
+        std::filesystem::create_directories(roads_);
+        std::ofstream(roads_ / "LongRoad.json") << R"({"challenges": [)" << challenges << "]}";
+        engine::res::Resources::AddRoot(roads_);
+        screen->roadMapResourcePath = "LongRoad";
+        screen->Show();
+        Frames(1);
     }
     // The goal rows of the map in building order.
     static std::vector<game::ChallengeAchievementRow*> Goals() {
@@ -69,6 +93,7 @@ protected:
         Scene* scene = SceneManager::GetActiveScene();
         return scene ? scene->name() : std::string();
     }
+    std::filesystem::path roads_ = std::filesystem::path(::testing::TempDir()) / "ostrebay_challenge_roads";
 };
 } // namespace
 
@@ -127,6 +152,7 @@ TEST_F(ChallengeScreenTest, AGoalWhoseSongIsMissingEndsTheLoadingWithTheDownload
 TEST_F(ChallengeScreenTest, TheMapReopensWhereAGoalWasChosen) {
     ChallengeController* screen = Open();
     ASSERT_NE(screen, nullptr);
+    ShowLongRoad(screen, 12);
     ui::ScrollView* view = screen->scrollContainer.Get();
     ASSERT_NE(view, nullptr);
     view->SetVerticalNormalizedPosition(0.3f);
@@ -140,6 +166,7 @@ TEST_F(ChallengeScreenTest, TheMapReopensWhereAGoalWasChosen) {
     BaseChallenge::SetPlayingChallenge(map->start, map->start->challengeAchievements.front());
     screen = Open();
     ASSERT_NE(screen, nullptr);
+    ShowLongRoad(screen, 12); // while the map scrolls back
     Frames(80);
     EXPECT_NEAR(screen->scrollContainer->verticalNormalizedPosition(), chosen, 0.01f);
 }
@@ -189,4 +216,36 @@ TEST_F(ChallengeScreenTest, TheDetailOffersTheGoalsPlayModesAndSelectsTheFirst) 
     detail->Show(map->start, map->start->challengeAchievements[1]);
     EXPECT_EQ(shown(), (std::vector<std::string>{"NoteDown*"})) << "no modes: free play alone";
     EXPECT_EQ(game::LevelController::ins()->gameModeChallenge, game::GameMode::FreePlay);
+}
+
+// The packaged road on a tall screen with the banner up: the map reaches from under the title to
+// just above the banner, and every node of the road is drawn whole inside it.
+TEST_F(ChallengeScreenTest, TheMapFillsTheScreenAboveTheBannerWithEveryNodeWhole) {
+    ChallengeController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const Rect strip = testsupport::AddBannerLikeStrip();
+    const Rect view = screen->scrollContainer->GetComponent<ui::RectTransform>()->GetScreenRect();
+    const float stripTop = strip.y + strip.height;
+    EXPECT_GE(view.y, stripTop);
+    EXPECT_LT(view.y - stripTop, 0.05f * static_cast<float>(gfx::Window::Instance().height()))
+        << "the map ends high";
+    int nodes = 0;
+    for (auto* item : FindObjectsOfType<game::ChallengeItemController>()) {
+        if (!item->gameObject()->activeInHierarchy()) continue;
+        ++nodes;
+        const Rect node = item->GetComponent<ui::RectTransform>()->GetScreenRect();
+        EXPECT_TRUE(view.Contains({node.x, node.y}) &&
+                    view.Contains({node.x + node.width, node.y + node.height}))
+            << item->Id() << " is cut off by the map's edge";
+    }
+    EXPECT_EQ(nodes, 4);
+}
+
+TEST_F(ChallengeScreenTest, TheDetailNamesTheGoalsSong) {
+    ChallengeController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(Goals().empty());
+    Goals().front()->OnClick();
+    const std::string shown = screen->challengeAchievementDetail->txtDescription->text();
+    EXPECT_EQ(shown.substr(0, shown.find('\n')), "Play Lantern Walk song") << shown;
 }
