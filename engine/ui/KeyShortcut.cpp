@@ -5,6 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace engine::ui {
 namespace {
@@ -33,7 +37,13 @@ void KeyShortcut::OnEnable() {
 
 bool KeyShortcut::CanPress() const {
     const Button* button = gameObject()->GetComponent<Button>();
-    return button && gameObject()->activeInHierarchy() && button->IsInteractable();
+    if (!button || !gameObject()->activeInHierarchy() || !button->IsInteractable()) return false;
+    // The key stands for a tap, so it reaches only a button a tap at its centre would: a popup or
+    // panel drawn over it takes the key as it takes the finger.
+    auto* rect = gameObject()->GetComponent<RectTransform>();
+    if (!rect) return false;
+    GameObject* hit = RaycastUi(rect->GetScreenRect().Center()).gameObject;
+    return GetEventHandler<IPointerClickHandler>(hit) == gameObject();
 }
 
 void KeyShortcut::Update() {

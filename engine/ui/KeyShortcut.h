@@ -1,7 +1,8 @@
 #pragma once
 // The desktop form of a tap on a screen's main buttons: Return or Space presses the button marked
 // as its screen's default, Escape the one that goes back. Of the marked buttons that could take a
-// tap now, the one shown last has the focus, so a popup's button wins over the screen beneath it.
+// tap now, the one shown last has the focus, so a popup's button wins over the screen beneath it;
+// a button that something drawn above it hides from taps is hidden from its key as well.
 
 #include "engine/core/Component.h"
 

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
@@ -310,10 +311,11 @@ void BuildCharacterSelect(engine::Scene&) {
     root->AddComponent<MenuSceneController>();
     Transform* t = root->transform();
     MakeLabel(t, "Title", "Characters", TOP, {400, 60}, {0, -40}, 40);
-    MakeButton(t, "Back", "HOME", {120, 56}, {-250, -40}, [] {
+    auto* back = MakeButton(t, "Back", "HOME", {120, 56}, {-250, -40}, [] {
         if (auto* controller = engine::FindObjectOfType<SceneController>())
             controller->LoadScene(SceneNames::SCENE_HOME);
     });
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     GameObject* coins = GameObject::Create("PlayerInfo", t);
     PlaceRect(coins, {1.0f, 1.0f}, {150, 56}, {-85, -40});
     MakePicture(coins->transform(), "Coin", {0.0f, 0.5f}, {40, 40}, {26, 0})->sprite =

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
@@ -285,9 +286,10 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
     Ref<FreePlayController> ref(controller);
     Transform* t = panel->transform();
     MakeLabel(t, "Title", title, TOP, {400, 60}, {0, -40}, 40);
-    Btn(t, "BackButton", "Back", {0, 1}, {120, 60}, {75, -40}, [ref] {
+    auto* back = Btn(t, "BackButton", "Back", {0, 1}, {120, 60}, {75, -40}, [ref] {
         if (ref) ref->OnBackButtonClick();
     });
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
 
     // The list, ending above the bottom banner so that its last card can scroll into view.
     constexpr float LIST_TOP = 260;
@@ -560,13 +562,14 @@ GameObject* BuildStory(Transform* canvas, ModeSelectController* modes) {
     auto* week = weekObject->AddComponent<WeekSelect>();
     Ref<WeekSelect> wref(week);
     modes->weekSelect = wref;
-    Btn(t, "BackButton", "Back", {0, 1}, {120, 60}, {75, -40}, [mref] {
+    auto* back = Btn(t, "BackButton", "Back", {0, 1}, {120, 60}, {75, -40}, [mref] {
         if (!mref) return;
         mref->OnCloseSubScreen();
         for (const auto& sub : mref->subScenes)
             if (sub) sub->SetActive(false);
         mref->currentSubScene.clear();
     });
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     MakeLabel(t, "Title", "Story", TOP, {400, 60}, {0, -40}, 40);
     week->currentWeek = Ref<engine::ui::Text>(MakeLabel(t, "WeekTitle", "", TOP, {460, 60}, {0, -120}, 36));
     Btn(
@@ -725,9 +728,10 @@ void BuildModeSelect(engine::Scene&) {
             if (mref) mref->OnClickFreePlay();
         },
         40);
-    Btn(t, "HomeButton", "Home", TOP, {260, 80}, {0, -620}, [mref] {
+    auto* home = Btn(t, "HomeButton", "Home", TOP, {260, 80}, {0, -620}, [mref] {
         if (mref) mref->OnClickHome();
     });
+    engine::ui::KeyShortcut::Mark(home->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     Btn(t, "SettingsButton", "Settings", TOP, {260, 80}, {0, -720},
         [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_SETTING); });
     BuildModeLockers(t, title, mref);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -271,6 +272,7 @@ void BuildSetting(engine::Scene&) {
     playPage->SetActive(false);
 
     auto* back = MakeButton(t, "Back", "Back", {300, 66}, {0, -975});
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     back->onClick.AddListener([] { engine::SceneManager::LoadScene(ReturnScene()); });
     controllerObject->SetActive(true);
 }
@@ -339,6 +341,7 @@ void BuildMusicDelay(engine::Scene&) {
     auto* save = MakeButton(t, "Save", "Save", {180, 66}, {210, -900});
     auto* replay = MakeButton(t, "Replay", "Replay", {180, 66}, {-110, -975});
     auto* back = MakeButton(t, "Back", "Back", {180, 66}, {110, -975});
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     c->btnStart = start->gameObject();
     c->btnSave = save->gameObject();
     c->btnReplay = replay->gameObject();
@@ -391,6 +394,7 @@ void BuildAdjustLatency(engine::Scene&) {
     auto* reset = MakeButton(t, "Reset", "Reset", {190, 70}, {-205, lastRow});
     auto* done = MakeButton(t, "Done", "Done", {190, 70}, {0, lastRow});
     auto* back = MakeButton(t, "Back", "Back", {190, 70}, {205, lastRow});
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     minus->onClick.AddListener([calibration] {
         if (calibration) calibration->DecreaseOffsetTime();
     });
