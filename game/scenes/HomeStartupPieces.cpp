@@ -41,8 +41,7 @@ engine::ui::Button* Button(engine::Transform* parent, const std::string& name, c
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
     button->onClick.AddListener(std::move(onClick));
-    engine::ui::Text* caption =
-        MakeLabel(go->transform(), "Caption", english, {0.5f, 0.5f}, size, {0, 0}, fontSize);
+    engine::ui::Text* caption = MakeCaption(go->transform(), english, size, fontSize);
     TranslatedText::Attach(*caption, english);
     return button;
 }

@@ -40,7 +40,7 @@ engine::ui::Button* MakeButton(engine::Transform* parent, const std::string& nam
     PlaceRect(go, {0.5f, 1.0f}, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
-    engine::ui::Text* text = MakeLabel(go->transform(), "Caption", caption, {0.5f, 0.5f}, size, {0, 0}, 28);
+    engine::ui::Text* text = MakeCaption(go->transform(), caption, size, 28);
     if (label) *label = text;
     return button;
 }
@@ -61,8 +61,9 @@ void MakeSwitch(engine::Transform* parent, const std::string& title, bool (*read
     engine::Ref<engine::ui::Text> text(label);
     // The caption makes room on the left for the check box that shows the state.
     label->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({24, 0});
-    label->GetComponent<engine::ui::RectTransform>()->SetSizeDelta({252, 64});
+    label->GetComponent<engine::ui::RectTransform>()->SetSizeDelta({236, 56});
     label->fontSize = 24;
+    ShrinkToFit(*label);
     engine::Ref<CheckBoxAnimation> box(
         BuildCheckBox(button->transform(), {0, 0.5f}, {40, 40}, {28, 0}, read()));
     button->onClick.AddListener([text, caption, flip, box, read] {
