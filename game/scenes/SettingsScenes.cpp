@@ -331,8 +331,12 @@ void BuildMusicDelay(engine::Scene&) {
     slider->onValueChanged.AddListener([screen](float) {
         if (screen) screen->OnOffsetTimeSliderChanged();
     });
-    c->minOffsetTimeSliderText = MakeLabel(t, "SliderMin", "", {0.5f, 1.0f}, {100, 40}, {-280, -800}, 20);
-    c->maxOffsetTimeSliderText = MakeLabel(t, "SliderMax", "", {0.5f, 1.0f}, {100, 40}, {280, -800}, 20);
+    // The range labels sit between the slider's ends and the screen's edges, which leave them 92
+    // units of the 640-wide layout.
+    c->minOffsetTimeSliderText = MakeLabel(t, "SliderMin", "", {0.5f, 1.0f}, {88, 40}, {-270, -800}, 20);
+    c->maxOffsetTimeSliderText = MakeLabel(t, "SliderMax", "", {0.5f, 1.0f}, {88, 40}, {270, -800}, 20);
+    ShrinkToFit(*c->minOffsetTimeSliderText);
+    ShrinkToFit(*c->maxOffsetTimeSliderText);
     c->currentOffsetTimeSliderText = MakeLabel(t, "SliderValue", "", {0.5f, 1.0f}, {200, 40}, {0, -840}, 28);
 
     auto* start = MakeButton(t, "Start", "Start", {180, 66}, {-210, -900});

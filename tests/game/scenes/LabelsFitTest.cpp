@@ -14,6 +14,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/modeselect/ModeSelectController.h"
+#include "support/BannerStrip.h"
 #include "support/EngineFixture.h"
 
 #include <algorithm>
@@ -156,4 +157,42 @@ TEST_F(LabelsFitTest, ToastsStayWithinTheScreenWidth) {
             Frames(60 * 3); // the toast goes back before the next one
         }
     }
+}
+
+// The note-delay test's range labels ("-1000ms" and "1000ms") are whole on the screen beside the
+// slider, neither cut by the screen's edge nor running onto the slider.
+TEST_F(LabelsFitTest, TheNoteDelayRangeLabelsStayOnTheScreen) {
+    SceneManager::LoadScene(game::SettingsSceneNames::SCENE_MUSIC_DELAY);
+    Frames(3);
+    GameObject* slider = GameObject::Find("OffsetSlider");
+    ASSERT_NE(slider, nullptr);
+    const Rect bar = ui::RectTransform::Ensure(slider)->GetScreenRect();
+    const Rect screen =
+        ui::RectTransform::Ensure(slider->transform()->parent()->gameObject())->GetScreenRect();
+    for (const char* name : {"SliderMin", "SliderMax"}) {
+        GameObject* go = GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        auto* label = go->GetComponent<ui::Text>();
+        SCOPED_TRACE(label->text());
+        ASSERT_NE(label->text().find("1000ms"), std::string::npos);
+        const Rect box = ScreenRect(label);
+        EXPECT_TRUE(Inside(box, screen));
+        EXPECT_TRUE(box.x + box.width <= bar.x + 0.5f || box.x >= bar.x + bar.width - 0.5f);
+        const Vec2 block = Block(*label);
+        EXPECT_LE(block.x, box.width + 0.5f);
+        EXPECT_LE(block.y, box.height + 0.5f);
+    }
+}
+
+// The home screen's version line is read above the banner, not drawn under it.
+TEST_F(LabelsFitTest, TheVersionLineStandsAboveTheBanner) {
+    SceneManager::LoadScene(game::SceneNames::SCENE_HOME);
+    Frames(3);
+    const Rect strip = testsupport::AddBannerLikeStrip();
+    GameObject* version = GameObject::Find("Version");
+    ASSERT_NE(version, nullptr);
+    auto* label = version->GetComponent<ui::Text>();
+    ASSERT_NE(label->text().find("version "), std::string::npos);
+    const Rect box = ScreenRect(label);
+    EXPECT_GE(box.y, strip.y + strip.height - 0.5f) << "the line's box reaches under the banner";
 }
