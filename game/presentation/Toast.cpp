@@ -45,8 +45,16 @@ engine::Routine Toast::FitCor() {
     co_await engine::FixedStep{};
     engine::ui::Text* label = toastText.Get();
     engine::ui::RectTransform* rect = rectTransform.Get();
-    if (label && rect)
-        rect->SetSizeDelta({label->preferredWidth() + PADDING, label->preferredHeight() + PADDING});
+    if (!label || !rect) co_return;
+    // A message longer than the screen is wide breaks into lines rather than running off both sides.
+    const engine::ui::RectTransform* area = rect->parentRect();
+    const float room = area ? area->rect().width - 2 * SCREEN_MARGIN : 0.0f;
+    float width = label->preferredWidth() + PADDING;
+    label->wrap = room > 0 && width > room;
+    if (label->wrap) width = room;
+    // The height is read at the final width: the label wraps to the toast's rectangle.
+    rect->SetSizeDelta({width, rect->sizeDelta().y});
+    rect->SetSizeDelta({width, label->preferredHeight() + PADDING});
 }
 
 void Toast::Finish() {

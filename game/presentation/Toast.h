@@ -27,6 +27,8 @@ public:
     static constexpr float RISE_SECONDS = 2.5f;
     /// Width and height added around the text.
     static constexpr float PADDING = 10.0f;
+    /// Room kept free between a toast and each side of the screen.
+    static constexpr float SCREEN_MARGIN = 20.0f;
 
     engine::Ref<engine::ui::Text> toastText;              ///< on this object or its first child with one
     engine::Ref<engine::ui::RectTransform> rectTransform; ///< the toast's rectangle

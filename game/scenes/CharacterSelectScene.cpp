@@ -76,7 +76,7 @@ engine::ui::Button* MakeButton(Transform* parent, const std::string& name, const
     PlaceRect(go, anchor, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
-    MakeLabel(go->transform(), "Caption", caption, CENTRE, size, {0, 0}, 24);
+    MakeCaption(go->transform(), caption, size, 24);
     button->onClick.AddListener(std::move(onClick));
     return button;
 }

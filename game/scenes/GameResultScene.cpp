@@ -61,7 +61,7 @@ GameObject* BottomButton(Transform* parent, const std::string& caption, engine::
     PlaceRect(go, {0.5f, 0.0f}, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     go->AddComponent<engine::ui::Button>()->onClick.AddListener(std::move(onClick));
-    MakeLabel(go->transform(), "Caption", caption, {0.5f, 0.5f}, size, {}, 30);
+    MakeCaption(go->transform(), caption, size, 30);
     return go;
 }
 

@@ -280,7 +280,7 @@ engine::ui::Button* MenuButton(engine::Transform* parent, const std::string& cap
     PlaceRect(go, {0.5f, 0.5f}, {320, 100}, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
-    MakeLabel(go->transform(), "Caption", caption, {0.5f, 0.5f}, {320, 100}, {}, 36);
+    MakeCaption(go->transform(), caption, {320, 100}, 36);
     return button;
 }
 

@@ -44,8 +44,7 @@ engine::ui::Button* MakeButton(engine::Transform* parent, const std::string& cap
     auto* button = go->AddComponent<engine::ui::Button>();
     go->AddComponent<ButtonSound>();
     // The captions follow a language change like the rest of the screen.
-    TranslatedText::Attach(*Label(go->transform(), "Caption", caption, size, {0, 0}, 30, {0.5f, 0.5f}),
-                           caption);
+    TranslatedText::Attach(*MakeCaption(go->transform(), caption, size, 30), caption);
     return button;
 }
 

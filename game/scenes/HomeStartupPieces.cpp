@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
+#include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/HomeController.h"
 #include "game/screens/popups/CustomerSupportController.h"
@@ -41,8 +42,7 @@ engine::ui::Button* Button(engine::Transform* parent, const std::string& name, c
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
     button->onClick.AddListener(std::move(onClick));
-    engine::ui::Text* caption =
-        MakeLabel(go->transform(), "Caption", english, {0.5f, 0.5f}, size, {0, 0}, fontSize);
+    engine::ui::Text* caption = MakeCaption(go->transform(), english, size, fontSize);
     TranslatedText::Attach(*caption, english);
     return button;
 }
@@ -280,8 +280,9 @@ void BuildStartButton(engine::GameObject& root, engine::Ref<HomeController> home
             if (home) home->EnterGame();
         });
     engine::ui::KeyShortcut::Mark(enter->gameObject(), engine::ui::KeyShortcut::Role::DEFAULT);
-    engine::ui::Text* version =
-        MakeLabel(root.transform(), "Version", "", {1.0f, 0.0f}, {200, 30}, {-110, 20}, 18);
+    // Above the banner's strip: the banner is drawn over the screen's bottom edge.
+    engine::ui::Text* version = MakeLabel(root.transform(), "Version", "", {1.0f, 0.0f}, {200, 30},
+                                          {-110, BottomOffsetAboveBanner(30, 4)}, 18);
     version->gameObject()->AddComponent<GameVersionInfo>()->gameVersionText = version;
 }
 

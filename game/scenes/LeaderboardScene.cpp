@@ -29,7 +29,7 @@ engine::ui::Button* TextButton(Transform* parent, const char* caption, engine::V
     PlaceRect(go, anchor, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
-    MakeLabel(go->transform(), "Caption", caption, {0.5f, 0.5f}, size, {0, 0}, 28);
+    MakeCaption(go->transform(), caption, size, 28);
     return button;
 }
 

@@ -88,7 +88,7 @@ engine::ui::Button* Btn(Transform* parent, const std::string& name, const std::s
     PlaceRect(go, anchor, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
-    if (!caption.empty()) MakeLabel(go->transform(), "Caption", caption, CENTRE, size, {0, 0}, fontSize);
+    if (!caption.empty()) MakeCaption(go->transform(), caption, size, fontSize);
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }

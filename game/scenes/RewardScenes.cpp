@@ -38,7 +38,7 @@ GameObject* Button(Transform* parent, const std::string& caption, engine::Vec2 a
     PlaceRect(go, anchor, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     go->AddComponent<engine::ui::Button>()->onClick.AddListener(std::move(onClick));
-    MakeLabel(go->transform(), "Caption", caption, {0.5f, 0.5f}, size, {}, 28);
+    MakeCaption(go->transform(), caption, size, 28);
     return go;
 }
 

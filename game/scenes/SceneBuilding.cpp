@@ -9,6 +9,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace game {
 
 engine::ui::RectTransform* PlaceRect(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 size,
@@ -29,6 +31,29 @@ engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, 
     label->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
     label->raycastTarget = false;
     label->SetText(text);
+    return label;
+}
+
+namespace {
+// Below this a caption stops being readable; a caption that needs less is left to run over.
+constexpr int SMALLEST_CAPTION_SIZE = 10;
+// Room kept free on each side of a caption for the button picture's rim.
+constexpr float CAPTION_INSET_X = 8.0f;
+constexpr float CAPTION_INSET_Y = 4.0f;
+} // namespace
+
+void ShrinkToFit(engine::ui::Text& text) {
+    text.bestFit = true;
+    text.bestFitMaxSize = text.fontSize;
+    text.bestFitMinSize = std::min(SMALLEST_CAPTION_SIZE, text.fontSize);
+}
+
+engine::ui::Text* MakeCaption(engine::Transform* button, const std::string& caption, engine::Vec2 buttonSize,
+                              int fontSize) {
+    const engine::Vec2 inner{std::max(0.0f, buttonSize.x - 2 * CAPTION_INSET_X),
+                             std::max(0.0f, buttonSize.y - 2 * CAPTION_INSET_Y)};
+    engine::ui::Text* label = MakeLabel(button, "Caption", caption, {0.5f, 0.5f}, inner, {0, 0}, fontSize);
+    ShrinkToFit(*label);
     return label;
 }
 
@@ -82,7 +107,7 @@ engine::ui::Button* MakeTextButton(engine::Transform* parent, const std::string&
     PlaceRect(go, anchor, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
-    MakeLabel(go->transform(), "Caption", caption, {0.5f, 0.5f}, size, {0, 0}, fontSize);
+    MakeCaption(go->transform(), caption, size, fontSize);
     return button;
 }
 

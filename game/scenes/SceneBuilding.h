@@ -34,6 +34,13 @@ engine::Transform* PopupLayer(engine::Transform* canvas);
 /// A centred, non-clickable text under `parent`, placed as PlaceRect does.
 engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text,
                             engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset, int fontSize);
+/// Makes `text` shrink to fit its rectangle rather than run past it: drawn at its font size when
+/// that fits, else at the largest smaller size that does (wrapping first where lines may break).
+void ShrinkToFit(engine::ui::Text& text);
+/// A button's caption under `button` of `buttonSize`: centred, kept clear of the picture's rim, and
+/// shrunk to fit, so that a long caption or a longer language stays inside the button.
+engine::ui::Text* MakeCaption(engine::Transform* button, const std::string& caption, engine::Vec2 buttonSize,
+                              int fontSize);
 /// A centred panel with the sliced panel picture, of `size`, under `parent`.
 engine::GameObject* MakePanel(engine::Transform* parent, const std::string& name, engine::Vec2 size);
 /// A panel of the menu screens: the sliced panel picture at `anchor` + `offset`, tinted.

@@ -41,7 +41,7 @@ engine::ui::Button* MakeButton(engine::Transform* parent, const std::string& nam
     PlaceRect(go, {0.5f, 1.0f}, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
-    engine::ui::Text* text = MakeLabel(go->transform(), "Caption", caption, {0.5f, 0.5f}, size, {0, 0}, 28);
+    engine::ui::Text* text = MakeCaption(go->transform(), caption, size, 28);
     if (label) *label = text;
     return button;
 }
@@ -62,8 +62,9 @@ void MakeSwitch(engine::Transform* parent, const std::string& title, bool (*read
     engine::Ref<engine::ui::Text> text(label);
     // The caption makes room on the left for the check box that shows the state.
     label->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({24, 0});
-    label->GetComponent<engine::ui::RectTransform>()->SetSizeDelta({252, 64});
+    label->GetComponent<engine::ui::RectTransform>()->SetSizeDelta({236, 56});
     label->fontSize = 24;
+    ShrinkToFit(*label);
     engine::Ref<CheckBoxAnimation> box(
         BuildCheckBox(button->transform(), {0, 0.5f}, {40, 40}, {28, 0}, read()));
     button->onClick.AddListener([text, caption, flip, box, read] {
@@ -332,8 +333,12 @@ void BuildMusicDelay(engine::Scene&) {
     slider->onValueChanged.AddListener([screen](float) {
         if (screen) screen->OnOffsetTimeSliderChanged();
     });
-    c->minOffsetTimeSliderText = MakeLabel(t, "SliderMin", "", {0.5f, 1.0f}, {100, 40}, {-280, -800}, 20);
-    c->maxOffsetTimeSliderText = MakeLabel(t, "SliderMax", "", {0.5f, 1.0f}, {100, 40}, {280, -800}, 20);
+    // The range labels sit between the slider's ends and the screen's edges, which leave them 92
+    // units of the 640-wide layout.
+    c->minOffsetTimeSliderText = MakeLabel(t, "SliderMin", "", {0.5f, 1.0f}, {88, 40}, {-270, -800}, 20);
+    c->maxOffsetTimeSliderText = MakeLabel(t, "SliderMax", "", {0.5f, 1.0f}, {88, 40}, {270, -800}, 20);
+    ShrinkToFit(*c->minOffsetTimeSliderText);
+    ShrinkToFit(*c->maxOffsetTimeSliderText);
     c->currentOffsetTimeSliderText = MakeLabel(t, "SliderValue", "", {0.5f, 1.0f}, {200, 40}, {0, -840}, 28);
 
     auto* start = MakeButton(t, "Start", "Start", {180, 66}, {-210, -900});

@@ -74,7 +74,8 @@ NoteDelayMeasurement NoteDelayCalibration::Measure() const {
         return m;
     }
     m.verdict = NoteDelayMeasurement::Verdict::Ok;
-    m.message = fmt::format("OffsetTime: {}ms", static_cast<long long>(std::floor(m.meanMs)));
+    // The screen's headline already reads the delay; this line says what it rests on.
+    m.message = fmt::format("Measured over {} notes", m.taps);
     return m;
 }
 

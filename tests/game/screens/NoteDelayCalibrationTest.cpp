@@ -131,6 +131,10 @@ TEST_F(NoteDelaySceneTest, TapsThirtySevenMillisecondsLateOnTheTestSongAreMeasur
     TapNotes(*screen, {37, 37, 37, 37, 37});
     ASSERT_EQ(screen->calibration().offsets().size(), 5u);
     for (double o : screen->calibration().offsets()) EXPECT_NEAR(o, 37.0, 1.0);
+    // The delay is read once: the headline carries it, the line under it does not repeat it.
+    EXPECT_NE(screen->offsetText->text().find("OffsetTime"), std::string::npos);
+    EXPECT_EQ(screen->txtMeasurement->text().find("OffsetTime"), std::string::npos)
+        << screen->txtMeasurement->text();
     Press(KeyCode::A);      // the mean onto the slider
     Press(KeyCode::Return); // save
     EXPECT_NEAR(SettingController::GetTimeNoteDelay(""), 37.0f, 1.0f);
