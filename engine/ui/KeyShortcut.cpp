@@ -8,6 +8,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UiRaycaster.h"
 
 namespace engine::ui {
@@ -15,6 +16,16 @@ namespace {
 std::uint64_t nextShown = 1;
 // One key press presses one button, even when it brings up another marked one in the same frame.
 std::int64_t pressedInFrame[2] = {-1, -1};
+// The last frame in which a text field took the keyboard.
+std::int64_t typingFrame = -2;
+
+// Keys typed into a text field are the field's: a space in a message or the Return that ends the
+// edit never presses a button as well.
+bool KeyboardIsTyping() {
+    const std::int64_t frame = Time::frameCount();
+    if (TextInput::isActive()) typingFrame = frame;
+    return typingFrame >= frame - 1;
+}
 
 bool PressedFor(KeyShortcut::Role role) {
     using input::Input;
@@ -47,7 +58,8 @@ bool KeyShortcut::CanPress() const {
 }
 
 void KeyShortcut::Update() {
-    if (!PressedFor(role) || !CanPress()) return;
+    const bool typing = KeyboardIsTyping(); // each frame, so that the frame an edit ends is known
+    if (!PressedFor(role) || typing || !CanPress()) return;
     std::int64_t& pressed = pressedInFrame[role == Role::BACK ? 1 : 0];
     if (pressed == Time::frameCount()) return;
     // Only the focused mark of this role presses: every other one stands aside.

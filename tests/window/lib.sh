@@ -109,7 +109,10 @@ login_bonus_closed=""
 close_login_bonus() {
   [ -z "${keep_login_bonus:-}" ] || return 0
   [ "$login_bonus_closed" != "$game_pid" ] || return 0
-  grep -qF "the popup opens" "$log" 2>/dev/null || return 0
+  # Only a popup opened on the home screen shown now: a home built again (the cloud catalogue
+  # arriving) drops the earlier one, and the bonus opens by itself once a run.
+  awk '/scene .Home. loaded/ { open = 0 } /the popup opens/ { open = 1 } END { exit !open }' "$log" 2>/dev/null ||
+    return 0
   login_bonus_closed="$game_pid"
   { [ -n "$window" ] && xdotool getwindowname "$window" >/dev/null 2>&1; } || find_window
   sleep 0.5
