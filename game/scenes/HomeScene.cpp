@@ -98,11 +98,13 @@ void BuildHome(engine::Scene&) {
     BuildStartButton(*root, home);
     BuildCoinCounter(t, home);
     AddHomeRewardEntries(t);
-    BuildHouseBanners(t);
     // The login bonus, the gacha wheel and their rewards cover every control of the screen; the
     // startup overlays (intro, language, notices) and the full-screen promotion still cover them.
     PopupLayer(t)->SetAsLastSibling();
     BuildStartupPieces(*root, title->gameObject());
+    // The house banner's strip lies over the top row's Language and Support buttons, whose
+    // corners reach under its paging arrows.
+    BuildHouseBanners(t);
     BuildFullscreenPromotion(t);
     BuildBannerArea(t);
     KeepRowsAboveBanner(t, {"Enter", "Characters", "Achievements", "Settings", "SupportAdsBanner"});

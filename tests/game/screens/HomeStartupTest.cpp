@@ -5,6 +5,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/RemoteConfigService.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/scenes/GameScenes.h"
@@ -82,6 +83,16 @@ TEST_F(HomeStartupTest, EnterLetsTheHeldGameSceneIn) {
     game::GameConfig::FIRST_SONG_ID = "tutorial";
     game::HomeController* home = Launch(10);
     ASSERT_EQ(home->nextScene, "Game");
+    // A first launch's intro and the login bonus that opens by itself cover Start: the player
+    // skips the one and closes the other first (a key never reaches a covered button).
+    const auto press = [this](const std::string& name) {
+        for (engine::ui::Button* button : engine::FindObjectsOfType<engine::ui::Button>())
+            if (button->gameObject()->name == name && button->gameObject()->activeInHierarchy())
+                button->Press();
+        Frames(2);
+    };
+    press("SkipIntro");
+    press("CloseButton");
     // On a desktop Return is the Start button's tap.
     auto enter = std::make_shared<engine::input::ScriptedInput>();
     enter->Key(engine::input::ScriptedInput::When::Frame(1), engine::input::KeyCode::Return, true);
