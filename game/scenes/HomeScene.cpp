@@ -108,9 +108,6 @@ void BuildHome(engine::Scene&) {
     BuildFullscreenPromotion(t);
     BuildBannerArea(t);
     KeepRowsAboveBanner(t, {"Enter", "Characters", "Achievements", "Settings", "SupportAdsBanner"});
-    // The login bonus opens by itself here: over the screen's own buttons, under the overlays the
-    // player opens (language, support), the first launch's intro and the promotions.
-    PlaceRewardEntriesBelow(t, "LanguagePopup");
     CommonPopup::AddToScene();
 }
 } // namespace

@@ -202,17 +202,6 @@ void AddHomeRewardEntries(Transform* canvas) {
     AddRewardSystem(layer);
 }
 
-void PlaceRewardEntriesBelow(Transform* canvas, const std::string& cover) {
-    Transform* above = canvas->Find(cover);
-    if (!above) return;
-    for (const char* piece : {"RewardEntries", "RewardReceivedPopup"}) {
-        Transform* t = canvas->Find(piece);
-        if (!t) continue;
-        const int at = above->GetSiblingIndex();
-        t->SetSiblingIndex(t->GetSiblingIndex() < at ? at - 1 : at);
-    }
-}
-
 void AddModeSelectGachaEntry(Transform* canvas) {
     GameObject* holder = GameObject::Create("GachaEntry", canvas);
     auto* rect = engine::ui::RectTransform::Ensure(holder);

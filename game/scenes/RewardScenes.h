@@ -15,9 +15,6 @@ RewardSystem* AddRewardSystem(engine::Transform* canvas);
 /// Adds the login-bonus and gacha buttons at the top left, their controllers and popups, and the
 /// reward system they grant through.
 void AddHomeRewardEntries(engine::Transform* canvas);
-/// Moves those entries and the reward popup just below the canvas's child `cover`: they open by
-/// themselves, so they draw above everything the screen built before `cover`.
-void PlaceRewardEntriesBelow(engine::Transform* canvas, const std::string& cover);
 /// Adds the mode-select screen's gacha controller (no button: it opens an affordable gacha by
 /// itself once) with its popup and the reward system it grants through.
 void AddModeSelectGachaEntry(engine::Transform* canvas);
