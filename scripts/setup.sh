@@ -5,7 +5,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsndfile1-dev
   nlohmann-json3-dev libsimdjson-dev libtinyxml2-dev libsqlite3-dev libcurl4-openssl-dev libcpp-httplib-dev
-  libzip-dev libspdlog-dev libfmt-dev libcli11-dev libaubio-dev
+  libzip-dev libspdlog-dev libfmt-dev libcli11-dev libaubio-dev libglm-dev libbullet-dev
   # The video libraries are opened at run time by their versioned names; the -dev packages bring them.
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
