@@ -56,6 +56,7 @@
 #include "game/scenes/LuckyStarBoostBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SkillBarBuilding.h"
+#include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/results/GameOverController.h"
 #include "game/screens/results/TimeCountDown.h"
@@ -403,6 +404,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"CharacterTestSimulatorGameController", &CharacterTestSceneKit()},
         {"CharacterTestSimulatorGameControllerV2", &CharacterTestV2SceneKit()},
         {"TwoRallekGameController", &DuelSceneKit()},
+        {"TilesHopGameController", &TilesHopSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;

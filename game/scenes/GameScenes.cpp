@@ -26,6 +26,7 @@
 #include "game/scenes/StoryTemplates.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TestCharacterScene.h"
+#include "game/scenes/TilesHopListScene.h"
 #include "game/scenes/TutorialDialogs.h"
 
 namespace game {
@@ -59,5 +60,6 @@ void RegisterGameScenes() {
     RegisterCharacterTestV2ListScene();
     RegisterDuelListScene();
     RegisterDuelResultScene();
+    RegisterTilesHopListScene();
 }
 } // namespace game

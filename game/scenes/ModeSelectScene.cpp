@@ -698,6 +698,17 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
         Icon(duel->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
             ->gameObject());
     duelLocker->modeWarning = wref;
+    auto* tilesHop = Btn(
+        canvas, "TilesHopButton", "Tile hop", TOP, {170, 80}, {225, -920},
+        [modes] {
+            if (modes) modes->OnClickFreePlayTilesHop();
+        },
+        24);
+    auto* tilesHopLocker = tilesHop->gameObject()->AddComponent<TilesHopModeLocker>();
+    tilesHopLocker->lockIcon = Ref<GameObject>(
+        Icon(tilesHop->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
+            ->gameObject());
+    tilesHopLocker->modeWarning = wref;
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();
 
