@@ -13,6 +13,7 @@
 #include "game/modes/tileshop/TilesHopGameController.h"
 #include "game/modes/tileshop/TilesHopGameManager.h"
 #include "game/modes/tileshop/TilesHopMusicController.h"
+#include "game/presentation/GameUI.h"
 #include "game/presentation/effects/MotionLoops.h"
 #include "game/presentation/effects/RoundRingEffect.h"
 #include "game/presentation/tileshop/GameTheme.h"
@@ -29,12 +30,14 @@ using engine::phys::PhysicsLayers;
 
 constexpr const char* TRACK_SPRITES = "sprites/ui/";
 // The camera rides above and behind the ball, looking down the track.
-constexpr engine::Vec3 CAMERA_OFFSET{0, 5.5f, -7.5f};
-constexpr engine::Vec3 CAMERA_LOOK{0, -0.42f, 1};
+constexpr engine::Vec3 CAMERA_OFFSET{0, 8.5f, -10.5f};
+constexpr engine::Vec3 CAMERA_LOOK{0, -0.55f, 1};
+// Wide enough for the outer lanes beside the ball on a portrait screen.
+constexpr float CAMERA_FIELD_OF_VIEW = 70.0f;
 constexpr float PLATFORM_SIZE = 1.8f;
 constexpr float ROAD_WIDTH = 11.0f;
 constexpr float ROAD_PIECE = 10.0f;
-constexpr int ROAD_PIECES = 10;
+constexpr int ROAD_PIECES = 7;
 // The stage shows through the upper part of the screen, above the track's horizon.
 constexpr float STAGE_WINDOW_SHARE = 0.42f;
 
@@ -85,6 +88,7 @@ engine::GameObject* BuildPlate(engine::Transform* track) {
     go->SetActive(false);
     go->layer = PhysicsLayers::NameToLayer("PlatformBack");
     auto* plate = go->AddComponent<TilesHop::Platform>();
+    plate->themed = false;
     WorldQuad* surface = Quad(go, "road.png", {2.0f, PLATFORM_SIZE}, QuadFacing::FLAT, {1, 0.25f, 0.3f, 0});
     surface->depthBias = 0.05f;
     plate->meshRenderer = surface;
@@ -117,6 +121,7 @@ void BuildTrack(GameController& base) {
     // The falling-note receptors have no place here.
     if (engine::GameObject* row = gc.tTapArea.Get()) row->SetActive(false);
     gc.tapAreaController = {};
+    if (GameUI* hud = gc.gameUI.Get()) hud->tTapArea = {};
 
     // The stage shows through a window at the top of the screen, above the horizon.
     if (engine::gfx::Camera* camera = gc.mainCamera.Get()) {
@@ -148,6 +153,7 @@ void BuildTrack(GameController& base) {
     auto* view = cameraObject->AddComponent<engine::gfx::PerspectiveCamera>();
     view->lookDirection = CAMERA_LOOK;
     view->depth = 1;
+    view->fieldOfView = CAMERA_FIELD_OF_VIEW;
     view->farClipPlane = 120;
 
     auto* theme = At("GameTheme", {})->AddComponent<GameTheme>();

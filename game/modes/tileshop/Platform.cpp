@@ -1,6 +1,7 @@
 #include "game/modes/tileshop/Platform.h"
 
 #include "engine/time/Time.h"
+#include "game/presentation/tileshop/GameTheme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +65,13 @@ void Platform::Update() {
         surface->color.a = failLeft_ > 0 ? 1.0f - std::abs(within * 2.0f - 1.0f) : 0.0f;
         return;
     }
-    if (hitLeft_ > 0) {
+    if (themed)
+        if (GameTheme* theme = GameTheme::ins.Get()) surfaceColor = theme->PlatformColor();
+    if (hitLeft_ <= 0) {
+        if (themed) surface->color = surfaceColor;
+        return;
+    }
+    {
         hitLeft_ = std::max(0.0f, hitLeft_ - dt);
         const float glow = hitLeft_ / HIT_PULSE_SECONDS * (hitPerfect_ ? 1.0f : 0.6f);
         surface->color = {surfaceColor.r + (1 - surfaceColor.r) * glow,

@@ -45,8 +45,10 @@ public:
     int spawnCount = 0, hitCount = 0, perfectCount = 0;
     /// The "Perfect" trigger is set and not yet consumed by a return to the pool.
     bool perfectTrigger = false;
-    /// The surface's colour between pulses.
+    /// The surface's colour between pulses (the theme's platform colour when themed).
     engine::Color surfaceColor{1, 1, 1, 1};
+    /// The surface takes the theme's platform colour (plates do not).
+    bool themed = true;
 
     /// The note's lane and its icon; the icon sits forward on the platform for a bottom pivot.
     void SetSprite(int lane, const engine::gfx::Sprite& icon);

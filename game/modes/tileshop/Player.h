@@ -65,7 +65,7 @@ public:
     engine::Ref<engine::gfx::PerspectiveCamera> mainCamera;
     engine::Vec3 dragAnchor{};
     /// The camera's place relative to the root while it follows the ball.
-    engine::Vec3 cameraOffset{0, 5.5f, -7.5f};
+    engine::Vec3 cameraOffset{0, 8.5f, -10.5f};
     /// Landings and falls so far (for the HUD line and checks).
     int landings = 0, falls = 0;
 

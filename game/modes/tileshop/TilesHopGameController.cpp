@@ -83,6 +83,9 @@ engine::Routine TilesHopGameController::LoadGameCor(Song song) {
     engine::Transform* t = stage->transform();
     t->SetLocalScale(t->localScale() * STAGE_SCALE);
     MaskStage();
+    // The stage may bring its own receptors: none of them belongs over the track.
+    for (engine::GameObject* row : {tTapArea.Get(), gDefaultTapArea.Get()})
+        if (row) row->SetActive(false);
     if (Player* ball = player.Get()) ball->ChangeSpeed();
     isMustHit = true;
     if (LevelController::Instance()->isSwapCharacter != isDataSwap)
