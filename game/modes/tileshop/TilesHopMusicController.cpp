@@ -116,7 +116,9 @@ SectionNoteData* TilesHopMusicController::GetOpNoteByTime(float time, bool side)
     if (currentOpNoteIndex > count - 1) return nullptr;
     for (std::int32_t i = std::max(0, currentOpNoteIndex); i < count; ++i) {
         SectionNoteData& note = (*notes)[static_cast<std::size_t>(i)];
-        if (note.mustHitSection == side || note.isTaken || !(note.time < time)) continue;
+        // The tiles are in time order: none after this one is due either.
+        if (!(note.time < time)) break;
+        if (note.mustHitSection == side || note.isTaken) continue;
         currentOpNoteIndex = i;
         note.isTaken = true;
         return &note;
