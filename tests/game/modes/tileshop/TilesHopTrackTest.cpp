@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/phys/Physics3D.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/ScoreMultiplierState.h"
@@ -266,6 +268,65 @@ TEST_F(TilesHopTrackTest, WideGapsJumpThreeOrFourLanesAndMovingPlatformsComeByCh
     generator->movingChance = 200;
     EXPECT_FALSE(generator->IsPlatformMoving(9999, 9999));
     EXPECT_FLOAT_EQ(generator->movingChance, 30.0f);
+}
+
+TEST_F(TilesHopTrackTest, ADragEasesTheOffsetToItsDistanceTimesTheSensitivityAndANewDragReAnchors) {
+    Build(Chart("[1000,0,0],[2000,1,0],[3000,2,0],[4000,3,0],[5000,0,0],[6000,1,0],[7000,2,0]"));
+    gc->manager->InitGame();
+    gc->gameState = GameState::PLAYING;
+    ball->sensitivity = 2.0f;
+    Frames(1); // the camera takes its place behind the ball
+    engine::gfx::PerspectiveCamera* camera = ball->mainCamera.Get();
+    auto groundX = [&](engine::Vec2 screen) {
+        engine::phys::RaycastHit hit;
+        EXPECT_TRUE(
+            engine::phys::Physics3D::Raycast(camera->ScreenPointToRay(screen), 100, ball->groundLayer, hit));
+        return hit.point.x;
+    };
+    const engine::Vec2 a{540, 500}, b{620, 500};
+    const float target = (groundX(b) - groundX(a)) * 2.0f;
+    ASSERT_GT(target, 0.3f);
+    ASSERT_LT(target, 5.0f);
+    using When = engine::input::ScriptedInput::When;
+    auto script = std::make_shared<engine::input::ScriptedInput>();
+    script->Down(When::Frame(1), 0, a)
+        .Move(When::Frame(2), 0, b)
+        .Up(When::Frame(40), 0)
+        .Down(When::Frame(41), 0, b);
+    script->Play();
+    Frames(2);
+    EXPECT_NEAR(ball->lateralOffset, 0.4f * target, 1e-3f);
+    Frames(36);
+    EXPECT_NEAR(ball->lateralOffset, target, 1e-3f);
+    Frames(3); // lifted, then pressed again where the finger was
+    EXPECT_NEAR(ball->lateralOffset, 0.6f * target, 1e-3f) << "the new drag starts from its own point";
+    // The arrow keys move the anchor as a finger would, and the offset stays within its limit.
+    script = std::make_shared<engine::input::ScriptedInput>();
+    script->Up(When::Frame(1), 0).Key(When::Frame(2), engine::input::KeyCode::RightArrow, true);
+    script->Key(When::Frame(90), engine::input::KeyCode::RightArrow, false);
+    script->Play();
+    Frames(89);
+    EXPECT_GT(ball->lateralOffset, 1.0f);
+    EXPECT_LE(ball->lateralOffset, Player::MAX_OFFSET);
+    EXPECT_TRUE(ball->isDragging);
+    Frames(2);
+    EXPECT_FALSE(ball->isDragging);
+}
+
+TEST_F(TilesHopTrackTest, APauseSetsTheBallBackOnThePlatformItLastLeft) {
+    Build(Chart("[1000,0,0],[2000,4,0],[3000,2,0],[4000,3,0],[5000,0,0],[6000,1,0],[7000,2,0]"));
+    gc->manager->InitGame();
+    GameConfig::IS_AUTO_PLAY = true;
+    HopTo(0);
+    HopTo(0);
+    engine::GameObject* from = ball->fromPlatform.Get();
+    ASSERT_NE(from, nullptr);
+    Frames(10); // on the way to the next platform
+    gc->PauseGame();
+    EXPECT_FALSE(ball->isMoving);
+    EXPECT_FLOAT_EQ(ball->RootZ(), from->transform()->position().z);
+    EXPECT_FLOAT_EQ(ball->lateralOffset, from->transform()->position().x);
+    EXPECT_FLOAT_EQ(ball->BallPosition().y, 0.0f);
 }
 
 } // namespace
