@@ -44,7 +44,12 @@ wait_log "tile-hop song row: start 'paper-kites'" 10
 wait_log "scene 'TilesHopGame' loaded" 45
 wait_log "tile hop: track reset, 7 platforms" 30
 wait_log "tile hop: the ball sets off" 30
-sleep 1.5
+# The first platforms are a few seconds down the track.
+until grep -qE "tile hop: (landed|fell)" "$log"; do
+  budget
+  sleep 0.1
+done
+sleep 0.3
 shot track
 
 # A mouse drag: pressed low in the middle, drawn to the right and held, then back to the left.
@@ -57,14 +62,16 @@ for f in 0.55 0.6 0.65 0.7 0.75; do
   xdotool mousemove --window "$window" "$(px "$f" "$w")" "$(px 0.7 "$h")"
   sleep 0.1
 done
-sleep 1.5
+sleep 2.5
 shot drag
 for f in 0.6 0.45 0.3 0.25; do
   xdotool mousemove --window "$window" "$(px "$f" "$w")" "$(px 0.7 "$h")"
   sleep 0.1
 done
-sleep 1.5
+sleep 2.5
 xdotool mouseup 1
+grep -q "tile hop: fell at x 5.00" "$log" || fail "the drag to the right did not take the ball right"
+grep -q "tile hop: fell at x -5.00" "$log" || fail "the drag to the left did not take the ball left"
 grep -q "tile hop: landed" "$log" || fail "the ball never landed"
 grep -q "tile hop: fell" "$log" || fail "the ball never fell"
 
@@ -79,7 +86,6 @@ sleep 1.2
 xdotool keyup Left
 after="$(grep -c "tile hop: landed\|tile hop: fell" "$log" || true)"
 [ "$after" -gt "$before" ] || fail "the ball stopped hopping while steered by keys"
-grep -qE "tile hop: (landed|fell at x [1-9])" "$log" || fail "no hop under the keys"
 
 # Pause and resume.
 xdotool key p

@@ -82,7 +82,11 @@ void Player::Revive() {
     if (auto* sway = from->GetComponent<MovingLoop>()) sway->SetEnabled(false);
     Platform* platform = from->GetComponent<Platform>();
     TilesHopGameController* gc = gameController.Get();
-    if (platform && gc && gc->musicController) gc->musicController->SetTimePlayMusic(platform->timePlay);
+    if (platform && gc && gc->musicController) {
+        gc->musicController->SetTimePlayMusic(platform->timePlay);
+        ENGINE_LOG_INFO("tile hop: the ball is back on its platform, the song at {:.2f} s",
+                        platform->timePlay);
+    }
 }
 
 void Player::Reset() {
