@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -32,10 +33,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int Run(const std::string& args) {
+    int Run(const std::string& args, const std::string& level = "warn") {
         const std::string command = "OSTREBAY_REMOTE_CONFIG='" + (dir / "remote.json").string() + "' " +
-                                    OSTREBAY_EXECUTABLE + " --headless --log-level warn --data-dir '" +
-                                    (dir / "data").string() + "' " + args + " 2>&1 >/dev/null";
+                                    OSTREBAY_EXECUTABLE + " --headless --log-level " + level +
+                                    " --data-dir '" + (dir / "data").string() + "' " + args +
+                                    " 2>&1 >/dev/null";
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return -1;
         std::array<char, 4096> buffer{};
@@ -80,6 +82,32 @@ TEST_F(TilesHopRunTest, ADragHeldToTheLeftLandsOnTheLeftLaneAndFallsElsewhere) {
     EXPECT_GT(result["cool"].get<int>(), 0) << "the left lane is a unit off the ball's limit";
     EXPECT_GT(result["miss"].get<int>(), result["cool"].get<int>()) << "most platforms are elsewhere";
     EXPECT_LT(result["accuracy"].get<double>(), 50.0);
+}
+
+TEST_F(TilesHopRunTest, APauseTakesTheSongBackToThePlatformTheBallLeftAndPlayGoesOnFromThere) {
+    // P pauses (the pause screen's key) and P again resumes, in the middle of the song.
+    std::ofstream(dir / "pause.txt")
+        << "t=12 key P down\nt=12.1 key P up\nt=14 key P down\nt=14.1 key P up\n";
+    std::ofstream(dir / "menu-log.txt")
+        << "quit-on-result\nt=0.3 click TilesHopButton\nt=1.5 click PlayButton\n";
+    const int status = Run("--scene ModeSelect4 --autoplay --ui-script '" + (dir / "menu-log.txt").string() +
+                               "' --touches '" + (dir / "pause.txt").string() + "'",
+                           "info");
+    ASSERT_EQ(status, 0) << errors;
+    std::istringstream in(errors);
+    std::string line;
+    float backAt = -1, setOffAfter = -1;
+    while (std::getline(in, line)) {
+        const std::string back = "the ball is back on its platform, the song at ";
+        if (const auto at = line.find(back); at != std::string::npos)
+            backAt = std::stof(line.substr(at + back.size()));
+        const std::string off = "sets off at ";
+        if (line.find(off) != std::string::npos && backAt >= 0)
+            setOffAfter = std::stof(line.substr(line.find("the song at ") + 12));
+    }
+    ASSERT_GT(backAt, 1.0f) << "the pause puts the ball back";
+    EXPECT_GE(setOffAfter, backAt) << "the resumed song goes on from the platform's time, not from the start";
+    EXPECT_LT(setOffAfter, backAt + 1.0f);
 }
 
 } // namespace

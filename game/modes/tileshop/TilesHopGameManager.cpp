@@ -62,13 +62,16 @@ engine::Routine TilesHopGameManager::StartBallCor() {
     TilesHopGameController* gc = gameController.Get();
     MusicController* music = gc ? gc->musicController.Get() : nullptr;
     if (!music) co_return;
-    music->PlayMusic();
+    // The base start has set the music going already: a plain Play of a playing source would start
+    // the song over (and, after a pause, leave the track seconds ahead of it).
+    music->PlayMusicScheduled(0);
     const float start = music->levelData ? music->levelData->startTime : 0.0f;
     engine::Ref<MusicController> clock(music);
     co_await engine::Until([clock, start] { return !clock || clock->GetCurrentTimePlay() > start; });
     if (Player* ball = player.Get()) {
         ball->StartMoving();
-        ENGINE_LOG_INFO("tile hop: the ball sets off at {:.2f} units/s", ball->SpeedMoving);
+        ENGINE_LOG_INFO("tile hop: the ball sets off at {:.2f} units/s, the song at {:.2f} s",
+                        ball->SpeedMoving, clock ? clock->GetCurrentTimePlay() : 0.0f);
     }
     startRoutine_ = {};
 }
