@@ -1,7 +1,8 @@
 // A tile-hop frame beside a falling-note frame of the same song, headless, in automatic play: the
 // same road as the command line (home, the song started for the mode), measured over the song's
 // steady stretch from 12 s to 40 s of the run. Counters: milliseconds per frame and heap allocations
-// per frame (the latter only where the allocator is hooked, not in a sanitizer build).
+// per frame (the latter only where the allocator is hooked, not in a sanitizer build); with
+// OSTREBAY_BENCH_STACKS set, the stacks of the measured allocations go to stderr.
 
 #include "engine/core/Engine.h"
 #include "engine/core/Objects.h"
@@ -20,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -59,8 +61,12 @@ void BM_ModeFrame(benchmark::State& state) {
             break;
         }
         home->PlaySong("paper-kites", mode);
+        bool recording = false;
         while (engine::Time::time() < 40 && !eng.stopRequested()) {
             const bool measured = engine::Time::time() >= 12;
+            if (measured && !recording && std::getenv("OSTREBAY_BENCH_STACKS"))
+                AllocationCounter::StartRecording(4096);
+            recording = recording || measured;
             const std::uint64_t before = AllocationCounter::ThisThread();
             const auto start = std::chrono::steady_clock::now();
             eng.Step();
@@ -70,6 +76,9 @@ void BM_ModeFrame(benchmark::State& state) {
             allocations += AllocationCounter::ThisThread() - before;
             ++frames;
         }
+        AllocationCounter::StopRecording();
+        if (recording && std::getenv("OSTREBAY_BENCH_STACKS"))
+            std::fprintf(stderr, "%s", AllocationCounter::RecordedStacks().c_str());
         eng.Shutdown();
     }
     engine::store::PreferenceStore::CloseDefault();

@@ -43,6 +43,8 @@ void LevelGenerator::EnsurePools() {
     platformPool_ = pool(platformTemplate);
     movingPlatformPool_ = pool(movingPlatformTemplate);
     platformBackPool_ = pool(platformBackTemplate);
+    if (starPrefab) starPool_ = pool(starPrefab);
+    starsToReturn_.reserve(16);
 }
 
 void LevelGenerator::Start() {
@@ -117,20 +119,20 @@ void LevelGenerator::Append(Platform& platform, SectionNoteData* note, float tim
 }
 
 void LevelGenerator::MaybePlaceStar(const Platform& platform) {
-    engine::GameObject* templ = starPrefab.Get();
-    if (!templ || platformsPassed % STAR_EVERY != 0 || !platform.noteData) return;
-    // Stars left behind the ball go before new ones come.
+    if (!starPool_ || platformsPassed % STAR_EVERY != 0 || !platform.noteData) return;
+    // Stars taken, or left behind the ball, go back to be set out again.
     const float ballZ = player ? player->RootZ() : 0.0f;
-    std::erase_if(stars_, [ballZ](const engine::Ref<engine::GameObject>& s) {
-        engine::GameObject* go = s.Get();
-        if (go && go->transform()->position().z < ballZ - 5.0f) engine::Destroy(go);
-        return !go || go->transform()->position().z < ballZ - 5.0f;
-    });
-    engine::GameObject* star = engine::Instantiate(templ, templ->transform()->parent());
+    for (const auto& ref : starPool_->activeObjects()) {
+        engine::GameObject* go = ref.Get();
+        if (go && (!go->activeSelf() || go->transform()->position().z < ballZ - 5.0f))
+            starsToReturn_.push_back(go);
+    }
+    for (engine::GameObject* go : starsToReturn_) starPool_->ReturnToPoolSetActive(go, false);
+    starsToReturn_.clear();
+    engine::GameObject* star = starPool_->GetPooledObject();
+    if (!star) return;
     const engine::Vec3 p = platform.transform()->position();
     star->transform()->SetPosition({p.x, STAR_HEIGHT, p.z});
-    star->SetActive(true);
-    stars_.emplace_back(star);
 }
 
 void LevelGenerator::Init() {
@@ -145,9 +147,7 @@ void LevelGenerator::Init() {
         }
     activePlatforms.clear();
     backPlates.clear();
-    for (const auto& s : stars_)
-        if (engine::GameObject* go = s.Get()) engine::Destroy(go);
-    stars_.clear();
+    if (starPool_) starPool_->ReturnAll();
     TilesHopGameController* gc = gameController.Get();
     MusicController* music = gc ? gc->musicController.Get() : nullptr;
     const float songStart = music ? music->currentSong.startTime : 0.0f;

@@ -91,7 +91,8 @@ private:
     void MaybePlaceStar(const Platform& platform);
 
     std::shared_ptr<SceneObjectPool> platformPool_, movingPlatformPool_, platformBackPool_;
-    std::vector<engine::Ref<engine::GameObject>> stars_;
+    std::shared_ptr<SceneObjectPool> starPool_;
+    std::vector<engine::GameObject*> starsToReturn_;
 };
 
 } // namespace game::TilesHop

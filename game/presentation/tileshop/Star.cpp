@@ -1,7 +1,7 @@
 #include "game/presentation/tileshop/Star.h"
 
-#include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/debug/Log.h"
 #include "engine/phys/Collider3D.h"
 #include "engine/phys/Physics3D.h"
 
@@ -26,13 +26,15 @@ void Star::FixedUpdate() {
 
 void Star::Collect() {
     ++collectedCount;
+    ENGINE_LOG_INFO("tile hop: a star taken ({} so far)", collectedCount);
+    // One burst at a time, moved to each star taken: play makes no objects.
     if (engine::GameObject* effect = collectedEffect.Get()) {
-        engine::GameObject* burst = engine::Instantiate(effect);
-        burst->transform()->SetPosition(transform()->position());
-        burst->SetActive(true);
-        engine::Destroy(burst, EFFECT_SECONDS);
+        effect->transform()->SetPosition(transform()->position());
+        effect->SetActive(false);
+        effect->SetActive(true);
     }
-    engine::Destroy(gameObject());
+    // Gone from the track; the track takes it back for a later star.
+    gameObject()->SetActive(false);
 }
 
 } // namespace game

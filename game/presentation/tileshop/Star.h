@@ -1,7 +1,7 @@
 #pragma once
 // A collectible star on the tile-hop track. When the ball (a 3D collider tagged "Player") enters its
-// collider, a copy of `collectedEffect` bursts where the star was (gone after 3 s) and the star is
-// gone.
+// collider, `collectedEffect` bursts where the star was and the star is gone (put away inactive, so
+// that the track can set it out again without making objects during play).
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -20,10 +20,9 @@ class Star : public engine::Component {
 public:
     ENGINE_COMPONENT(Star)
 
-    static constexpr float EFFECT_SECONDS = 3.0f;
     static constexpr const char* PLAYER_TAG = "Player";
 
-    /// The pickup effect's template; none shows no effect.
+    /// The pickup effect (restarted at each star taken); none shows no effect.
     engine::Ref<engine::GameObject> collectedEffect;
     /// Stars picked up in this run (the scene's count, for the HUD and checks).
     static inline int collectedCount = 0;
