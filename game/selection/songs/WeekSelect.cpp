@@ -109,7 +109,10 @@ bool WeekSelect::RefreshWeek() {
     if (tWeekItemHolder) StartCoroutine(WeekItemRoutine(songs.front().weekId, names, generation));
     if (HighScore* best = highScore.Get())
         best->RefreshInfo(level->gameMode, level->eventId + "week-" + songs.front().weekId);
-    if (currentWeek) currentWeek->SetText(Upper(songs.front().singer) + " - WEEK " + std::to_string(w));
+    if (currentWeek)
+        currentWeek->SetText(Upper(songs.front().singer) + " - " +
+                             TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault("WEEK") +
+                             " " + std::to_string(w));
     if (gLockWeek) gLockWeek->SetActive(!unlocked);
     if (gStartGame) gStartGame->SetActive(unlocked);
     if (WeekProgressionUI* map = WeekProgressionUI::ins.Get()) map->ScrollToWeek(w, 0.5f);
