@@ -2,7 +2,8 @@
 # Window check of the screens in two other languages, by real clicks: a first launch whose system
 # speaks German, then one that speaks Japanese. Each opens the mode select (<lang>-modes.png),
 # free play by its button (<lang>-free-play.png), and a song played to its result
-# (<lang>-result.png). The log must name the language the system gave.
+# (<lang>-result.png, and its lines once the popups over it are closed: <lang>-result-lines.png).
+# The log must name the language the system gave.
 #
 # usage: tests/window/check-languages.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -38,6 +39,13 @@ for lang in de ja; do
   wait_log "scene 'GameResult' loaded" 45
   wait_log "result: revealed" 15
   shot "$lang-result"
+  for _ in 1 2 3; do # OK on each reward (the song's coins and the achievements')
+    click 0.5 0.648
+    sleep 0.5
+  done
+  click 0.936 0.036 # close the achievements
+  sleep 1
+  shot "$lang-result-lines"
   stop_game
 done
 echo "$check_name: passed (screenshots in $out)"

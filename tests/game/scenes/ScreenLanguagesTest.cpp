@@ -209,8 +209,9 @@ TEST_F(ScreenLanguagesTest, ALanguageChangeTranslatesTheOpenScreenAgain) {
     EXPECT_GT(translated, 5);
     ASSERT_TRUE(musicCaption);
     EXPECT_EQ(musicCaption->text().rfind("Música: ", 0), 0u) << musicCaption->text();
-    EXPECT_EQ(GameObject::Find("Title")->GetComponent<ui::Text>()->text(),
-              texts->GetCurrentLanguageTextByContentDefault("Settings"));
+    auto* title = GameObject::Find("Title")->GetComponent<ui::Text>();
+    EXPECT_EQ(title->text(), texts->GetCurrentLanguageTextByContentDefault("Settings"));
+    EXPECT_EQ(title->font, game::TextTranslator::BUILT_IN_FONT) << "other languages draw with the built-in font";
 }
 
 // Screens come and go while the language stays: their labels leave nothing behind on the
