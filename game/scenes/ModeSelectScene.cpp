@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/RemoteSwitch.h"
 #include "game/core/modes/SceneNames.h"
@@ -37,6 +38,7 @@
 #include "game/scenes/RewardScenes.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
+#include "game/scenes/SongAdsCardTemplate.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/modeselect/FreePlayController.h"
 #include "game/screens/modeselect/ModeLocker.h"
@@ -276,6 +278,20 @@ engine::ui::RecyclingListCell* BuildNoticeRow(Transform* parent) {
 
 // --- Free play ---
 
+// The thin bar at the list's right edge that shows, and moves, the scroll position (top = 1).
+engine::ui::Slider* BuildListSlider(Transform* parent, float height, float topOffset) {
+    GameObject* track = Empty(parent, "ListSlider", TOP, {12, height}, {314, topOffset});
+    track->AddComponent<engine::ui::Image>()->color = {0.2f, 0.2f, 0.3f, 1};
+    auto* slider = track->AddComponent<engine::ui::Slider>();
+    slider->direction = engine::ui::SliderDirection::BOTTOM_TO_TOP;
+    engine::ui::Image* handle = Icon(track->transform(), "Handle", "", CENTRE, {12, 80}, {0, 0});
+    handle->color = {1, 0.8f, 0.2f, 1};
+    slider->handleRect =
+        Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Ensure(handle->gameObject()));
+    slider->SetValueWithoutNotify(1.0f);
+    return slider;
+}
+
 GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
                           const char* name = ModeSelectController::SUBSCENE_FREE_PLAY,
                           const char* title = "Free play", GameMode mode = GameMode::FreePlay,
@@ -307,7 +323,8 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
     SongUI* card = makeCard(templates);
     list->songPrefab = Ref<SongUI>(card);
     list->songPrefabNew = Ref<SongUI>(card);
-    list->songAdsPrefab = Ref<SongUI>(card);
+    // The ads card is left to the list, which takes the packaged one.
+    RegisterSongAdsCardTemplate();
     list->textNoticeSongPrefab = Ref<engine::ui::RecyclingListCell>(BuildNoticeRow(templates));
     list->informText =
         Ref<engine::ui::Text>(MakeLabel(t, "NoResult", "No song found", TOP, {500, 60}, {0, -400}, 30));
@@ -330,6 +347,20 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
     search->onValueChanged.AddListener([listRef](std::string) {
         if (listRef) listRef->searchSongValueChange();
     });
+    Btn(
+        t, "SearchButton", "Go", TOP, {80, 60}, {200, -190},
+        [listRef] {
+            if (listRef) listRef->searchSong();
+        },
+        24);
+    Btn(
+        t, "UnlockAllButton", "Unlock all", TOP, {150, 60}, {-235, -190},
+        [listRef] {
+            if (listRef) listRef->unlockAllSong();
+        },
+        22);
+    list->verticalSlider =
+        Ref<engine::ui::Slider>(BuildListSlider(t, LIST_HEIGHT, TopOffsetAboveBanner(LIST_HEIGHT)));
     tabs->makeTab = [](Transform* parent, const std::string& caption, bool weekTab) -> TabHeader* {
         const int index = static_cast<int>(parent->childCount());
         GameObject* go = Panel(parent, "Tab" + caption, {0, 0.5f}, {110, 60}, {60.0f + 118.0f * index, 0},
