@@ -39,6 +39,7 @@
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SongAdsCardTemplate.h"
+#include "game/scenes/UnlockedSongPanelBuilding.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/modeselect/FreePlayController.h"
 #include "game/screens/modeselect/ModeLocker.h"
@@ -380,6 +381,7 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
         });
         return tab;
     };
+    BuildUnlockedSongPanel(t, *controller);
     // The strip holds the tabs in a row; the search box sits under it so it stays reachable.
     controller->subScenes = {};
     (void)modes;
@@ -802,6 +804,7 @@ void BuildModeSelect(engine::Scene&) {
     modes->subScenes.emplace_back(characterTestList);
     characterTestList->SetActive(false);
     BuildSongOptions(t);
+    BuildSongDiscAvatar(t);
     AddModeSelectGachaEntry(t);
     CommonPopup::AddToScene();
 }

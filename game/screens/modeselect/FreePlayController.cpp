@@ -16,6 +16,15 @@
 namespace game {
 
 void FreePlayController::Start() {
+    // A song bought on a card of this panel is announced on the unlocked-song panel.
+    if (ListSongController* list = listSongController.Get()) {
+        engine::Ref<FreePlayController> self(this);
+        list->onSongUnlocked = [self](const std::string& id) {
+            if (!self) return;
+            self->unlockSongList.push_back(id);
+            self->checkAndShowUnlockSong();
+        };
+    }
     SceneController::Start();
     if (LevelController* level = LevelController::ins()) {
         level->eventId.clear();
@@ -112,6 +121,8 @@ void FreePlayController::checkAndShowUnlockSong() {
     }
     unlockSongUI->updateInfo(*song);
     unlockSongScreen->SetActive(true);
+    // Over every control of the panel, those added after it was built too.
+    unlockSongScreen->transform()->SetAsLastSibling();
     unlockSongScreen->transform()->SetLocalScale({0, 0, 0});
     engine::tween::Scale(unlockSongScreen->transform(), 1.0f, 0.5f);
 }

@@ -12,6 +12,7 @@
 #include "game/core/records/Song.h"
 #include "game/selection/songs/SongSearch.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ public:
     int selectedWeek = -1;
     int savedStartIndex = 0;
     SongSearch search;
+    /// Told the id of a song a card of this list has just opened; optional.
+    std::function<void(const std::string&)> onSongUnlocked;
 
     // --- Data source ---
     int GetNumberOfCells(engine::ui::RecyclingList& list) override;

@@ -7,6 +7,7 @@
 #include "engine/services/DesktopOpener.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
@@ -20,6 +21,7 @@
 #include "game/screens/modeselect/FreePlayController.h"
 #include "game/screens/modeselect/ModeSelectController.h"
 #include "game/selection/songs/ListSongController.h"
+#include "game/selection/songs/SelectionArt.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongData.h"
@@ -170,4 +172,36 @@ TEST_F(FreePlayListTest, AnAdsSongRowIsTheAdsCardAndOpensItsLink) {
     EXPECT_EQ(first->cellIdentifier, "SongCard");
     Click(Named("GetSongButton", card->gameObject()));
     EXPECT_EQ(services::DesktopOpener::Opened(), (std::vector<std::string>{"https://store.example/promo"}));
+}
+
+TEST_F(FreePlayListTest, ASongBoughtOnItsCardIsAnnouncedWithItsDisc) {
+    game::PlayerDataStore::SetPlayerCoin(500);
+    game::FreePlayController* screen = OpenFreePlay();
+    ASSERT_NE(screen, nullptr);
+    game::ListSongController* list = screen->listSongController.Get();
+    game::SongUI* card = nullptr;
+    for (int row = 0; row < static_cast<int>(list->listSongs.size()) && !card; ++row)
+        if (auto* c = dynamic_cast<game::SongUI*>(list->scroller->GetCellAtRow(row)))
+            if (c->songID == "lantern-walk") card = c;
+    ASSERT_NE(card, nullptr);
+    Click(Named("CoinUnlockButton", card->gameObject()));
+    Frames(5);
+    ASSERT_TRUE(game::PlayerDataStore::IsSongUnlockedInMode(game::GameMode::FreePlay, card->song));
+    GameObject* panel = screen->unlockSongScreen.Get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->activeInHierarchy()) << "the bought song is not announced";
+    game::SongUI* shown = screen->unlockSongUI.Get();
+    EXPECT_EQ(shown->songNameTxt->text(), "Lantern Walk");
+    EXPECT_EQ(shown->singerTxt->text(), "Lamplight");
+    ASSERT_NE(shown->avatar->sprite.texture, nullptr);
+    EXPECT_EQ(shown->avatar->sprite.texture,
+              game::SelectionArt::PackagedSprite("sprites/ui/disc_week1.png").texture);
+    // Popped in, it covers every button of the screen, the landscape one added after it too.
+    Frames(40);
+    Click(Named("FreePlayLandscapeButton", screen->gameObject()));
+    EXPECT_EQ(ModeSelectController::ins->currentSubScene, "FreePlay");
+    // Close hides it and nothing else is waiting.
+    Click(Named("UnlockSongCloseButton", panel));
+    EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_TRUE(screen->unlockSongID.empty());
 }
