@@ -487,14 +487,23 @@ void BuildSongOptions(Transform* canvas) {
         return Ref<GameObject>(
             MakeLabel(b->transform(), "On", "*", {1, 1}, {30, 30}, {-16, -16}, 30)->gameObject());
     };
-    auto* s1 = Btn(t, "OptionSide1", "Side 1", TOP, {200, 64}, {-110, -130}, [ref] {
+    auto* s1 = Btn(t, "OptionSide1", "", TOP, {200, 64}, {-110, -130}, [ref] {
         if (ref) ref->OnSelectCharacter1();
     });
-    auto* s2 = Btn(t, "OptionSide2", "Side 2", TOP, {200, 64}, {110, -130}, [ref] {
+    auto* s2 = Btn(t, "OptionSide2", "", TOP, {200, 64}, {110, -130}, [ref] {
         if (ref) ref->OnSelectCharacter2();
     });
-    popup->character1Enable = mark(s1);
-    popup->character2Enable = mark(s2);
+    // A side shows its character: bright and marked when chosen, dimmed when not.
+    auto side = [](engine::ui::Button* b, Ref<GameObject>& enable, Ref<GameObject>& disable) {
+        engine::ui::Image* on = Icon(b->transform(), "IconOn", "", CENTRE, {52, 52}, {0, 0});
+        MakeLabel(on->transform(), "On", "*", {1, 1}, {30, 30}, {-4, -4}, 30);
+        engine::ui::Image* off = Icon(b->transform(), "IconOff", "", CENTRE, {52, 52}, {0, 0});
+        off->color = {0.45f, 0.45f, 0.5f, 0.8f};
+        enable = Ref<GameObject>(on->gameObject());
+        disable = Ref<GameObject>(off->gameObject());
+    };
+    side(s1, popup->character1Enable, popup->character1Disable);
+    side(s2, popup->character2Enable, popup->character2Disable);
     auto* nd = Btn(t, "OptionNoteDown", "Falling", TOP, {200, 64}, {-110, -214}, [ref] {
         if (ref) ref->OnSelectNoteDown();
     });

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/DesktopOpener.h"
+#include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "game/screens/modeselect/ModeSelectController.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SelectionArt.h"
+#include "game/selection/songs/SongOptionPopup.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/SongData.h"
@@ -47,6 +49,7 @@ protected:
     void TearDown() override {
         if (game::LevelController* level = game::LevelController::ins()) level->songDataAds.reset();
         services::DesktopOpener::SetLauncher({});
+        services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::SHOWN;
         services::DesktopOpener::ClearOpened();
         game::GameConfig::ResetToDefaults();
         store::PreferenceStore::Default().DeleteAll();
@@ -204,4 +207,36 @@ TEST_F(FreePlayListTest, ASongBoughtOnItsCardIsAnnouncedWithItsDisc) {
     Click(Named("UnlockSongCloseButton", panel));
     EXPECT_FALSE(panel->activeInHierarchy());
     EXPECT_TRUE(screen->unlockSongID.empty());
+}
+
+// The options popup of a card: each side shows its character, and a typed end time past the song
+// is held to the length of the song's music.
+TEST_F(FreePlayListTest, SongOptionsShowTheSidesAndHoldTheEndTimeToTheSong) {
+    game::FreePlayController* screen = OpenFreePlay();
+    ASSERT_NE(screen, nullptr);
+    game::ListSongController* list = screen->listSongController.Get();
+    auto* card = dynamic_cast<game::SongUI*>(list->scroller->GetCellAtRow(0));
+    ASSERT_NE(card, nullptr);
+    Click(Named("OptionsButton", card->gameObject()));
+    game::SongOptionPopup* popup = game::SongOptionPopup::ins.Get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->container->activeInHierarchy());
+    const auto icon = [](const Ref<GameObject>& side) {
+        auto* image = side ? side->GetComponent<ui::Image>() : nullptr;
+        return image ? image->sprite.texture : nullptr;
+    };
+    ASSERT_NE(icon(popup->character1Enable), nullptr);
+    EXPECT_EQ(icon(popup->character1Enable),
+              game::SelectionArt::CharacterIcon(card->song.myCharacterIcon).texture);
+    EXPECT_EQ(icon(popup->character2Disable),
+              game::SelectionArt::CharacterIcon(card->song.opCharacterIcon).texture);
+    EXPECT_NE(icon(popup->character1Enable), icon(popup->character2Enable));
+
+    popup->endTime->SetText("99999");
+    services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::SHOWN;
+    Click(Named("OptionPlayAdsButton", popup->container.Get()));
+    for (int frame = 0; frame < 600 && game::LevelController::ins()->endTimeCustom == 0; ++frame) Frames(1);
+    game::LevelController* level = game::LevelController::ins();
+    EXPECT_GT(level->endTimeCustom, 0);
+    EXPECT_LT(level->endTimeCustom, 600) << "the end time is not held to the song";
 }
