@@ -20,6 +20,7 @@
 #include "game/selection/ListNoteSelect.h"
 #include "game/selection/MapSelect.h"
 #include "game/selection/SelectCharacterViewUI.h"
+#include "game/selection/songs/TabHeader.h"
 
 using namespace engine;
 using game::PlayerDataStore;
@@ -240,4 +241,23 @@ TEST_F(PickerRoadTest, ANoteSkinUnlockedByAnAdIsTheOnlyOneMarkedInUse) {
     Frames(40);
     ASSERT_EQ(Prefs().GetString("NOTE-InUseCharacter"), "note-ice");
     EXPECT_EQ(RowsInUse(*notes), (std::vector<std::string>{"note-ice"}));
+}
+
+TEST_F(PickerRoadTest, TheOpenPickersTabIsTheOneLit) {
+    const auto litTabs = [this] {
+        std::vector<std::string> names;
+        for (auto* tab : FindObjectsOfType<game::TabHeader>())
+            if (tab->gameObject()->activeInHierarchy() && tab->isActive())
+                names.push_back(tab->gameObject()->name);
+        return names;
+    };
+    EXPECT_EQ(litTabs(), (std::vector<std::string>{"TabHero"})) << "the screen opens on the heroes";
+    for (const char* tab : {"TabNotes", "TabCombo", "TabTest", "TabRival"}) {
+        Click(view->transform()->Find(tab)->gameObject());
+        Frames(5);
+        EXPECT_EQ(litTabs(), (std::vector<std::string>{tab}));
+        const Transform* look = view->transform()->Find(tab)->Find("Active");
+        ASSERT_NE(look, nullptr);
+        EXPECT_TRUE(look->gameObject()->activeSelf());
+    }
 }
