@@ -381,8 +381,10 @@ void BuildCharacterSelect(engine::Scene&) {
     auto* strip = root->AddComponent<TabController>();
     const auto lit = [strip](engine::ui::Button* button) {
         auto* header = button->gameObject()->AddComponent<TabHeader>();
-        engine::ui::Image* bar =
-            Panel(button->transform(), "Active", {0.5f, 0.0f}, {100, 8}, {0, 4}, {1.0f, 0.8f, 0.2f, 1.0f});
+        GameObject* barObject = GameObject::Create("Active", button->transform());
+        PlaceRect(barObject, {0.5f, 0.0f}, {96, 6}, {0, 5});
+        auto* bar = barObject->AddComponent<engine::ui::Image>();
+        bar->color = {1.0f, 0.85f, 0.2f, 1.0f};
         bar->raycastTarget = false;
         header->activeLook = engine::Ref<GameObject>(bar->gameObject());
         header->controller = engine::Ref<TabController>(strip);

@@ -1,6 +1,7 @@
 #include "game/screens/modeselect/FreePlayController.h"
 
 #include "engine/core/Transform.h"
+#include "engine/debug/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/InputField.h"
 #include "game/core/stores/GameStatic.h"
@@ -119,6 +120,7 @@ void FreePlayController::checkAndShowUnlockSong() {
         song = listSongController->getSongByID(unlockSongID);
         if (!song) return;
     }
+    ENGINE_LOG_INFO("free play: '{}' announced as unlocked", song->id);
     unlockSongUI->updateInfo(*song);
     unlockSongScreen->SetActive(true);
     // Over every control of the panel, those added after it was built too.
@@ -129,6 +131,7 @@ void FreePlayController::checkAndShowUnlockSong() {
 
 void FreePlayController::hideUnlockSongScreen() {
     if (unlockSongScreen) unlockSongScreen->SetActive(false);
+    ENGINE_LOG_INFO("free play: unlocked-song panel closed");
     unlockSongID.clear();
     checkAndShowUnlockSong();
 }
