@@ -495,9 +495,9 @@ void BuildSongOptions(Transform* canvas) {
     });
     // A side shows its character: bright and marked when chosen, dimmed when not.
     auto side = [](engine::ui::Button* b, Ref<GameObject>& enable, Ref<GameObject>& disable) {
-        engine::ui::Image* on = Icon(b->transform(), "IconOn", "", CENTRE, {52, 52}, {0, 0});
+        engine::ui::Image* on = Icon(b->transform(), "IconOn", "", CENTRE, {44, 44}, {0, 0});
         MakeLabel(on->transform(), "On", "*", {1, 1}, {30, 30}, {-4, -4}, 30);
-        engine::ui::Image* off = Icon(b->transform(), "IconOff", "", CENTRE, {52, 52}, {0, 0});
+        engine::ui::Image* off = Icon(b->transform(), "IconOff", "", CENTRE, {44, 44}, {0, 0});
         off->color = {0.45f, 0.45f, 0.5f, 0.8f};
         enable = Ref<GameObject>(on->gameObject());
         disable = Ref<GameObject>(off->gameObject());
