@@ -209,7 +209,8 @@ TEST_F(ScreenLanguagesTest, ALanguageChangeTranslatesTheOpenScreenAgain) {
     EXPECT_EQ(musicCaption->text().rfind("Música: ", 0), 0u) << musicCaption->text();
     auto* title = GameObject::Find("Title")->GetComponent<ui::Text>();
     EXPECT_EQ(title->text(), texts->GetCurrentLanguageTextByContentDefault("Settings"));
-    EXPECT_EQ(title->font, game::TextTranslator::BUILT_IN_FONT) << "other languages draw with the built-in font";
+    EXPECT_EQ(title->font, game::TextTranslator::BUILT_IN_FONT)
+        << "other languages draw with the built-in font";
 }
 
 // Screens come and go while the language stays: their labels leave nothing behind on the
