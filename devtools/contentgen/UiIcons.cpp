@@ -189,6 +189,16 @@ bool WriteUiIcons(const std::string& folder) {
         strip.Paint(road, Rgba{1, 1, 1, 1});
         ok &= strip.SavePng(f + "road.png");
     }
+    // Song discs: a record with its label ring and spindle hole, one colour per week.
+    const auto disc = [](Mask& m) {
+        Ring(m, {64, 64}, 58, 8);
+        Mask groove(SIZE, SIZE);
+        Ring(groove, {64, 64}, 30, 26);
+        m.Subtract(groove);
+    };
+    ok &= Icon(f + "disc_default.png", Rgba{0.6f, 0.6f, 0.7f, 1}, disc);
+    ok &= Icon(f + "disc_week0.png", Rgba{0.35f, 0.75f, 1.0f, 1}, disc);
+    ok &= Icon(f + "disc_week1.png", Rgba{0.95f, 0.45f, 0.75f, 1}, disc);
     return ok;
 }
 
