@@ -31,6 +31,7 @@
 #include "game/core/modes/GameModeTable.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/GameSettingsLink.h"
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/MusicTimeBar.h"
 #include "game/gameplay/PreGameOverController.h"
@@ -55,6 +56,7 @@
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/LuckyStarBoostBuilding.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkillBarBuilding.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/results/GameOverController.h"
@@ -287,16 +289,20 @@ engine::ui::Button* MenuButton(engine::Transform* parent, const std::string& cap
 void BuildPauseScreen(engine::Transform* canvas) {
     auto* screen = canvas->gameObject()->AddComponent<PauseScreen>();
     engine::GameObject* panel = engine::GameObject::Create("PausePanel", canvas);
-    PlaceRect(panel, {0.5f, 0.5f}, {520, 520});
+    PlaceRect(panel, {0.5f, 0.5f}, {520, 640});
     auto* background = panel->AddComponent<engine::ui::Image>();
     background->sprite = LoadSprite("sprites/ui/panel.png");
     background->type = engine::ui::ImageType::SLICED;
     background->border = {40, 40, 40, 40};
     MakeLabel(panel->transform(), "Title", "Paused", {0.5f, 1.0f}, {400, 90}, {0, -70}, 60);
-    screen->btnResume = MenuButton(panel->transform(), "Play", {0, 50});
-    screen->btnReplay = MenuButton(panel->transform(), "Replay", {0, -70});
-    screen->btnQuit = MenuButton(panel->transform(), "Exit", {0, -190});
+    screen->btnResume = MenuButton(panel->transform(), "Play", {0, 110});
+    screen->btnReplay = MenuButton(panel->transform(), "Replay", {0, -10});
+    screen->btnQuit = MenuButton(panel->transform(), "Exit", {0, -130});
     screen->panel = panel;
+    // The settings open over the paused game and change it (receptor line, transparency, delay).
+    engine::ui::Button* settings = MenuButton(panel->transform(), "Settings", {0, -250});
+    screen->subScreen = BuildSettingsOverGame(panel, settings);
+    At("GameSettingsLink", {})->AddComponent<GameSettingsLink>();
 }
 
 engine::GameObject* Panel(engine::Transform* parent, const std::string& name, engine::Vec2 size) {
