@@ -27,6 +27,7 @@
 #include "game/screens/settings/ClearCachedData.h"
 #include "game/screens/settings/SettingAdjustLatencyAudioController.h"
 #include "game/screens/settings/SettingMusicDelayController.h"
+#include "game/screens/settings/SettingsOverGame.h"
 #include "game/screens/widgets/TranslatedText.h"
 #include "game/songs/MusicPlayer.h"
 
@@ -432,6 +433,11 @@ void BuildAdjustLatencyPage(engine::Transform* t, const std::function<void()>& b
     MakeLabel(t, "Help", "Tap the pad (or Space) on each beat you hear", {0.5f, 1.0f}, {640, 50}, {0, -140},
               28);
 
+    // The pad under the line, drawn below the falling note: a finger or the mouse taps the beat there.
+    engine::GameObject* pad = BuildTapArea(t, "TapPad", {560, 240}, {0, -650}, nullptr);
+    MakeLabel(pad->transform(), "Caption", "TAP", {0.5f, 0.5f}, {560, 240}, {0, 0}, 64)->color = {1, 1, 1,
+                                                                                                  0.6f};
+
     // The track: the line sits at local height 0 of this panel, the note falls onto it.
     engine::GameObject* track = engine::GameObject::Create("Track", t);
     PlaceRect(track, {0.5f, 1.0f}, {10, 10}, {0, -460});
@@ -448,12 +454,9 @@ void BuildAdjustLatencyPage(engine::Transform* t, const std::function<void()>& b
     c->lineTouchTransform = Bar(tt, "TapMarker", {460, 4}, {0, 9999}, {1.0f, 0.3f, 0.3f, 1.0f});
     c->offsetTimeTouchText = MakeLabel(t, "TapReading", "", {0.5f, 1.0f}, {160, 50}, {235, -460}, 32);
     c->txtMeasurement = MakeLabel(t, "Measurement", "", {0.5f, 1.0f}, {620, 50}, {0, -820}, 28);
-    // The pad under the line: a finger or the mouse taps the beat there.
-    engine::GameObject* pad = BuildTapArea(t, "TapPad", {420, 190}, {0, -650}, [calibration](double time) {
+    pad->GetComponent<CalibrationTapArea>()->onTap = [calibration](double time) {
         if (calibration) calibration->OnClickButtonTouchNote(time);
-    });
-    MakeLabel(pad->transform(), "Caption", "TAP", {0.5f, 0.5f}, {420, 190}, {0, 0}, 56)->color = {1, 1, 1,
-                                                                                                  0.7f};
+    };
 
     auto* minus = MakeButton(t, "OffsetMinus", "-", {90, 70}, {-200, -900});
     c->offsetTimeText = MakeLabel(t, "Offset", "", {0.5f, 1.0f}, {260, 70}, {0, -900}, 40);
@@ -513,35 +516,35 @@ void BuildAdjustLatency(engine::Scene&) {
 engine::GameObject* BuildSettingsOverGame(engine::GameObject* pausePanel, engine::ui::Button* opener) {
     // Above the game's canvas, so it takes every pointer while it is up.
     engine::GameObject* root = MakeCanvas("SettingsOverGame");
+    // Hidden while it is built: its screens wake when the player opens them, not with the game.
+    root->SetActive(false);
     root->GetComponent<engine::ui::Canvas>()->sortingOrder = 100;
     engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", root->transform());
     auto* rect = engine::ui::RectTransform::Ensure(backdrop);
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
-    backdrop->AddComponent<engine::ui::Image>()->color = {0.08f, 0.06f, 0.14f, 0.97f};
-    engine::GameObject* settings = MakePage(root->transform(), "SettingsPage");
-    engine::GameObject* tapToBeat = MakePage(root->transform(), "TapToTheBeat");
-    engine::GameObject* noteTest = MakePage(root->transform(), "NoteDelayTest");
-    engine::Ref<engine::GameObject> rootRef(root), panel(pausePanel), settingsRef(settings),
-        tapRef(tapToBeat), noteRef(noteTest);
-    // One page at a time; leaving the settings page shows the pause panel again.
-    auto show = [rootRef, panel, settingsRef, tapRef, noteRef](engine::GameObject* page) {
-        for (const engine::Ref<engine::GameObject>& p : {settingsRef, tapRef, noteRef})
-            if (p && p.Get() != page) p->SetActive(false);
-        if (page) page->SetActive(true);
-        if (rootRef) rootRef->SetActive(page != nullptr);
-        if (panel) panel->SetActive(page == nullptr);
+    backdrop->AddComponent<engine::ui::Image>()->color = {0.08f, 0.06f, 0.14f, 1.0f};
+    // The pages' switch lives beside the canvas, so that it can be found while they are hidden.
+    auto* pages = engine::GameObject::Create("SettingsOverGamePages")->AddComponent<SettingsOverGame>();
+    pages->root = root;
+    pages->pausePanel = pausePanel;
+    pages->settingsPage = MakePage(root->transform(), "SettingsPage");
+    pages->tapToBeatPage = MakePage(root->transform(), "TapToTheBeat");
+    pages->noteTestPage = MakePage(root->transform(), "NoteDelayTest");
+    engine::Ref<SettingsOverGame> ref(pages);
+    auto act = [ref](void (SettingsOverGame::*step)()) {
+        return [ref, step] {
+            if (ref) (ref.Get()->*step)();
+        };
     };
-    auto toSettings = [show, settingsRef] { show(settingsRef.Get()); };
-    BuildSettingsPage(settings->transform(),
-                      {[show] { show(nullptr); }, [show, tapRef] { show(tapRef.Get()); },
-                       [show, noteRef] { show(noteRef.Get()); }});
-    BuildAdjustLatencyPage(tapToBeat->transform(), toSettings);
-    BuildMusicDelayPage(noteTest->transform(), toSettings);
-    tapToBeat->SetActive(false);
-    noteTest->SetActive(false);
-    root->SetActive(false);
-    if (opener) opener->onClick.AddListener(toSettings);
+    BuildSettingsPage(pages->settingsPage->transform(),
+                      {act(&SettingsOverGame::Close), act(&SettingsOverGame::ShowTapToBeat),
+                       act(&SettingsOverGame::ShowNoteTest)});
+    BuildAdjustLatencyPage(pages->tapToBeatPage->transform(), act(&SettingsOverGame::ShowSettings));
+    BuildMusicDelayPage(pages->noteTestPage->transform(), act(&SettingsOverGame::ShowSettings));
+    pages->tapToBeatPage->SetActive(false);
+    pages->noteTestPage->SetActive(false);
+    if (opener) opener->onClick.AddListener(act(&SettingsOverGame::ShowSettings));
     return root;
 }
 

@@ -10,11 +10,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/settings/OutputDevice.h"
 #include "game/core/settings/SettingController.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/TapAreaController.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/settings/SettingAdjustLatencyAudioController.h"
+#include "game/screens/story/RecommendAdjustLatencyDialog.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace game::test {
@@ -129,6 +133,42 @@ TEST_F(SettingsOverPauseTest, TheTapToTheBeatScreenOverAPausedGameHidesTheStageA
     EXPECT_EQ(engine::Time::timeScale(), pausedScale);
     EXPECT_EQ(gc->gameState, GameState::PAUSE);
     EXPECT_TRUE(Shown("SettingsPage") && Shown("Calibrate")) << "back on the settings page";
+}
+
+// A song ended on a wireless output brings the advice once; Yes runs the calibration over the
+// finished game, and Continue goes on to the results.
+TEST_F(SettingsOverPauseTest, AfterASongOnAWirelessOutputTheLatencyAdviceOpensTheCalibration) {
+    setenv(OutputDevice::WIRELESS_ENVIRONMENT_VARIABLE, "1", 1);
+    FixtureSong song;
+    song.seconds = 3.0;
+    WriteSong(song);
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    RecommendAdjustLatencyDialog* advice = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            advice = engine::FindObjectOfType<RecommendAdjustLatencyDialog>();
+            return advice && advice->dialogText && !advice->dialogText->text().empty();
+        },
+        900))
+        << "the advice after the song";
+    EXPECT_TRUE(PlayerDataStore::IsLatencyDialogShown());
+    ASSERT_TRUE(RunUntil([&] { return !advice->IsTyping(); }, 600)) << "the question types out";
+    Touch("Yes");
+    auto* calibration = engine::FindObjectOfType<SettingAdjustLatencyAudioController>();
+    ASSERT_NE(calibration, nullptr) << "the calibration is up";
+    EXPECT_EQ(calibration->testState, 1);
+    EXPECT_EQ(advice->lineIndex, 1);
+    EXPECT_FALSE(advice->buttonYes->activeSelf());
+    EXPECT_FALSE(advice->buttonNo->activeSelf());
+    EXPECT_TRUE(advice->buttonContinue->activeSelf());
+    Touch("Back"); // the calibration, then the settings
+    Touch("Back");
+    EXPECT_EQ(Shown("PausePanel"), nullptr) << "no pause to go back to after the song";
+    EXPECT_EQ(ActiveScene(), "Game");
+    Touch("Continue");
+    EXPECT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 600));
+    unsetenv(OutputDevice::WIRELESS_ENVIRONMENT_VARIABLE);
 }
 
 } // namespace
