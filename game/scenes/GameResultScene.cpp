@@ -163,14 +163,21 @@ GameObject* BuildRecommendStrip(Transform* panel) {
     return content;
 }
 
-// The rating question, over everything else.
+// The rating question, over everything else; it slides up into view and down out of it.
 RatePopup* BuildRatePopup(Transform* root) {
-    GameObject* holder = GameObject::Create("RatePopup", root);
-    auto* rate = holder->AddComponent<RatePopup>();
     GameObject* overlay = GameObject::Create("RateQuestion", root);
+    overlay->SetActive(false);
     auto* rect = engine::ui::RectTransform::Ensure(overlay);
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
+    auto* rate = overlay->AddComponent<RatePopup>();
+    auto place = [root](const char* name, engine::Vec2 at) {
+        auto* mark = engine::ui::RectTransform::Ensure(GameObject::Create(name, root));
+        mark->SetAnchoredPosition(at);
+        return mark;
+    };
+    rate->showPos = place("RateShown", {0, 0});
+    rate->hidePos = place("RateHidden", {0, -2400});
     overlay->AddComponent<engine::ui::Canvas>()->sortingOrder = 30;
     overlay->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.7f};
     GameObject* panel = Panel(overlay->transform(), "Panel", {560, 380});
@@ -181,7 +188,7 @@ RatePopup* BuildRatePopup(Transform* root) {
     };
     rate->btnYes = button("RateYes", -120);
     rate->btnNo = button("RateNo", 120);
-    rate->panel = overlay;
+    rate->popup = overlay;
     if (auto clip = LoadEffectClip("confirmMenu"))
         overlay->AddComponent<PlaySoundOnEnable>()->listAudioClip.push_back(std::move(clip));
     overlay->SetActive(false);

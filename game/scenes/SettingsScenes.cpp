@@ -23,6 +23,7 @@
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
+#include "game/screens/popups/NoticeControllers.h"
 #include "game/screens/settings/CalibrationTapArea.h"
 #include "game/screens/settings/ClearCachedData.h"
 #include "game/screens/settings/SettingAdjustLatencyAudioController.h"
@@ -244,6 +245,12 @@ void BuildSettingsPage(engine::Transform* t, const SettingsRoads& roads) {
                },
                {160, -655});
     BuildSoundToggle(sp, {-160, -730});
+    // The privacy-policy link, there only when the configuration names the page.
+    auto* policy = MakeButton(sp, "PrivacyPolicy", "Privacy policy", {300, 64}, {160, -730});
+    engine::Ref<PrivacyPolicyUI> link(policy->gameObject()->AddComponent<PrivacyPolicyUI>());
+    policy->onClick.AddListener([link] {
+        if (link) link->OnClick();
+    });
     MakeButton(sp, "ClearCache", "Clear downloads", {300, 64}, {-160, -815})->onClick.AddListener([] {
         ClearCachedData();
     });

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/services/UrlOpener.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/presentation/widgets/Setting.h"
 #include "game/presentation/widgets/SoundManager.h"
@@ -99,6 +100,15 @@ TEST_F(SettingsSceneTest, ClearAllDataAsksFirstThenDeletesEveryStoredValue) {
     EXPECT_FALSE(prefs.HasKey("last_song_id"));
     EXPECT_FALSE(prefs.HasKey("tap_area_position"));
     EXPECT_EQ(game::PlayerDataStore::GetPlayGameCount(), 0);
+}
+
+TEST_F(SettingsSceneTest, ThePrivacyLinkIsThereOnlyWithAnAddressAndOpensIt) {
+    EXPECT_EQ(Shown("PrivacyPolicy"), nullptr) << "no address configured, no link";
+    game::GameConfig::PRIVACY_POLICY_URL = "https://example.org/privacy";
+    SceneManager::LoadScene(game::SettingsSceneNames::SCENE_SETTING);
+    Frames(3);
+    Tap("PrivacyPolicy");
+    EXPECT_EQ(game::LastOpenedUrl(), "https://example.org/privacy");
 }
 
 } // namespace
