@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/core/text/NumberRunning.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/modes/challenge/ChallengeResultAdOffer.h"
 #include "game/presentation/flow/BannerAds.h"
@@ -74,6 +75,7 @@ CoinRewardInfo* BuildCoinPanel(Transform* parent, float y) {
     PlaceRect(coin, {0.0f, 1.0f}, {48, 48}, {40, -36});
     coin->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/icon_coin.png");
     info->coinText = MakeLabel(go->transform(), "CoinText", "", {0.0f, 1.0f}, {200, 56}, {170, -36}, 36);
+    info->coinText->gameObject()->AddComponent<NumberRunning>();
     engine::Ref<CoinRewardInfo> self(info);
     info->boostCoinButton = BottomButton(go->transform(), "x3 Coins", {150, 100},
                                          [self] {

@@ -59,6 +59,15 @@ engine::GameObject* MakeCanvas(const char* name) {
     return root;
 }
 
+// The canvas's panel that keeps clear of notches and rounded corners; the screens go in it.
+engine::Transform* SafeArea(engine::GameObject* canvas) {
+    engine::GameObject* panel = engine::GameObject::Create("SafeArea", canvas->transform());
+    auto* rect = engine::ui::RectTransform::Ensure(panel);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return panel->transform();
+}
+
 // One on/off row: its caption names the switch and its state, refreshed after each click.
 void MakeSwitch(engine::Transform* parent, const std::string& title, bool (*read)(),
                 std::function<void()> flip, Vec2 offset) {
@@ -499,7 +508,7 @@ void BuildSetting(engine::Scene&) {
     EnsureRunServices();
     engine::GameObject* root = MakeCanvas("Canvas");
     root->AddComponent<MenuSceneController>();
-    BuildSettingsPage(root->transform(),
+    BuildSettingsPage(SafeArea(root),
                       {[] { engine::SceneManager::LoadScene(ReturnScene()); },
                        [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY); },
                        [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_MUSIC_DELAY); }});
@@ -509,14 +518,14 @@ void BuildMusicDelay(engine::Scene&) {
     EnsureRunServices();
     engine::GameObject* root = MakeCanvas("Canvas");
     root->AddComponent<MenuSceneController>();
-    BuildMusicDelayPage(root->transform(), BackToSettings);
+    BuildMusicDelayPage(SafeArea(root), BackToSettings);
 }
 
 void BuildAdjustLatency(engine::Scene&) {
     EnsureRunServices();
     engine::GameObject* root = MakeCanvas("Canvas");
     root->AddComponent<MenuSceneController>();
-    BuildAdjustLatencyPage(root->transform(), BackToSettings);
+    BuildAdjustLatencyPage(SafeArea(root), BackToSettings);
 }
 } // namespace
 
@@ -535,9 +544,10 @@ engine::GameObject* BuildSettingsOverGame(engine::GameObject* pausePanel, engine
     auto* pages = engine::GameObject::Create("SettingsOverGamePages")->AddComponent<SettingsOverGame>();
     pages->root = root;
     pages->pausePanel = pausePanel;
-    pages->settingsPage = MakePage(root->transform(), "SettingsPage");
-    pages->tapToBeatPage = MakePage(root->transform(), "TapToTheBeat");
-    pages->noteTestPage = MakePage(root->transform(), "NoteDelayTest");
+    engine::Transform* safe = SafeArea(root);
+    pages->settingsPage = MakePage(safe, "SettingsPage");
+    pages->tapToBeatPage = MakePage(safe, "TapToTheBeat");
+    pages->noteTestPage = MakePage(safe, "NoteDelayTest");
     engine::Ref<SettingsOverGame> ref(pages);
     auto act = [ref](void (SettingsOverGame::*step)()) {
         return [ref, step] {

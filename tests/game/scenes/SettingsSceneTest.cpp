@@ -7,6 +7,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DeviceSafeArea.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
@@ -34,6 +36,7 @@ protected:
         Frames(3);
     }
     void TearDown() override {
+        ui::DeviceSafeArea::Clear();
         store::PreferenceStore::Default().DeleteAll();
         EngineTest::TearDown();
     }
@@ -109,6 +112,28 @@ TEST_F(SettingsSceneTest, ThePrivacyLinkIsThereOnlyWithAnAddressAndOpensIt) {
     Frames(3);
     Tap("PrivacyPolicy");
     EXPECT_EQ(game::LastOpenedUrl(), "https://example.org/privacy");
+}
+
+// A notch at the top of the screen: the settings keep below it, on every settings screen.
+TEST_F(SettingsSceneTest, TheSettingsScreensKeepInsideTheSafeArea) {
+    const Vec2 screen = ui::Canvas::ScreenSize();
+    ASSERT_GT(screen.y, 200.0f);
+    const float safeTop = screen.y - 120.0f;
+    ui::DeviceSafeArea::Set({0, 0, screen.x, safeTop});
+    for (const char* scene :
+         {game::SettingsSceneNames::SCENE_SETTING, game::SettingsSceneNames::SCENE_ADJUST_LATENCY,
+          game::SettingsSceneNames::SCENE_MUSIC_DELAY}) {
+        SCOPED_TRACE(scene);
+        SceneManager::LoadScene(scene);
+        Frames(3);
+        ui::RectTransform* title = nullptr;
+        for (auto* rect : FindObjectsOfType<ui::RectTransform>())
+            if (rect->gameObject()->name == "Title" && rect->gameObject()->activeInHierarchy()) title = rect;
+        ASSERT_NE(title, nullptr);
+        const Rect r = title->GetScreenRect();
+        EXPECT_LE(r.y + r.height, safeTop + 0.5f) << "the title reaches into the notch";
+    }
+    ui::DeviceSafeArea::Clear();
 }
 
 } // namespace
