@@ -289,7 +289,8 @@ engine::ui::Button* MenuButton(engine::Transform* parent, const std::string& cap
 void BuildPauseScreen(engine::Transform* canvas) {
     auto* screen = canvas->gameObject()->AddComponent<PauseScreen>();
     engine::GameObject* panel = engine::GameObject::Create("PausePanel", canvas);
-    PlaceRect(panel, {0.5f, 0.5f}, {520, 640});
+    // Taller downwards only: Play, Replay and Exit stay where they were, Settings comes under them.
+    PlaceRect(panel, {0.5f, 0.5f}, {520, 640}, {0, -60});
     auto* background = panel->AddComponent<engine::ui::Image>();
     background->sprite = LoadSprite("sprites/ui/panel.png");
     background->type = engine::ui::ImageType::SLICED;

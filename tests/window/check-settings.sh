@@ -46,7 +46,7 @@ NOTE_START="0.172 0.791"
 NOTE_APPLY="0.5 0.791"
 NOTE_SAVE="0.828 0.791"
 NOTE_STRIP="0.5 0.387"
-PAUSE_SETTINGS="0.5 0.72"
+PAUSE_SETTINGS="0.5 0.772"
 
 # Mouse clicks where the pointer is, the first 0.4 s from now and then one every PERIOD seconds,
 # each at FIRST + PERIOD x k (the clicks a player makes in time with what is heard).
