@@ -3,6 +3,8 @@
 // controller fills it just before it loads the result scene; the result screens read it. It
 // survives scene loads as a run-long singleton.
 
+#include "game/core/activity/ChallengeMatchInfo.h"
+#include "game/core/activity/SongFinishedActivity.h"
 #include "game/core/objects/Singleton.h"
 #include "game/core/records/GachaMasterCollection.h"
 #include "game/core/records/MatchRecorder.h"
@@ -41,6 +43,12 @@ public:
     int coinBonus = 0;
     /// The character's coin multiplier applied to coinBonus.
     int xCoinTimes = 1;
+    /// The context of a broken challenge: the challenge and the record that broke it.
+    std::shared_ptr<ChallengeMatchInfo> onBrokeChallengeContext;
+    /// The finished-song activity of a challenge game, kept until the challenge is counted.
+    std::shared_ptr<SongFinishedActivity> onFinishedSongActivity;
+    /// Disks collected in the food mode (0 at the start of a game, one more per disk).
+    int totalDisk = 0;
     /// Gacha items won in the game.
     std::vector<GachaItemData> listGachaItemRewards;
     /// The game played itself (bot play): its judgements were shown but nothing was scored.

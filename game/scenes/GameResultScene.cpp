@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/core/text/NumberRunning.h"
 #include "game/core/text/TextTranslatorUI.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/modes/challenge/ChallengeResultAdOffer.h"
@@ -75,6 +76,7 @@ CoinRewardInfo* BuildCoinPanel(Transform* parent, float y) {
     PlaceRect(coin, {0.0f, 1.0f}, {48, 48}, {40, -36});
     coin->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/icon_coin.png");
     info->coinText = MakeLabel(go->transform(), "CoinText", "", {0.0f, 1.0f}, {200, 56}, {170, -36}, 36);
+    info->coinText->gameObject()->AddComponent<NumberRunning>();
     engine::Ref<CoinRewardInfo> self(info);
     info->boostCoinButton = BottomButton(go->transform(), "x3 Coins", {150, 100},
                                          [self] {
@@ -164,14 +166,21 @@ GameObject* BuildRecommendStrip(Transform* panel) {
     return content;
 }
 
-// The rating question, over everything else.
+// The rating question, over everything else; it slides up into view and down out of it.
 RatePopup* BuildRatePopup(Transform* root) {
-    GameObject* holder = GameObject::Create("RatePopup", root);
-    auto* rate = holder->AddComponent<RatePopup>();
     GameObject* overlay = GameObject::Create("RateQuestion", root);
+    overlay->SetActive(false);
     auto* rect = engine::ui::RectTransform::Ensure(overlay);
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
+    auto* rate = overlay->AddComponent<RatePopup>();
+    auto place = [root](const char* name, engine::Vec2 at) {
+        auto* mark = engine::ui::RectTransform::Ensure(GameObject::Create(name, root));
+        mark->SetAnchoredPosition(at);
+        return mark;
+    };
+    rate->showPos = place("RateShown", {0, 0});
+    rate->hidePos = place("RateHidden", {0, -2400});
     overlay->AddComponent<engine::ui::Canvas>()->sortingOrder = 30;
     overlay->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.7f};
     GameObject* panel = Panel(overlay->transform(), "Panel", {560, 380});
@@ -186,7 +195,7 @@ RatePopup* BuildRatePopup(Transform* root) {
     for (engine::ui::Button* answer : {rate->btnYes.Get(), rate->btnNo.Get()})
         if (auto* own = answer->gameObject()->GetComponentInChildren<TextTranslatorUI>(true))
             own->ForgetOrigin();
-    rate->panel = overlay;
+    rate->popup = overlay;
     if (auto clip = LoadEffectClip("confirmMenu"))
         overlay->AddComponent<PlaySoundOnEnable>()->listAudioClip.push_back(std::move(clip));
     overlay->SetActive(false);

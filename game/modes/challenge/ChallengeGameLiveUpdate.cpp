@@ -1,8 +1,10 @@
 #include "game/modes/challenge/ChallengeGameLiveUpdate.h"
 
 #include "engine/debug/Log.h"
+#include "game/core/activity/ChallengeMatchInfo.h"
 #include "game/core/activity/ChallengeProgressActivity.h"
 #include "game/core/activity/GameActivityCenter.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/GameController.h"
 #include "game/songs/MusicController.h"
 
@@ -47,10 +49,14 @@ void ChallengeGameLiveUpdate::PushProgress() {
 }
 
 void ChallengeGameLiveUpdate::Handle(const std::shared_ptr<IGameActivity>& activity) {
-    if (stopped_ || !dynamic_cast<const ChallengeBrokenActivity*>(activity.get())) return;
+    const auto* broken = dynamic_cast<const ChallengeBrokenActivity*>(activity.get());
+    if (stopped_ || !broken) return;
     GameController* gc = GameController::THIS.Get();
     if (!gc) return;
     stopped_ = true;
+    // The challenge result tells which challenge broke and by which record.
+    DataTransaction::Instance()->onBrokeChallengeContext =
+        std::make_shared<ChallengeMatchInfo>(broken->Record, broken->Challenge);
     ENGINE_LOG_INFO("challenge game: broken, the game stops");
     if (MusicController* music = gc->musicController.Get()) music->PauseMusic();
     gc->gameState = GameState::PRE_GAME_OVER;
