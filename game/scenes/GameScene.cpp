@@ -54,6 +54,7 @@
 #include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/LuckyStarBoostBuilding.h"
+#include "game/scenes/NoteUpGameScene.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SkillBarBuilding.h"
 #include "game/screens/PauseScreen.h"
@@ -403,6 +404,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"CharacterTestSimulatorGameController", &CharacterTestSceneKit()},
         {"CharacterTestSimulatorGameControllerV2", &CharacterTestV2SceneKit()},
         {"TwoRallekGameController", &DuelSceneKit()},
+        {"DTUGameController", &NoteUpSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;

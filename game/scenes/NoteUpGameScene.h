@@ -1,0 +1,12 @@
+#pragma once
+// The rising-note game scene's own parts: its controller, the judgement row near the top, the lane
+// start points below the screen's bottom edge and the exit line above the top edge.
+
+#include "game/scenes/GameSceneKit.h"
+
+namespace game {
+
+/// The parts of the "GameDownToUp" scene.
+const GameSceneKit& NoteUpSceneKit();
+
+} // namespace game
