@@ -518,6 +518,12 @@ bool BuildModeGameScene(GameMode mode) {
     return true;
 }
 
+void BuildGameSceneWith(GameMode layout, const GameSceneKit& kit) {
+    const GameModeInfo* info = GameModeTable::Find(layout);
+    if (!info) info = GameModeTable::Find(GameMode::FreePlay);
+    BuildGame(*info, &kit);
+}
+
 void RegisterGameScene() {
     std::map<std::string, const GameModeInfo*> built;
     for (const GameModeInfo& mode : GameModeTable::Rows()) {

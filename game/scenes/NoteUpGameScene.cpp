@@ -5,6 +5,7 @@
 #include "engine/gfx/Camera.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/TapAreaController.h"
+#include "game/modes/challenge/ChallengeGameController.h"
 #include "game/modes/noteup/DTUGameController.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/ImageAnimate.h"
@@ -51,6 +52,16 @@ const GameSceneKit& NoteUpSceneKit() {
     static const GameSceneKit kit{
         .controller = [](engine::GameObject& go) -> GameController* {
             return go.AddComponent<DTUGameController>();
+        },
+        .extend = BuildRisingLines,
+    };
+    return kit;
+}
+
+const GameSceneKit& NoteUpChallengeSceneKit() {
+    static const GameSceneKit kit{
+        .controller = [](engine::GameObject& go) -> GameController* {
+            return go.AddComponent<DTUChallengeGameController>();
         },
         .extend = BuildRisingLines,
     };

@@ -8,5 +8,7 @@ namespace game {
 
 /// The parts of the "GameDownToUp" scene.
 const GameSceneKit& NoteUpSceneKit();
+/// The same scene with the rising-note challenge controller ("GameChallengeDownToUp").
+const GameSceneKit& NoteUpChallengeSceneKit();
 
 } // namespace game
