@@ -194,3 +194,43 @@ TEST_F(UiScriptRunTest, RisingNotesPlayFromACardAndFromTheRisingStoryToTheirResu
     }
     ::unsetenv("OSTREBAY_REMOTE_CONFIG");
 }
+
+// The first challenge from mode select's map: its goal ("Miss < 3") and the detail's Play. Left
+// alone the notes pass and the third miss breaks it, to the broken panel; in automatic play it is a
+// VICTORY (which pays no coins); with the detail's NOTE UP tab the same goal plays with rising notes.
+TEST_F(UiScriptRunTest, AChallengeFromTheMapBreaksOrPassesInEitherStyle) {
+    std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0, "CHMUW": -1})";
+    ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);
+    const std::string data = " --headless --log-level debug --data-dir '" + (dir / "data").string() + "'";
+    ASSERT_EQ(std::system((std::string(OSTREBAY_EXECUTABLE) + data + " --frames 30 >/dev/null 2>&1").c_str()),
+              0);
+    struct Road {
+        const char* name;
+        const char* flags;
+        const char* tab;
+        const char* scene;
+        const char* outcome;
+    } const roads[] = {
+        {"broken", "", "", "GameChallenge", "challenge result: broken at 3 misses"},
+        {"passed", " --autoplay", "", "GameChallenge", "challenge result: VICTORY (0 coins)"},
+        {"rising", " --autoplay", "t=1.8 click NoteUp\n", "GameChallengeDownToUp",
+         "challenge result: VICTORY (0 coins)"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        std::ofstream(dir / "menu.txt") << "t=0.5 click ChallengeButton\nt=1.5 click GoalRow\n"
+                                        << road.tab << "t=2.2 click Play\nt=75 quit\n";
+        const std::string command = std::string(OSTREBAY_EXECUTABLE) + data + road.flags +
+                                    " --scene ModeSelect4 --frames 0 --ui-script '" +
+                                    (dir / "menu.txt").string() + "' >'" + (dir / "log.txt").string() +
+                                    "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream log(dir / "log.txt");
+        const std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
+        EXPECT_NE(all.find(std::string("scene '") + road.scene + "' loaded"), std::string::npos) << all;
+        EXPECT_NE(all.find("scene 'ChallengeGameResult' loaded"), std::string::npos) << all;
+        EXPECT_NE(all.find(road.outcome), std::string::npos) << all;
+    }
+    ::unsetenv("OSTREBAY_REMOTE_CONFIG");
+}

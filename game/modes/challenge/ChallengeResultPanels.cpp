@@ -122,6 +122,8 @@ void ChallengeBrokenGameResult::Show(std::shared_ptr<BaseChallenge> challenge,
                                      std::shared_ptr<ChallengeAchievement> goal,
                                      const std::shared_ptr<const ChallengeMatchInfo>& broken) {
     Remember(std::move(challenge), std::move(goal));
+    ENGINE_LOG_INFO("challenge result: broken at {} misses",
+                    broken && broken->Record ? broken->Record->MissCount : 0);
     if (auto* text = txtContent.Get())
         text->SetText(broken && broken->Record ? achievement_->GetFilterProgressText(*broken->Record)
                                                : std::string());
