@@ -5,7 +5,7 @@
 # challenge result. Its rewarded ad gets the goal over and opens mode select's map sub-screen back
 # where the goal was chosen; Back shows the modes, whose Challenges button opens the map again;
 # the goal, marked as got over by an ad, is played again after another rewarded ad. Asserts from
-# the log; screenshots: map.png, detail.png, broken.png, mode-select-map.png, ad-detail.png.
+# the log; screenshots: map.png, detail.png, playing.png (the requirement's row counting), broken.png, mode-select-map.png, ad-detail.png.
 #
 # usage: tests/window/check-challenges.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -50,6 +50,10 @@ sleep 1
 shot detail
 click 0.5 0.833
 wait_log "scene 'GameChallenge' loaded" 45
+# The requirement's row under the HUD counts the misses as the notes go by.
+wait_log "challenge progress: <color=#00FF00>Miss < 3: 1</color>" 45
+sleep 0.3
+shot playing
 wait_log "challenge warm-up broken while playing warm-up-few-misses" 60
 # Leaving the game may offer an interstitial (by the launch count): closed when it comes.
 for _ in $(seq 1 200); do

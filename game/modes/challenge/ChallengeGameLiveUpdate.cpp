@@ -1,5 +1,6 @@
 #include "game/modes/challenge/ChallengeGameLiveUpdate.h"
 
+#include "engine/debug/Log.h"
 #include "game/core/activity/GameActivityCenter.h"
 #include "game/core/activity/PlayRecordEvent.h"
 #include "game/progression/BaseChallenge.h"
@@ -28,7 +29,11 @@ void ChallengeGameLiveUpdate::Handle(const std::shared_ptr<IGameActivity>& activ
     if (!activity || !goal || !text) return;
     const std::unique_ptr<IActivityInfo> info = activity->CreateActivityInfo();
     const auto* live = dynamic_cast<const PlayRecordEvent*>(info.get());
-    if (live && live->Record) text->SetText(goal->GetFilterProgressText(*live->Record));
+    if (!live || !live->Record) return;
+    std::string progress = goal->GetFilterProgressText(*live->Record);
+    if (progress == text->text()) return;
+    ENGINE_LOG_DEBUG("challenge progress: {}", progress);
+    text->SetText(std::move(progress));
 }
 
 } // namespace game
