@@ -98,7 +98,8 @@ wait_log "scene 'GameChallenge' loaded" 45 2
 stop_game
 
 [ "$(grep -cF "challenge warm-up broken" "$log")" -eq 1 ] || fail "the challenge broke more than once"
-grep -qF "challenge game: broken, the game stops" "$log" || fail "the game did not stop on the break"
+grep -qF "challenge game: result 2" "$log" || fail "the game did not stop on the break"
+grep -qF "challenge result: broken at 3 misses" "$log" || fail "the broken panel did not show the break"
 [ "$(grep -cF "challenge map: 5 nodes" "$log")" -ge 3 ] || fail "the mode select's map was not laid out"
 for event in OnWatchAdsToGetOver OnWatchAdsToPlay; do
   grep -qF "IChallengeEvent:$event:warm-up:warm-up-few-misses" "$out/data/analytics.jsonl" || fail "no $event event"

@@ -202,6 +202,26 @@ TEST_F(ChallengePlayTest, AFinishedSongIsAVictoryWithItsCoinsOnlyWhenTheRequirem
     }
 }
 
+// A challenge scene reached with no challenge being played: the won song pays nothing and its
+// result offers only the ways out.
+TEST_F(ChallengePlayTest, WithoutAPlayingChallengeAWonSongPaysNothingAndOffersOnlyHomeAndBack) {
+    WriteSong(FiveNotes());
+    LevelController::Instance()->gameModeChallenge = GameMode::FreePlay;
+    StartSong(GameDifficulty::normal, GameMode::Challenge);
+    ASSERT_TRUE(RunUntilPlaying());
+    HitEveryNote({1.0f, 1.4f, 1.8f, 2.2f, 2.6f}, false);
+    ASSERT_TRUE(RunUntilResult());
+    Frames(2);
+    EXPECT_EQ(DataTransaction::Instance()->coinBonus, 0);
+    auto* panel = engine::FindObjectOfType<ChallengeGameResult>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->btnHome->activeSelf());
+    EXPECT_TRUE(panel->btnBack->activeSelf());
+    for (const auto* hidden : {&panel->btnNext, &panel->btnReplay, &panel->btnUnlockWithAds})
+        EXPECT_FALSE((*hidden)->activeSelf());
+    EXPECT_FALSE(panel->coinRewardInfo->gameObject()->activeSelf());
+}
+
 // A game over: LOSE, no coins, and no finished song on the bus, so the requirement is neither
 // completed nor reported.
 TEST_F(ChallengePlayTest, AGameOverIsALoseWithoutCoinsAndAnnouncesNoFinishedSong) {

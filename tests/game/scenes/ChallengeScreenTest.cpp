@@ -10,7 +10,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
-#include "game/modes/challenge/ChallengeResultAdOffer.h"
+#include "game/modes/challenge/ChallengeResultPanels.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -171,22 +171,20 @@ TEST_F(ChallengeScreenTest, TheMapReopensWhereAGoalWasChosen) {
     EXPECT_NEAR(screen->scrollContainer->verticalNormalizedPosition(), chosen, 0.01f);
 }
 
-TEST_F(ChallengeScreenTest, ALostChallengeIsGotOverByARewardedAdAndTheMapOpensAgain) {
+TEST_F(ChallengeScreenTest, ABrokenChallengeIsGotOverByARewardedAdAndTheMapOpensAgain) {
     auto map = game::ChallengeRoadMap::Load();
     const auto goal = map->start->challengeAchievements.front();
     BaseChallenge::SetPlayingChallenge(map->start, goal);
     services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::REWARDED;
     ASSERT_NE(Open(), nullptr); // the run's ads start with the menus
-    for (const game::GameResultType result :
-         {game::GameResultType::WIN, game::GameResultType::CHALLENGE_BROKEN}) {
-        game::DataTransaction::Instance()->gameResult = result;
-        SceneManager::LoadScene(game::SceneNames::SCENE_CHALLENGE_GAME_RESULT);
-        Frames(3);
-        auto offers = FindObjectsOfType<game::ChallengeResultAdOffer>();
-        ASSERT_EQ(offers.size(), 1u);
-        EXPECT_EQ(offers.front()->button->activeSelf(), result != game::GameResultType::WIN);
-    }
-    FindObjectsOfType<game::ChallengeResultAdOffer>().front()->OnClick();
+    game::DataTransaction::Instance()->gameResult = game::GameResultType::CHALLENGE_BROKEN;
+    SceneManager::LoadScene(game::SceneNames::SCENE_CHALLENGE_GAME_RESULT);
+    Frames(3);
+    auto panels = FindObjectsOfType<game::ChallengeBrokenGameResult>();
+    ASSERT_EQ(panels.size(), 1u);
+    // Nothing of the start is got over yet, and a challenge follows it: the skip is offered.
+    ASSERT_TRUE(panels.front()->btnUnlockWithAds->activeSelf());
+    panels.front()->btnUnlockWithAds->GetComponent<engine::ui::Button>()->Press();
     for (int f = 0; f < 60 * 10 && ActiveScene() != game::SceneNames::SCENE_MODE_SELECT(); ++f) Frames(1);
     Frames(3);
     EXPECT_TRUE(goal->IsChallengePassed(map->start->id));
