@@ -77,11 +77,23 @@ ChallengeItemController* BuildNode(Transform* parent) {
     PlaceRect(row, {0.5f, 0.5f}, {164, 32});
     row->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* goal = row->AddComponent<ChallengeAchievementRow>();
-    goal->txtTitle = MakeLabel(row->transform(), "Title", "", {0.5f, 0.5f}, {150, 30}, {0, 0}, 18);
+    goal->txtTitle = MakeLabel(row->transform(), "Title", "", {0.5f, 0.5f}, {110, 30}, {4, 0}, 18);
+    GameObject* icon = GameObject::Create("Icon", row->transform());
+    PlaceRect(icon, {0.0f, 0.5f}, {26, 26}, {17, 0});
+    auto* iconImage = icon->AddComponent<engine::ui::Image>();
+    iconImage->sprite = LoadSprite("sprites/healthbar/icon_opponent.png");
+    iconImage->raycastTarget = false;
+    goal->icon = iconImage;
     GameObject* done = GameObject::Create("Done", row->transform());
     PlaceRect(done, {1.0f, 0.5f}, {20, 20}, {-12, 0});
     done->AddComponent<engine::ui::Image>()->color = {0.3f, 0.9f, 0.4f, 1.0f};
     goal->completedMark = done;
+    // Got over by a rewarded ad: the ad's mark in place of the tick.
+    GameObject* byAd = GameObject::Create("ByAd", row->transform());
+    PlaceRect(byAd, {1.0f, 0.5f}, {30, 22}, {-17, 0});
+    byAd->AddComponent<engine::ui::Image>()->color = {0.95f, 0.75f, 0.2f, 1.0f};
+    MakeLabel(byAd->transform(), "Caption", "AD", {0.5f, 0.5f}, {30, 22}, {0, 0}, 14)->raycastTarget = false;
+    goal->byPassIcon = byAd;
     auto* button = row->AddComponent<engine::ui::Button>();
     engine::Ref<ChallengeAchievementRow> self(goal);
     button->onClick.AddListener([self] {

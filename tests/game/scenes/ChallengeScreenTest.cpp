@@ -193,6 +193,44 @@ TEST_F(ChallengeScreenTest, ABrokenChallengeIsGotOverByARewardedAdAndTheMapOpens
     EXPECT_EQ(game::ModeSelectController::ins->currentSubScene, "Challenge");
 }
 
+// A goal row tells how its goal was got over: faint and unmarked before, the ad's mark after a
+// rewarded skip, the tick once it is completed by play (which clears the skip).
+TEST_F(ChallengeScreenTest, AGoalRowShowsWhetherItsGoalWasGotOverByPlayOrByAnAd) {
+    ChallengeController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto map = game::ChallengeRoadMap::Load();
+    const auto goal = map->start->challengeAchievements.front();
+    auto firstRow = [&] {
+        screen->Show();
+        Frames(1);
+        std::vector<game::ChallengeAchievementRow*> rows = Goals();
+        return rows.empty() ? nullptr : rows.front();
+    };
+    struct Step {
+        const char* name;
+        void (*apply)(const game::ChallengeAchievement&, const std::string&);
+        bool tick, ad;
+        float alpha;
+    } const steps[] = {
+        {"not yet", [](const game::ChallengeAchievement&, const std::string&) {}, false, false, 0.3f},
+        {"skipped by an ad",
+         [](const game::ChallengeAchievement& g, const std::string& id) { g.MarkChallengePassed(id); }, false,
+         true, 1.0f},
+        {"then completed by play",
+         [](const game::ChallengeAchievement& g, const std::string& id) { g.MarkChallengeCompleted(id); },
+         true, false, 1.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.apply(*goal, map->start->id);
+        game::ChallengeAchievementRow* row = firstRow();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->completedMark->activeSelf(), step.tick);
+        EXPECT_EQ(row->byPassIcon->activeSelf(), step.ad);
+        EXPECT_FLOAT_EQ(row->icon->color.a, step.alpha);
+    }
+}
+
 TEST_F(ChallengeScreenTest, TheDetailOffersTheGoalsPlayModesAndSelectsTheFirst) {
     auto map = game::ChallengeRoadMap::FromJsonText(R"({"challenges": [{"id": "c", "challengeAchievements": [
         {"id": "hop", "gameModes": [4]}, {"id": "any"}]}]})");
