@@ -155,9 +155,9 @@ TEST_F(UiScriptRunTest, ADuelFromModeSelectPlaysToItsResult) {
     EXPECT_NE(all.find("scene 'TwoRallekGameResult' loaded"), std::string::npos) << all;
 }
 
-// Rising notes from their two menus: a free-play card's Rise (its rewarded unlock), then Play; and
-// the rising story's first week, opened by the configuration from the start. Both play in the
-// rising-note scene to the result.
+// Rising notes from their three menus: a free-play card's Rise (its rewarded unlock), then Play;
+// the song options' Rising, played after the options' rewarded ad; and the rising story's first week, opened
+// by the configuration from the start. Both play in the rising-note scene to the result.
 TEST_F(UiScriptRunTest, RisingNotesPlayFromACardAndFromTheRisingStoryToTheirResults) {
     std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0, "NUMUW": -1})";
     ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);
@@ -170,6 +170,8 @@ TEST_F(UiScriptRunTest, RisingNotesPlayFromACardAndFromTheRisingStoryToTheirResu
     } const roads[] = {
         {"card", "quit-on-result\nt=0.3 click FreePlayButton\nt=0.8 type SearchField kites\n"
                  "t=1.2 click NoteUp\nt=6 click PlayButton\n"},
+        {"options", "quit-on-result\nt=0.3 click FreePlayButton\nt=0.8 type SearchField kites\n"
+                    "t=1.2 click OptionsButton\nt=1.6 click OptionNoteUp\nt=2 click OptionPlayAdsButton\n"},
         {"story", "quit-on-result\nt=0.5 click StoryModeNoteUpButton\nt=1.5 click StartWeekButton\n"},
     };
     for (const Road& road : roads) {

@@ -35,6 +35,10 @@ shot modes
 free_play_song lantern
 click $CARD_COIN_UNLOCK
 wait_log "[Toast] Unlocked successfully" 10
+# The bought song is announced on a panel over the list: closed.
+wait_log "announced as unlocked" 10
+sleep 0.8
+click 0.680 0.684 # Close
 sleep 0.5
 click $CARD_RISE
 sleep 0.3
