@@ -43,10 +43,6 @@ public:
     int coinBonus = 0;
     /// The character's coin multiplier applied to coinBonus.
     int xCoinTimes = 1;
-    /// The context of a broken challenge: the challenge and the record that broke it.
-    std::shared_ptr<ChallengeMatchInfo> onBrokeChallengeContext;
-    /// The finished-song activity of a challenge game, kept until the challenge is counted.
-    std::shared_ptr<SongFinishedActivity> onFinishedSongActivity;
     /// Disks collected in the food mode (0 at the start of a game, one more per disk).
     int totalDisk = 0;
     /// Gacha items won in the game.
@@ -55,6 +51,11 @@ public:
     bool isBotPlay = false;
     /// The two players' tallies and the winner of the last duel; none before the first one.
     std::shared_ptr<TwoRallekScoreBoard> twoRallekGamePlay;
+
+    /// A challenge game's end: the record and challenge of a break, and the finished song (also
+    /// made, not announced, at a game over); none outside challenges.
+    std::shared_ptr<const ChallengeMatchInfo> onBrokeChallengeContext;
+    std::shared_ptr<const SongFinishedActivity> onFinishedSongActivity;
 
     /// The game was won.
     bool IsWin() const { return gameResult == GameResultType::WIN; }

@@ -55,6 +55,7 @@
 #include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/LuckyStarBoostBuilding.h"
+#include "game/scenes/NoteUpGameScene.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkillBarBuilding.h"
@@ -414,6 +415,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"CharacterTestSimulatorGameController", &CharacterTestSceneKit()},
         {"CharacterTestSimulatorGameControllerV2", &CharacterTestV2SceneKit()},
         {"TwoRallekGameController", &DuelSceneKit()},
+        {"DTUGameController", &NoteUpSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;
@@ -525,6 +527,12 @@ bool BuildModeGameScene(GameMode mode) {
     if (!makeController) return false;
     BuildGame(*info, makeController);
     return true;
+}
+
+void BuildGameSceneWith(GameMode layout, const GameSceneKit& kit) {
+    const GameModeInfo* info = GameModeTable::Find(layout);
+    if (!info) info = GameModeTable::Find(GameMode::FreePlay);
+    BuildGame(*info, &kit);
 }
 
 void RegisterGameScene() {

@@ -740,6 +740,18 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
         Icon(duel->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
             ->gameObject());
     duelLocker->modeWarning = wref;
+    // The story's weeks played with rising notes, opened by their own week.
+    auto* noteUp = Btn(
+        canvas, "StoryModeNoteUpButton", "Story: rising", TOP, {170, 80}, {225, -920},
+        [modes] {
+            if (modes) modes->OnClickStoryModeNoteUp();
+        },
+        20);
+    auto* noteUpLocker = noteUp->gameObject()->AddComponent<NodeUpModeLocker>();
+    noteUpLocker->lockIcon = Ref<GameObject>(
+        Icon(noteUp->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
+            ->gameObject());
+    noteUpLocker->modeWarning = wref;
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();
 

@@ -3,6 +3,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/Image.h"
@@ -43,7 +44,25 @@ void ChallengeAchievementRow::Show(std::shared_ptr<ChallengeAchievement> achieve
     achievement_ = std::move(achievement);
     if (!achievement_) return;
     if (auto* t = txtTitle.Get()) t->SetText(achievement_->Title());
-    if (auto* mark = completedMark.Get()) mark->SetActive(achievement_->IsChallengeCompleted(challengeId));
+    const bool completed = achievement_->IsChallengeCompleted(challengeId);
+    const bool byAd = completed && achievement_->IsChallengePassed(challengeId);
+    if (auto* mark = completedMark.Get()) mark->SetActive(completed && !byAd);
+    if (auto* mark = byPassIcon.Get()) mark->SetActive(byAd);
+    engine::ui::Image* image = icon.Get();
+    if (!image) return;
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetSong(achievement_->SongId()) : nullptr;
+    if (song && !song->opCharacterIcon.empty())
+        if (auto texture = engine::gfx::TextureCache::Load(song->opCharacterIcon))
+            image->sprite = engine::gfx::Sprite::FromTexture(texture);
+    image->color = {1.0f, 1.0f, 1.0f, completed ? 1.0f : 0.3f};
+    // The icon keeps its sprite's shape: its height follows its width.
+    const engine::Vec2 spriteSize = image->sprite.size();
+    if (auto* rect = engine::ui::RectTransform::Ensure(image->gameObject());
+        spriteSize.x > 0 && spriteSize.y > 0) {
+        const engine::Vec2 size = rect->sizeDelta();
+        rect->SetSizeDelta({size.x, size.x * spriteSize.y / spriteSize.x});
+    }
 }
 
 void ChallengeAchievementRow::OnClick() {

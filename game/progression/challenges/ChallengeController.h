@@ -27,7 +27,10 @@ class ChallengeAchievementRow : public engine::Component {
 public:
     ENGINE_COMPONENT(ChallengeAchievementRow)
     engine::Ref<engine::ui::Text> txtTitle;
-    engine::Ref<engine::GameObject> completedMark;
+    /// The goal's song's opponent, full when the goal is got over and faint before.
+    engine::Ref<engine::ui::Image> icon;
+    /// Shown when the goal was got over by play (completedMark), or by a rewarded ad (byPassIcon).
+    engine::Ref<engine::GameObject> completedMark, byPassIcon;
     /// Raised by the row's button with its goal.
     engine::Signal<std::shared_ptr<ChallengeAchievement>> OnPlayingChallengeEvent;
 

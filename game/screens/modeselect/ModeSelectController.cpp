@@ -48,6 +48,9 @@ void ModeSelectController::OpenSubScreen(const std::string& name) {
     if (sub == SUBSCENE_STORY_MODE || sub == SUBSCENE_STORY_MODE_NOTE_UP) {
         AudioManager2::Instance()->PlaySFX("confirmMenu");
         level->SetGameMode(sub == SUBSCENE_STORY_MODE ? GameMode::StoryMode : GameMode::StoryModeNoteUp);
+        // The rising weeks are the story's weeks, on the story's own screen.
+        for (const auto& screen : subScenes)
+            if (screen && screen->name == SUBSCENE_STORY_MODE) screen->SetActive(true);
         if (weekSelect) weekSelect->gameObject()->SetActive(true);
     } else if (sub == SUBSCENE_FREE_PLAY) {
         if (freePlayController) freePlayController->gameObject()->SetActive(true);

@@ -10,7 +10,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
-#include "game/modes/challenge/ChallengeResultAdOffer.h"
+#include "game/modes/challenge/ChallengeResultPanels.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -171,28 +171,64 @@ TEST_F(ChallengeScreenTest, TheMapReopensWhereAGoalWasChosen) {
     EXPECT_NEAR(screen->scrollContainer->verticalNormalizedPosition(), chosen, 0.01f);
 }
 
-TEST_F(ChallengeScreenTest, ALostChallengeIsGotOverByARewardedAdAndTheMapOpensAgain) {
+TEST_F(ChallengeScreenTest, ABrokenChallengeIsGotOverByARewardedAdAndTheMapOpensAgain) {
     auto map = game::ChallengeRoadMap::Load();
     const auto goal = map->start->challengeAchievements.front();
     BaseChallenge::SetPlayingChallenge(map->start, goal);
     services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::REWARDED;
     ASSERT_NE(Open(), nullptr); // the run's ads start with the menus
-    for (const game::GameResultType result :
-         {game::GameResultType::WIN, game::GameResultType::CHALLENGE_BROKEN}) {
-        game::DataTransaction::Instance()->gameResult = result;
-        SceneManager::LoadScene(game::SceneNames::SCENE_CHALLENGE_GAME_RESULT);
-        Frames(3);
-        auto offers = FindObjectsOfType<game::ChallengeResultAdOffer>();
-        ASSERT_EQ(offers.size(), 1u);
-        EXPECT_EQ(offers.front()->button->activeSelf(), result != game::GameResultType::WIN);
-    }
-    FindObjectsOfType<game::ChallengeResultAdOffer>().front()->OnClick();
+    game::DataTransaction::Instance()->gameResult = game::GameResultType::CHALLENGE_BROKEN;
+    SceneManager::LoadScene(game::SceneNames::SCENE_CHALLENGE_GAME_RESULT);
+    Frames(3);
+    auto panels = FindObjectsOfType<game::ChallengeBrokenGameResult>();
+    ASSERT_EQ(panels.size(), 1u);
+    // Nothing of the start is got over yet, and a challenge follows it: the skip is offered.
+    ASSERT_TRUE(panels.front()->btnUnlockWithAds->activeSelf());
+    panels.front()->btnUnlockWithAds->GetComponent<engine::ui::Button>()->Press();
     for (int f = 0; f < 60 * 10 && ActiveScene() != game::SceneNames::SCENE_MODE_SELECT(); ++f) Frames(1);
     Frames(3);
     EXPECT_TRUE(goal->IsChallengePassed(map->start->id));
     EXPECT_TRUE(goal->IsChallengeCompleted(map->start->id)) << "got over: the next challenge opens";
     EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_MODE_SELECT());
     EXPECT_EQ(game::ModeSelectController::ins->currentSubScene, "Challenge");
+}
+
+// A goal row tells how its goal was got over: faint and unmarked before, the ad's mark after a
+// rewarded skip, the tick once it is completed by play (which clears the skip).
+TEST_F(ChallengeScreenTest, AGoalRowShowsWhetherItsGoalWasGotOverByPlayOrByAnAd) {
+    ChallengeController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto map = game::ChallengeRoadMap::Load();
+    const auto goal = map->start->challengeAchievements.front();
+    auto firstRow = [&] {
+        screen->Show();
+        Frames(1);
+        std::vector<game::ChallengeAchievementRow*> rows = Goals();
+        return rows.empty() ? nullptr : rows.front();
+    };
+    struct Step {
+        const char* name;
+        void (*apply)(const game::ChallengeAchievement&, const std::string&);
+        bool tick, ad;
+        float alpha;
+    } const steps[] = {
+        {"not yet", [](const game::ChallengeAchievement&, const std::string&) {}, false, false, 0.3f},
+        {"skipped by an ad",
+         [](const game::ChallengeAchievement& g, const std::string& id) { g.MarkChallengePassed(id); }, false,
+         true, 1.0f},
+        {"then completed by play",
+         [](const game::ChallengeAchievement& g, const std::string& id) { g.MarkChallengeCompleted(id); },
+         true, false, 1.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.apply(*goal, map->start->id);
+        game::ChallengeAchievementRow* row = firstRow();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->completedMark->activeSelf(), step.tick);
+        EXPECT_EQ(row->byPassIcon->activeSelf(), step.ad);
+        EXPECT_FLOAT_EQ(row->icon->color.a, step.alpha);
+    }
 }
 
 TEST_F(ChallengeScreenTest, TheDetailOffersTheGoalsPlayModesAndSelectsTheFirst) {

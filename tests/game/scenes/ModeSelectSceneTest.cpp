@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/core/settings/SettingController.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/modes/landscape/GameLandscapeSongUI.h"
 #include "game/presentation/Toast.h"
@@ -28,6 +29,7 @@
 #include "game/selection/songs/FreePlayTabHeaderController.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SelectGameNoteDirection.h"
+#include "game/selection/songs/SelectTapAreaControlMode.h"
 #include "game/selection/songs/SongOptionPopup.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/TabHeader.h"
@@ -339,7 +341,11 @@ TEST_F(ModeSelectSceneTest, WeekStepsWrapAndTheMapFollows) {
     EXPECT_EQ(week->shownItem->listTrack[0]->text(), "Lantern Walk");
 }
 
-TEST_F(ModeSelectSceneTest, RisingNotesAreNotOfferedWhileTheirGameSceneIsNotBuilt) {
+// Rising notes are offered where their game scene is built: on a free-play card and in its song
+// options; the settings' note direction is where a card with open rising notes starts.
+TEST_F(ModeSelectSceneTest, RisingNotesAreOfferedWhereTheirGameIsBuiltAndTheSettingChoosesThem) {
+    game::GameConfig::IS_LOCK_NOTE_UP = 0;
+    game::SettingController::CurrentNoteDirection(1);
     ModeSelectController* modes = Open();
     ASSERT_NE(modes, nullptr);
     modes->OnClickFreePlay();
@@ -347,19 +353,22 @@ TEST_F(ModeSelectSceneTest, RisingNotesAreNotOfferedWhileTheirGameSceneIsNotBuil
     game::SongUI* card = nullptr;
     for (auto* row : FindObjectsOfType<game::SongUI>())
         if (row->gameObject()->activeInHierarchy() && row->hasSong && row->song.hasNoteUpMode &&
-            row->selectGameNoteDirection)
+            row->selectGameNoteDirection && !dynamic_cast<game::GameLandscapeSongUI*>(row))
             card = row;
     ASSERT_NE(card, nullptr) << "a free-play card of a song that has rising notes";
-    EXPECT_FALSE(card->selectGameNoteDirection->gameObject()->activeSelf()) << "no Fall/Rise switch";
+    EXPECT_TRUE(card->selectGameNoteDirection->gameObject()->activeSelf()) << "the Fall/Rise switch";
+    EXPECT_EQ(card->selectGameNoteDirection->noteDirection, game::NoteDirection::DOWN_TO_UP);
     card->OnClickCustomSongOptionPopup();
     Frames(1);
     game::SongOptionPopup* popup = game::SongOptionPopup::ins.Get();
     ASSERT_NE(popup, nullptr);
     Transform* box = popup->container->transform();
     ASSERT_TRUE(popup->container->activeSelf());
-    EXPECT_FALSE(box->Find("OptionNoteUp")->gameObject()->activeSelf());
-    EXPECT_FALSE(box->Find("OptionNoteDown")->gameObject()->activeSelf());
-    EXPECT_TRUE(box->Find("OptionBotPlay")->gameObject()->activeSelf()) << "the other options stay";
+    EXPECT_TRUE(box->Find("OptionNoteUp")->gameObject()->activeSelf());
+    EXPECT_TRUE(box->Find("OptionNoteDown")->gameObject()->activeSelf());
+    popup->Hide();
+
+    game::SettingController::CurrentNoteDirection(0);
 }
 
 TEST_F(ModeSelectSceneTest, APlayWhoseGameSceneCannotLoadEndsTheCoverAndStaysWithoutAnAd) {
@@ -368,20 +377,30 @@ TEST_F(ModeSelectSceneTest, APlayWhoseGameSceneCannotLoadEndsTheCoverAndStaysWit
     game::GameConfig::IS_LOCK_NOTE_UP = 0;
     ModeSelectController* modes = Open();
     ASSERT_NE(modes, nullptr);
-    modes->OnClickFreePlay();
+    modes->OnClickFreePlayLandscape();
     Frames(2);
     game::SongUI* card = nullptr;
-    for (auto* row : FindObjectsOfType<game::SongUI>())
+    for (auto* row : FindObjectsOfType<game::GameLandscapeSongUI>())
         if (row->gameObject()->activeInHierarchy() && row->hasSong && row->song.hasNoteUpMode &&
-            row->song.isIncludeInBuild && row->selectGameNoteDirection && !card)
+            row->song.isIncludeInBuild && !card)
             card = row;
     ASSERT_NE(card, nullptr);
-    // The switch's Rise as an older build offered it.
+    // A landscape row with a Rise switch, as an older layout had: the landscape rising game is not
+    // in this build.
+    auto* picker =
+        GameObject::Create("NoteDirection", card->transform())->AddComponent<game::SelectGameNoteDirection>();
+    card->selectGameNoteDirection = Ref<game::SelectGameNoteDirection>(picker);
+    picker->card = Ref<game::SongUI>(card);
+    picker->cardSong = card->song;
     card->selectGameNoteDirection->SelectGameNoteUp();
     ASSERT_EQ(card->selectGameNoteDirection->noteDirection, game::NoteDirection::DOWN_TO_UP);
     const int adsShown = services::PlaceholderAdsSdk::Instance().shownCount();
     const std::string screen = SceneManager::GetActiveScene()->name();
     card->Play();
+    Frames(1);
+    // The tap-area choice's Play starts the song.
+    ASSERT_NE(game::SelectTapAreaControlMode::ins.Get(), nullptr);
+    game::SelectTapAreaControlMode::ins->OnPlaySong();
     std::vector<std::string> toasts;
     for (int f = 0; f < 60 * 3; ++f) {
         Frames(1);
