@@ -14,6 +14,7 @@
 #include "game/core/text/TextTranslator.h"
 #include "game/core/text/TextUtil.h"
 #include "game/gameplay/SongDelivery.h"
+#include "game/online/backend/NetworkConnectionStatus.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -158,6 +159,23 @@ void ChallengeAchievementDetail::OnPlayButtonClicked() {
 }
 
 void ChallengeAchievementDetail::Play() {
+    if (!challenge_ || !achievement_ || !LevelController::ins()) return;
+    if (GameConfig::IS_CHECK_NETWORK_BEFORE_PLAY != 1) {
+        Launch();
+        return;
+    }
+    engine::Ref<ChallengeAchievementDetail> self(this);
+    NetworkConnectionStatus::CheckThen(
+        [self] {
+            if (self) self->Launch();
+        },
+        [] {
+            ShowToast(TextTranslator::Instance()->GetCurrentLanguageText(
+                "text_3001", "No ads or network is not available, please try again later"));
+        });
+}
+
+void ChallengeAchievementDetail::Launch() {
     LevelController* level = LevelController::ins();
     if (!challenge_ || !achievement_ || !level) return;
     const std::string songId = achievement_->SongId();

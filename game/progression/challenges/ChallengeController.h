@@ -83,7 +83,9 @@ public:
 
 private:
     void SelectMode(GameMode mode);
+    /// Asks for the network first when the switch before play says so, then launches.
     void Play();
+    void Launch();
     engine::Routine LoadChallengeSceneCor(std::string songId, bool gotOverByAd);
     static void OpenChallengeScene();
 
