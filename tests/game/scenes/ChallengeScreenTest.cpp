@@ -23,7 +23,9 @@
 #include "game/songs/LevelController.h"
 #include "support/BannerStrip.h"
 #include "support/EngineFixture.h"
+#include "support/HttpTestServer.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -129,6 +131,43 @@ TEST_F(ChallengeScreenTest, AGoalGotOverByAnAdIsPlayedAgainOnlyAfterARewardedAd)
             EXPECT_EQ(Toasts(), (std::vector<std::string>{
                                     "No ads or network is not available, please try again later"}));
             EXPECT_EQ(BaseChallenge::PlayingChallenge, nullptr) << "no ad, no play";
+        }
+    }
+}
+
+// With the switch for a check before play on, a goal is launched only once the scene's
+// reachability check has answered; without an answer the network toast shows and nothing starts.
+TEST_F(ChallengeScreenTest, WithTheCheckBeforePlayAGoalStartsOnlyWhenTheNetworkAnswers) {
+    test::HttpTestServer server;
+    server.Route("/ping", test::Response::Text("ok"));
+    server.Route("/down", test::Response::Status(503));
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable ? "reachable" : "unreachable");
+        if (reachable) { // a new run
+            TearDown();
+            SetUp();
+        }
+        game::GameConfig::IS_CHECK_NETWORK_BEFORE_PLAY = 1;
+        ::setenv("OSTREBAY_NETWORK_CHECK_URL", server.Url(reachable ? "/ping" : "/down").c_str(), 1);
+        ChallengeController* screen = Open();
+        ::unsetenv("OSTREBAY_NETWORK_CHECK_URL");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_FALSE(Goals().empty());
+        Goals().front()->OnClick();
+        const std::size_t asked = server.Requests().size();
+        screen->challengeAchievementDetail->OnPlayButtonClicked();
+        EXPECT_EQ(BaseChallenge::PlayingChallenge, nullptr) << "nothing starts before the answer";
+        for (int f = 0;
+             f < 60 * 5 && Toasts().empty() && ActiveScene() != game::SceneNames::SCENE_GAME_CHALLENGE; ++f)
+            Frames(1);
+        EXPECT_EQ(server.Requests().size(), asked + 1) << "one check";
+        if (reachable) {
+            EXPECT_NE(BaseChallenge::PlayingChallenge, nullptr);
+            EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_GAME_CHALLENGE);
+        } else {
+            EXPECT_EQ(Toasts(), (std::vector<std::string>{
+                                    "No ads or network is not available, please try again later"}));
+            EXPECT_EQ(BaseChallenge::PlayingChallenge, nullptr);
         }
     }
 }

@@ -35,7 +35,9 @@
 #include "game/songs/LevelController.h"
 #include "game/tools/UiScript.h"
 #include "support/EngineFixture.h"
+#include "support/HttpTestServer.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,46 @@ TEST_F(ModeSelectSceneTest, ALockedWeekStartsNothingAndAnEmptyWeekLeavesTheScree
     EXPECT_EQ(Toasts(), std::vector<std::string>{"This week has no songs"});
 }
 
+// A week whose first stage is not on the device asks the scene's reachability check first: no
+// answer shows the network toast and starts nothing; an answer starts the week.
+TEST_F(ModeSelectSceneTest, AWeekWhoseStageMustBeDownloadedAsksForTheNetworkFirst) {
+    test::HttpTestServer server;
+    server.Route("/ping", test::Response::Text("ok"));
+    server.Route("/down", test::Response::Status(503));
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable ? "reachable" : "unreachable");
+        if (reachable) { // a new run
+            TearDown();
+            SetUp();
+        }
+        ::setenv("OSTREBAY_NETWORK_CHECK_URL", server.Url(reachable ? "/ping" : "/down").c_str(), 1);
+        ModeSelectController* modes = Open();
+        ::unsetenv("OSTREBAY_NETWORK_CHECK_URL");
+        ASSERT_NE(modes, nullptr);
+        modes->OnClickStoryMode();
+        Frames(2);
+        game::LevelController* level = game::LevelController::ins();
+        level->currentWeek = 0;
+        for (game::Song& song : level->listSong)
+            if (song.week == 0) song.isIncludeInBuild = false; // its week's pack is not on the device
+        const std::size_t asked = server.Requests().size();
+        modes->OnClickStartStoryMode();
+        for (int f = 0; f < 60 * 5 && server.Requests().size() == asked; ++f) Frames(1);
+        ASSERT_EQ(server.Requests().size(), asked + 1) << "one check";
+        for (int f = 0; f < 60 && Toasts().empty() && !game::SceneLoading::Instance()->IsShown(); ++f)
+            Frames(1);
+        if (reachable) {
+            EXPECT_TRUE(Toasts().empty());
+            EXPECT_TRUE(game::SceneLoading::Instance()->IsShown()) << "the week starts";
+        } else {
+            EXPECT_EQ(Toasts(),
+                      std::vector<std::string>{"No ads or network is not available, please try again later"});
+            EXPECT_FALSE(modes->isStartingMode);
+            EXPECT_FALSE(game::SceneLoading::Instance()->IsShown());
+        }
+    }
+}
+
 TEST_F(ModeSelectSceneTest, WeekAdOutcomes) {
     struct Row {
         services::AdOutcome outcome;
@@ -483,9 +525,11 @@ TEST(UiScriptTest, LinesAreReadOrRefusedByNumber) {
     EXPECT_EQ(program.steps[0].time, 0.5);
     game::UiScriptProgram bad;
     error.clear();
-    EXPECT_FALSE(
-        game::ParseUiScript("t=1 click\nt=x click A\nt=-1 quit\nt=2 jump A\nt=3 click B\n", bad, error));
-    for (const char* line : {"line 1", "line 2", "line 3", "line 4"})
+    EXPECT_FALSE(game::ParseUiScript("t=1 click\nt=x click A\nt=-1 quit\nt=2 jump A\nt=3 click B\n"
+                                     "t=4 wait\nt=5 wait-catalogue A\nt=6 wait-gone A\nt=7 wait-catalogue\n",
+                                     bad, error));
+    for (const char* line : {"line 1", "line 2", "line 3", "line 4", "line 6", "line 7"})
         EXPECT_NE(error.find(line), std::string::npos) << line;
-    EXPECT_EQ(error.find("line 5"), std::string::npos);
+    for (const char* line : {"line 5", "line 8", "line 9"})
+        EXPECT_EQ(error.find(line), std::string::npos) << line;
 }
