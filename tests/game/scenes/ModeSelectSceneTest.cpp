@@ -20,6 +20,10 @@
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/progression/achievements/AchievementListController.h"
+#include "game/progression/achievements/BaseAchievement.h"
+#include "game/progression/achievements/SongWeekFilters.h"
+#include "game/scenes/AchievementScenes.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/modeselect/FreePlayController.h"
 #include "game/screens/modeselect/ModeSelectController.h"
@@ -316,6 +320,28 @@ TEST_F(ModeSelectSceneTest, AWeekWhoseStageMustBeDownloadedAsksForTheNetworkFirs
             EXPECT_FALSE(game::SceneLoading::Instance()->IsShown());
         }
     }
+}
+
+// A row of the achievement list whose goal is a story week leads to the mode select's week map,
+// on that week.
+TEST_F(ModeSelectSceneTest, AStoryWeekAchievementOpensTheWeekMapOnItsWeek) {
+    SceneManager::LoadScene(game::SCENE_ACHIEVEMENTS);
+    Frames(3);
+    auto week = std::make_shared<game::StoryModeWeekFilter>();
+    week->weekFilter->week = 1;
+    auto goal = std::make_shared<game::GeneralAchievement>();
+    goal->id = goal->title = "week-one";
+    goal->filters = {week};
+    auto* row = GameObject::Create("Row")->AddComponent<game::AchievementItemController>();
+    row->Show(goal);
+    row->OnClick();
+    Frames(3);
+    ModeSelectController* modes = ModeSelectController::ins.Get();
+    ASSERT_NE(modes, nullptr);
+    EXPECT_EQ(modes->currentSubScene, "StoryMode");
+    ASSERT_TRUE(modes->weekSelect);
+    EXPECT_TRUE(modes->weekSelect->gameObject()->activeInHierarchy());
+    EXPECT_EQ(game::LevelController::ins()->currentWeek, 1);
 }
 
 TEST_F(ModeSelectSceneTest, WeekAdOutcomes) {
