@@ -18,6 +18,7 @@
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/progression/achievements/AchievementNotificationController.h"
 #include "game/progression/achievements/ChallengeAchievement.h"
 #include "game/songs/LevelController.h"
 
@@ -101,6 +102,9 @@ void ChallengeAchievementDetail::Show(std::shared_ptr<BaseChallenge> challenge,
     if (auto* t = txtTitle.Get()) t->SetText(achievement_->Title());
     if (auto* o = adsIcon.Get()) o->SetActive(achievement_->IsChallengePassed(challenge_->id));
     gameObject()->SetActive(true);
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetSong(achievement_->SongId()) : nullptr;
+    ShowSecondaryPicture(imgIcon.Get(), song ? song->opCharacterIcon : std::string());
     const std::vector<GameMode> modes = achievement_->GameModes();
     auto has = [&](GameMode m) { return std::find(modes.begin(), modes.end(), m) != modes.end(); };
     if (auto* o = noteDownButton.Get()) o->SetActive(has(GameMode::FreePlay));

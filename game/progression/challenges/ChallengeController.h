@@ -69,6 +69,8 @@ public:
     ENGINE_COMPONENT(ChallengeAchievementDetail)
     engine::Ref<engine::ui::Text> txtDescription, txtTitle, txtDifficulty;
     engine::Ref<engine::GameObject> adsIcon;
+    /// The goal's song, by its rival's icon.
+    engine::Ref<engine::ui::Image> imgIcon;
     engine::Ref<engine::GameObject> noteDownButton, noteUpButton, tilesHopButton, shootingGameButton;
 
     /// Fills the panel and shows it.

@@ -4,6 +4,7 @@
 #include "engine/res/Resources.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
@@ -287,4 +288,9 @@ TEST_F(ChallengeScreenTest, TheDetailNamesTheGoalsSong) {
     Goals().front()->OnClick();
     const std::string shown = screen->challengeAchievementDetail->txtDescription->text();
     EXPECT_EQ(shown.substr(0, shown.find('\n')), "Play Lantern Walk song") << shown;
+    // And shows the song by its rival's picture.
+    const engine::ui::Image* picture = screen->challengeAchievementDetail->imgIcon.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->sprite.texture) << "the song's picture";
+    EXPECT_FLOAT_EQ(picture->color.a, 1.0f);
 }
