@@ -156,6 +156,8 @@ TEST_F(OnlineRoadTest, ASongThatIsNotPackagedIsDownloadedPlayedAndThenPlayedFrom
     EXPECT_EQ(result["miss"], 0);
     const std::string firstLog = ReadAll(dir / "first.log");
     EXPECT_NE(firstLog.find("loading text: Downloading map River Lights..."), std::string::npos);
+    // The game scene let go of the bundle the song start opened, and mounted its kept copy again.
+    EXPECT_NE(firstLog.find("bundles/river-lights: its unpacked copy is used as it is"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "data" / "bundles" / "river-lights"));
     std::string served = ServerLog();
     EXPECT_EQ(Count(served, "GET /files/bundles/river-lights.zip 200"), 1) << served;
