@@ -6,6 +6,7 @@
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/online/ads/FrcUpdt.h"
 #include "game/online/backend/NetworkConnectionStatus.h"
 #include "game/online/delivery/AssetDeliveryDownload.h"
 #include "game/presentation/Toast.h"
@@ -31,6 +32,7 @@ void ModeSelectController::OnDestroy() {
 void ModeSelectController::Start() {
     SceneController::Start();
     SceneLoading::Instance()->EndLoading();
+    engine::GameObject::Create("FrcUpdt")->AddComponent<FrcUpdt>();
     if (currentSubScene.empty()) LevelController::Instance()->SetGameMode(GameMode::StoryMode);
     if (gCharacterButton) gCharacterButton->SetActive(GameConfig::IS_SHOW_CHARACTER_SELECT > 0);
 }

@@ -15,8 +15,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/core/services/UrlOpener.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/modes/landscape/GameLandscapeSongUI.h"
+#include "game/online/ads/FrcUpdt.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -342,6 +344,47 @@ TEST_F(ModeSelectSceneTest, AStoryWeekAchievementOpensTheWeekMapOnItsWeek) {
     ASSERT_TRUE(modes->weekSelect);
     EXPECT_TRUE(modes->weekSelect->gameObject()->activeInHierarchy());
     EXPECT_EQ(game::LevelController::ins()->currentWeek, 1);
+}
+
+// The mode select asks the banner-data service for its force-update slot: a banner of this game
+// for it covers the screen with the notice, whose touch opens the banner's address; an answer
+// without one leaves the screen as it is.
+TEST_F(ModeSelectSceneTest, AForceUpdateBannerCoversTheScreenWithTheNoticeToTheStore) {
+    test::HttpTestServer server;
+    const std::string path = "/callback/demoappkey01/dv/c0ffee11d00d4badbeef5eed0ddba115";
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "not listed");
+        if (!listed) { // a new run
+            TearDown();
+            SetUp();
+        }
+        const std::string entry =
+            listed
+                ? R"({"gameId": "com.Halvistor.Ostrebay.Android", "adsId": "FrcUpdt", "url": "https://store.example/ostrebay"})"
+                : R"({"gameId": "Android", "adsId": "home-fullscreen", "url": "https://promo.example"})";
+        server.Route(path, test::Response::Json(R"({"list": [)" + entry + "]}"));
+        game::GameConfig::IS_CALL_API_REQUEST = 1;
+        for (const auto& [name, value] :
+             {std::pair{"OSTREBAY_BANNER_API_KEY", std::string("demoappkey01")},
+              std::pair{"OSTREBAY_BANNER_CREDENTIAL", std::string("dv")},
+              std::pair{"OSTREBAY_BANNER_SECRET", path.substr(path.rfind('/') + 1)},
+              std::pair{"OSTREBAY_BANNER_DOMAIN", server.BaseUrl()}})
+            ::setenv(name, value.c_str(), 1);
+        ASSERT_NE(Open(), nullptr);
+        for (const char* name : {"OSTREBAY_BANNER_API_KEY", "OSTREBAY_BANNER_CREDENTIAL",
+                                 "OSTREBAY_BANNER_SECRET", "OSTREBAY_BANNER_DOMAIN"})
+            ::unsetenv(name);
+        auto* notice = FindObjectOfType<game::FrcUpdt>();
+        ASSERT_NE(notice, nullptr) << "the mode select makes the checker";
+        for (int f = 0; f < 60 * 5 && server.Requests().empty(); ++f) Frames(1);
+        Frames(30);
+        EXPECT_EQ(notice->isShown, listed);
+        GameObject* panel = GameObject::Find("ForceUpdatePanel");
+        ASSERT_EQ(panel != nullptr, listed);
+        if (!listed) continue;
+        panel->GetComponent<ui::Button>()->Press();
+        EXPECT_EQ(game::LastOpenedUrl(), "https://store.example/ostrebay");
+    }
 }
 
 TEST_F(ModeSelectSceneTest, WeekAdOutcomes) {
