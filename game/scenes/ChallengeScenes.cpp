@@ -113,7 +113,12 @@ ChallengeAchievementDetail* BuildDetail(Transform* canvas) {
     background->border = {40, 40, 40, 40};
     auto* detail = panel->AddComponent<ChallengeAchievementDetail>();
     Transform* t = panel->transform();
-    detail->txtTitle = MakeLabel(t, "Title", "", {0.5f, 1.0f}, {560, 44}, {0, -36}, 32);
+    detail->txtTitle = MakeLabel(t, "Title", "", {0.5f, 1.0f}, {440, 44}, {0, -36}, 32);
+    // The goal's song by its rival's picture, beside the title.
+    GameObject* picture = GameObject::Create("SongIcon", t);
+    PlaceRect(picture, {0.0f, 1.0f}, {56, 56}, {48, -40});
+    detail->imgIcon = picture->AddComponent<engine::ui::Image>();
+    detail->imgIcon->raycastTarget = false;
     detail->txtDescription = MakeLabel(t, "Description", "", {0.5f, 1.0f}, {560, 120}, {0, -130}, 26);
     detail->txtDifficulty = MakeLabel(t, "Difficulty", "", {0.5f, 1.0f}, {560, 34}, {0, -210}, 24);
     engine::Ref<ChallengeAchievementDetail> ref(detail);

@@ -331,7 +331,7 @@ void BuildLuckyStars() {
     engine::GameObject* star = At("LuckyStar", {}, controllerObject->transform());
     star->SetActive(false);
     AddSprite(star, LoadSprite("sprites/ui/icon_star.png", {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT), 150);
-    star->AddComponent<LuckyStarItem>();
+    star->AddComponent<LuckyStarItem>()->activateSoundEff = "luckyStar";
     stars->itemInfo.type = LuckyItemType::LuckyStar;
     stars->itemInfo.numberItemMax = 3;
     stars->itemInfo.timeActivating = 6.0f;

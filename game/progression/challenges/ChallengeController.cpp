@@ -15,9 +15,11 @@
 #include "game/core/text/TextTranslator.h"
 #include "game/core/text/TextUtil.h"
 #include "game/gameplay/SongDelivery.h"
+#include "game/online/backend/NetworkConnectionStatus.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/progression/achievements/AchievementNotificationController.h"
 #include "game/progression/achievements/ChallengeAchievement.h"
 #include "game/songs/LevelController.h"
 
@@ -119,6 +121,9 @@ void ChallengeAchievementDetail::Show(std::shared_ptr<BaseChallenge> challenge,
     if (auto* t = txtTitle.Get()) t->SetText(achievement_->Title());
     if (auto* o = adsIcon.Get()) o->SetActive(achievement_->IsChallengePassed(challenge_->id));
     gameObject()->SetActive(true);
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetSong(achievement_->SongId()) : nullptr;
+    ShowSecondaryPicture(imgIcon.Get(), song ? song->opCharacterIcon : std::string());
     const std::vector<GameMode> modes = achievement_->GameModes();
     auto has = [&](GameMode m) { return std::find(modes.begin(), modes.end(), m) != modes.end(); };
     if (auto* o = noteDownButton.Get()) o->SetActive(has(GameMode::FreePlay));
@@ -180,6 +185,23 @@ void ChallengeAchievementDetail::OnPlayButtonClicked() {
 }
 
 void ChallengeAchievementDetail::Play() {
+    if (!challenge_ || !achievement_ || !LevelController::ins()) return;
+    if (GameConfig::IS_CHECK_NETWORK_BEFORE_PLAY != 1) {
+        Launch();
+        return;
+    }
+    engine::Ref<ChallengeAchievementDetail> self(this);
+    NetworkConnectionStatus::CheckThen(
+        [self] {
+            if (self) self->Launch();
+        },
+        [] {
+            ShowToast(TextTranslator::Instance()->GetCurrentLanguageText(
+                "text_3001", "No ads or network is not available, please try again later"));
+        });
+}
+
+void ChallengeAchievementDetail::Launch() {
     LevelController* level = LevelController::ins();
     if (!challenge_ || !achievement_ || !level) return;
     const std::string songId = achievement_->SongId();

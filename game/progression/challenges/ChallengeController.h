@@ -72,6 +72,8 @@ public:
     ENGINE_COMPONENT(ChallengeAchievementDetail)
     engine::Ref<engine::ui::Text> txtDescription, txtTitle, txtDifficulty;
     engine::Ref<engine::GameObject> adsIcon;
+    /// The goal's song, by its rival's icon.
+    engine::Ref<engine::ui::Image> imgIcon;
     engine::Ref<engine::GameObject> noteDownButton, noteUpButton, tilesHopButton, shootingGameButton;
 
     /// Fills the panel and shows it.
@@ -86,7 +88,9 @@ public:
 
 private:
     void SelectMode(GameMode mode);
+    /// Asks for the network first when the switch before play says so, then launches.
     void Play();
+    void Launch();
     engine::Routine LoadChallengeSceneCor(std::string songId, bool gotOverByAd);
     static void OpenChallengeScene();
 

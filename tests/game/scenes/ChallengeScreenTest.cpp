@@ -4,6 +4,7 @@
 #include "engine/res/Resources.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
@@ -23,7 +24,9 @@
 #include "game/songs/LevelController.h"
 #include "support/BannerStrip.h"
 #include "support/EngineFixture.h"
+#include "support/HttpTestServer.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -129,6 +132,43 @@ TEST_F(ChallengeScreenTest, AGoalGotOverByAnAdIsPlayedAgainOnlyAfterARewardedAd)
             EXPECT_EQ(Toasts(), (std::vector<std::string>{
                                     "No ads or network is not available, please try again later"}));
             EXPECT_EQ(BaseChallenge::PlayingChallenge, nullptr) << "no ad, no play";
+        }
+    }
+}
+
+// With the switch for a check before play on, a goal is launched only once the scene's
+// reachability check has answered; without an answer the network toast shows and nothing starts.
+TEST_F(ChallengeScreenTest, WithTheCheckBeforePlayAGoalStartsOnlyWhenTheNetworkAnswers) {
+    test::HttpTestServer server;
+    server.Route("/ping", test::Response::Text("ok"));
+    server.Route("/down", test::Response::Status(503));
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable ? "reachable" : "unreachable");
+        if (reachable) { // a new run
+            TearDown();
+            SetUp();
+        }
+        game::GameConfig::IS_CHECK_NETWORK_BEFORE_PLAY = 1;
+        ::setenv("OSTREBAY_NETWORK_CHECK_URL", server.Url(reachable ? "/ping" : "/down").c_str(), 1);
+        ChallengeController* screen = Open();
+        ::unsetenv("OSTREBAY_NETWORK_CHECK_URL");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_FALSE(Goals().empty());
+        Goals().front()->OnClick();
+        const std::size_t asked = server.Requests().size();
+        screen->challengeAchievementDetail->OnPlayButtonClicked();
+        EXPECT_EQ(BaseChallenge::PlayingChallenge, nullptr) << "nothing starts before the answer";
+        for (int f = 0;
+             f < 60 * 5 && Toasts().empty() && ActiveScene() != game::SceneNames::SCENE_GAME_CHALLENGE; ++f)
+            Frames(1);
+        EXPECT_EQ(server.Requests().size(), asked + 1) << "one check";
+        if (reachable) {
+            EXPECT_NE(BaseChallenge::PlayingChallenge, nullptr);
+            EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_GAME_CHALLENGE);
+        } else {
+            EXPECT_EQ(Toasts(), (std::vector<std::string>{
+                                    "No ads or network is not available, please try again later"}));
+            EXPECT_EQ(BaseChallenge::PlayingChallenge, nullptr);
         }
     }
 }
@@ -284,4 +324,9 @@ TEST_F(ChallengeScreenTest, TheDetailNamesTheGoalsSong) {
     Goals().front()->OnClick();
     const std::string shown = screen->challengeAchievementDetail->txtDescription->text();
     EXPECT_EQ(shown.substr(0, shown.find('\n')), "Play Lantern Walk song") << shown;
+    // And shows the song by its rival's picture.
+    const engine::ui::Image* picture = screen->challengeAchievementDetail->imgIcon.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->sprite.texture) << "the song's picture";
+    EXPECT_FLOAT_EQ(picture->color.a, 1.0f);
 }
