@@ -30,7 +30,7 @@ wait_log "scene 'ModeSelect4' loaded" 60
 find_window
 wait_log "mode locker 'TilesHopButton': unlock week -1, open" 10
 sleep 0.5
-click 0.852 0.810 # Tile hop
+click 0.852 0.633 # Tile hop
 wait_log "scene 'LevelSelectTilesHop' loaded" 30
 sleep 1
 shot list

@@ -22,23 +22,11 @@ bool RatePopup::IsRated() {
 }
 
 void RatePopup::Start() {
-    // The question may already have been set by an early RandomShow in the same frame.
+    // An early RandomShow in the same frame may already have shown the question.
+    const bool shown = isShown;
+    Popup::Start();
+    isShown = shown;
     if (!questionSet_) ShowLikeQuestion();
-}
-
-void RatePopup::Show() {
-    engine::GameObject* target = panel ? panel.Get() : gameObject();
-    target->SetActive(true);
-}
-
-void RatePopup::Hide() {
-    engine::GameObject* target = panel ? panel.Get() : gameObject();
-    target->SetActive(false);
-}
-
-bool RatePopup::IsShown() const {
-    const engine::GameObject* target = panel ? panel.Get() : gameObject();
-    return target->activeSelf();
 }
 
 void RatePopup::SetButtons(std::string_view yes, std::string_view no, std::function<void()> onYes,
@@ -89,12 +77,6 @@ void RatePopup::ShowLike() {
 
 void RatePopup::showUnlike() {
     AskToRate("Ok, sure", "No, thanks", dont_like);
-}
-
-engine::Routine RatePopup::ReShow() {
-    Hide();
-    co_await engine::Seconds{0.2f};
-    Show();
 }
 
 void RatePopup::NotRate() {

@@ -65,6 +65,7 @@ void SettingAdjustLatencyAudioController::OnEnable() {
         wasMusicPlaying = audio->IsPlayingBGM();
         audio->PauseBGM();
     }
+    cover_.Begin();
     OnClickButtonStart();
 }
 
@@ -73,6 +74,7 @@ void SettingAdjustLatencyAudioController::OnDisable() {
     if (audioSource_) audioSource_->Stop();
     if (wasMusicPlaying)
         if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGM();
+    cover_.End();
 }
 
 void SettingAdjustLatencyAudioController::ResetTest() {

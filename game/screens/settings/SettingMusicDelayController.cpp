@@ -150,13 +150,16 @@ void SettingMusicDelayController::OnEnable() {
     }
     if (!isSongLoaded) SetActive(btnStart, false);
     SetActive(btnSave, false);
+    SetActive(btnTouch, false);
     ShowMeasurement(calibration_.Measure().message);
+    cover_.Begin();
 }
 
 void SettingMusicDelayController::OnDisable() {
     if (MusicPlayer* player = musicPlayer.Get()) player->Pause();
     if (wasMusicPlaying)
         if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGM();
+    cover_.End();
 }
 
 void SettingMusicDelayController::StartChecking() {
@@ -165,6 +168,7 @@ void SettingMusicDelayController::StartChecking() {
     if (musicPlayer) musicPlayer->Play();
     SetActive(btnStart, false);
     SetActive(btnSave, true);
+    SetActive(btnTouch, true);
     ENGINE_LOG_INFO("calibration: note delay test started");
 }
 
@@ -181,6 +185,13 @@ void SettingMusicDelayController::HandleTouchInput(double musicTime) {
     if (offsetText) offsetText->SetText(OffsetLine(static_cast<long long>(std::floor(m.meanMs))));
     ShowMeasurement(m.message);
     ENGINE_LOG_INFO("calibration: note {} tapped {:.1f} ms late ({})", index, late * 1000, m.message);
+}
+
+void SettingMusicDelayController::HandleTouchAt(double time) {
+    if (!isSongLoaded || checkState != 1 || !musicPlayer) return;
+    const double now = engine::Time::realtimeSinceStartup();
+    // The song clock at the tap's own time: the frame's clock less the time since the event.
+    HandleTouchInput(static_cast<double>(musicPlayer->GetTime()) - std::max(0.0, now - time));
 }
 
 void SettingMusicDelayController::ApplyOffsetTimeToSlider() {
@@ -239,6 +250,7 @@ void SettingMusicDelayController::OnReplay() {
         listNoteContainer->SetAnchoredPosition({0, listNoteContainer->anchoredPosition().y});
     SetActive(btnStart, true);
     SetActive(btnSave, false);
+    SetActive(btnTouch, false);
     calibration_.ClearTaps();
     if (offsetText) offsetText->SetText(OffsetLine(0));
     if (musicPlayer) {
@@ -274,8 +286,7 @@ void SettingMusicDelayController::Update() {
     for (KeyCode key : TAP_KEYS) {
         if (!Input::GetKeyDown(key)) continue;
         const double t = Input::GetKeyTime(key);
-        // The song clock at the key's own time: the frame's clock less the time since the event.
-        HandleTouchInput(static_cast<double>(musicTime) - (t >= 0 ? std::max(0.0, now - t) : 0.0));
+        HandleTouchAt(t >= 0 ? t : now);
     }
     if (listNoteContainer)
         listNoteContainer->SetAnchoredPosition(
@@ -284,6 +295,7 @@ void SettingMusicDelayController::Update() {
     if (musicTime > musicPlayer->GetLength() - 1.0f) {
         checkState = 2;
         SetActive(btnSave, true);
+        SetActive(btnTouch, false);
         ENGINE_LOG_INFO("calibration: note delay test finished");
     }
 }
