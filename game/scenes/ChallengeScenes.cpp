@@ -21,6 +21,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/NoteUpGameScene.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
 
@@ -225,6 +226,9 @@ void RegisterChallengeScenes() {
     });
     engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE_NOTE_UP, [](engine::Scene&) {
         BuildChallengeGame(GameMode::FreePlayNoteUp, NoteUpChallengeSceneKit());
+    });
+    engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE_TILES_HOP, [](engine::Scene&) {
+        BuildChallengeGame(GameMode::TilesHopFreePlay, TilesHopChallengeSceneKit());
     });
 }
 

@@ -10,6 +10,7 @@
 #include "game/modes/tileshop/LevelGenerator.h"
 #include "game/modes/tileshop/Platform.h"
 #include "game/modes/tileshop/Player.h"
+#include "game/modes/tileshop/TilesHopChallengeGameController.h"
 #include "game/modes/tileshop/TilesHopGameController.h"
 #include "game/modes/tileshop/TilesHopGameManager.h"
 #include "game/modes/tileshop/TilesHopMusicController.h"
@@ -210,6 +211,19 @@ const GameSceneKit& TilesHopSceneKit() {
     static const GameSceneKit kit{
         .controller = [](engine::GameObject& go) -> GameController* {
             return go.AddComponent<TilesHop::TilesHopGameController>();
+        },
+        .music = [](engine::GameObject& go) -> MusicController* {
+            return go.AddComponent<TilesHop::TilesHopMusicController>();
+        },
+        .extend = BuildTrack,
+    };
+    return kit;
+}
+
+const GameSceneKit& TilesHopChallengeSceneKit() {
+    static const GameSceneKit kit{
+        .controller = [](engine::GameObject& go) -> GameController* {
+            return go.AddComponent<TilesHopChallengeGameController>();
         },
         .music = [](engine::GameObject& go) -> MusicController* {
             return go.AddComponent<TilesHop::TilesHopMusicController>();

@@ -9,5 +9,7 @@ namespace game {
 
 /// The parts of the "TilesHopGame" scene.
 const GameSceneKit& TilesHopSceneKit();
+/// The same scene with the tile-hop challenge controller ("GameChallengeTilesHop").
+const GameSceneKit& TilesHopChallengeSceneKit();
 
 } // namespace game

@@ -54,7 +54,9 @@ void TilesHopGameController::Update() {
     if (gameState != GameState::PLAYING) return;
     MusicController* music = musicController.Get();
     if (!music) return;
-    // No notes scroll here: the notes' clock only keeps the base's lead-in at none.
+    // No notes scroll here: the notes' clock only keeps the base's lead-in at none; the playing
+    // clock runs as the base's does.
+    currentTimeMusic += engine::Time::deltaTime();
     playTime = songTime = music->GetCurrentTimePlay() + timeMoving;
     if (music->CheckEndSong()) {
         EndSong();
