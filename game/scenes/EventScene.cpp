@@ -80,12 +80,15 @@ WeekEventItem* BuildRewardRow(Transform* parent, const char* name, const char* c
     grid->spacing = {16, 0};
     grid->childAlignment = engine::ui::TextAnchor::MIDDLE_CENTER;
     item->tRewardHolder = Ref<GameObject>(holder);
+    // The reward's picture above, its kind in a strip of its own below, so the two never meet.
     GameObject* icon = GameObject::Create("RewardIcon", t);
     PlaceRect(icon, CENTRE, {120, 90});
-    auto* image = icon->AddComponent<engine::ui::Image>();
+    GameObject* picture = GameObject::Create("Picture", icon->transform());
+    PlaceRect(picture, {0.5f, 1}, {120, 62}, {0, -31});
+    auto* image = picture->AddComponent<engine::ui::Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;
-    MakeLabel(icon->transform(), "Label", "", {0.5f, 0}, {120, 26}, {0, 4}, 20);
+    MakeLabel(icon->transform(), "Label", "", {0.5f, 0}, {120, 26}, {0, 13}, 20);
     icon->SetActive(false);
     item->gPrefabRewardItem = Ref<GameObject>(icon);
     return item;
