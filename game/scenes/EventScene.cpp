@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -130,6 +131,7 @@ void BuildEvent(engine::Scene&) {
 
     controller->btnQuit =
         Ref<engine::ui::Button>(MakeTextButton(t, "EventQuitButton", "Back", {0, 0}, {200, 80}, {130, 220}));
+    engine::ui::KeyShortcut::Mark(controller->btnQuit->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     controller->btnNext = Ref<engine::ui::Button>(
         MakeTextButton(t, "EventNextButton", "Next", {1, 0}, {240, 80}, {-150, 220}, 34));
 

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
@@ -87,6 +88,7 @@ void BuildLeaderboard(engine::Scene&) {
     back->onClick.AddListener([self] {
         if (self) self->OnBackButtonClicked();
     });
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     engine::Ref<PlayerNamePopup> popup(BuildPlayerNamePopup(t));
     controller->askPlayerName = [popup](std::function<void()> onDone) {
         if (!popup) return onDone();
