@@ -75,6 +75,9 @@ walk() {
   done
   wait_log "result: revealed" 15
   grep -qF "songs recommended" "$log" || fail "the result recommended no songs"
+  dump result-reward
+  click 0.5 0.651 # the reward's OK uncovers the recommended songs
+  sleep 0.8
   dump result
   stop_game
   # --- Home: the login bonus opens by itself, its reward, the gacha wheel and its reward.
@@ -136,6 +139,14 @@ walk() {
   wait_log "scene 'ModeSelect4' loaded" 30
   sleep 1
   mode_buttons
+  # Mode select may open the gacha wheel by itself: a stop of its own, then its Close.
+  local loaded
+  loaded="$(grep -nF "scene 'ModeSelect4' loaded" "$log" | tail -n1 | cut -d: -f1)"
+  if tail -n +"$loaded" "$log" | grep -qF "gacha gacha_star opened"; then
+    dump modes-gacha
+    click 0.719 0.799 # Close
+    sleep 0.5
+  fi
   dump modes
   click 0.5 0.281 # Story
   wait_log "mode select: sub-screen 'StoryMode'" 10
@@ -153,10 +164,9 @@ walk 2027-01-04
 
 # --- The same walk in Japanese: the language is chosen on the settings' Play page.
 lang=ja
-run --today 2027-01-04
-home_ready
-click $HOME_SETTINGS
-wait_log "scene 'Setting' loaded" 20
+run --today 2027-01-04 --scene Setting
+wait_log "scene 'Setting' loaded" 30
+sleep 0.5
 click $PLAY_TAB
 for _ in 1 2 3 4; do
   click $LANGUAGE_NEXT # de en es fr it ja: four steps on from English
