@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/core/text/TextTranslatorUI.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/modes/challenge/ChallengeResultAdOffer.h"
 #include "game/presentation/flow/BannerAds.h"
@@ -181,6 +182,10 @@ RatePopup* BuildRatePopup(Transform* root) {
     };
     rate->btnYes = button("RateYes", -120);
     rate->btnNo = button("RateNo", 120);
+    // The popup writes its answers into the captions itself, in the player's language.
+    for (engine::ui::Button* answer : {rate->btnYes.Get(), rate->btnNo.Get()})
+        if (auto* own = answer->gameObject()->GetComponentInChildren<TextTranslatorUI>(true))
+            own->ForgetOrigin();
     rate->panel = overlay;
     if (auto clip = LoadEffectClip("confirmMenu"))
         overlay->AddComponent<PlaySoundOnEnable>()->listAudioClip.push_back(std::move(clip));
@@ -255,7 +260,7 @@ GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* cont
     panel->AddComponent<PlayOnEnable>()->soundFx = "cheeringppl";
     auto* clear = panel->AddComponent<QivWeekClear>();
     Transform* p = panel->transform();
-    Label(p, "Title", -90, 64)->SetText(title);
+    InScriptTextTranslatorUI::Show(*Label(p, "Title", -90, 64), title);
     clear->txtResult = Label(p, "Lines", -170, 30, 160);
     clear->coinRewardInfo = BuildCoinPanel(p, -340);
     GameObject* unlock = GameObject::Create("UnlockWeek", p);

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
+#include "game/core/text/TextTranslator.h"
+#include "game/core/text/TranslatedLine.h"
 #include "game/presentation/widgets/CheckBoxAnimation.h"
 #include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
@@ -57,9 +59,14 @@ engine::GameObject* MakeCanvas(const char* name) {
 void MakeSwitch(engine::Transform* parent, const std::string& title, bool (*read)(),
                 std::function<void()> flip, Vec2 offset) {
     engine::ui::Text* label = nullptr;
-    auto caption = [title, read] { return title + ": " + (read() ? "ON" : "OFF"); };
+    auto caption = [title, read] {
+        const TextTranslator* texts = TextTranslator::Instance();
+        return texts->GetCurrentLanguageTextByContentDefault(title) + ": " +
+               texts->GetCurrentLanguageTextByContentDefault(read() ? "ON" : "OFF");
+    };
     auto* button = MakeButton(parent, title, caption(), {300, 64}, offset, &label);
     engine::Ref<engine::ui::Text> text(label);
+    TranslatedLine::Attach(*label, caption);
     // The caption makes room on the left for the check box that shows the state.
     label->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({24, 0});
     label->GetComponent<engine::ui::RectTransform>()->SetSizeDelta({236, 56});

@@ -212,6 +212,7 @@ void SettingController::SettingDefaultLanguage() {
     const auto& codes = GameConfig::LANGUAGE_CODES;
     const auto it = std::find(codes.begin(), codes.end(), code);
     CurrentLanguage(it == codes.end() ? ENGLISH_INDEX : static_cast<int>(it - codes.begin()));
+    ENGINE_LOG_INFO("settings: language {} from the system's locale", CurrentLanguageCode());
 }
 
 void SettingController::ApplySetting() {

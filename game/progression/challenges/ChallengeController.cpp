@@ -108,7 +108,10 @@ void ChallengeAchievementDetail::Show(std::shared_ptr<BaseChallenge> challenge,
     if (auto* o = shootingGameButton.Get()) o->SetActive(has(GameMode::FreePlayShottingGame));
     SelectMode(modes.front());
     const int d = static_cast<int>(achievement_->DifficultMode());
-    if (auto* t = txtDifficulty.Get()) t->SetText(d >= 0 && d < 4 ? kDifficulties[d] : "");
+    if (auto* t = txtDifficulty.Get())
+        t->SetText(d >= 0 && d < 4
+                       ? TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault(kDifficulties[d])
+                       : std::string());
 }
 
 void ChallengeAchievementDetail::SelectMode(GameMode mode) {

@@ -6,10 +6,16 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/services/UrlOpener.h"
+#include "game/core/text/TextTranslator.h"
 
 #include <string>
 
 namespace game {
+namespace {
+std::string Translated(std::string_view text) {
+    return TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault(text);
+}
+} // namespace
 
 bool RatePopup::IsRated() {
     return engine::store::PreferenceStore::Default().GetInt(RATED_KEY, 0) == 1;
@@ -43,7 +49,7 @@ void RatePopup::SetButtons(std::string_view yes, std::string_view no, std::funct
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(std::move(action));
         if (auto* label = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true))
-            label->SetText(std::string(caption));
+            label->SetText(Translated(caption));
     };
     wire(btnYes.Get(), yes, std::move(onYes));
     wire(btnNo.Get(), no, std::move(onNo));
@@ -60,7 +66,7 @@ void RatePopup::ShowLikeQuestion() {
         [self] {
             if (self) self->NotRate();
         });
-    if (auto* t = status.Get()) t->SetText(std::string(enjoy));
+    if (auto* t = status.Get()) t->SetText(Translated(enjoy));
 }
 
 void RatePopup::AskToRate(std::string_view yes, std::string_view no, std::string_view question) {
@@ -73,7 +79,7 @@ void RatePopup::AskToRate(std::string_view yes, std::string_view no, std::string
         [self] {
             if (self) self->RemindLater();
         });
-    if (auto* t = status.Get()) t->SetText(std::string(question));
+    if (auto* t = status.Get()) t->SetText(Translated(question));
     StartCoroutine(ReShow());
 }
 

@@ -34,6 +34,19 @@ std::string Translate(const char* id, const char* english) {
     return translator ? translator->GetCurrentLanguageText(id, english) : english;
 }
 
+// The measured offset line, in the player's language.
+std::string OffsetLine(long long milliseconds) {
+    TextTranslator* translator = TextTranslator::Instance();
+    const std::string format = translator
+                                   ? translator->GetCurrentLanguageTextByContentDefault("OffsetTime: {0}ms")
+                                   : "OffsetTime: {0}ms";
+    try {
+        return fmt::format(fmt::runtime(format), milliseconds);
+    } catch (const fmt::format_error&) {
+        return fmt::format("OffsetTime: {}ms", milliseconds);
+    }
+}
+
 void Toast(const std::string& text) {
     if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(text);
 }
@@ -165,8 +178,7 @@ void SettingMusicDelayController::HandleTouchInput(double musicTime) {
     if (view.offsetTimeText)
         view.offsetTimeText->SetText(fmt::format("{}ms", static_cast<long long>(std::floor(late * 1000))));
     const NoteDelayMeasurement m = calibration_.Measure();
-    if (offsetText)
-        offsetText->SetText(fmt::format("OffsetTime: {}ms", static_cast<long long>(std::floor(m.meanMs))));
+    if (offsetText) offsetText->SetText(OffsetLine(static_cast<long long>(std::floor(m.meanMs))));
     ShowMeasurement(m.message);
     ENGINE_LOG_INFO("calibration: note {} tapped {:.1f} ms late ({})", index, late * 1000, m.message);
 }
@@ -228,7 +240,7 @@ void SettingMusicDelayController::OnReplay() {
     SetActive(btnStart, true);
     SetActive(btnSave, false);
     calibration_.ClearTaps();
-    if (offsetText) offsetText->SetText("OffsetTime: 0ms");
+    if (offsetText) offsetText->SetText(OffsetLine(0));
     if (musicPlayer) {
         musicPlayer->Pause();
         musicPlayer->ChangeTime(0);

@@ -272,7 +272,8 @@ TEST_F(GameResultSceneTest, TheHeadlineTheResultLinesAndTheCoinsNeverMeetInAnyLa
             game::QivGameResult* panel = Panel();
             ASSERT_NE(panel, nullptr);
             ASSERT_TRUE(panel->isResultShown);
-            ASSERT_NE(panel->txtResult->text().find("Misses"), std::string::npos);
+            // The judgement line is there, in the language's words (its misses keep their colour).
+            ASSERT_NE(panel->txtResult->text().find("<color=#FF5F5F>"), std::string::npos);
             const Rect headline = rect(panel->gameResultText), lines = rect(panel->txtResult);
             EXPECT_FALSE(meet(headline, lines));
             EXPECT_LE(panel->gameResultText->layout().height, headline.height + 0.5f);
