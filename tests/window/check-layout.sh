@@ -45,8 +45,16 @@ run() {
   start_game --layout-dump "$out/run.jsonl" "$@"
   find_window
 }
+# Home once it takes clicks: a later launch's app-open ad is closed once its countdown ended.
 home_ready() {
   wait_log "scene 'Home' loaded" 60
+  sleep 1
+  if grep -qF "[Ads] appOpen shown" "$log" && ! grep -qF "[Ads] appOpen closed" "$log"; then
+    sleep 3.5
+    click 0.906 0.123 # the ad's close button
+    wait_log "[Ads] appOpen closed" 10
+    sleep 0.5
+  fi
 }
 
 walk() {
@@ -138,7 +146,12 @@ walk() {
   click $HOME_START
   wait_log "scene 'ModeSelect4' loaded" 30
   sleep 1
-  mode_buttons
+  # Mode select reopens the panel the player left (the story's, the challenges'): Escape leaves it.
+  if tail -n +"$(grep -nF "scene 'ModeSelect4' loaded" "$log" | tail -n1 | cut -d: -f1)" "$log" |
+    grep -qF "mode select: sub-screen '"; then
+    xdotool key --window "$window" Escape
+    sleep 1
+  fi
   # Mode select may open the gacha wheel by itself: a stop of its own, then its Close.
   local loaded
   loaded="$(grep -nF "scene 'ModeSelect4' loaded" "$log" | tail -n1 | cut -d: -f1)"
