@@ -290,7 +290,8 @@ void BuildMusicDelay(engine::Scene&) {
     engine::GameObject* root = MakeCanvas("Canvas");
     root->AddComponent<MenuSceneController>();
     engine::Transform* t = root->transform();
-    MakeLabel(t, "Title", "Note delay test", {0.5f, 1.0f}, {600, 90}, {0, -70}, 52);
+    // Titles shrink rather than wrap out of their box in the longer languages.
+    ShrinkToFit(*MakeLabel(t, "Title", "Note delay test", {0.5f, 1.0f}, {600, 90}, {0, -70}, 52));
     MakeLabel(t, "Help", "Return starts - tap Space on each note you hear", {0.5f, 1.0f}, {640, 50},
               {0, -140}, 26);
 
@@ -378,7 +379,7 @@ void BuildAdjustLatency(engine::Scene&) {
     engine::GameObject* root = MakeCanvas("Canvas");
     root->AddComponent<MenuSceneController>();
     engine::Transform* t = root->transform();
-    MakeLabel(t, "Title", "Tap to the beat", {0.5f, 1.0f}, {600, 90}, {0, -70}, 56);
+    ShrinkToFit(*MakeLabel(t, "Title", "Tap to the beat", {0.5f, 1.0f}, {600, 90}, {0, -70}, 56));
     MakeLabel(t, "Help", "Press Space on each beat you hear", {0.5f, 1.0f}, {640, 50}, {0, -140}, 28);
 
     // The track: the line sits at local height 0 of this panel, the note falls onto it.

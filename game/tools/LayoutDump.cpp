@@ -72,7 +72,8 @@ std::optional<engine::Rect> BannerRect() {
 bool Shown(const engine::GameObject& go) {
     for (const engine::Transform* t = go.transform(); t; t = t->parent()) {
         if (t->gameObject()->name == BANNER_CANVAS) return false;
-        if (const auto* group = t->gameObject()->GetComponent<engine::ui::CanvasGroup>(); group && group->alpha <= 0)
+        if (const auto* group = t->gameObject()->GetComponent<engine::ui::CanvasGroup>();
+            group && group->alpha <= 0)
             return false;
     }
     return true;

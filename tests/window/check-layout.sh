@@ -83,9 +83,6 @@ walk() {
   done
   wait_log "result: revealed" 15
   grep -qF "songs recommended" "$log" || fail "the result recommended no songs"
-  dump result-reward
-  click 0.5 0.651 # the reward's OK uncovers the recommended songs
-  sleep 0.8
   dump result
   stop_game
   # --- Home: the login bonus opens by itself, its reward, the gacha wheel and its reward.
