@@ -11,6 +11,7 @@
 #include "engine/debug/Log.h"
 #include "engine/input/Input.h"
 #include "engine/store/FileIO.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/UiRaycaster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -79,6 +81,17 @@ bool Shown(const engine::GameObject& go) {
     return true;
 }
 
+// Drawn at its own size: no object between it and its canvas is scaled (a popup growing in, a row
+// sliding by). A scaled label's text is laid out before the scale, so its box says nothing then.
+bool AtOwnScale(const engine::GameObject& go) {
+    for (const engine::Transform* t = go.transform(); t; t = t->parent()) {
+        if (t->gameObject()->GetComponent<engine::ui::Canvas>()) return true;
+        const engine::Vec3 s = t->localScale();
+        if (std::fabs(s.x - 1.0f) > 0.01f || std::fabs(s.y - 1.0f) > 0.01f) return false;
+    }
+    return true;
+}
+
 std::string NameOf(const engine::GameObject& go) {
     const engine::Transform* parent = go.transform()->parent();
     return parent ? parent->gameObject()->name + "/" + go.name : go.name;
@@ -132,7 +145,7 @@ std::string DescribeLayoutProblems() {
     for (engine::ui::Text* label : engine::FindObjectsOfType<engine::ui::Text>()) {
         engine::GameObject& go = *label->gameObject();
         if (!go.activeInHierarchy() || label->text().empty() || label->color.a <= 0) continue;
-        if (!Shown(go)) continue;
+        if (!Shown(go) || !AtOwnScale(go)) continue;
         const engine::Rect box = engine::ui::RectTransform::Ensure(&go)->GetScreenRect();
         const engine::ui::ScrollView* scroll = ScrollAbove(go);
         if (scroll && scroll->viewRect() && !Overlaps(box, scroll->viewRect()->GetScreenRect())) continue;
