@@ -115,9 +115,6 @@ AchievementNotificationItemController* BuildNotificationRow(Transform* parent) {
     item->secondaryIcon = MakePicture(t, "SecondaryIcon", {1.0f, 0.5f}, {60, 60}, {-45, 0});
     item->txtTitle = LeftLabel(t, "Title", {400, 36}, {300, -30}, 28);
     item->txtContent = LeftLabel(t, "Content", {400, 32}, {300, -68}, 20);
-    // An achievement's name and goal stay in their row in every language.
-    ShrinkToFit(*item->txtTitle);
-    ShrinkToFit(*item->txtContent);
     return item;
 }
 } // namespace
