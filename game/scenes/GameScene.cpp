@@ -172,7 +172,7 @@ engine::GameObject* BuildShortNoteTemplate(engine::Transform* holder) {
     const float unit = ARROW_PIXELS_PER_UNIT * GameConfig::BOX_SIZE;
     for (int lane = 0; lane < 4; ++lane) {
         box->iconSpriteList.push_back(LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, unit));
-        box->iconSpriteListOpponent.push_back(LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, unit));
+        box->iconSpriteListOpponent.push_back(LoadSprite(NotePath("op_note_", lane), {0.5f, 0.5f}, unit));
     }
     box->icon = AddSprite(At("icon", {}, go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
     return go;
@@ -187,11 +187,11 @@ engine::GameObject* BuildLongNoteTemplate(engine::Transform* holder) {
         box->iconSpriteList.push_back(
             LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
         box->iconSpriteListOpponent.push_back(
-            LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
+            LoadSprite(NotePath("op_note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
         box->lineSpriteList.push_back(LoadSprite(NotePath("hold_body_", lane), {0.5f, 0.0f}));
-        box->lineSpriteListOpponent.push_back(LoadSprite(NotePath("hold_body_", lane), {0.5f, 0.0f}));
+        box->lineSpriteListOpponent.push_back(LoadSprite(NotePath("op_hold_body_", lane), {0.5f, 0.0f}));
         box->lineEndSpriteList.push_back(LoadSprite(NotePath("hold_end_", lane), {0.5f, 1.0f}));
-        box->lineEndSpriteListOpponent.push_back(LoadSprite(NotePath("hold_end_", lane), {0.5f, 1.0f}));
+        box->lineEndSpriteListOpponent.push_back(LoadSprite(NotePath("op_hold_end_", lane), {0.5f, 1.0f}));
     }
     box->icon = AddSprite(At("icon", {}, go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
     engine::GameObject* line = At("line", {}, go->transform());

@@ -42,6 +42,8 @@ struct FixtureSong {
     /// More fields of the stage's MapData and of its hero's Character (JSON members, comma-separated).
     std::string stageFields;
     std::string heroFields;
+    /// Components of both singers' drawn child (JSON objects, comma-separated); none draws nothing.
+    std::string singerArt;
 };
 
 /// Engine, files, preferences and level controller for one game-scene test.
