@@ -154,13 +154,17 @@ engine::GameObject* BuildTapArea(engine::Transform* parent, const char* name, Ve
 void BuildSoundToggle(engine::Transform* parent, Vec2 offset) {
     auto* button = MakeButton(parent, "MenuMusic", "", {300, 64}, offset);
     engine::GameObject* go = button->gameObject();
+    // Both captions wake (and follow the language) before the switch hides one of them.
+    engine::GameObject* onCaption =
+        MakeLabel(go->transform(), "On", "Menu music: ON", {0.5f, 0.5f}, {280, 56}, {0, 0}, 24)->gameObject();
+    engine::GameObject* offCaption =
+        MakeLabel(go->transform(), "Off", "Menu music: OFF", {0.5f, 0.5f}, {280, 56}, {0, 0}, 24)
+            ->gameObject();
     go->SetActive(false);
     auto* toggle = go->AddComponent<Setting>();
     toggle->settingName = "Sound";
-    toggle->on =
-        MakeLabel(go->transform(), "On", "Menu music: ON", {0.5f, 0.5f}, {280, 56}, {0, 0}, 24)->gameObject();
-    toggle->off = MakeLabel(go->transform(), "Off", "Menu music: OFF", {0.5f, 0.5f}, {280, 56}, {0, 0}, 24)
-                      ->gameObject();
+    toggle->on = onCaption;
+    toggle->off = offCaption;
     engine::Ref<Setting> ref(toggle);
     button->onClick.AddListener([ref] {
         if (ref) ref->ChangeSetting();

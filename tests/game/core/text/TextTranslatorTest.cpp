@@ -8,6 +8,7 @@
 #include "game/progression/common/InterfaceTexts.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -74,7 +75,10 @@ TEST_F(TextTranslatorTest, PackagedTableCoversEveryLanguageForEveryEntry) {
             ASSERT_TRUE(entry.contains(code)) << code;
             EXPECT_TRUE(entry[code].is_string() && !entry[code].get<std::string>().empty()) << code;
         }
-        if (key.rfind("text_", 0) != 0) {
+        // A key written in English is its own English text; the few content texts the game
+        // writes in Vietnamese carry an English translation like every other language.
+        const bool englishKey = std::all_of(key.begin(), key.end(), [](char c) { return (c & 0x80) == 0; });
+        if (key.rfind("text_", 0) != 0 && englishKey) {
             EXPECT_EQ(entry["en"], key);
         }
     }

@@ -68,12 +68,13 @@ TEST_F(RateAndExitTest, YesThenRateNowStoresTheRatingAndOpensTheStorePage) {
     game::RatePopup* rate = MakeRatePopup(0);
     rate->RandomShow();
     ASSERT_TRUE(rate->IsShown());
-    EXPECT_EQ(rate->status->text(), game::RatePopup::enjoy);
-    EXPECT_EQ(Caption(rate->btnYes.Get()), "Có chứ <3");
+    // The questions are written in Vietnamese in the game; an English player reads them in English.
+    EXPECT_EQ(rate->status->text(), "Do you like this game, or do you want more songs?");
+    EXPECT_EQ(Caption(rate->btnYes.Get()), "Sure <3");
 
     rate->btnYes->Press();
-    EXPECT_EQ(rate->status->text(), game::RatePopup::like);
-    EXPECT_EQ(Caption(rate->btnNo.Get()), "Biến !!!");
+    EXPECT_EQ(rate->status->text(), "Would you leave us a review on the store page?");
+    EXPECT_EQ(Caption(rate->btnNo.Get()), "No way!!!");
     Frames(30); // the popup comes back after its short hide
     ASSERT_TRUE(rate->IsShown());
 
