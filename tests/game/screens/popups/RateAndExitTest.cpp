@@ -96,7 +96,7 @@ TEST_F(RateAndExitTest, NoAndLaterCloseTheQuestionWithoutRating) {
 
     rate->showUnlike();
     Frames(30);
-    EXPECT_EQ(rate->status->text(), game::RatePopup::dont_like);
+    EXPECT_EQ(rate->status->text(), "Fine, never mind :))");
     EXPECT_EQ(Caption(rate->btnYes.Get()), "Ok, sure");
     rate->btnNo->Press();
     EXPECT_FALSE(rate->IsShown());
