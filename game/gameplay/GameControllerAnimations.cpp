@@ -14,6 +14,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/StageDialogue.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/songs/InGameAnimationControl.h"
 #include "game/songs/LevelController.h"
@@ -78,6 +79,7 @@ engine::Routine GameController::PlayIntroAnimationsCor() {
 
 engine::Routine GameController::StartStageSequence(std::vector<engine::Ref<engine::GameObject>> list,
                                                    std::function<void()> finished) {
+    AdsManager::Instance().showBannerView(false);
     if (GameUI* ui = gameUI.Get()) ui->StartAnimation();
     onAnimationsFinished = finished;
     FocusCharacter(nullptr);

@@ -6,7 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioManager2.h"
+#include "game/core/modes/GameMode.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/GameUtils.h"
+#include "game/presentation/flow/AdsManager.h"
+#include "game/songs/LevelController.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -141,6 +145,15 @@ void GameUI::FadeCountImage(int index, float seconds) {
         });
 }
 
+void GameUI::Start() {
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetCurrentSong() : nullptr;
+    SetActive(gButtonSkipTutorial,
+              song && song->id == Song::TutorialId && level->gameMode == GameMode::StoryMode);
+    // A new player's first song is played through: it has no pause.
+    if (PlayerDataStore::IsFirstSongFlow) SetActive(buttonPause, false);
+}
+
 void GameUI::StartAnimation() {
     SetActive(gButtonSkip, true);
     for (const auto& piece : listStartGame) SetActive(piece, false);
@@ -153,15 +166,30 @@ void GameUI::EndAnimation() {
     for (const auto& piece : listStartGame) SetActive(piece, true);
     SetActive(tTapArea, true);
     SetActive(tTapArea2, true);
+    AdsManager::Instance().hideBannerView(false);
 }
 
-bool GameUI::ShowGameOverScreen() {
+void GameUI::HideSkipButton() {
+    SetActive(gButtonSkip, false);
+}
+
+bool GameUI::ShowGameOverScreen(engine::anim::Animator* custom, engine::Vec3 playerPosition) {
     if (!gGameOver) return false;
+    if (onPrepareGameOver) onPrepareGameOver(custom, playerPosition);
+    if (custom) custom->gameObject()->SetActive(true);
+    SetActive(gReplayScreen, false);
+    SetActive(gReplayAutoScreen, false);
     gGameOver->SetActive(true);
     engine::GameObject* info = textInfo ? textInfo->gameObject() : nullptr;
     for (const auto& piece : listStartGame)
         if (piece.Get() != info) SetActive(piece, false);
     return true;
+}
+
+void GameUI::ShowWeekClearScreen() {
+    SetActive(gWeekClear, true);
+    SetActive(gGameResult, false);
+    AdsManager::Instance().ShowAdsAndLoading(false, {}, {});
 }
 
 } // namespace game

@@ -58,7 +58,6 @@
 #include "game/scenes/SkillBarBuilding.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/results/GameOverController.h"
-#include "game/screens/results/TimeCountDown.h"
 #include "game/songs/MusicController.h"
 #include "game/songs/MusicPlayer.h"
 
@@ -284,7 +283,45 @@ engine::ui::Button* MenuButton(engine::Transform* parent, const std::string& cap
     return button;
 }
 
-void BuildPauseScreen(engine::Transform* canvas) {
+// A small square button in the top-right corner of the HUD, `offset` from that corner.
+engine::ui::Button* CornerButton(engine::Transform* parent, const std::string& name, const std::string& caption,
+                                 engine::Vec2 size, engine::Vec2 offset) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    PlaceRect(go, {1.0f, 1.0f}, size, offset);
+    go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
+    auto* button = go->AddComponent<engine::ui::Button>();
+    MakeCaption(go->transform(), caption, size, 34);
+    return button;
+}
+
+// The HUD's own controls: pause (always), skip (while a stage animation runs), skip-tutorial (in
+// the story's tutorial). They reach the game controller of the scene when clicked.
+void BuildHudButtons(engine::Transform* canvas, GameUI* hud, PauseScreen* pause) {
+    engine::ui::Button* pauseButton = CornerButton(canvas, "ButtonPause", "II", {90, 90}, {-60, -60});
+    engine::Ref<PauseScreen> pauseRef(pause);
+    pauseButton->onClick.AddListener([pauseRef] {
+        if (PauseScreen* screen = pauseRef.Get(); screen && !screen->IsShown()) screen->Pause();
+    });
+    hud->buttonPause = pauseButton->gameObject();
+    engine::ui::Button* skip = CornerButton(canvas, "ButtonSkip", "Skip", {180, 80}, {-110, -230});
+    skip->onClick.AddListener([] {
+        if (GameController* gc = GameController::THIS.Get()) gc->SkipAnimation();
+    });
+    skip->gameObject()->SetActive(false);
+    hud->gButtonSkip = skip->gameObject();
+    engine::ui::Button* skipTutorial =
+        CornerButton(canvas, "ButtonSkipTutorial", "Skip tutorial", {300, 80}, {-170, -330});
+    skipTutorial->onClick.AddListener([] {
+        if (GameController* gc = GameController::THIS.Get(); gc && gc->gameState != GameState::PRE_GAME_OVER) {
+            ENGINE_LOG_INFO("tutorial skipped");
+            gc->NextLevel();
+        }
+    });
+    skipTutorial->gameObject()->SetActive(false);
+    hud->gButtonSkipTutorial = skipTutorial->gameObject();
+}
+
+PauseScreen* BuildPauseScreen(engine::Transform* canvas) {
     auto* screen = canvas->gameObject()->AddComponent<PauseScreen>();
     engine::GameObject* panel = engine::GameObject::Create("PausePanel", canvas);
     PlaceRect(panel, {0.5f, 0.5f}, {520, 520});
@@ -297,6 +334,7 @@ void BuildPauseScreen(engine::Transform* canvas) {
     screen->btnReplay = MenuButton(panel->transform(), "Replay", {0, -70});
     screen->btnQuit = MenuButton(panel->transform(), "Exit", {0, -190});
     screen->panel = panel;
+    return screen;
 }
 
 engine::GameObject* Panel(engine::Transform* parent, const std::string& name, engine::Vec2 size) {
@@ -331,26 +369,55 @@ void BuildLuckyStars() {
     BuildLuckyStarBoost(manager);
 }
 
-// The game-over screen the HUD shows when the health runs out; it leads to the revive offer.
+// The game-over screen the HUD shows when the health runs out; it leads to the revive offer. Its
+// built-in look is a title strip at the top; the middle stays clear for the player's character,
+// which slides there, and for a stage's own game-over animation.
 void BuildGameOverScreen(engine::Transform* canvas, GameUI* hud) {
-    engine::GameObject* panel = Panel(canvas, "GameOverPanel", {620, 520});
-    MakeLabel(panel->transform(), "Title", "Game Over", {0.5f, 1.0f}, {560, 100}, {0, -90}, 72);
+    engine::GameObject* panel = FullScreen("GameOverPanel", canvas);
+    engine::GameObject* look = Panel(panel->transform(), "Look", {620, 160});
+    engine::ui::RectTransform::Ensure(look)->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    engine::ui::RectTransform::Ensure(look)->SetAnchoredPosition({0, -330});
+    MakeLabel(look->transform(), "Title", "Game Over", {0.5f, 0.5f}, {560, 100}, {0, 0}, 72);
     // Hidden before its controller is added: it wakes only when the HUD shows it.
     panel->SetActive(false);
     auto* screen = panel->AddComponent<GameOverController>();
-    screen->btnNext = MenuButton(panel->transform(), "Next", {0, -120});
-    engine::ui::Text* count =
-        MakeLabel(panel->transform(), "CountDown", "", {0.5f, 0.5f}, {560, 60}, {0, 10}, 40);
-    auto* timer = count->gameObject()->AddComponent<TimeCountDown>();
-    timer->text = count;
-    timer->prefixTxt = "Next in ";
-    screen->countDown = timer;
-    screen->listGameOverObject.emplace_back(panel);
+    // Drawn large: it grows in to 0.6 of this size.
+    engine::GameObject* next = engine::GameObject::Create("Next", panel->transform());
+    PlaceRect(next, {0.5f, 0.5f}, {520, 160}, {0, -560});
+    next->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
+    screen->btnNext = next->AddComponent<engine::ui::Button>();
+    MakeCaption(next->transform(), "Next", {520, 160}, 60);
+    screen->listGameOverObject.emplace_back(look);
+    // The picture that slides in: a copy of the player's pose, drawn over the stage.
+    engine::GameObject* picture = At("GameOverCharacter", {});
+    picture->SetActive(false);
+    auto* renderer = AddSprite(picture, {}, 400);
+    screen->charSprite = renderer;
     hud->gGameOver = panel;
+    engine::Ref<GameOverController> screenRef(screen);
+    engine::Ref<engine::gfx::SpriteRenderer> pictureRef(renderer);
+    hud->onPrepareGameOver = [screenRef, pictureRef](engine::anim::Animator* custom, engine::Vec3 position) {
+        GameOverController* gameOver = screenRef.Get();
+        if (!gameOver) return;
+        gameOver->animator = engine::Ref<engine::anim::Animator>(custom);
+        gameOver->charPosStart = position;
+        engine::gfx::SpriteRenderer* copy = pictureRef.Get();
+        GameController* gc = GameController::THIS.Get();
+        MapData* stage = gc ? gc->mapData.Get() : nullptr;
+        Singer* player = stage ? stage->myPlayer.Get() : nullptr;
+        engine::GameObject* pose = player ? player->GetSpriteObject() : nullptr;
+        auto* shown = pose ? pose->GetComponent<engine::gfx::SpriteRenderer>() : nullptr;
+        if (!copy || !shown) return;
+        copy->sprite = shown->sprite;
+        copy->flipX = shown->flipX;
+        copy->transform()->SetLocalScale(pose->transform()->lossyScale());
+        // The pose is drawn where the character stands, not at its feet.
+        gameOver->charPosStart = pose->transform()->position();
+    };
 }
 
 // The revival offer and the automatic rewarded panel; their ads come from the ads manager.
-void BuildRevivalOffer(engine::Transform* canvas) {
+void BuildRevivalOffer(engine::Transform* canvas, GameUI* hud) {
     engine::GameObject* panel = Panel(canvas, "RevivalOfferPanel", {620, 620});
     MakeLabel(panel->transform(), "Title", "Revive?", {0.5f, 1.0f}, {560, 90}, {0, -80}, 60);
     auto* offer = canvas->gameObject()->AddComponent<RevivalOfferPanel>();
@@ -370,6 +437,8 @@ void BuildRevivalOffer(engine::Transform* canvas) {
     automatic->onAutoRun = [] {
         if (GameController* gc = GameController::THIS.Get()) gc->Revival(false);
     };
+    hud->gReplayScreen = panel;
+    hud->gReplayAutoScreen = autoPanel;
     automatic->onSkip = [] {
         if (GameController* gc = GameController::THIS.Get()) gc->gameOver();
     };
@@ -457,8 +526,9 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory kit) {
     hud->listStartGame.emplace_back(timeBar->gameObject());
     BuildFpsCounter(canvasObject->transform());
     hud->tTapArea = tapArea;
-    BuildPauseScreen(canvasObject->transform());
-    BuildRevivalOffer(canvasObject->transform());
+    PauseScreen* pause = BuildPauseScreen(canvasObject->transform());
+    BuildHudButtons(canvasObject->transform(), hud, pause);
+    BuildRevivalOffer(canvasObject->transform(), hud);
     BuildGameOverScreen(canvasObject->transform(), hud);
     BuildLuckyStars();
     BuildBannerArea(canvasObject->transform());

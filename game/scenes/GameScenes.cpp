@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/gameplay/AllModLoader.h"
+#include "game/gameplay/GameOverSubstate.h"
 #include "game/gameplay/effects/StageEffectTypes.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/online/ColorFromVideo.h"
@@ -37,6 +38,7 @@ void RegisterGameScenes() {
     StageVideoPlayer::RegisterComponentType();
     ColorFromVideo::RegisterComponentType();
     EchoFX::RegisterComponentType();
+    GameOverSubstate::RegisterComponentType();
     RegisterStageRuleTypes();
     RegisterStageEffectTypes();
     RegisterSkinTemplates();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/WavWriter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/res/Resources.h"
@@ -13,6 +14,7 @@
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screens/results/GameOverController.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapPreload.h"
 
@@ -124,7 +126,8 @@ void GameSceneTest::WriteSong(const FixtureSong& song) {
         R"("components":[{"type":"Character","isHeroPrefab":true,"icon":"sprites/healthbar/icon_hero.png","tag":"fixture")" +
         (song.heroFields.empty() ? "" : "," + song.heroFields) +
         R"(}],)"
-        R"("children":[{"name":"sprite"}]}]})";
+        R"("children":[{"name":"sprite"}]})" +
+        (song.stageChildren.empty() ? "" : "," + song.stageChildren) + "]}";
     WriteText(root / "maps" / (std::string(SONG_ID) + ".json"), stage);
     for (const auto& [path, text] : song.files) WriteText(root / (path + ".json"), text);
     WriteTone(root / "MusicData" / (std::string(SONG_ID) + "_Inst.wav"), song.seconds);
@@ -208,6 +211,17 @@ void GameSceneTest::PressKey(engine::input::KeyCode key) {
     script->Key(When::Frame(1), key, true);
     script->Key(When::Frame(2), key, false);
     script->Play();
+}
+
+bool GameSceneTest::PassGameOverScreen(int maxFrames) {
+    const bool shown = RunUntil(
+        [] {
+            auto* screen = engine::FindObjectOfType<GameOverController>(false);
+            return screen && screen->gameObject()->activeInHierarchy();
+        },
+        maxFrames);
+    if (shown) PressKey(engine::input::KeyCode::Space);
+    return shown;
 }
 
 bool GameSceneTest::RunUntilOnLine(float seconds) {

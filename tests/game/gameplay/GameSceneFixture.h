@@ -42,6 +42,8 @@ struct FixtureSong {
     /// More fields of the stage's MapData and of its hero's Character (JSON members, comma-separated).
     std::string stageFields;
     std::string heroFields;
+    /// More children of the stage root (JSON objects, comma-separated).
+    std::string stageChildren;
 };
 
 /// Engine, files, preferences and level controller for one game-scene test.
@@ -78,6 +80,9 @@ protected:
     /// half a frame's travel of `offset` world units above the line (negative: below), then taps
     /// its lane so that the touch lands in that frame. False when the box never gets there.
     bool TapAtOffset(float seconds, float offset);
+    /// Steps until the game-over screen is up, then answers it with Space, its key for Next (the
+    /// screen waits for the player). False when it never shows.
+    bool PassGameOverScreen(int maxFrames = 900);
     /// Steps until the box of the note at `seconds` will be on the line in the next frame.
     bool RunUntilOnLine(float seconds);
 
