@@ -14,8 +14,8 @@
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/StageDialogue.h"
-#include "game/presentation/flow/AdsManager.h"
 #include "game/online/StageVideoPlayer.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/songs/InGameAnimationControl.h"
 #include "game/songs/LevelController.h"
 

@@ -284,8 +284,8 @@ engine::ui::Button* MenuButton(engine::Transform* parent, const std::string& cap
 }
 
 // A small square button in the top-right corner of the HUD, `offset` from that corner.
-engine::ui::Button* CornerButton(engine::Transform* parent, const std::string& name, const std::string& caption,
-                                 engine::Vec2 size, engine::Vec2 offset) {
+engine::ui::Button* CornerButton(engine::Transform* parent, const std::string& name,
+                                 const std::string& caption, engine::Vec2 size, engine::Vec2 offset) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     PlaceRect(go, {1.0f, 1.0f}, size, offset);
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
@@ -303,7 +303,12 @@ void BuildHudButtons(engine::Transform* canvas, GameUI* hud, PauseScreen* pause)
         if (PauseScreen* screen = pauseRef.Get(); screen && !screen->IsShown()) screen->Pause();
     });
     hud->buttonPause = pauseButton->gameObject();
-    engine::ui::Button* skip = CornerButton(canvas, "ButtonSkip", "Skip", {180, 80}, {-110, -230});
+    // The skip control stands over the story's dialogue boxes, which take every other touch.
+    engine::GameObject* top = engine::GameObject::Create("HudTopCanvas");
+    top->AddComponent<engine::ui::Canvas>()->sortingOrder = 25;
+    AddScreenCanvasScaler(top)->referenceResolution =
+        canvas->gameObject()->GetComponent<engine::ui::CanvasScaler>()->referenceResolution;
+    engine::ui::Button* skip = CornerButton(top->transform(), "ButtonSkip", "Skip", {180, 80}, {-110, -230});
     skip->onClick.AddListener([] {
         if (GameController* gc = GameController::THIS.Get()) gc->SkipAnimation();
     });
@@ -312,7 +317,8 @@ void BuildHudButtons(engine::Transform* canvas, GameUI* hud, PauseScreen* pause)
     engine::ui::Button* skipTutorial =
         CornerButton(canvas, "ButtonSkipTutorial", "Skip tutorial", {300, 80}, {-170, -330});
     skipTutorial->onClick.AddListener([] {
-        if (GameController* gc = GameController::THIS.Get(); gc && gc->gameState != GameState::PRE_GAME_OVER) {
+        if (GameController* gc = GameController::THIS.Get();
+            gc && gc->gameState != GameState::PRE_GAME_OVER) {
             ENGINE_LOG_INFO("tutorial skipped");
             gc->NextLevel();
         }

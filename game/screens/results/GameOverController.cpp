@@ -94,7 +94,8 @@ engine::Routine GameOverController::ConfirmThenLeave() {
     self->Leave();
     GameController* game = GameController::THIS.Get();
     MapData* stage = game ? game->mapData.Get() : nullptr;
-    if (engine::GameObject* custom = stage ? stage->animCustomGameOver.Get() : nullptr) custom->SetActive(false);
+    if (engine::GameObject* custom = stage ? stage->animCustomGameOver.Get() : nullptr)
+        custom->SetActive(false);
 }
 
 void GameOverController::Leave() {

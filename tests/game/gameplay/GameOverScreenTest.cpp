@@ -5,6 +5,7 @@
 #include "GameSceneFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Objects.h"
+#include "engine/debug/Log.h"
 #include "engine/input/KeyCode.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "game/core/config/GameConfig.h"
@@ -12,7 +13,6 @@
 #include "game/gameplay/RevivalOfferPanel.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/screens/results/GameOverController.h"
-#include "engine/debug/Log.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "engine/store/FileIO.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/ScoreMultiplierState.h"
@@ -203,6 +204,19 @@ void GameSceneTest::Tap(int lane, int holdFrames) {
     script->Down(When::Frame(1), 7, LaneScreenPoint(lane));
     script->Up(When::Frame(1 + holdFrames), 7);
     script->Play(); // the input system holds the script while it plays
+}
+
+bool GameSceneTest::Click(engine::GameObject* ui) {
+    auto* rect = ui ? ui->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect) return false;
+    const engine::Rect area = rect->GetScreenRect();
+    if (area.width <= 0 || area.height <= 0) return false;
+    auto script = std::make_shared<engine::input::ScriptedInput>();
+    using When = engine::input::ScriptedInput::When;
+    script->Down(When::Frame(1), 8, area.Center());
+    script->Up(When::Frame(2), 8, area.Center());
+    script->Play();
+    return true;
 }
 
 void GameSceneTest::PressKey(engine::input::KeyCode key) {

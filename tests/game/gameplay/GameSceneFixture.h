@@ -74,6 +74,9 @@ protected:
     engine::Vec2 LaneScreenPoint(int lane) const;
     /// A touch on a lane's receptor that begins in the next frame and lifts `holdFrames` later.
     void Tap(int lane, int holdFrames = 1);
+    /// A touch on the middle of a UI object (a button of the HUD) that begins in the next frame
+    /// and lifts in the one after; false, with nothing sent, when it has no place on screen.
+    bool Click(engine::GameObject* ui);
     /// A key pressed in the next frame and released in the one after.
     void PressKey(engine::input::KeyCode key);
     /// Steps until the box of the note at `seconds`, after the next frame's scroll, lies within
