@@ -173,6 +173,7 @@ engine::Routine GameController::PlayEndAnimationCor(engine::Ref<engine::GameObje
 
 void GameController::SkipAnimation() {
     if (!animationRoutine) return;
+    ENGINE_LOG_INFO("stage animations skipped");
     for (const auto& ref : playingAnimations) {
         engine::GameObject* object = ref.Get();
         if (!object) continue;

@@ -186,10 +186,12 @@ bool GameUI::ShowGameOverScreen(engine::anim::Animator* custom, engine::Vec3 pla
     return true;
 }
 
-void GameUI::ShowWeekClearScreen() {
+bool GameUI::ShowWeekClearScreen() {
+    if (!gWeekClear) return false;
     SetActive(gWeekClear, true);
     SetActive(gGameResult, false);
     AdsManager::Instance().ShowAdsAndLoading(false, {}, {});
+    return true;
 }
 
 } // namespace game

@@ -70,8 +70,8 @@ public:
     /// nothing shown, when the scene has no panel: the caller then offers the revive itself.
     bool ShowGameOverScreen(engine::anim::Animator* custom, engine::Vec3 playerPosition);
     /// Shows the week-clear panel over the result panel, with an interstitial on the secondary
-    /// placement.
-    void ShowWeekClearScreen();
+    /// placement. False, with nothing shown, when the scene has no such panel.
+    bool ShowWeekClearScreen();
     /// Hides the skip-animation control.
     void HideSkipButton();
     /// The first frame's controls: the skip-tutorial control only in the story's tutorial, no pause

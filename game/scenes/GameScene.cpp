@@ -57,10 +57,13 @@
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SkillBarBuilding.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/results/GameCounter.h"
 #include "game/screens/results/GameOverController.h"
+#include "game/songs/LevelController.h"
 #include "game/songs/MusicController.h"
 #include "game/songs/MusicPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -375,15 +378,43 @@ void BuildLuckyStars() {
     BuildLuckyStarBoost(manager);
 }
 
+// Under the title: the revives left of the run, as a count and a bar, set each time the screen
+// shows.
+void BuildRevivesLeft(engine::Transform* look, GameOverController& screen) {
+    engine::GameObject* go = engine::GameObject::Create("RevivesLeft", look);
+    PlaceRect(go, {0.5f, 0.0f}, {400, 70}, {0, 65});
+    auto* counter = go->AddComponent<GameCounter>();
+    counter->counterID = "revives-left";
+    counter->prefixCounterText = "Revives left: ";
+    counter->counterText = MakeLabel(go->transform(), "Count", "", {0.5f, 0.5f}, {400, 40}, {0, 12}, 30);
+    engine::GameObject* bar = engine::GameObject::Create("Bar", go->transform());
+    PlaceRect(bar, {0.5f, 0.5f}, {300, 14}, {0, -20});
+    auto* fill = bar->AddComponent<engine::ui::Image>();
+    fill->sprite = LoadSprite("sprites/healthbar/fill.png");
+    fill->type = engine::ui::ImageType::FILLED;
+    fill->color = engine::Color(1.0f, 0.45f, 0.45f);
+    fill->raycastTarget = false;
+    counter->progressBar = fill;
+    engine::Ref<GameCounter> ref(counter);
+    screen.onShown.AddListener([ref] {
+        GameCounter* revives = ref.Get();
+        const LevelController* level = LevelController::ins();
+        if (!revives || !level) return;
+        revives->maxCount = static_cast<float>(GameConfig::NUMBER_REVIVAL);
+        revives->afterFixCounterText = " of " + std::to_string(GameConfig::NUMBER_REVIVAL);
+        revives->SetCount(static_cast<float>(std::max(0, GameConfig::NUMBER_REVIVAL - level->numRevival)));
+    });
+}
+
 // The game-over screen the HUD shows when the health runs out; it leads to the revive offer. Its
 // built-in look is a title strip at the top; the middle stays clear for the player's character,
 // which slides there, and for a stage's own game-over animation.
 void BuildGameOverScreen(engine::Transform* canvas, GameUI* hud) {
     engine::GameObject* panel = FullScreen("GameOverPanel", canvas);
-    engine::GameObject* look = Panel(panel->transform(), "Look", {620, 160});
+    engine::GameObject* look = Panel(panel->transform(), "Look", {620, 250});
     engine::ui::RectTransform::Ensure(look)->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     engine::ui::RectTransform::Ensure(look)->SetAnchoredPosition({0, -330});
-    MakeLabel(look->transform(), "Title", "Game Over", {0.5f, 0.5f}, {560, 100}, {0, 0}, 72);
+    MakeLabel(look->transform(), "Title", "Game Over", {0.5f, 1.0f}, {560, 100}, {0, -75}, 72);
     // Hidden before its controller is added: it wakes only when the HUD shows it.
     panel->SetActive(false);
     auto* screen = panel->AddComponent<GameOverController>();
@@ -394,6 +425,7 @@ void BuildGameOverScreen(engine::Transform* canvas, GameUI* hud) {
     screen->btnNext = next->AddComponent<engine::ui::Button>();
     MakeCaption(next->transform(), "Next", {520, 160}, 60);
     screen->listGameOverObject.emplace_back(look);
+    BuildRevivesLeft(look->transform(), *screen);
     // The picture that slides in: a copy of the player's pose, drawn over the stage.
     engine::GameObject* picture = At("GameOverCharacter", {});
     picture->SetActive(false);

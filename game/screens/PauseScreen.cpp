@@ -27,9 +27,9 @@ void PauseScreen::Pause() {
     if (gc->gameState != GameState::PAUSE) return;
     if (panel) panel->SetActive(true);
     AdsManager::Instance().showBannerView(false);
+    ENGINE_LOG_INFO("pause: game paused at time scale {}", engine::Time::timeScale());
     // Everything on the game clock stops with the song: stage tweens, effects, timed steps.
     engine::Time::SetTimeScale(0.0f);
-    ENGINE_LOG_INFO("pause: game paused");
 }
 
 void PauseScreen::Resume() {
@@ -53,7 +53,7 @@ void PauseScreen::Quit() {
     if (panel) panel->SetActive(false);
     // A slow-motion stage event or a pause may have left the clock slowed; the menus run at full
     // speed, and the options chosen for this song (bot play, a practice range) end with it.
-    ENGINE_LOG_INFO("pause: exit at time scale {}, the menus run at 1", engine::Time::timeScale());
+    ENGINE_LOG_INFO("pause: exit, the menus run at 1");
     engine::Time::SetTimeScale(1.0f);
     if (LevelController* level = LevelController::ins()) level->ResetCustomSong();
     // Leaving ends the game: its boosts do not carry over to the next one.

@@ -27,6 +27,7 @@ void GameOverController::Start() {
 void GameOverController::OnEnable() {
     if (!gameObject()->activeInHierarchy()) return;
     shown_ = true;
+    announce_ = true;
     GameController* game = GameController::THIS.Get();
     if (HasCustomAnimation()) {
         for (const auto& piece : listGameOverObject)
@@ -68,6 +69,10 @@ void GameOverController::SlideCharacterIn() {
 void GameOverController::Update() {
     using engine::input::Input;
     using engine::input::KeyCode;
+    if (announce_) {
+        announce_ = false;
+        onShown.Invoke();
+    }
     if (shown_ && Input::GetKeyDown(KeyCode::Space)) OnClickNextBtn();
 }
 

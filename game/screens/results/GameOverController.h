@@ -14,6 +14,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiEvent.h"
 
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     /// Where the slide starts: the player's character, written by the HUD before it shows the screen.
     engine::Vec3 charPosStart{};
 
+    /// Raised on the first frame the screen is up, once its pieces have started (the scene shows
+    /// what the screen counts from it).
+    engine::ui::UiEvent<> onShown;
+
     /// True when the running stage brings its own game-over animation.
     static bool HasCustomAnimation();
     /// Leaves the screen for the revive offer (or ends the game when none is left); with a stage
@@ -58,6 +63,7 @@ private:
     void Leave();
     engine::Routine ConfirmThenLeave();
     bool shown_ = false;
+    bool announce_ = false;
 };
 
 } // namespace game

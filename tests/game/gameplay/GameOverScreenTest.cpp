@@ -12,7 +12,9 @@
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/RevivalOfferPanel.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/screens/results/GameCounter.h"
 #include "game/screens/results/GameOverController.h"
+#include "game/songs/LevelController.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -88,6 +90,7 @@ protected:
 TEST_F(GameOverScreenTest, TheScreenWaitsForNextWhileTheCharacterSlidesInAndTheButtonGrows) {
     WriteSong(LosingSong());
     StartSong();
+    LevelController::Instance()->numRevival = 1;
     ASSERT_TRUE(LoseToTheScreen());
     GameOverController* screen = Screen();
     ASSERT_TRUE(screen->charSprite);
@@ -97,6 +100,15 @@ TEST_F(GameOverScreenTest, TheScreenWaitsForNextWhileTheCharacterSlidesInAndTheB
     EXPECT_NEAR(picture->transform()->position().x, hero.x, 0.2f) << "it starts at the player";
     EXPECT_NEAR(screen->btnNext->transform()->localScale().x, 0.0f, 0.05f);
     for (const auto& piece : screen->listGameOverObject) EXPECT_TRUE(piece->activeInHierarchy());
+    // The screen counts the revives the run has left.
+    Frames(2);
+    auto* revives = screen->gameObject()->GetComponentInChildren<GameCounter>();
+    ASSERT_NE(revives, nullptr);
+    ASSERT_TRUE(revives->counterText);
+    EXPECT_EQ(revives->counterText->text(), "Revives left: 1 of 2");
+    ASSERT_TRUE(revives->progressBar);
+    EXPECT_TRUE(revives->progressBar->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(revives->progressBar->fillAmount, 0.5f);
 
     Frames(100); // past the slide and the button's growth
     EXPECT_NEAR(picture->transform()->position().x, 0.0f, 1e-3f);

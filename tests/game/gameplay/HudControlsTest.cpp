@@ -7,9 +7,11 @@
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/time/Time.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/StageDialogue.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/SceneLoading.h"
 #include "game/screens/PauseScreen.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +73,31 @@ TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAfterTheInterst
     EXPECT_EQ(gc->gameState, GameState::PAUSE) << "the game waits for the ad";
     sdk.Close();
     ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 600));
+}
+
+// The pause screen's Replay: the loading cover comes up, then an interstitial, and the new game
+// scene is let in only once the ad has closed.
+TEST_F(HudControlsTest, APauseReplayShowsTheLoadingCoverAndAnInterstitialBeforeTheNewScene) {
+    // A player past the launches without scene-change ads.
+    PlayerDataStore::SetPlayGameCount(GameConfig::MIN_LAUNCHES_BEFORE_SCENE_ADS);
+    WriteSong(LongSong());
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    ASSERT_TRUE(Click(Hud()->buttonPause.Get()));
+    Frames(3);
+    auto* pause = engine::FindObjectOfType<PauseScreen>(true);
+    ASSERT_TRUE(pause->IsShown());
+    auto& sdk = engine::services::PlaceholderAdsSdk::Instance();
+    ASSERT_TRUE(Click(pause->btnReplay->gameObject()));
+    ASSERT_TRUE(RunUntil([&sdk] { return sdk.IsShowing(); }, 60)) << "an interstitial before the replay";
+    EXPECT_TRUE(SceneLoading::Instance()->IsShown());
+    Frames(30);
+    EXPECT_EQ(Controller(), gc) << "the new scene waits for the ad";
+    sdk.Close();
+    ASSERT_TRUE(RunUntil([gc] { return Controller() && Controller() != gc; }, 600));
+    ASSERT_TRUE(RunUntilPlaying());
+    EXPECT_FALSE(SceneLoading::Instance()->IsShown());
 }
 
 TEST_F(HudControlsTest, TheSkipControlEndsTheOpeningAnimationsAndTheSongStarts) {
