@@ -200,9 +200,9 @@ engine::Routine GameController::SkipAnimationsCor() {
         else
             object->SetActive(false);
     }
+    animationRoutine = {};
     if (GameUI* ui = gameUI.Get()) ui->EndAnimation();
     RefreshHudVisibility();
-    animationRoutine = {};
     if (auto finished = onAnimationsFinished) finished();
 }
 

@@ -286,7 +286,8 @@ engine::ui::Button* MenuButton(engine::Transform* parent, const std::string& cap
     return button;
 }
 
-// A small square button in the top-right corner of the HUD, `offset` from that corner.
+// A button anchored to the top-right corner of the HUD, `offset` from that corner (below the
+// information line and the time bar, which span the width).
 engine::ui::Button* CornerButton(engine::Transform* parent, const std::string& name,
                                  const std::string& caption, engine::Vec2 size, engine::Vec2 offset) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -300,7 +301,7 @@ engine::ui::Button* CornerButton(engine::Transform* parent, const std::string& n
 // The HUD's own controls: pause (always), skip (while a stage animation runs), skip-tutorial (in
 // the story's tutorial). They reach the game controller of the scene when clicked.
 void BuildHudButtons(engine::Transform* canvas, GameUI* hud, PauseScreen* pause) {
-    engine::ui::Button* pauseButton = CornerButton(canvas, "ButtonPause", "II", {90, 90}, {-60, -60});
+    engine::ui::Button* pauseButton = CornerButton(canvas, "ButtonPause", "II", {80, 80}, {-50, -205});
     engine::Ref<PauseScreen> pauseRef(pause);
     pauseButton->onClick.AddListener([pauseRef] {
         if (PauseScreen* screen = pauseRef.Get(); screen && !screen->IsShown()) screen->Pause();
@@ -311,14 +312,14 @@ void BuildHudButtons(engine::Transform* canvas, GameUI* hud, PauseScreen* pause)
     top->AddComponent<engine::ui::Canvas>()->sortingOrder = 25;
     AddScreenCanvasScaler(top)->referenceResolution =
         canvas->gameObject()->GetComponent<engine::ui::CanvasScaler>()->referenceResolution;
-    engine::ui::Button* skip = CornerButton(top->transform(), "ButtonSkip", "Skip", {180, 80}, {-110, -230});
+    engine::ui::Button* skip = CornerButton(top->transform(), "ButtonSkip", "Skip", {180, 80}, {-110, -300});
     skip->onClick.AddListener([] {
         if (GameController* gc = GameController::THIS.Get()) gc->SkipAnimation();
     });
     skip->gameObject()->SetActive(false);
     hud->gButtonSkip = skip->gameObject();
     engine::ui::Button* skipTutorial =
-        CornerButton(canvas, "ButtonSkipTutorial", "Skip tutorial", {300, 80}, {-170, -330});
+        CornerButton(canvas, "ButtonSkipTutorial", "Skip tutorial", {300, 80}, {-170, -390});
     skipTutorial->onClick.AddListener([] {
         if (GameController* gc = GameController::THIS.Get();
             gc && gc->gameState != GameState::PRE_GAME_OVER) {
@@ -413,14 +414,14 @@ void BuildGameOverScreen(engine::Transform* canvas, GameUI* hud) {
     engine::GameObject* panel = FullScreen("GameOverPanel", canvas);
     engine::GameObject* look = Panel(panel->transform(), "Look", {620, 250});
     engine::ui::RectTransform::Ensure(look)->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    engine::ui::RectTransform::Ensure(look)->SetAnchoredPosition({0, -330});
+    engine::ui::RectTransform::Ensure(look)->SetAnchoredPosition({0, -260});
     MakeLabel(look->transform(), "Title", "Game Over", {0.5f, 1.0f}, {560, 100}, {0, -75}, 72);
     // Hidden before its controller is added: it wakes only when the HUD shows it.
     panel->SetActive(false);
     auto* screen = panel->AddComponent<GameOverController>();
     // Drawn large: it grows in to 0.6 of this size.
     engine::GameObject* next = engine::GameObject::Create("Next", panel->transform());
-    PlaceRect(next, {0.5f, 0.5f}, {520, 160}, {0, -560});
+    PlaceRect(next, {0.5f, 0.5f}, {520, 160}, {0, -330});
     next->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     screen->btnNext = next->AddComponent<engine::ui::Button>();
     MakeCaption(next->transform(), "Next", {520, 160}, 60);

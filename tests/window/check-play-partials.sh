@@ -17,10 +17,11 @@ check_name="window play partials"
 check_budget=200
 . "$(dirname "$0")/lib.sh"
 
-NEXT="0.5 0.792"
-SKIP="0.898 0.120"
-PAUSE_BUTTON="0.944 0.031"
-PLAY="0.5 0.474"
+# Fractions of the window of the controls (a 640 x 1138 layout).
+NEXT="0.5 0.790"
+SKIP="0.828 0.264"
+PAUSE_BUTTON="0.922 0.180"
+PLAY="0.5 0.456"
 
 start_display
 

@@ -65,7 +65,7 @@ find_window
 wait_log "game over screen shown" 45
 sleep 1.8 # the character slides in, then Next grows in
 shot game-over
-click 0.5 0.792 # Next
+click 0.5 0.790 # Next
 wait_log "game over: next" 5
 wait_log "revival offered" 5
 click 0.5 0.638 # No thanks

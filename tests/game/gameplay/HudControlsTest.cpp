@@ -114,6 +114,9 @@ TEST_F(HudControlsTest, TheSkipControlEndsTheOpeningAnimationsAndTheSongStarts) 
     GameController* gc = Controller();
     EXPECT_FALSE(gc->isAnimationDone);
     Frames(30);
+    for (const auto& piece : Hud()->listStartGame)
+        EXPECT_FALSE(piece->activeInHierarchy())
+            << piece->name << ": the HUD stays hidden during the opening";
     EXPECT_FALSE(gc->isPlaying()) << "the words are still being read";
     ASSERT_TRUE(Click(Hud()->gButtonSkip.Get()));
     ASSERT_TRUE(RunUntilPlaying());
