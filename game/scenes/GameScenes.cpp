@@ -8,6 +8,7 @@
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/Character.h"
 #include "game/presentation/EchoFX.h"
+#include "game/presentation/characters/QivSpriteConverter.h"
 #include "game/presentation/widgets/WorldObjectPositionController.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
@@ -39,6 +40,7 @@ void RegisterGameScenes() {
     ColorFromVideo::RegisterComponentType();
     EchoFX::RegisterComponentType();
     GameOverSubstate::RegisterComponentType();
+    QivSpriteConverter::RegisterComponentType();
     RegisterStageRuleTypes();
     RegisterStageEffectTypes();
     RegisterSkinTemplates();
