@@ -174,6 +174,16 @@ bool WriteUiIcons(const std::string& folder) {
         m.Capsule({38, 66}, {56, 84}, 8);
         m.Capsule({56, 84}, {92, 42}, 8);
     });
+    // Song discs: a record with its label ring and spindle hole, one colour per week.
+    const auto disc = [](Mask& m) {
+        Ring(m, {64, 64}, 58, 8);
+        Mask groove(SIZE, SIZE);
+        Ring(groove, {64, 64}, 30, 26);
+        m.Subtract(groove);
+    };
+    ok &= Icon(f + "disc_default.png", Rgba{0.6f, 0.6f, 0.7f, 1}, disc);
+    ok &= Icon(f + "disc_week0.png", Rgba{0.35f, 0.75f, 1.0f, 1}, disc);
+    ok &= Icon(f + "disc_week1.png", Rgba{0.95f, 0.45f, 0.75f, 1}, disc);
     return ok;
 }
 

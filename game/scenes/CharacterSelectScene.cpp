@@ -51,6 +51,7 @@
 #include "game/selection/MapSelectListLoad.h"
 #include "game/selection/ObjectListControllers.h"
 #include "game/selection/SelectCharacterViewUI.h"
+#include "game/selection/songs/TabHeader.h"
 
 #include <cstdint>
 #include <functional>
@@ -77,7 +78,7 @@ engine::ui::Button* MakeButton(Transform* parent, const std::string& name, const
     go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* button = go->AddComponent<engine::ui::Button>();
     MakeCaption(go->transform(), caption, size, 24);
-    button->onClick.AddListener(std::move(onClick));
+    if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
 
@@ -376,14 +377,34 @@ void BuildCharacterSelect(engine::Scene&) {
         {"Health", &SelectCharacterViewUI::OpenListHealthBars},
         {"Touch", &SelectCharacterViewUI::OpenListTouchEffect},
         {"Combo", &SelectCharacterViewUI::OpenListComboText}};
+    // Each picker lights its own tab when it opens, which puts out the others.
+    auto* strip = root->AddComponent<TabController>();
+    const auto lit = [strip](engine::ui::Button* button) {
+        auto* header = button->gameObject()->AddComponent<TabHeader>();
+        GameObject* barObject = GameObject::Create("Active", button->transform());
+        PlaceRect(barObject, {0.5f, 0.0f}, {96, 6}, {0, 5});
+        auto* bar = barObject->AddComponent<engine::ui::Image>();
+        bar->color = {1.0f, 0.85f, 0.2f, 1.0f};
+        bar->raycastTarget = false;
+        header->activeLook = engine::Ref<GameObject>(bar->gameObject());
+        header->controller = engine::Ref<TabController>(strip);
+        header->setActive(false);
+        strip->tabs.emplace_back(header);
+        return engine::Ref<TabHeader>(header);
+    };
+    CharacterSelect* const pickers[] = {
+        view->listHeroes.Get(),     view->listPartners.Get(),    view->listOpponents.Get(),
+        view->listNotes.Get(),      view->listMaps.Get(),        view->listSongs.Get(),
+        view->listHealthBars.Get(), view->listTouchEffect.Get(), view->listComboText.Get()};
     int i = 0;
     for (const auto& [caption, open] : tabs) {
         const float x = -250.0f + 125.0f * static_cast<float>(i % 5);
         const float y = -100.0f - 56.0f * static_cast<float>(i / 5);
         auto handler = open;
-        MakeButton(t, std::string("Tab") + caption, caption, {118, 50}, {x, y}, [ui, handler] {
+        auto* button = MakeButton(t, std::string("Tab") + caption, caption, {118, 50}, {x, y}, [ui, handler] {
             if (SelectCharacterViewUI* v = ui.Get()) (v->*handler)();
         });
+        if (CharacterSelect* picker = pickers[i]) picker->tabCharacter = lit(button);
         ++i;
     }
     // The custom-skin tabs follow their remote switches (the stage and music tabs one switch, by
@@ -416,7 +437,10 @@ void BuildCharacterSelect(engine::Scene&) {
         controller->defaultVariableName = entry.defaultVariableName;
     }
     engine::Ref<GameObject> testPanel(characterTest);
-    MakeButton(t, "TabTest", "Test", {118, 50}, {250, -156}, [ui, testPanel] {
+    auto* testTab = MakeButton(t, "TabTest", "Test", {118, 50}, {250, -156}, {});
+    engine::Ref<TabHeader> testHeader = lit(testTab);
+    testTab->onClick.AddListener([ui, testPanel, testHeader] {
+        if (testHeader) testHeader->setActive(true);
         if (SelectCharacterViewUI* v = ui.Get()) v->OpenPanel(testPanel.Get());
     });
     CommonPopup::AddToScene();

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/RemoteSwitch.h"
 #include "game/core/modes/SceneNames.h"
@@ -37,6 +38,8 @@
 #include "game/scenes/RewardScenes.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
+#include "game/scenes/SongAdsCardTemplate.h"
+#include "game/scenes/UnlockedSongPanelBuilding.h"
 #include "game/screens/RunServices.h"
 #include "game/screens/modeselect/FreePlayController.h"
 #include "game/screens/modeselect/ModeLocker.h"
@@ -276,6 +279,20 @@ engine::ui::RecyclingListCell* BuildNoticeRow(Transform* parent) {
 
 // --- Free play ---
 
+// The thin bar at the list's right edge that shows, and moves, the scroll position (top = 1).
+engine::ui::Slider* BuildListSlider(Transform* parent, float height, float topOffset) {
+    GameObject* track = Empty(parent, "ListSlider", TOP, {12, height}, {314, topOffset});
+    track->AddComponent<engine::ui::Image>()->color = {0.2f, 0.2f, 0.3f, 1};
+    auto* slider = track->AddComponent<engine::ui::Slider>();
+    slider->direction = engine::ui::SliderDirection::BOTTOM_TO_TOP;
+    engine::ui::Image* handle = Icon(track->transform(), "Handle", "", CENTRE, {12, 80}, {0, 0});
+    handle->color = {1, 0.8f, 0.2f, 1};
+    slider->handleRect =
+        Ref<engine::ui::RectTransform>(engine::ui::RectTransform::Ensure(handle->gameObject()));
+    slider->SetValueWithoutNotify(1.0f);
+    return slider;
+}
+
 GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
                           const char* name = ModeSelectController::SUBSCENE_FREE_PLAY,
                           const char* title = "Free play", GameMode mode = GameMode::FreePlay,
@@ -307,7 +324,8 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
     SongUI* card = makeCard(templates);
     list->songPrefab = Ref<SongUI>(card);
     list->songPrefabNew = Ref<SongUI>(card);
-    list->songAdsPrefab = Ref<SongUI>(card);
+    // The ads card is left to the list, which takes the packaged one.
+    RegisterSongAdsCardTemplate();
     list->textNoticeSongPrefab = Ref<engine::ui::RecyclingListCell>(BuildNoticeRow(templates));
     list->informText =
         Ref<engine::ui::Text>(MakeLabel(t, "NoResult", "No song found", TOP, {500, 60}, {0, -400}, 30));
@@ -330,6 +348,20 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
     search->onValueChanged.AddListener([listRef](std::string) {
         if (listRef) listRef->searchSongValueChange();
     });
+    Btn(
+        t, "SearchButton", "Go", TOP, {80, 60}, {200, -190},
+        [listRef] {
+            if (listRef) listRef->searchSong();
+        },
+        24);
+    Btn(
+        t, "UnlockAllButton", "Unlock all", TOP, {150, 60}, {-235, -190},
+        [listRef] {
+            if (listRef) listRef->unlockAllSong();
+        },
+        22);
+    list->verticalSlider =
+        Ref<engine::ui::Slider>(BuildListSlider(t, LIST_HEIGHT, TopOffsetAboveBanner(LIST_HEIGHT)));
     tabs->makeTab = [](Transform* parent, const std::string& caption, bool weekTab) -> TabHeader* {
         const int index = static_cast<int>(parent->childCount());
         GameObject* go = Panel(parent, "Tab" + caption, {0, 0.5f}, {110, 60}, {60.0f + 118.0f * index, 0},
@@ -349,6 +381,7 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
         });
         return tab;
     };
+    BuildUnlockedSongPanel(t, *controller);
     // The strip holds the tabs in a row; the search box sits under it so it stays reachable.
     controller->subScenes = {};
     (void)modes;
@@ -454,14 +487,23 @@ void BuildSongOptions(Transform* canvas) {
         return Ref<GameObject>(
             MakeLabel(b->transform(), "On", "*", {1, 1}, {30, 30}, {-16, -16}, 30)->gameObject());
     };
-    auto* s1 = Btn(t, "OptionSide1", "Side 1", TOP, {200, 64}, {-110, -130}, [ref] {
+    auto* s1 = Btn(t, "OptionSide1", "", TOP, {200, 64}, {-110, -130}, [ref] {
         if (ref) ref->OnSelectCharacter1();
     });
-    auto* s2 = Btn(t, "OptionSide2", "Side 2", TOP, {200, 64}, {110, -130}, [ref] {
+    auto* s2 = Btn(t, "OptionSide2", "", TOP, {200, 64}, {110, -130}, [ref] {
         if (ref) ref->OnSelectCharacter2();
     });
-    popup->character1Enable = mark(s1);
-    popup->character2Enable = mark(s2);
+    // A side shows its character: bright and marked when chosen, dimmed when not.
+    auto side = [](engine::ui::Button* b, Ref<GameObject>& enable, Ref<GameObject>& disable) {
+        engine::ui::Image* on = Icon(b->transform(), "IconOn", "", CENTRE, {44, 44}, {0, 0});
+        MakeLabel(on->transform(), "On", "*", {1, 1}, {30, 30}, {-4, -4}, 30);
+        engine::ui::Image* off = Icon(b->transform(), "IconOff", "", CENTRE, {44, 44}, {0, 0});
+        off->color = {0.45f, 0.45f, 0.5f, 0.8f};
+        enable = Ref<GameObject>(on->gameObject());
+        disable = Ref<GameObject>(off->gameObject());
+    };
+    side(s1, popup->character1Enable, popup->character1Disable);
+    side(s2, popup->character2Enable, popup->character2Disable);
     auto* nd = Btn(t, "OptionNoteDown", "Falling", TOP, {200, 64}, {-110, -214}, [ref] {
         if (ref) ref->OnSelectNoteDown();
     });
@@ -771,6 +813,7 @@ void BuildModeSelect(engine::Scene&) {
     modes->subScenes.emplace_back(characterTestList);
     characterTestList->SetActive(false);
     BuildSongOptions(t);
+    BuildSongDiscAvatar(t);
     AddModeSelectGachaEntry(t);
     CommonPopup::AddToScene();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/debug/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/core/analytics/GameLog.h"
 #include "game/core/stores/PlayerDataStore.h"
@@ -27,6 +28,9 @@ public:
     bool isShowAvatarWhenLocked = true;
     /// The collection listed, taken when the list is built.
     const TCollection* collection = nullptr;
+
+    /// Lets the engine drop the assets of skins no longer shown.
+    void ClearCollection() { engine::res::Resources::UnloadUnusedAssets(); }
 
     void OnDisable() override {
         CharacterSelect::OnDisable();

@@ -29,8 +29,8 @@ void CharacterResourceCollectionController::BuildItems() {
         item.characterModel = resource.Id();
         item.characterName = resource.DisplayName();
         item.icon = resource.Icon();
-        item.canUnlockByAds = resource.canUnlockByAds;
-        item.coin = CharacterCoinPrice(i++, resource.canUnlockByAds);
+        item.canUnlockByAds = resource.CanUnlockByAds();
+        item.coin = CharacterCoinPrice(i++, resource.CanUnlockByAds());
         item.resource = std::make_shared<CharacterResource>(resource);
         cells.push_back(std::move(item));
     }

@@ -4,6 +4,7 @@
 // chosen skin in the role's slot of SelectedCharacterResource. Some cells cost coins
 // (CharacterCoinPrice); a locked character shows its flat avatar unless it may preview.
 
+#include "engine/res/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/skills/SkillContainerController.h"
 #include "game/presentation/skins/CharacterResource.h"
@@ -28,6 +29,9 @@ public:
     engine::Ref<engine::ui::Image> imgCharacterAvatar;
     /// The shown character's skills (display only; a tap explains the skill); may be none.
     engine::Ref<SkillContainerController> skillContainer;
+
+    /// Lets the engine drop the assets of characters no longer shown.
+    void ClearCollection() { engine::res::Resources::UnloadUnusedAssets(); }
 
     void UseCell(int index) override;
     void OnDisable() override;

@@ -21,6 +21,7 @@
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/selection/CharacterSelectCell.h"
 #include "game/selection/CharacterVoiceButton.h"
+#include "game/selection/songs/TabHeader.h"
 #include "game/songs/BPMTick.h"
 #include "game/songs/MapData.h"
 #include "game/songs/NoteThemeData.h"
@@ -45,6 +46,7 @@ void RaiseSorting(engine::GameObject& go, int by) {
 // --- Opening and closing ---
 
 void CharacterSelect::Open() {
+    if (TabHeader* tab = tabCharacter.Get()) tab->setActive(true);
     gameObject()->SetActive(true);
     if (!isInitialized) InitList();
     for (const auto& g : listDisable) SetActive(g, false);
@@ -204,6 +206,8 @@ engine::Routine CharacterSelect::ShowCellRoutine(int index) {
 }
 
 engine::Routine CharacterSelect::PreviewRoutine(int index) {
+    // The previous preview's assets go before the next one loads.
+    engine::res::Resources::UnloadUnusedAssets();
     co_await engine::FixedStep{};
     engine::Ref<engine::GameObject> created;
     co_await LoadPreviewObject(index, created);
@@ -261,7 +265,14 @@ engine::GameObject* CharacterSelect::InstantiatePreview(const engine::res::Templ
 
 engine::Routine CharacterSelect::LoadPreviewObject(int index, engine::Ref<engine::GameObject>& out) {
     const std::string path = prefabFolder + "/" + cells[static_cast<std::size_t>(index)].characterModel;
-    auto templ = engine::res::Resources::Load<engine::res::Template>(path);
+    std::shared_ptr<engine::res::Template> templ;
+    if (isLoadAsync) {
+        auto request = engine::res::Resources::LoadAsync<engine::res::Template>(path);
+        co_await engine::Wait(request);
+        templ = request->asset();
+    } else {
+        templ = engine::res::Resources::Load<engine::res::Template>(path);
+    }
     if (!templ) {
         ENGINE_LOG_ERROR(
             "Character selection khong ton tai trong Resources/{} (check the item id of the cell)", path);

@@ -29,6 +29,7 @@ namespace game {
 
 class CharacterSelectCell;
 class CharacterVoiceButton;
+class TabHeader;
 
 /// One picker list.
 class CharacterSelect : public engine::Component, public engine::ui::IRecyclingListDataSource {
@@ -45,6 +46,8 @@ public:
     /// Packaged folder of one preview template per item id.
     std::string prefabFolder = "chars";
     bool isResetPosition = true;
+    /// Preview templates are loaded in the background.
+    bool isLoadAsync = true;
     float customScale = 1.0f;
     /// Items unlocked from the first opening on; the first is the fallback in-use id of UseCell.
     std::vector<std::string> listSpriteDefault;
@@ -66,6 +69,8 @@ public:
     engine::Ref<CharacterVoiceButton> voiceButton;
     /// Hidden while the picker is open.
     std::vector<engine::Ref<engine::GameObject>> listDisable;
+    /// The tab of this picker, lit while it is open; or none.
+    engine::Ref<TabHeader> tabCharacter;
 
     /// Index of the item whose show routine ran last; -1 for none.
     int lastCellSelected = -1;

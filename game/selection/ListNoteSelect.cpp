@@ -30,7 +30,7 @@ void ListNoteSelect::InitList() {
                 item.characterModel = theme.Id();
                 item.characterName = theme.DisplayName();
                 item.icon = theme.Icon();
-                item.canUnlockByAds = theme.canUnlockByAds;
+                item.canUnlockByAds = theme.CanUnlockByAds();
                 cells.push_back(std::move(item));
             }
         built_ = true;

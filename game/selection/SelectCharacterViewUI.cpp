@@ -21,9 +21,20 @@ void SelectCharacterViewUI::OpenOnly(CharacterSelect* list) {
     if (ObjectDisplayController* display = objectDisplayController.Get()) display->Show();
     for (const auto& panel : otherPanels)
         if (engine::GameObject* g = panel.Get()) g->SetActive(false);
+    const bool leaving = Shown() && Shown() != list;
     for (CharacterSelect* other : Lists())
         if (other != list) other->gameObject()->SetActive(false);
+    // The list left behind no longer needs its previews' assets.
+    if (leaving) ClearCollections();
     if (list) list->Open();
+}
+
+void SelectCharacterViewUI::ClearCollections() {
+    // The engine drops whatever no object holds, so one list's call serves them all.
+    if (CharacterResourceCollectionController* heroes = listHeroes.Get())
+        heroes->ClearCollection();
+    else if (HealthBarListController* bars = listHealthBars.Get())
+        bars->ClearCollection();
 }
 
 void SelectCharacterViewUI::OpenPanel(engine::GameObject* panel) {

@@ -53,6 +53,8 @@ public:
 
 private:
     void OpenOnly(CharacterSelect* list);
+    /// Lets the engine drop the assets of the lists' previews no longer shown.
+    void ClearCollections();
     std::vector<CharacterSelect*> Lists() const;
 };
 

@@ -1,5 +1,6 @@
 #include "game/songs/SongAudioFiles.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/debug/Log.h"
 #include "engine/res/Resources.h"
 #include "engine/store/DataFolder.h"
@@ -41,6 +42,14 @@ std::optional<std::filesystem::path> FindPackagedSongAudio(std::string_view file
     if (!CheckName(fileName)) return std::nullopt;
     return engine::res::Resources::FindFile(std::string(MUSIC_FOLDER) + std::string(fileName),
                                             SongAudioExtensions());
+}
+
+double SongAudioLength(std::string_view fileName) {
+    std::optional<std::filesystem::path> location = FindCachedSongAudio(fileName);
+    if (!location) location = FindPackagedSongAudio(fileName);
+    if (!location) return 0;
+    engine::audio::AudioClipPtr clip = engine::audio::AudioClip::ReadLength(*location);
+    return clip ? clip->Length() : 0;
 }
 
 } // namespace game

@@ -20,5 +20,8 @@ bool IsSafeSongAudioName(std::string_view fileName);
 std::optional<std::filesystem::path> FindCachedSongAudio(std::string_view fileName);
 /// "MusicData/" + name + extension among the packaged resource roots, when such a file exists.
 std::optional<std::filesystem::path> FindPackagedSongAudio(std::string_view fileName);
+/// Seconds of the audio file `fileName` (the cached file first, as the music player picks it),
+/// read from its header; 0 when there is no such file or it cannot be read.
+double SongAudioLength(std::string_view fileName);
 
 } // namespace game

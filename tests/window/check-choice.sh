@@ -26,6 +26,14 @@ wait_log "song list: tab 1, 3 rows" 10
 sleep 0.5
 shot freeplay
 
+click 0.828 0.694 # Lantern Walk's coin button
+wait_log "free play: 'lantern-walk' announced as unlocked" 10
+sleep 0.8
+shot unlocked-song
+click 0.679 0.684 # Close
+wait_log "free play: unlocked-song panel closed" 10
+sleep 0.3
+
 # The first week tab lists that week's songs; ALL brings every song back.
 click 0.478 0.097
 wait_log "song list: tab 6, 1 rows" 10

@@ -93,7 +93,7 @@ std::vector<const CharacterResource*>
 CharacterResourceCollection::GetLockedAdUnlockables(std::string_view prefix) const {
     std::vector<const CharacterResource*> out;
     for (const CharacterResource& r : Resources())
-        if (!PlayerDataStore::IsCharacterUnlocked(prefix, r.id) && r.canUnlockByAds &&
+        if (!PlayerDataStore::IsCharacterUnlocked(prefix, r.id) && r.CanUnlockByAds() &&
             r.id.find("default-") == std::string::npos)
             out.push_back(&r);
     return out;

@@ -59,6 +59,8 @@ public:
     /// iconSprite, else iconRenderer's sprite, else empty.
     std::string Icon() const { return !iconSprite.empty() ? iconSprite : iconRenderer; }
     bool IsBundled() const { return !assetBundleFilePath.empty(); }
+    /// It may be unlocked by an ad or granted as an ad-unlock reward.
+    bool CanUnlockByAds() const { return canUnlockByAds; }
     /// The player's voice toggle for this skin ("CharacterVoice" + id, on unless switched off).
     bool IsVoiceEnabled() const;
     void SetVoiceEnabled(bool on) const;
@@ -127,6 +129,11 @@ class ResourceManager {
 public:
     CharacterResourceCollection heroes, partners, opponents;
     std::string assetUrl;
+
+    /// The root gives the role a collection (a root read from data lists only the roles it has).
+    bool HasHeroes() const { return !heroes.characterResources.empty(); }
+    bool HasPartners() const { return !partners.characterResources.empty(); }
+    bool HasOpponents() const { return !opponents.characterResources.empty(); }
 
     /// Heroes, then partners and opponents whose id is not listed yet.
     std::vector<const CharacterResource*> SelectedCharacters() const;

@@ -83,15 +83,14 @@ engine::Routine SelectedCharacterResource::LoadResourceManagerCor() {
         ROOT_NAME_IN_BUNDLE, url, [self](std::shared_ptr<ResourceManager> root) {
             SelectedCharacterResource* s = self.Get();
             if (!s) return;
-            // A role the downloaded root leaves empty keeps the collection it has.
-            auto take = [](std::shared_ptr<const CharacterResourceCollection>& held,
+            // A role the downloaded root leaves out keeps the collection it has.
+            auto take = [](std::shared_ptr<const CharacterResourceCollection>& held, bool given,
                            const CharacterResourceCollection& downloaded) {
-                if (!downloaded.characterResources.empty())
-                    held = std::make_shared<CharacterResourceCollection>(downloaded);
+                if (given) held = std::make_shared<CharacterResourceCollection>(downloaded);
             };
-            take(s->heroes, root->heroes);
-            take(s->partners, root->partners);
-            take(s->opponents, root->opponents);
+            take(s->heroes, root->HasHeroes(), root->heroes);
+            take(s->partners, root->HasPartners(), root->partners);
+            take(s->opponents, root->HasOpponents(), root->opponents);
             s->resourceManager = std::move(root);
         });
 }

@@ -51,6 +51,7 @@ struct NoteThemeDataResource {
     std::vector<CloudAssetItem> cloudAssetItems;
 
     const std::string& Id() const { return id; }
+    bool CanUnlockByAds() const { return canUnlockByAds; }
     const std::string& DisplayName() const { return displayName.empty() ? id : displayName; }
     const std::string& Icon() const { return iconSprite; }
 

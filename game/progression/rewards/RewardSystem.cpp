@@ -43,7 +43,7 @@ void UnlockSkins(const std::vector<Item>* candidates, std::string_view prefix, c
                  Queue* queue, std::string_view logText) {
     if (!candidates) return;
     auto targets = ChooseTargets(*candidates, reward, [prefix](const Item& item) {
-        return !PlayerDataStore::IsCharacterUnlocked(prefix, item.Id()) && item.canUnlockByAds &&
+        return !PlayerDataStore::IsCharacterUnlocked(prefix, item.Id()) && item.CanUnlockByAds() &&
                !IsDefaultId(item.Id());
     });
     for (const Item* item : targets) {

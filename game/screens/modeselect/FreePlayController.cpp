@@ -1,6 +1,7 @@
 #include "game/screens/modeselect/FreePlayController.h"
 
 #include "engine/core/Transform.h"
+#include "engine/debug/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/InputField.h"
 #include "game/core/stores/GameStatic.h"
@@ -16,6 +17,15 @@
 namespace game {
 
 void FreePlayController::Start() {
+    // A song bought on a card of this panel is announced on the unlocked-song panel.
+    if (ListSongController* list = listSongController.Get()) {
+        engine::Ref<FreePlayController> self(this);
+        list->onSongUnlocked = [self](const std::string& id) {
+            if (!self) return;
+            self->unlockSongList.push_back(id);
+            self->checkAndShowUnlockSong();
+        };
+    }
     SceneController::Start();
     if (LevelController* level = LevelController::ins()) {
         level->eventId.clear();
@@ -110,14 +120,18 @@ void FreePlayController::checkAndShowUnlockSong() {
         song = listSongController->getSongByID(unlockSongID);
         if (!song) return;
     }
+    ENGINE_LOG_INFO("free play: '{}' announced as unlocked", song->id);
     unlockSongUI->updateInfo(*song);
     unlockSongScreen->SetActive(true);
+    // Over every control of the panel, those added after it was built too.
+    unlockSongScreen->transform()->SetAsLastSibling();
     unlockSongScreen->transform()->SetLocalScale({0, 0, 0});
     engine::tween::Scale(unlockSongScreen->transform(), 1.0f, 0.5f);
 }
 
 void FreePlayController::hideUnlockSongScreen() {
     if (unlockSongScreen) unlockSongScreen->SetActive(false);
+    ENGINE_LOG_INFO("free play: unlocked-song panel closed");
     unlockSongID.clear();
     checkAndShowUnlockSong();
 }

@@ -2,9 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/debug/Log.h"
+#include "engine/res/Resources.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/GameStatic.h"
@@ -111,6 +114,7 @@ engine::ui::RecyclingListCell* ListSongController::GetCellView(engine::ui::Recyc
 }
 
 void ListSongController::loadListSong(int tab, bool jumpToFirstLocked) {
+    EnsureTemplates();
     const std::string searchText = searchInputField ? searchInputField->text() : std::string();
     if (tab == 3 && searchText.empty()) tab = currentTab;
     if (informText) informText->gameObject()->SetActive(false);
@@ -232,6 +236,41 @@ int ListSongController::getFirstSongLock() const {
     return 0;
 }
 
+void ListSongController::unlockAllSong() {
+    if (!songData) {
+        ENGINE_LOG_ERROR("Song Data is null");
+        return;
+    }
+    for (const Song& song : LevelSongs())
+        PlayerDataStore::SetSongUnlockedInMode(GameMode::FreePlay, song.id, 1);
+    loadListSong(1, true);
+}
+
+void ListSongController::OnScrollRect(engine::Vec2 position) {
+    if (verticalSlider) verticalSlider->SetValueWithoutNotify(position.y);
+}
+
+void ListSongController::OnVerticalSlide(float value) {
+    if (engine::ui::ScrollView* view = scroller ? scroller->scrollView() : nullptr)
+        view->SetVerticalNormalizedPosition(value);
+}
+
+void ListSongController::EnsureTemplates() {
+    if (templatesChecked_) return;
+    templatesChecked_ = true;
+    if (!songPrefabNew) songPrefabNew = songPrefab;
+    if (!songAdsPrefab) {
+        // The packaged card is kept under this list, inactive, as the scene's own templates are.
+        auto card = engine::res::Resources::Load<engine::res::Template>(SONG_ADS_TEMPLATE);
+        engine::GameObject* copy = card ? card->Instantiate(transform()) : nullptr;
+        if (copy) {
+            copy->SetActive(false);
+            songAdsPrefab = engine::Ref<SongUI>(copy->GetComponent<SongUI>());
+        }
+        if (!songAdsPrefab) ENGINE_LOG_WARN("song list: no ads card template '{}'", SONG_ADS_TEMPLATE);
+    }
+}
+
 void ListSongController::OnEnable() {
     RebuildVisibleSongs();
 }
@@ -247,6 +286,18 @@ void ListSongController::Start() {
                     listNewSongs.push_back(s);
                     break;
                 }
+    if (engine::ui::ScrollView* view = scroller ? scroller->scrollView() : nullptr) {
+        engine::Ref<ListSongController> self(this);
+        view->onValueChanged.AddListener([self](engine::Vec2 position) {
+            if (self) self->OnScrollRect(position);
+        });
+    }
+    if (verticalSlider) {
+        engine::Ref<ListSongController> self(this);
+        verticalSlider->onValueChanged.AddListener([self](float value) {
+            if (self) self->OnVerticalSlide(value);
+        });
+    }
     started_ = true;
     reloadData();
 }

@@ -5,12 +5,14 @@
 // Rows live in a recycling list: only the visible rows exist as song cards.
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RecyclingListDataSource.h"
 #include "game/core/modes/GameMode.h"
 #include "game/core/records/Song.h"
 #include "game/selection/songs/SongSearch.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 namespace engine::ui {
 class InputField;
 class RecyclingList;
+class Slider;
 class Text;
 } // namespace engine::ui
 
@@ -39,6 +42,9 @@ public:
     /// Id of the placeholder song that stands for the notice row.
     static constexpr const char* NOTICE_ID = "text_notice";
 
+    /// The packaged card of an ads song, used when the scene gives none.
+    static constexpr const char* SONG_ADS_TEMPLATE = "Prefabs/SongAdsUI";
+
     /// Every song free play may show, in catalogue order; shared by every list, rebuilt on show.
     static inline std::vector<Song> listVisibleSongs;
     /// The songs that need the network; nothing adds to it.
@@ -48,6 +54,8 @@ public:
     /// Card templates (inactive objects of the scene): plain, with song options, notice row, ads song.
     engine::Ref<SongUI> songPrefab, songPrefabNew, songAdsPrefab;
     engine::Ref<engine::ui::RecyclingListCell> textNoticeSongPrefab;
+    /// Mirrors the vertical scroll position, or none.
+    engine::Ref<engine::ui::Slider> verticalSlider;
     engine::Ref<engine::ui::InputField> searchInputField;
     /// Shown when a search finds nothing.
     engine::Ref<engine::ui::Text> informText;
@@ -65,6 +73,8 @@ public:
     int selectedWeek = -1;
     int savedStartIndex = 0;
     SongSearch search;
+    /// Told the id of a song a card of this list has just opened; optional.
+    std::function<void(const std::string&)> onSongUnlocked;
 
     // --- Data source ---
     int GetNumberOfCells(engine::ui::RecyclingList& list) override;
@@ -78,14 +88,21 @@ public:
     void loadListSong(int tab, bool jumpToFirstLocked);
     /// The rows of one week.
     void LoadListSongWeek(int week);
-    /// The search box changed: the search tab.
+    /// The search box changed, or its search button was pressed: the search tab.
     void searchSongValueChange() { loadListSong(3, false); }
+    void searchSong() { loadListSong(3, false); }
     /// Either search toggle: the next search starts again from every visible song.
     void onToggleSearch() { search.Reset(); }
     /// Reloads the current tab and restores the scroll position.
     void reloadData();
     /// Rows fetched again without rebuilding them.
     void reload();
+    /// Opens every song of free play and lists all songs again.
+    void unlockAllSong();
+    /// The list scrolled: the slider follows.
+    void OnScrollRect(engine::Vec2 position);
+    /// The slider moved: the list follows.
+    void OnVerticalSlide(float value);
     /// The first song of the level controller's list with that id, else of the online songs.
     const Song* getSongByID(const std::string& id) const;
     const Song* getNextSong(const std::string& id) const;
@@ -115,7 +132,12 @@ public:
     void OnDisable() override;
 
 private:
+    /// The templates the scene left out: the plain card for the options card, the packaged card
+    /// for ads songs. Done before the first rows, since the scene sets its templates after it
+    /// adds this list.
+    void EnsureTemplates();
     bool started_ = false;
+    bool templatesChecked_ = false;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/debug/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/analytics/AnalyticsHub.h"
@@ -15,10 +16,13 @@
 #include "game/gameplay/SceneController.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/presentation/widgets/UiUtils.h"
 #include "game/selection/songs/SceneLoadCheck.h"
 #include "game/selection/songs/SelectMode.h"
+#include "game/selection/songs/SelectionArt.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/songs/LevelController.h"
+#include "game/songs/SongAudioFiles.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,6 +69,17 @@ void SongOptionPopup::OnDestroy() {
 void SongOptionPopup::Show(const Song& song, GameMode gameMode) {
     optionSong = song;
     optionGameMode = gameMode;
+    // Each side's pictures show its character, as wide as laid out and as high as the icon asks.
+    const auto showIcon = [](const engine::Ref<engine::GameObject>& side, const std::string& icon) {
+        engine::ui::Image* image = side ? side->GetComponent<engine::ui::Image>() : nullptr;
+        if (!image) return;
+        image->sprite = SelectionArt::CharacterIcon(icon);
+        UiUtils::SetImageHeightByAspect(image);
+    };
+    showIcon(character1Enable, song.myCharacterIcon);
+    showIcon(character1Disable, song.myCharacterIcon);
+    showIcon(character2Enable, song.opCharacterIcon);
+    showIcon(character2Disable, song.opCharacterIcon);
     if (selectMode) {
         engine::Ref<SongOptionPopup> self(this);
         selectMode->onValueChanged = [self] {
@@ -158,7 +173,9 @@ void SongOptionPopup::Play() {
     if (selectMode) level->gameDifficultMode = selectMode->currentDifficultMode;
     level->isSwapCharacter = isCharacter2;
     level->isBotPlay = isBotPlay;
-    const float length = songLengthOf ? songLengthOf(optionSong) : optionSong.endTime;
+    float length = songLengthOf ? songLengthOf(optionSong) : 0.0f;
+    if (length <= 0) length = static_cast<float>(SongAudioLength(optionSong.GetInstFileName()));
+    if (length <= 0) length = optionSong.endTime;
     const CustomTimeRange range =
         ParseCustomTimeRange(startTime ? startTime->text() : "", endTime ? endTime->text() : "", length);
     level->startTimeCustom = range.start;

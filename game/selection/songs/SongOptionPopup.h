@@ -40,8 +40,8 @@ public:
     ENGINE_COMPONENT(SongOptionPopup)
 
     static inline engine::Ref<SongOptionPopup> ins;
-    /// Length of a song in seconds for the time boxes; the song's own end when it has one, else
-    /// unbounded. The scene may set a better source.
+    /// Length of a song in seconds for the time boxes; when not set, the length of the song's
+    /// music file, else the song's own end when it has one, else unbounded.
     static inline std::function<float(const Song&)> songLengthOf;
 
     engine::Ref<engine::GameObject> container;

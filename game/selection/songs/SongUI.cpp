@@ -23,11 +23,13 @@
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/selection/SongDiscAvatar.h"
 #include "game/selection/pickers/SwapCharacterSelect.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SceneLoadCheck.h"
 #include "game/selection/songs/SelectGameNoteDirection.h"
 #include "game/selection/songs/SelectMode.h"
+#include "game/selection/songs/SelectionArt.h"
 #include "game/selection/songs/SongOptionPopup.h"
 #include "game/selection/songs/TabHeader.h"
 #include "game/songs/LevelController.h"
@@ -95,6 +97,16 @@ void SongUI::updateInfo(const Song& value) {
     songID = value.id;
     if (songNameTxt) songNameTxt->SetText(value.songName);
     if (singerTxt) singerTxt->SetText(value.singer);
+    if (engine::ui::Image* picture = avatar.Get())
+        if (SongDiscAvatar* discs = SongDiscAvatar::ins.Get())
+            picture->sprite = SelectionArt::PackagedSprite(discs->getAvatar(songID));
+}
+
+void SongUI::SetVoteNumber(int n) {
+    if (rankText) rankText->gameObject()->SetActive(false);
+    if (!numVoteTxt) return;
+    numVoteTxt->gameObject()->SetActive(true);
+    numVoteTxt->SetText(std::to_string(n) + " Yêu cầu");
 }
 
 void SongUI::UpdateLockState(bool unlocked, int adsRemaining) {
@@ -309,7 +321,10 @@ void SongUI::OnClickUnlockByCoin() {
         if (card) card->UpdateLockState(true, 0);
         ShowTranslatedToast("text_3003", "Unlocked successfully");
         SceneLoading::Instance()->EndLoading();
-        if (card && card->listSongController) card->listSongController->reload();
+        if (ListSongController* list = card ? card->listSongController.Get() : nullptr) {
+            list->reload();
+            if (list->onSongUnlocked) list->onSongUnlocked(songId);
+        }
     };
     StartCoroutine(routine(self, mode, id, price));
 }

@@ -38,6 +38,8 @@ public:
     ENGINE_COMPONENT(SongUI)
 
     engine::Ref<engine::ui::Text> indexTxt, songNameTxt, singerTxt;
+    /// Vote count and rank texts, or none.
+    engine::Ref<engine::ui::Text> numVoteTxt, rankText;
     /// One object per high-score star.
     std::vector<engine::Ref<engine::GameObject>> Stars;
     engine::Ref<TabHeader> favoriteStar;
@@ -54,6 +56,8 @@ public:
     engine::Ref<engine::GameObject> unlockByCoinObject;
     engine::Ref<engine::ui::Text> numCoinNeedText;
     engine::Ref<engine::GameObject> songOption;
+    /// The song's disc picture, or none.
+    engine::Ref<engine::ui::Image> avatar;
     std::string songID;
     int totalNumAdsToUnlock = 0;
     Song song;
@@ -83,8 +87,13 @@ public:
     void DownloadSong();
     void OnClickCustomSongOptionPopup();
 
-    /// The short fill of the unlocked-song card.
+    /// The leaderboard of a song is not offered from its card.
+    void ShowLeaderBoard() {}
+
+    /// The short fill of the unlocked-song card, with the song's disc picture.
     void updateInfo(const Song& value);
+    /// Shows the vote count in place of the rank.
+    void SetVoteNumber(int n);
     /// Shows the lock state and the ways to open it.
     void UpdateLockState(bool unlocked, int adsRemaining);
     /// The reward of an unlock ad: one more ad counted (the song opens with the last one), and the

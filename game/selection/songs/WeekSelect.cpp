@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/core/text/LanguageEvents.h"
 #include "game/core/text/TextTranslator.h"
 #include "game/presentation/flow/BannerAds.h"
 #include "game/selection/songs/WeekProgressionUI.h"
@@ -51,6 +52,7 @@ void WeekSelect::Awake() {
 }
 
 void WeekSelect::OnDestroy() {
+    if (languageConnection_) onLanguageChanged.Disconnect(languageConnection_);
     if (ins.Get() != this) return;
     ins = {};
     LevelController::isWeekSelectionActive = {};
@@ -63,10 +65,20 @@ void WeekSelect::Start() {
         level->currentWeek = std::min(level->GetMaxWeekUnlocked(level->gameMode), level->GetMaxWeek());
         RefreshWeek();
     }
+    if (tryWeekText) {
+        TranslateTryWeekText();
+        engine::Ref<WeekSelect> self(this);
+        languageConnection_ = onLanguageChanged.Connect([self] {
+            if (self) self->TranslateTryWeekText();
+        });
+    }
+    RefreshWeek();
+}
+
+void WeekSelect::TranslateTryWeekText() {
     if (tryWeekText)
         tryWeekText->SetText(TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault(
             GameConfig::UNLOCK_WEEK_WITH_ADS > 0 ? "UNLOCK" : "TRY_WEEK"));
-    RefreshWeek();
 }
 
 void WeekSelect::OnEnable() {
@@ -109,7 +121,7 @@ bool WeekSelect::RefreshWeek() {
     if (tWeekItemHolder) StartCoroutine(WeekItemRoutine(songs.front().weekId, names, generation));
     if (HighScore* best = highScore.Get())
         best->RefreshInfo(level->gameMode, level->eventId + "week-" + songs.front().weekId);
-    if (currentWeek) currentWeek->SetText(Upper(songs.front().singer) + " - WEEK " + std::to_string(w));
+    if (currentWeek) currentWeek->SetText(Upper(songs.front().singer));
     if (gLockWeek) gLockWeek->SetActive(!unlocked);
     if (gStartGame) gStartGame->SetActive(unlocked);
     if (WeekProgressionUI* map = WeekProgressionUI::ins.Get()) map->ScrollToWeek(w, 0.5f);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/routine/Routine.h"
 #include "game/core/modes/GameMode.h"
 #include "game/presentation/widgets/HighScore.h"
@@ -83,6 +84,8 @@ public:
     void OnDestroy() override;
 
 private:
+    /// The try button's label in the language now chosen.
+    void TranslateTryWeekText();
     void FillTracks(const std::vector<std::string>& names);
     /// On a page after the last week: shows that page's week banner; false on a week of the game.
     bool ShowWeekBanner();
@@ -92,6 +95,7 @@ private:
                                     std::uint64_t generation);
     std::uint64_t decorationGeneration_ = 0;
     bool started_ = false;
+    engine::SignalConnection languageConnection_ = 0;
 };
 
 } // namespace game

@@ -2,20 +2,25 @@
 // items in recycled rows, and the choices made there are the ones the game reads.
 
 #include "game/scenes/CharacterSelectScene.h"
-#include "game/scenes/SkinTemplates.h"
 
 #include "../../engine/res/LogCapture.h"
 #include "PickerFixture.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
+#include "game/scenes/SkinTemplates.h"
 #include "game/selection/CharacterResourceCollectionController.h"
 #include "game/selection/CharacterSelectCell.h"
+#include "game/selection/ListNoteSelect.h"
 #include "game/selection/MapSelect.h"
 #include "game/selection/SelectCharacterViewUI.h"
+#include "game/selection/songs/TabHeader.h"
 
 using namespace engine;
 using game::PlayerDataStore;
@@ -174,3 +179,85 @@ TEST_F(CharacterSelectSceneTest, TheStagePickerLeftWhileItsListBuildsFillsItOnTh
     EXPECT_TRUE(row->gameObject()->activeInHierarchy());
 }
 } // namespace
+
+namespace {
+class PickerRoadTest : public testsupport::PickerTest {
+protected:
+    void SetUp() override {
+        PickerTest::SetUp();
+        game::RegisterSkinTemplates();
+        game::RegisterCharacterSelectScene();
+        SceneManager::LoadScene("CharacterSelect");
+        Frames(3);
+        view = FindObjectOfType<game::SelectCharacterViewUI>();
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override {
+        services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::SHOWN;
+        PickerTest::TearDown();
+    }
+    void Click(GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->activeInHierarchy()) << target->name;
+        const Rect r = ui::RectTransform::Ensure(target)->GetScreenRect();
+        input::InputSystem::Instance()->Push(
+            input::InputEvent::TouchDown(0, {r.x + r.width * 0.5f, r.y + r.height * 0.5f}));
+        Frames(1);
+        input::InputSystem::Instance()->Push(input::InputEvent::TouchUp(0));
+        Frames(2);
+    }
+    // The rows on screen that show the in-use mark.
+    static std::vector<std::string> RowsInUse(game::CharacterSelect& list) {
+        std::vector<std::string> ids;
+        for (int row = list.scroller->firstVisibleRow(); row <= list.scroller->lastVisibleRow(); ++row)
+            if (auto* cell = dynamic_cast<game::CharacterSelectCell*>(list.scroller->GetCellAtRow(row)))
+                if (cell->gInUse && cell->gInUse->activeInHierarchy())
+                    ids.push_back(list.cells[static_cast<std::size_t>(cell->index)].characterModel);
+        return ids;
+    }
+    game::SelectCharacterViewUI* view = nullptr;
+};
+} // namespace
+
+TEST_F(PickerRoadTest, ANoteSkinUnlockedByAnAdIsTheOnlyOneMarkedInUse) {
+    // The tab visited once and left, as a player looking through the skins does.
+    Click(view->transform()->Find("TabNotes")->gameObject());
+    Frames(70);
+    Click(view->transform()->Find("TabStage")->gameObject());
+    Frames(70);
+    Click(view->transform()->Find("TabNotes")->gameObject());
+    Frames(70);
+    game::CharacterSelect* notes = view->listNotes.Get();
+    ASSERT_EQ(view->Shown(), notes);
+    ASSERT_EQ(RowsInUse(*notes), (std::vector<std::string>{"default-note"}));
+    auto* ice = dynamic_cast<game::CharacterSelectCell*>(notes->scroller->GetCellAtRow(1));
+    ASSERT_NE(ice, nullptr);
+    ASSERT_EQ(notes->cells[static_cast<std::size_t>(ice->index)].characterModel, "note-ice");
+    Click(ice->gameObject());
+    Frames(5);
+    services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::SHOWN;
+    Click(notes->gButtonUnlockAds.Get());
+    for (int frame = 0; frame < 900 && notes->IsAdPending(); ++frame) Frames(1);
+    Frames(40);
+    ASSERT_EQ(Prefs().GetString("NOTE-InUseCharacter"), "note-ice");
+    EXPECT_EQ(RowsInUse(*notes), (std::vector<std::string>{"note-ice"}));
+}
+
+TEST_F(PickerRoadTest, TheOpenPickersTabIsTheOneLit) {
+    const auto litTabs = [this] {
+        std::vector<std::string> names;
+        for (auto* tab : FindObjectsOfType<game::TabHeader>())
+            if (tab->gameObject()->activeInHierarchy() && tab->isActive())
+                names.push_back(tab->gameObject()->name);
+        return names;
+    };
+    EXPECT_EQ(litTabs(), (std::vector<std::string>{"TabHero"})) << "the screen opens on the heroes";
+    for (const char* tab : {"TabNotes", "TabCombo", "TabTest", "TabRival"}) {
+        Click(view->transform()->Find(tab)->gameObject());
+        Frames(5);
+        EXPECT_EQ(litTabs(), (std::vector<std::string>{tab}));
+        const Transform* look = view->transform()->Find(tab)->Find("Active");
+        ASSERT_NE(look, nullptr);
+        EXPECT_TRUE(look->gameObject()->activeSelf());
+    }
+}
