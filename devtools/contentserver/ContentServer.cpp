@@ -268,6 +268,9 @@ void ContentServer::Routes() {
     server_.Get(R"(/hit/vondrel/([A-Za-z0-9_.-]+))", [](const httplib::Request&, httplib::Response& res) {
         Json(res, 200, {{"success", true}});
     });
+    // The game's reachability check: a small answer that costs nothing to send.
+    server_.Get("/ping",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     server_.Get("/_stats", [this](const httplib::Request&, httplib::Response& res) {
         nlohmann::json paths = nlohmann::json::object();
         {

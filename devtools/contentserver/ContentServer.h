@@ -8,6 +8,7 @@
 //   catalogue/SongData.json the cloud catalogue, served packed as /catalogue/SongData.bundle
 //   files/...               served as /files/... (bundles, pictures)
 //   banner-data.json        the banner-data service's list, answered on POST /callback/...
+// /ping answers "ok" (the game's reachability check).
 // Any path can be asked for through /fault/<mode>/<path> to get a broken answer instead: 404,
 // 500html, 500json, badjson, empty, slow, truncated, hang, drop.
 #include "BackendStore.h"

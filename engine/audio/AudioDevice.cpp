@@ -86,6 +86,12 @@ bool AudioDevice::OpenPaused(AudioRenderer& renderer, int bufferFrames) {
         return false;
     }
     bufferFrames_ = have.samples > 0 ? have.samples : bufferFrames;
+    // The device opened is the default one: its name says what it plays through.
+    char* name = nullptr;
+    SDL_AudioSpec spec{};
+    if (SDL_GetDefaultAudioInfo(&name, &spec, 0) == 0 && name) outputName_ = name;
+    SDL_free(name);
+    if (!outputName_.empty()) ENGINE_LOG_INFO("Audio: output device '{}'", outputName_);
     ENGINE_LOG_INFO("Audio: output open on driver {} ({} Hz, {} frames per buffer)", DriverName(), have.freq,
                     bufferFrames_);
     return true;
@@ -102,6 +108,7 @@ void AudioDevice::Close() {
     }
     renderer_ = nullptr;
     bufferFrames_ = 0;
+    outputName_.clear();
 }
 
 const char* AudioDevice::DriverName() const {

@@ -3,6 +3,7 @@
 // AudioRenderer::Render, which neither allocates nor locks.
 
 #include <cstdint>
+#include <string>
 
 namespace engine::audio {
 
@@ -36,6 +37,9 @@ public:
     int BufferFrames() const { return bufferFrames_; }
     /// Name of the SDL audio driver in use, or empty.
     const char* DriverName() const;
+    /// Name of the output the default device stood for when it was opened (the sound server's
+    /// name of its sink, such as a headset's), or empty when the driver does not say.
+    const std::string& OutputName() const { return outputName_; }
 
 private:
     static void Callback(void* user, std::uint8_t* stream, int bytes);
@@ -44,6 +48,7 @@ private:
     std::uint32_t device_ = 0;
     int bufferFrames_ = 0;
     bool initialisedSubsystem_ = false;
+    std::string outputName_;
 };
 
 } // namespace engine::audio

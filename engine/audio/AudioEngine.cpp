@@ -192,6 +192,10 @@ double AudioEngine::OutputLatency() const {
     return HasDevice() ? static_cast<double>(device_->BufferFrames()) / OUTPUT_RATE : 0.0;
 }
 
+std::string AudioEngine::OutputDeviceName() const {
+    return HasDevice() ? device_->OutputName() : std::string();
+}
+
 OutputLatencyParts AudioEngine::OutputLatencyReport() const {
     OutputLatencyParts parts;
     if (!HasDevice()) return parts;

@@ -23,6 +23,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine::audio {
@@ -103,6 +104,9 @@ public:
     bool IsAudible() const { return IsCallbackDriven() || IsCapturing() || DeviceOpening(); }
     /// Estimated output latency in seconds (device buffer / rate); 0 without a device.
     double OutputLatency() const;
+    /// The name of the output the open device plays through; empty without a device or when the
+    /// driver does not say.
+    std::string OutputDeviceName() const;
     /// The output latency in its parts; all zero without a device (pumped runs start sounds in
     /// the block they are asked for).
     OutputLatencyParts OutputLatencyReport() const;

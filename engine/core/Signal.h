@@ -22,15 +22,22 @@ public:
     }
     /// Removes a handler.
     void Disconnect(SignalConnection id) {
+        // Outside an Emit the entry goes at once: a signal that rarely fires (a language change)
+        // must not keep one dead entry for every listener that ever came and went.
+        if (emitting_ == 0) {
+            std::erase_if(handlers_, [id](auto& h) { return h.first == id; });
+            return;
+        }
         for (auto& h : handlers_)
             if (h.first == id) h.second = nullptr;
     }
     /// Calls every handler in connection order.
     void Emit(Args... args) {
         auto snapshot = handlers_;
+        ++emitting_;
         for (auto& h : snapshot)
             if (h.second && StillConnected(h.first)) h.second(args...);
-        std::erase_if(handlers_, [](auto& h) { return !h.second; });
+        if (--emitting_ == 0) std::erase_if(handlers_, [](auto& h) { return !h.second; });
     }
     void Clear() { handlers_.clear(); }
     std::size_t Count() const { return handlers_.size(); }
@@ -43,6 +50,7 @@ private:
     }
     std::vector<std::pair<SignalConnection, std::function<void(Args...)>>> handlers_;
     SignalConnection next_ = 1;
+    int emitting_ = 0; ///< depth of Emit calls under way
 };
 
 } // namespace engine

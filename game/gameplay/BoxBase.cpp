@@ -394,8 +394,8 @@ void BoxBase::TouchOnLine(float containerY) {
     // The box reached the line somewhere within this frame: it is hit at that moment, as a touch
     // is at its event's time.
     const float speed = gc ? gc->boxSpeed : 0.0f;
-    const float past =
-        speed > 0 && !isNoteDownToUp ? (PerfectLineY() - transform()->position().y) / speed : 0.0f;
+    const float beyond = PerfectLineY() - transform()->position().y;
+    const float past = speed > 0 ? (isNoteDownToUp ? -beyond : beyond) / speed : 0.0f;
     if (gc) gc->SetTouchRewind(past);
     touchedBox(0.0f, containerY);
     if (gc) gc->SetTouchRewind(0.0f);

@@ -21,6 +21,7 @@
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/gameplay/lucky/LuckyItem.h"
 #include "game/online/StageVideoPlayer.h"
+#include "game/online/delivery/AssetDeliveryDownload.h"
 #include "game/presentation/GameScoreInfo.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/BannerArea.h"
@@ -50,6 +51,9 @@ void GameController::Awake() {
 }
 
 void GameController::Start() {
+    // What the menus made current goes: the loading below mounts the song's map again, so that a
+    // game holds only the bundles it uses.
+    AssetDeliveryDownload::Instance()->UnloadAllCurrentAssets();
     // The bottom banner stays off the lanes unless the configuration keeps it in play.
     AdsManager::Instance().hideBannerView(false);
     if (BannerArea* area = BannerArea::ins.Get()) {

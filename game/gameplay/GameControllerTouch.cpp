@@ -240,8 +240,10 @@ void GameController::ReleaseHeldBox(BoxBase* box, int /*touchIndex*/) {
 }
 
 float GameController::BoxYAtTouch(const BoxBase& box) const {
-    // The container carries every box down by boxSpeed per second of song time.
-    return box.transform()->position().y + boxSpeed * touchRewind_;
+    // The container carries every box by boxSpeed per second of song time: down, or up for a
+    // rising box.
+    const float back = boxSpeed * touchRewind_;
+    return box.transform()->position().y + (box.isNoteDownToUp ? -back : back);
 }
 
 void GameController::OnTouchedBox(BoxBase* box) {

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/core/settings/SettingController.h"
-#include "game/core/text/StringUtils.h"
+#include "game/core/text/GameUtils.h"
 #include "game/gameplay/GameController.h"
 #include "game/songs/MusicController.h"
 #include "game/songs/MusicPlayer.h"
@@ -37,7 +37,7 @@ void Show(engine::Component* piece, bool shown) {
 
 void MusicTimeBar::Start() {
     if (engine::ui::Slider* slider = sliderTime.Get()) slider->SetValueWithoutNotify(0.0f);
-    if (engine::TextLabel* left = txtTimeLeft.Get()) left->SetText("00:00");
+    if (engine::TextLabel* left = txtTimeLeft.Get()) left->SetText(GameUtils::FormatClockTime(0));
     Show(txtTime.Get(), false);
     Show(buttonSkipTime.Get(), false);
     if (engine::ui::Button* button = buttonSkipTime.Get()) {
@@ -60,7 +60,7 @@ void MusicTimeBar::Update() {
     const float total = end - start;
     const float t = music->GetCurrentTimePlay() - start;
     if (engine::TextLabel* left = txtTimeLeft.Get())
-        left->SetText(StringUtils::FormatClockTime(static_cast<long long>(std::ceil(total - t))));
+        left->SetText(GameUtils::FormatClockTime(static_cast<std::int64_t>(std::ceil(total - t))));
     if (engine::TextLabel* played = txtTime.Get())
         played->SetText(fmt::format("{:.1f}", std::trunc(t * 10.0f) / 10.0f));
     if (engine::ui::Slider* slider = sliderTime.Get())

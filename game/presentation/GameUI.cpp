@@ -6,12 +6,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
 #include "game/core/modes/GameMode.h"
+#include "game/core/settings/SettingController.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/GameUtils.h"
+#include "game/core/text/TextTranslator.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/songs/LevelController.h"
 
+#include <cctype>
 #include <cmath>
 #include <fmt/format.h>
 #include <iterator>
@@ -40,26 +44,90 @@ void AppendOneDecimal(std::string& out, float value) {
     fmt::format_to(std::back_inserter(out), "{}", std::round(static_cast<double>(value) * 10.0) / 10.0);
 }
 
+// A format cut at its fields: each piece is the text before one field ({0}..{6}, -1 for the tail).
+struct FormatPiece {
+    std::string literal;
+    int field = -1;
+};
+
+std::vector<FormatPiece> Pieces(const std::string& format) {
+    std::vector<FormatPiece> pieces;
+    std::string literal;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const std::size_t close = format[i] == '{' ? format.find('}', i) : std::string::npos;
+        if (close != std::string::npos && close > i + 1 &&
+            std::isdigit(static_cast<unsigned char>(format[i + 1]))) {
+            pieces.push_back({literal, format[i + 1] - '0'});
+            literal.clear();
+            i = close;
+        } else {
+            literal.push_back(format[i]);
+        }
+    }
+    pieces.push_back({literal, -1});
+    return pieces;
+}
+
+// The information line's formats in the player's language, made again only when the language
+// changes: the line is rewritten every frame of play and must not look texts up each time.
+struct ScoreLineFormats {
+    int language = -1;
+    int enabled = -1;
+    std::string autoPlay;
+    std::vector<FormatPiece> play, botPlay;
+
+    static const ScoreLineFormats& Current() {
+        static ScoreLineFormats formats;
+        const int language = SettingController::CurrentLanguage();
+        if (formats.language != language || formats.enabled != GameConfig::SETTING_LANGUAGE_ENABLE) {
+            const TextTranslator* texts = TextTranslator::Instance();
+            formats.language = language;
+            formats.enabled = GameConfig::SETTING_LANGUAGE_ENABLE;
+            formats.autoPlay =
+                "<color=#00ff00>" + texts->GetCurrentLanguageTextByContentDefault("AUTO PLAY") + "</color>\n";
+            formats.play = Pieces(texts->GetCurrentLanguageTextByContentDefault(
+                "{3} | {4} | Speed:x{5:0.#}{6}Score:{0} | Misses:{1} | Accuracy:{2}%"));
+            formats.botPlay =
+                Pieces(texts->GetCurrentLanguageTextByContentDefault("BOT PLAY\n{3} | {4} | Speed:x{5:0.#}"));
+        }
+        return formats;
+    }
+};
+
 } // namespace
 
 void GameUI::FormatScoreInfo(const GameScoreInfo& info, std::string& out) {
+    const ScoreLineFormats& formats = ScoreLineFormats::Current();
     out.clear();
-    if (info.isBotPlay)
-        out += "BOT PLAY\n";
-    else if (info.isAutoPlay)
-        out += "<color=#00ff00>AUTO PLAY</color>\n";
-    out += info.singer;
-    out += " | ";
-    out += info.songName;
-    out += " | Speed:x";
-    AppendOneDecimal(out, info.speedRate);
-    if (info.isBotPlay) return;
-    out += info.isSingleLine ? " | " : "\n";
-    out += "Score:";
-    AppendGrouped(out, info.score);
-    fmt::format_to(std::back_inserter(out), " | Misses:{} | Accuracy:", info.missCount);
-    out += GameUtils::FormatHundredths(info.accuracy);
-    out += '%';
+    if (info.isAutoPlay && !info.isBotPlay) out += formats.autoPlay;
+    for (const FormatPiece& piece : info.isBotPlay ? formats.botPlay : formats.play) {
+        out += piece.literal;
+        switch (piece.field) {
+        case 0:
+            AppendGrouped(out, info.score);
+            break;
+        case 1:
+            fmt::format_to(std::back_inserter(out), "{}", info.missCount);
+            break;
+        case 2:
+            out += GameUtils::FormatHundredths(info.accuracy);
+            break;
+        case 3:
+            out += info.singer;
+            break;
+        case 4:
+            out += info.songName;
+            break;
+        case 5:
+            AppendOneDecimal(out, info.speedRate);
+            break;
+        case 6:
+            out += info.isSingleLine ? " | " : "\n";
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 std::string GameUI::FormatScoreInfo(const GameScoreInfo& info) {

@@ -16,6 +16,10 @@ struct MatchRecorder;
 
 /// A playable challenge.
 struct BaseChallenge {
+    virtual ~BaseChallenge() = default;
+    /// Whether playing one of its goals can complete it (a node of the map's decoration cannot).
+    virtual bool CompletesByPlay() const { return true; }
+
     /// The challenge's id.
     std::string id;
     /// Its goals.
@@ -50,6 +54,11 @@ struct BaseChallenge {
     static bool PlayingMatchesAnyFilter(const MatchRecorder& record);
     /// Judges a finished game against the playing goal; on success marks it completed and reports it.
     static bool CheckPlayingChallenge(const IGameActivity& activity);
+};
+
+/// A node whose goals are never completed by play (only by an ad, or by unlocking everything).
+struct EmptyChallenge : BaseChallenge {
+    bool CompletesByPlay() const override { return false; }
 };
 
 } // namespace game

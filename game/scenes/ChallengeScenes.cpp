@@ -12,12 +12,14 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/modes/challenge/ChallengeGameController.h"
 #include "game/modes/challenge/ChallengeGameLiveUpdate.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/challenges/ChallengeController.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/NoteUpGameScene.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
@@ -75,11 +77,23 @@ ChallengeItemController* BuildNode(Transform* parent) {
     PlaceRect(row, {0.5f, 0.5f}, {164, 32});
     row->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* goal = row->AddComponent<ChallengeAchievementRow>();
-    goal->txtTitle = MakeLabel(row->transform(), "Title", "", {0.5f, 0.5f}, {150, 30}, {0, 0}, 18);
+    goal->txtTitle = MakeLabel(row->transform(), "Title", "", {0.5f, 0.5f}, {110, 30}, {4, 0}, 18);
+    GameObject* icon = GameObject::Create("Icon", row->transform());
+    PlaceRect(icon, {0.0f, 0.5f}, {26, 26}, {17, 0});
+    auto* iconImage = icon->AddComponent<engine::ui::Image>();
+    iconImage->sprite = LoadSprite("sprites/healthbar/icon_opponent.png");
+    iconImage->raycastTarget = false;
+    goal->icon = iconImage;
     GameObject* done = GameObject::Create("Done", row->transform());
     PlaceRect(done, {1.0f, 0.5f}, {20, 20}, {-12, 0});
     done->AddComponent<engine::ui::Image>()->color = {0.3f, 0.9f, 0.4f, 1.0f};
     goal->completedMark = done;
+    // Got over by a rewarded ad: the ad's mark in place of the tick.
+    GameObject* byAd = GameObject::Create("ByAd", row->transform());
+    PlaceRect(byAd, {1.0f, 0.5f}, {30, 22}, {-17, 0});
+    byAd->AddComponent<engine::ui::Image>()->color = {0.95f, 0.75f, 0.2f, 1.0f};
+    MakeLabel(byAd->transform(), "Caption", "AD", {0.5f, 0.5f}, {30, 22}, {0, 0}, 14)->raycastTarget = false;
+    goal->byPassIcon = byAd;
     auto* button = row->AddComponent<engine::ui::Button>();
     engine::Ref<ChallengeAchievementRow> self(goal);
     button->onClick.AddListener([self] {
@@ -99,7 +113,12 @@ ChallengeAchievementDetail* BuildDetail(Transform* canvas) {
     background->border = {40, 40, 40, 40};
     auto* detail = panel->AddComponent<ChallengeAchievementDetail>();
     Transform* t = panel->transform();
-    detail->txtTitle = MakeLabel(t, "Title", "", {0.5f, 1.0f}, {560, 44}, {0, -36}, 32);
+    detail->txtTitle = MakeLabel(t, "Title", "", {0.5f, 1.0f}, {440, 44}, {0, -36}, 32);
+    // The goal's song by its rival's picture, beside the title.
+    GameObject* picture = GameObject::Create("SongIcon", t);
+    PlaceRect(picture, {0.0f, 1.0f}, {56, 56}, {48, -40});
+    detail->imgIcon = picture->AddComponent<engine::ui::Image>();
+    detail->imgIcon->raycastTarget = false;
     detail->txtDescription = MakeLabel(t, "Description", "", {0.5f, 1.0f}, {560, 120}, {0, -130}, 26);
     detail->txtDifficulty = MakeLabel(t, "Difficulty", "", {0.5f, 1.0f}, {560, 34}, {0, -210}, 24);
     engine::Ref<ChallengeAchievementDetail> ref(detail);
@@ -144,15 +163,30 @@ void BuildChallengeMap(engine::Scene&) {
     BuildChallengeScreen(root);
 }
 
-void BuildChallengeGame(engine::Scene&) {
+// A challenge game: the style's game scene with its challenge controller, the listener that judges
+// the live records, and the requirement's live progress under the HUD's time bar.
+void BuildChallengeGame(GameMode style, const GameSceneKit& kit) {
     EnsureRunServices();
-    if (!BuildModeGameScene(GameMode::FreePlay)) {
-        ENGINE_LOG_ERROR("challenge game: the free-play game scene cannot be built");
-        return;
-    }
+    BuildGameSceneWith(style, kit);
     GameObject* listeners = GameObject::Create("ChallengeListeners");
     listeners->AddComponent<ChallengeEventHandler>();
-    listeners->AddComponent<ChallengeGameLiveUpdate>();
+    auto* live = listeners->AddComponent<ChallengeGameLiveUpdate>();
+    GameObject* canvas = GameObject::Find("Canvas");
+    if (!canvas) {
+        ENGINE_LOG_ERROR("challenge game: no canvas for the requirement's progress");
+        return;
+    }
+    engine::ui::Text* text =
+        MakeLabel(canvas->transform(), "ChallengeProgress", "", {0.5f, 1.0f}, {640, 100}, {0, -215}, 28);
+    text->raycastTarget = false;
+    live->txtChallengeGameInformation = engine::Ref<engine::ui::Text>(text);
+}
+
+const GameSceneKit& FallingChallengeKit() {
+    static const GameSceneKit kit{.controller = [](GameObject& go) -> GameController* {
+        return go.AddComponent<ChallengeGameController>();
+    }};
+    return kit;
 }
 } // namespace
 
@@ -186,7 +220,12 @@ ChallengeController* BuildChallengeScreen(GameObject* host) {
 
 void RegisterChallengeScenes() {
     engine::SceneManager::Register(SCENE_CHALLENGE_MAP, BuildChallengeMap);
-    engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE, BuildChallengeGame);
+    engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE, [](engine::Scene&) {
+        BuildChallengeGame(GameMode::FreePlay, FallingChallengeKit());
+    });
+    engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE_NOTE_UP, [](engine::Scene&) {
+        BuildChallengeGame(GameMode::FreePlayNoteUp, NoteUpChallengeSceneKit());
+    });
 }
 
 } // namespace game

@@ -13,7 +13,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/core/text/NumberRunning.h"
+#include "game/core/text/TextTranslatorUI.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/modes/challenge/ChallengeGameResultController.h"
 #include "game/modes/challenge/ChallengeResultAdOffer.h"
 #include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
@@ -21,7 +24,6 @@
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/presentation/widgets/SmallWidgets.h"
 #include "game/progression/achievements/AchievementEventHandler.h"
-#include "game/progression/challenges/ChallengeEventHandler.h"
 #include "game/progression/rewards/CoinRewardInfo.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/CrossPromotionBuilding.h"
@@ -74,6 +76,7 @@ CoinRewardInfo* BuildCoinPanel(Transform* parent, float y) {
     PlaceRect(coin, {0.0f, 1.0f}, {48, 48}, {40, -36});
     coin->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/icon_coin.png");
     info->coinText = MakeLabel(go->transform(), "CoinText", "", {0.0f, 1.0f}, {200, 56}, {170, -36}, 36);
+    info->coinText->gameObject()->AddComponent<NumberRunning>();
     engine::Ref<CoinRewardInfo> self(info);
     info->boostCoinButton = BottomButton(go->transform(), "x3 Coins", {150, 100},
                                          [self] {
@@ -163,14 +166,21 @@ GameObject* BuildRecommendStrip(Transform* panel) {
     return content;
 }
 
-// The rating question, over everything else.
+// The rating question, over everything else; it slides up into view and down out of it.
 RatePopup* BuildRatePopup(Transform* root) {
-    GameObject* holder = GameObject::Create("RatePopup", root);
-    auto* rate = holder->AddComponent<RatePopup>();
     GameObject* overlay = GameObject::Create("RateQuestion", root);
+    overlay->SetActive(false);
     auto* rect = engine::ui::RectTransform::Ensure(overlay);
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
+    auto* rate = overlay->AddComponent<RatePopup>();
+    auto place = [root](const char* name, engine::Vec2 at) {
+        auto* mark = engine::ui::RectTransform::Ensure(GameObject::Create(name, root));
+        mark->SetAnchoredPosition(at);
+        return mark;
+    };
+    rate->showPos = place("RateShown", {0, 0});
+    rate->hidePos = place("RateHidden", {0, -2400});
     overlay->AddComponent<engine::ui::Canvas>()->sortingOrder = 30;
     overlay->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.7f};
     GameObject* panel = Panel(overlay->transform(), "Panel", {560, 380});
@@ -181,7 +191,11 @@ RatePopup* BuildRatePopup(Transform* root) {
     };
     rate->btnYes = button("RateYes", -120);
     rate->btnNo = button("RateNo", 120);
-    rate->panel = overlay;
+    // The popup writes its answers into the captions itself, in the player's language.
+    for (engine::ui::Button* answer : {rate->btnYes.Get(), rate->btnNo.Get()})
+        if (auto* own = answer->gameObject()->GetComponentInChildren<TextTranslatorUI>(true))
+            own->ForgetOrigin();
+    rate->popup = overlay;
     if (auto clip = LoadEffectClip("confirmMenu"))
         overlay->AddComponent<PlaySoundOnEnable>()->listAudioClip.push_back(std::move(clip));
     overlay->SetActive(false);
@@ -255,7 +269,7 @@ GameObject* BuildWeekClearPanel(Transform* root, GameResultSceneController* cont
     panel->AddComponent<PlayOnEnable>()->soundFx = "cheeringppl";
     auto* clear = panel->AddComponent<QivWeekClear>();
     Transform* p = panel->transform();
-    Label(p, "Title", -90, 64)->SetText(title);
+    InScriptTextTranslatorUI::Show(*Label(p, "Title", -90, 64), title);
     clear->txtResult = Label(p, "Lines", -170, 30, 160);
     clear->coinRewardInfo = BuildCoinPanel(p, -340);
     GameObject* unlock = GameObject::Create("UnlockWeek", p);
@@ -304,19 +318,85 @@ void BuildGameResult(engine::Scene&) {
     BuildGameResultCanvas();
 }
 
-void BuildChallengeGameResult(engine::Scene&) {
-    GameObject* canvas = BuildGameResultCanvas();
-    // A challenge game's finished song completes its goal here.
-    canvas->AddComponent<ChallengeEventHandler>();
-    // Where a won game's Next would be: a goal not reached can be got over by a rewarded ad.
-    auto* offer = canvas->AddComponent<ChallengeResultAdOffer>();
-    auto* skip = MakeTextButton(canvas->transform(), "GetOverByAdButton", "Skip (ad)", {0.5f, 0.0f},
-                                {180, 100}, {195, 229}, 26);
-    engine::Ref<ChallengeResultAdOffer> self(offer);
-    skip->onClick.AddListener([self] {
-        if (self) self->OnClick();
+// The challenge result: the finished-play and broken-challenge panels, each with its buttons where
+// the result panel has them (the skip where Next is, which it never shows with).
+template <class PanelType>
+PanelType* ChallengePanel(Transform* root, const char* name, engine::Ref<ChallengeResultAdOffer> skip) {
+    GameObject* panel = Panel(root, name, {600, 900});
+    auto* result = panel->AddComponent<PanelType>();
+    Transform* p = panel->transform();
+    result->txtScore = Label(p, "Score", -190, 26);
+    engine::Ref<PanelType> r(result);
+    result->btnHome = BottomButton(p, "Home", {0, 110}, [r] {
+        if (r) r->OnClickBtnHome();
     });
-    offer->button = engine::Ref<GameObject>(skip->gameObject());
+    engine::ui::KeyShortcut::Mark(result->btnHome.Get(), engine::ui::KeyShortcut::Role::BACK);
+    result->btnReplay = BottomButton(p, "Replay", {-195, 110}, [r] {
+        if (r) r->OnClickBtnReplay();
+    });
+    result->btnUnlockWithAds = BottomButton(p, "Skip (ad)", {195, 110}, [skip] {
+        if (skip) skip->OnClick();
+    });
+    result->btnUnlockWithAds->name = "GetOverByAdButton";
+    panel->SetActive(false);
+    return result;
+}
+
+void BuildChallengeGameResult(engine::Scene&) {
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<engine::ui::Canvas>();
+    AddScreenCanvasScaler(root);
+    auto* controller = root->AddComponent<ChallengeGameResultController>();
+    engine::Ref<ChallengeResultAdOffer> skip(root->AddComponent<ChallengeResultAdOffer>());
+
+    auto* finished = ChallengePanel<ChallengeGameResult>(root->transform(), "ChallengeGameResult", skip);
+    Transform* f = finished->transform();
+    engine::ui::Text* headline = Label(f, "Result", -90, 72);
+    headline->wrap = false;
+    headline->bestFit = true;
+    headline->bestFitMinSize = 32;
+    headline->bestFitMaxSize = 72;
+    finished->txtGameResult = headline;
+    engine::ui::Text* lines = Label(f, "Lines", -320, 28, 200);
+    lines->alignment = engine::ui::TextAnchor::UPPER_CENTER;
+    lines->bestFit = true;
+    lines->bestFitMinSize = 12;
+    lines->bestFitMaxSize = 28;
+    finished->txtResult = lines;
+    finished->coinRewardInfo = BuildCoinPanel(f, -480);
+    engine::Ref<ChallengeGameResult> fr(finished);
+    finished->btnNext = BottomButton(f, "Next", {195, 110}, [fr] {
+        if (fr) fr->OnClickBtnNext();
+    });
+    engine::ui::KeyShortcut::Mark(finished->btnNext.Get(), engine::ui::KeyShortcut::Role::DEFAULT);
+    finished->btnBack = BottomButton(f, "Back", {-195, 110}, [fr] {
+        if (fr) fr->OnClickBtnNext();
+    });
+    controller->challengeGameResult = finished;
+
+    auto* broken =
+        ChallengePanel<ChallengeBrokenGameResult>(root->transform(), "ChallengeBrokenGameResult", skip);
+    Transform* b = broken->transform();
+    MakeLabel(b, "Result", "<color=#FF1300>FAILED</color>", {0.5f, 1.0f}, {560, 108}, {0, -90}, 72);
+    engine::ui::Text* content = Label(b, "Content", -320, 30, 200);
+    content->alignment = engine::ui::TextAnchor::UPPER_CENTER;
+    content->bestFit = true;
+    content->bestFitMinSize = 12;
+    content->bestFitMaxSize = 30;
+    broken->txtContent = content;
+    controller->challengeBrokenGameResult = broken;
+
+    controller->itemBoostUseAutoPopup =
+        BuildBoostOffer(root->transform(), controller, "HealthBoostOffer",
+                        "Start the replay with a health boost?", &ScoreMultiplierState::isHealthBoost);
+    controller->itemGhostTappingBoostUseAutoPopup =
+        BuildBoostOffer(root->transform(), controller, "GhostTapBoostOffer",
+                        "Start the replay with ghost tapping?", &ScoreMultiplierState::isGhostTapBoost);
+    controller->itemLuckyStarBoostUseAutoPopup =
+        BuildBoostOffer(root->transform(), controller, "LuckyStarBoostOffer",
+                        "Start the replay with a lucky star?", &ScoreMultiplierState::isLuckyStarBoost);
+    AddRewardSystem(root->transform());
+    CommonPopup::AddToScene();
 }
 } // namespace
 

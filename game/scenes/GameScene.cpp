@@ -31,6 +31,7 @@
 #include "game/core/modes/GameModeTable.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
+#include "game/gameplay/GameSettingsLink.h"
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/MusicTimeBar.h"
 #include "game/gameplay/PreGameOverController.h"
@@ -54,7 +55,9 @@
 #include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/LuckyStarBoostBuilding.h"
+#include "game/scenes/NoteUpGameScene.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkillBarBuilding.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/results/GameCounter.h"
@@ -331,19 +334,28 @@ void BuildHudButtons(engine::Transform* canvas, GameUI* hud, PauseScreen* pause)
     hud->gButtonSkipTutorial = skipTutorial->gameObject();
 }
 
-PauseScreen* BuildPauseScreen(engine::Transform* canvas) {
+PauseScreen* BuildPauseScreen(engine::Transform* canvas, bool landscape) {
     auto* screen = canvas->gameObject()->AddComponent<PauseScreen>();
     engine::GameObject* panel = engine::GameObject::Create("PausePanel", canvas);
-    PlaceRect(panel, {0.5f, 0.5f}, {520, 520});
+    // Play, Replay and Exit stay where they always were; Settings comes under them, or beside them
+    // on a landscape screen, which has no height to spare.
+    PlaceRect(panel, {0.5f, 0.5f}, landscape ? engine::Vec2{880, 520} : engine::Vec2{520, 640},
+              landscape ? engine::Vec2{0, 0} : engine::Vec2{0, -60});
     auto* background = panel->AddComponent<engine::ui::Image>();
     background->sprite = LoadSprite("sprites/ui/panel.png");
     background->type = engine::ui::ImageType::SLICED;
     background->border = {40, 40, 40, 40};
     MakeLabel(panel->transform(), "Title", "Paused", {0.5f, 1.0f}, {400, 90}, {0, -70}, 60);
-    screen->btnResume = MenuButton(panel->transform(), "Play", {0, 50});
-    screen->btnReplay = MenuButton(panel->transform(), "Replay", {0, -70});
-    screen->btnQuit = MenuButton(panel->transform(), "Exit", {0, -190});
+    const float x = landscape ? -130.0f : 0.0f, y = landscape ? -60.0f : 0.0f;
+    screen->btnResume = MenuButton(panel->transform(), "Play", {x, 110 + y});
+    screen->btnReplay = MenuButton(panel->transform(), "Replay", {x, -10 + y});
+    screen->btnQuit = MenuButton(panel->transform(), "Exit", {x, -130 + y});
     screen->panel = panel;
+    // The settings open over the paused game and change it (receptor line, transparency, delay).
+    engine::ui::Button* settings = MenuButton(panel->transform(), "Settings",
+                                              landscape ? engine::Vec2{240, -70} : engine::Vec2{0, -250});
+    screen->subScreen = BuildSettingsOverGame(panel, settings);
+    At("GameSettingsLink", {})->AddComponent<GameSettingsLink>();
     return screen;
 }
 
@@ -367,7 +379,7 @@ void BuildLuckyStars() {
     engine::GameObject* star = At("LuckyStar", {}, controllerObject->transform());
     star->SetActive(false);
     AddSprite(star, LoadSprite("sprites/ui/icon_star.png", {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT), 150);
-    star->AddComponent<LuckyStarItem>();
+    star->AddComponent<LuckyStarItem>()->activateSoundEff = "luckyStar";
     stars->itemInfo.type = LuckyItemType::LuckyStar;
     stars->itemInfo.numberItemMax = 3;
     stars->itemInfo.timeActivating = 6.0f;
@@ -511,6 +523,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"CharacterTestSimulatorGameController", &CharacterTestSceneKit()},
         {"CharacterTestSimulatorGameControllerV2", &CharacterTestV2SceneKit()},
         {"TwoRallekGameController", &DuelSceneKit()},
+        {"DTUGameController", &NoteUpSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;
@@ -565,7 +578,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory kit) {
     hud->listStartGame.emplace_back(timeBar->gameObject());
     BuildFpsCounter(canvasObject->transform());
     hud->tTapArea = tapArea;
-    PauseScreen* pause = BuildPauseScreen(canvasObject->transform());
+    PauseScreen* pause = BuildPauseScreen(canvasObject->transform(), landscape);
     BuildHudButtons(canvasObject->transform(), hud, pause);
     BuildRevivalOffer(canvasObject->transform(), hud);
     BuildGameOverScreen(canvasObject->transform(), hud);
@@ -623,6 +636,12 @@ bool BuildModeGameScene(GameMode mode) {
     if (!makeController) return false;
     BuildGame(*info, makeController);
     return true;
+}
+
+void BuildGameSceneWith(GameMode layout, const GameSceneKit& kit) {
+    const GameModeInfo* info = GameModeTable::Find(layout);
+    if (!info) info = GameModeTable::Find(GameMode::FreePlay);
+    BuildGame(*info, &kit);
 }
 
 void RegisterGameScene() {

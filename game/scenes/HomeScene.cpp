@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/audio/AudioSessionSetter.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
@@ -79,6 +80,8 @@ void BuildHome(engine::Scene&) {
     engine::GameObject* root = engine::GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
     AddScreenCanvasScaler(root);
+    // The first scene of a launch sets the platform's audio session up (nothing to do here).
+    root->AddComponent<AudioSessionSetter>();
     auto* controller = root->AddComponent<HomeController>();
     engine::Ref<HomeController> home(controller);
     engine::Transform* t = root->transform();

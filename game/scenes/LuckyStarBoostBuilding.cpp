@@ -30,6 +30,7 @@ void BuildLuckyStarBoost(LuckyItemManager* manager) {
     engine::GameObject* star = engine::GameObject::Create("LuckyStarBoost", controllerObject->transform());
     star->SetActive(false);
     auto* item = star->AddComponent<LuckyStarBoostItem>();
+    item->activateSoundEff = "luckyStar";
     item->iconOff =
         Look(star->transform(), "IconOff", "sprites/ui/icon_star.png", {0.55f, 0.55f, 0.6f, 1}, STAR_ORDER);
     item->iconOn =

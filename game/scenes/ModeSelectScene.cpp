@@ -20,6 +20,8 @@
 #include "game/core/config/RemoteSwitch.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/modes/landscape/GameLandscapeSongUI.h"
+#include "game/online/backend/NetworkConnectionStatus.h"
+#include "game/online/delivery/DownloadManager.h"
 #include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/PlayerInfo.h"
@@ -257,6 +259,23 @@ SongUI* BuildSongCardWith(Transform* parent, SongUI* (*addCard)(GameObject*)) {
     card->numCoinNeedText =
         Ref<engine::ui::Text>(MakeLabel(coin->transform(), "Price", "", CENTRE, {90, 50}, {20, 0}, 26));
     card->unlockByCoinObject = Ref<GameObject>(coin->gameObject());
+
+    // A song that is not in the app: its download, and the share done while it downloads.
+    auto* download = Btn(
+        t, "DownloadButton", "GET", {1, 1}, {100, 44}, {-60, -90},
+        [ref] {
+            if (ref) ref->DownloadSong();
+        },
+        24);
+    GameObject* loading =
+        Panel(download->transform(), "Loading", CENTRE, {100, 44}, {0, 0}, {0.1f, 0.2f, 0.45f, 0.92f});
+    loading->GetComponent<engine::ui::Image>()->raycastTarget = false;
+    card->downloadProgressText = Ref<engine::ui::Text>(
+        MakeLabel(loading->transform(), "Progress", "0%", CENTRE, {100, 40}, {0, 0}, 22));
+    card->downloadLoadingIcon = Ref<GameObject>(loading);
+    card->downloadButton = Ref<GameObject>(download->gameObject());
+    loading->SetActive(false);
+    download->gameObject()->SetActive(false);
     go->SetActive(false);
     return card;
 }
@@ -740,6 +759,18 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
         Icon(duel->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
             ->gameObject());
     duelLocker->modeWarning = wref;
+    // The story's weeks played with rising notes, opened by their own week.
+    auto* noteUp = Btn(
+        canvas, "StoryModeNoteUpButton", "Story: rising", TOP, {170, 80}, {225, -920},
+        [modes] {
+            if (modes) modes->OnClickStoryModeNoteUp();
+        },
+        20);
+    auto* noteUpLocker = noteUp->gameObject()->AddComponent<NodeUpModeLocker>();
+    noteUpLocker->lockIcon = Ref<GameObject>(
+        Icon(noteUp->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
+            ->gameObject());
+    noteUpLocker->modeWarning = wref;
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();
 
@@ -816,6 +847,12 @@ void BuildModeSelect(engine::Scene&) {
     BuildSongDiscAvatar(t);
     AddModeSelectGachaEntry(t);
     CommonPopup::AddToScene();
+    // The queue of the song cards' download buttons, and the check asked before a download.
+    GameObject::Create("DownloadManager")->AddComponent<DownloadManager>();
+    if (std::string url = NetworkConnectionStatus::DeploymentCheckUrl(); !url.empty())
+        GameObject::Create("NetworkConnectionStatus")
+            ->AddComponent<NetworkConnectionStatus>()
+            ->checkNetworkURL = std::move(url);
 }
 
 // A level-select name of the mode-select scene opens on free play.

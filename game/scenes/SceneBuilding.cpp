@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/core/text/TextTranslatorUI.h"
 
 #include <algorithm>
 
@@ -31,6 +32,8 @@ engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, 
     label->alignment = engine::ui::TextAnchor::MIDDLE_CENTER;
     label->raycastTarget = false;
     label->SetText(text);
+    // Built with its English text: shown in the player's language from its first frame on.
+    TextTranslatorUI::Attach(*label);
     return label;
 }
 

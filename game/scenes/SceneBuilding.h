@@ -31,7 +31,8 @@ engine::ui::RectTransform* PlaceRect(engine::GameObject* go, engine::Vec2 anchor
 /// A screen raises it above its last control once the screen is built, so that a popup covers every
 /// button of the screen it opens on, whatever order the pieces were built in.
 engine::Transform* PopupLayer(engine::Transform* canvas);
-/// A centred, non-clickable text under `parent`, placed as PlaceRect does.
+/// A centred, non-clickable text under `parent`, placed as PlaceRect does; `text` is English and
+/// is shown in the player's language (TextTranslatorUI).
 engine::ui::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text,
                             engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset, int fontSize);
 /// Makes `text` shrink to fit its rectangle rather than run past it: drawn at its font size when

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,21 +14,28 @@
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/settings/SettingController.h"
+#include "game/core/text/TextTranslator.h"
+#include "game/core/text/TranslatedLine.h"
 #include "game/presentation/widgets/CheckBoxAnimation.h"
 #include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
+#include "game/presentation/widgets/Setting.h"
 #include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/CheckBoxBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
+#include "game/screens/popups/NoticeControllers.h"
+#include "game/screens/settings/CalibrationTapArea.h"
 #include "game/screens/settings/ClearCachedData.h"
 #include "game/screens/settings/SettingAdjustLatencyAudioController.h"
 #include "game/screens/settings/SettingMusicDelayController.h"
+#include "game/screens/settings/SettingsOverGame.h"
 #include "game/screens/widgets/TranslatedText.h"
 #include "game/songs/MusicPlayer.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,13 +61,27 @@ engine::GameObject* MakeCanvas(const char* name) {
     return root;
 }
 
+// The canvas's panel that keeps clear of notches and rounded corners; the screens go in it.
+engine::Transform* SafeArea(engine::GameObject* canvas) {
+    engine::GameObject* panel = engine::GameObject::Create("SafeArea", canvas->transform());
+    auto* rect = engine::ui::RectTransform::Ensure(panel);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return panel->transform();
+}
+
 // One on/off row: its caption names the switch and its state, refreshed after each click.
 void MakeSwitch(engine::Transform* parent, const std::string& title, bool (*read)(),
                 std::function<void()> flip, Vec2 offset) {
     engine::ui::Text* label = nullptr;
-    auto caption = [title, read] { return title + ": " + (read() ? "ON" : "OFF"); };
+    auto caption = [title, read] {
+        const TextTranslator* texts = TextTranslator::Instance();
+        return texts->GetCurrentLanguageTextByContentDefault(title) + ": " +
+               texts->GetCurrentLanguageTextByContentDefault(read() ? "ON" : "OFF");
+    };
     auto* button = MakeButton(parent, title, caption(), {300, 64}, offset, &label);
     engine::Ref<engine::ui::Text> text(label);
+    TranslatedLine::Attach(*label, caption);
     // The caption makes room on the left for the check box that shows the state.
     label->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({24, 0});
     label->GetComponent<engine::ui::RectTransform>()->SetSizeDelta({236, 56});
@@ -113,11 +135,60 @@ engine::GameObject* MakePage(engine::Transform* parent, const char* name) {
     return page;
 }
 
-void BuildSetting(engine::Scene&) {
-    EnsureRunServices();
-    engine::GameObject* root = MakeCanvas("Canvas");
-    root->AddComponent<MenuSceneController>();
-    engine::Transform* t = root->transform();
+// Where the settings screen's buttons lead: back, and to either calibration.
+struct SettingsRoads {
+    std::function<void()> back, openTapToBeat, openNoteTest;
+};
+
+// A see-through area that a calibration is tapped on; inactive until its screen shows it.
+engine::GameObject* BuildTapArea(engine::Transform* parent, const char* name, Vec2 size, Vec2 offset,
+                                 std::function<void(double)> onTap) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    PlaceRect(go, {0.5f, 1.0f}, size, offset);
+    go->AddComponent<engine::ui::Image>()->color = {1.0f, 1.0f, 1.0f, 0.12f};
+    go->AddComponent<CalibrationTapArea>()->onTap = std::move(onTap);
+    return go;
+}
+
+// The menu music's own switch (the stored "Sound" the sound manager follows).
+void BuildSoundToggle(engine::Transform* parent, Vec2 offset) {
+    auto* button = MakeButton(parent, "MenuMusic", "", {300, 64}, offset);
+    engine::GameObject* go = button->gameObject();
+    go->SetActive(false);
+    auto* toggle = go->AddComponent<Setting>();
+    toggle->settingName = "Sound";
+    toggle->on =
+        MakeLabel(go->transform(), "On", "Menu music: ON", {0.5f, 0.5f}, {280, 56}, {0, 0}, 24)->gameObject();
+    toggle->off = MakeLabel(go->transform(), "Off", "Menu music: OFF", {0.5f, 0.5f}, {280, 56}, {0, 0}, 24)
+                      ->gameObject();
+    engine::Ref<Setting> ref(toggle);
+    button->onClick.AddListener([ref] {
+        if (ref) ref->ChangeSetting();
+    });
+    go->SetActive(true);
+}
+
+// Deletes every stored value; the first press only asks, a second one within three seconds does it.
+void BuildClearDataButton(engine::Transform* parent, Vec2 offset) {
+    engine::ui::Text* label = nullptr;
+    auto* button = MakeButton(parent, "ClearData", "Clear all data", {300, 64}, offset, &label);
+    engine::Ref<engine::ui::Text> text(label);
+    auto armedAt = std::make_shared<double>(-1.0);
+    button->onClick.AddListener([text, armedAt] {
+        const double now = engine::Time::realtimeSinceStartup();
+        if (*armedAt < 0 || now - *armedAt > 3.0) {
+            *armedAt = now;
+            if (text) text->SetText("Press again to clear");
+            return;
+        }
+        *armedAt = -1.0;
+        SettingController::OnClearData();
+        if (text) text->SetText("Clear all data");
+    });
+}
+
+// Builds the settings screen's controls and controller under `t` (a full-screen rect).
+void BuildSettingsPage(engine::Transform* t, const SettingsRoads& roads) {
     // Controls first, controller last: its OnEnable fills them.
     TranslatedText::Attach(*MakeLabel(t, "Title", "Settings", {0.5f, 1.0f}, {600, 80}, {0, -55}, 52),
                            "Settings");
@@ -138,7 +209,6 @@ void BuildSetting(engine::Scene&) {
         {"Song length", S::IsShowSongLength, S::IsShowSongLength},
         {"HUD", S::IsShowHUD, S::IsShowHUD},
         {"Combine notes", S::IsCombineNote, S::IsCombineNote},
-        {"Tap area clear", S::TapAreaTransparentEnabled, S::TapAreaTransparentEnabled},
         {"Gun sound", S::IsGunSFXOn, S::IsGunSFXOn},
     };
 
@@ -184,9 +254,23 @@ void BuildSetting(engine::Scene&) {
         const float y = -280.0f - 75.0f * static_cast<float>((i + 1) / 2);
         MakeSwitch(sp, row.title, row.get, [row] { S::Toggle(row.get, row.set); }, {x, y});
     }
-    MakeButton(sp, "ClearCache", "Clear downloaded data", {460, 64}, {0, -780})->onClick.AddListener([] {
+    // A running game under the screen takes the receptors' transparency at once.
+    MakeSwitch(sp, "Tap area clear", S::TapAreaTransparentEnabled,
+               [screen] {
+                   if (screen) screen->OnTapAreaTransparentClick();
+               },
+               {160, -655});
+    BuildSoundToggle(sp, {-160, -730});
+    // The privacy-policy link, there only when the configuration names the page.
+    auto* policy = MakeButton(sp, "PrivacyPolicy", "Privacy policy", {300, 64}, {160, -730});
+    engine::Ref<PrivacyPolicyUI> link(policy->gameObject()->AddComponent<PrivacyPolicyUI>());
+    policy->onClick.AddListener([link] {
+        if (link) link->OnClick();
+    });
+    MakeButton(sp, "ClearCache", "Clear downloads", {300, 64}, {-160, -815})->onClick.AddListener([] {
         ClearCachedData();
     });
+    BuildClearDataButton(sp, {160, -815});
 
     engine::Transform* pp = playPage->transform();
     controller->txtQualitySetting = MakeSelector(
@@ -261,31 +345,26 @@ void BuildSetting(engine::Scene&) {
         if (screen) screen->OnAddDelayTime();
     });
     auto* calibrate = MakeButton(pp, "Calibrate", "Tap to the beat", {300, 70}, {-160, delayY - 270});
-    calibrate->onClick.AddListener(
-        [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY); });
+    calibrate->onClick.AddListener(roads.openTapToBeat);
     // The calibration entry follows the latency switch (remote "ALACENTYE").
     auto* latencySwitch = calibrate->gameObject()->AddComponent<ObjectEnableController>();
     latencySwitch->name = RemoteSwitch::ADJUST_LACENTY_ENABLE;
     latencySwitch->defaultVariableName = "ADJUST_LATENCY_ENABLE";
     auto* noteTest = MakeButton(pp, "NoteDelayTest", "Note delay test", {300, 70}, {160, delayY - 270});
-    noteTest->onClick.AddListener(
-        [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_MUSIC_DELAY); });
+    noteTest->onClick.AddListener(roads.openNoteTest);
     playPage->SetActive(false);
 
     auto* back = MakeButton(t, "Back", "Back", {300, 66}, {0, -975});
     engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
-    back->onClick.AddListener([] { engine::SceneManager::LoadScene(ReturnScene()); });
+    back->onClick.AddListener(roads.back);
     controllerObject->SetActive(true);
 }
 
-void BuildMusicDelay(engine::Scene&) {
-    EnsureRunServices();
-    engine::GameObject* root = MakeCanvas("Canvas");
-    root->AddComponent<MenuSceneController>();
-    engine::Transform* t = root->transform();
+// Builds the note-delay test under `t`; `back` leaves it.
+void BuildMusicDelayPage(engine::Transform* t, const std::function<void()>& back_) {
     MakeLabel(t, "Title", "Note delay test", {0.5f, 1.0f}, {600, 90}, {0, -70}, 52);
-    MakeLabel(t, "Help", "Return starts - tap Space on each note you hear", {0.5f, 1.0f}, {640, 50},
-              {0, -140}, 26);
+    MakeLabel(t, "Help", "Start, then tap the strip (or Space) on each note you hear", {0.5f, 1.0f},
+              {640, 50}, {0, -140}, 26);
 
     auto* controllerObject = engine::GameObject::Create("SettingMusicDelayController", t);
     controllerObject->SetActive(false);
@@ -316,6 +395,11 @@ void BuildMusicDelay(engine::Scene&) {
         view.offsetTimeText = MakeLabel(go->transform(), "Offset", "", {0.5f, 1.0f}, {120, 30}, {0, 30}, 20);
         return view;
     };
+
+    // The strip itself is the tap area while the test runs.
+    c->btnTouch = BuildTapArea(t, "Touch", {600, 480}, {0, -440}, [screen](double time) {
+        if (screen) screen->HandleTouchAt(time);
+    });
 
     c->offsetText = MakeLabel(t, "OffsetText", "OffsetTime: 0ms", {0.5f, 1.0f}, {600, 50}, {0, -700}, 32);
     c->txtMeasurement = MakeLabel(t, "Measurement", "", {0.5f, 1.0f}, {620, 44}, {0, -745}, 26);
@@ -362,17 +446,20 @@ void BuildMusicDelay(engine::Scene&) {
     replay->onClick.AddListener([screen] {
         if (screen) screen->OnReplay();
     });
-    back->onClick.AddListener([] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_SETTING); });
+    back->onClick.AddListener(back_);
     controllerObject->SetActive(true);
 }
 
-void BuildAdjustLatency(engine::Scene&) {
-    EnsureRunServices();
-    engine::GameObject* root = MakeCanvas("Canvas");
-    root->AddComponent<MenuSceneController>();
-    engine::Transform* t = root->transform();
+// Builds the tap-to-beat calibration under `t`; `back` leaves it (also after Done).
+void BuildAdjustLatencyPage(engine::Transform* t, const std::function<void()>& back_) {
     MakeLabel(t, "Title", "Tap to the beat", {0.5f, 1.0f}, {600, 90}, {0, -70}, 56);
-    MakeLabel(t, "Help", "Press Space on each beat you hear", {0.5f, 1.0f}, {640, 50}, {0, -140}, 28);
+    MakeLabel(t, "Help", "Tap the pad (or Space) on each beat you hear", {0.5f, 1.0f}, {640, 50}, {0, -140},
+              28);
+
+    // The pad under the line, drawn below the falling note: a finger or the mouse taps the beat there.
+    engine::GameObject* pad = BuildTapArea(t, "TapPad", {560, 240}, {0, -650}, nullptr);
+    MakeLabel(pad->transform(), "Caption", "TAP", {0.5f, 0.5f}, {560, 240}, {0, 0}, 64)->color = {1, 1, 1,
+                                                                                                  0.6f};
 
     // The track: the line sits at local height 0 of this panel, the note falls onto it.
     engine::GameObject* track = engine::GameObject::Create("Track", t);
@@ -390,6 +477,9 @@ void BuildAdjustLatency(engine::Scene&) {
     c->lineTouchTransform = Bar(tt, "TapMarker", {460, 4}, {0, 9999}, {1.0f, 0.3f, 0.3f, 1.0f});
     c->offsetTimeTouchText = MakeLabel(t, "TapReading", "", {0.5f, 1.0f}, {160, 50}, {235, -460}, 32);
     c->txtMeasurement = MakeLabel(t, "Measurement", "", {0.5f, 1.0f}, {620, 50}, {0, -820}, 28);
+    pad->GetComponent<CalibrationTapArea>()->onTap = [calibration](double time) {
+        if (calibration) calibration->OnClickButtonTouchNote(time);
+    };
 
     auto* minus = MakeButton(t, "OffsetMinus", "-", {90, 70}, {-200, -900});
     c->offsetTimeText = MakeLabel(t, "Offset", "", {0.5f, 1.0f}, {260, 70}, {0, -900}, 40);
@@ -412,11 +502,75 @@ void BuildAdjustLatency(engine::Scene&) {
     done->onClick.AddListener([calibration] {
         if (calibration) calibration->OnClickButtonDone();
     });
-    back->onClick.AddListener([] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_SETTING); });
-    c->onDone = [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_SETTING); };
+    back->onClick.AddListener(back_);
+    c->onDone = back_;
     controllerObject->SetActive(true);
 }
+
+void BackToSettings() {
+    engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_SETTING);
+}
+
+void BuildSetting(engine::Scene&) {
+    EnsureRunServices();
+    engine::GameObject* root = MakeCanvas("Canvas");
+    root->AddComponent<MenuSceneController>();
+    BuildSettingsPage(SafeArea(root),
+                      {[] { engine::SceneManager::LoadScene(ReturnScene()); },
+                       [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_ADJUST_LATENCY); },
+                       [] { engine::SceneManager::LoadScene(SettingsSceneNames::SCENE_MUSIC_DELAY); }});
+}
+
+void BuildMusicDelay(engine::Scene&) {
+    EnsureRunServices();
+    engine::GameObject* root = MakeCanvas("Canvas");
+    root->AddComponent<MenuSceneController>();
+    BuildMusicDelayPage(SafeArea(root), BackToSettings);
+}
+
+void BuildAdjustLatency(engine::Scene&) {
+    EnsureRunServices();
+    engine::GameObject* root = MakeCanvas("Canvas");
+    root->AddComponent<MenuSceneController>();
+    BuildAdjustLatencyPage(SafeArea(root), BackToSettings);
+}
 } // namespace
+
+engine::GameObject* BuildSettingsOverGame(engine::GameObject* pausePanel, engine::ui::Button* opener) {
+    // Above the game's canvas, so it takes every pointer while it is up.
+    engine::GameObject* root = MakeCanvas("SettingsOverGame");
+    // Hidden while it is built: its screens wake when the player opens them, not with the game.
+    root->SetActive(false);
+    root->GetComponent<engine::ui::Canvas>()->sortingOrder = 100;
+    engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", root->transform());
+    auto* rect = engine::ui::RectTransform::Ensure(backdrop);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    backdrop->AddComponent<engine::ui::Image>()->color = {0.08f, 0.06f, 0.14f, 1.0f};
+    // The pages' switch lives beside the canvas, so that it can be found while they are hidden.
+    auto* pages = engine::GameObject::Create("SettingsOverGamePages")->AddComponent<SettingsOverGame>();
+    pages->root = root;
+    pages->pausePanel = pausePanel;
+    engine::Transform* safe = SafeArea(root);
+    pages->settingsPage = MakePage(safe, "SettingsPage");
+    pages->tapToBeatPage = MakePage(safe, "TapToTheBeat");
+    pages->noteTestPage = MakePage(safe, "NoteDelayTest");
+    engine::Ref<SettingsOverGame> ref(pages);
+    auto act = [ref](void (SettingsOverGame::*step)()) {
+        return [ref, step] {
+            if (ref) (ref.Get()->*step)();
+        };
+    };
+    BuildSettingsPage(pages->settingsPage->transform(),
+                      {act(&SettingsOverGame::Close), act(&SettingsOverGame::ShowTapToBeat),
+                       act(&SettingsOverGame::ShowNoteTest)});
+    BuildAdjustLatencyPage(pages->tapToBeatPage->transform(), act(&SettingsOverGame::ShowSettings));
+    BuildMusicDelayPage(pages->noteTestPage->transform(), act(&SettingsOverGame::ShowSettings));
+    pages->tapToBeatPage->SetActive(false);
+    pages->noteTestPage->SetActive(false);
+    if (opener) opener->onClick.AddListener(act(&SettingsOverGame::ShowSettings));
+    return root;
+}
 
 void RegisterSettingsScenes() {
     engine::SceneManager::Register(SettingsSceneNames::SCENE_SETTING, BuildSetting);

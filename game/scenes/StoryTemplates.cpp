@@ -14,6 +14,7 @@
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/GameController.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
+#include "game/presentation/widgets/ShowAnimationTranform.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/story/CharacterDialog.h"
 #include "game/screens/story/Dialog.h"
@@ -27,6 +28,7 @@
 namespace game {
 namespace {
 constexpr engine::Color HINT_DIM{0, 0, 0, 0.35f};
+constexpr float MARKER_GROW_SECONDS = 0.3f;
 
 engine::GameObject* Portrait(engine::Transform* parent, const char* name, const char* sprite, float x) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -108,6 +110,8 @@ engine::GameObject* BuildMarker(engine::Transform* holder, const char* name, con
     renderer->sprite = LoadSprite(sprite);
     renderer->color = tint;
     renderer->sortingOrder = 300;
+    // The mark grows in where it is shown, so the eye catches it.
+    art->AddComponent<ShowAnimationTranform>()->timeAnim = MARKER_GROW_SECONDS;
     return go;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,9 @@
 #include "game/core/text/TextTranslator.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/screens/story/RecommendAdjustLatencyDialog.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +53,47 @@ std::string Text(const char* id, const char* english) {
     return TextTranslator::Instance()->GetCurrentLanguageText(id, english);
 }
 
+engine::GameObject* DialogButton(engine::Transform* parent, const char* name, const char* caption, float x,
+                                 std::function<void()> onClick) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    PlaceRect(go, {0.5f, 0.0f}, {200, 70}, {x, 60});
+    go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
+    go->AddComponent<engine::ui::Button>()->onClick.AddListener(std::move(onClick));
+    MakeCaption(go->transform(), Text(name, caption), {200, 70}, 30);
+    return go;
+}
+
+// The latency advice after a song on a wireless output: the words, Yes and No, then Continue.
+engine::GameObject* BuildLatencyAdvice(engine::Transform* holder) {
+    engine::GameObject* root = engine::GameObject::Create("TutorialAdjustLatencyAudioCanvas", holder);
+    root->SetActive(false);
+    root->AddComponent<engine::ui::Canvas>()->sortingOrder = 20;
+    AddScreenCanvasScaler(root);
+    auto* dialog = root->AddComponent<RecommendAdjustLatencyDialog>();
+    dialog->dialoguePath = dialog->dialogTextAsset = "maps/AdjustLatencyAudioDialogue";
+    engine::Ref<RecommendAdjustLatencyDialog> box(dialog);
+    engine::GameObject* panel = engine::GameObject::Create("Panel", root->transform());
+    PlaceRect(panel, {0.5f, 0.5f}, {600, 380});
+    auto* background = panel->AddComponent<engine::ui::Image>();
+    background->sprite = LoadSprite("sprites/ui/panel.png");
+    background->type = engine::ui::ImageType::SLICED;
+    background->border = {40, 40, 40, 40};
+    engine::ui::Text* line =
+        MakeLabel(panel->transform(), "Line", "", {0.5f, 1.0f}, {520, 220}, {0, -140}, 30);
+    dialog->dialogText = line;
+    dialog->buttonYes = DialogButton(panel->transform(), "Yes", "Yes", -120, [box] {
+        if (box) box->OnClickYes();
+    });
+    dialog->buttonNo = DialogButton(panel->transform(), "No", "No", 120, [box] {
+        if (box) box->End();
+    });
+    dialog->buttonContinue = DialogButton(panel->transform(), "Continue", "Continue", 0, [box] {
+        if (box) box->OnSkip();
+    });
+    dialog->buttonContinue->SetActive(false);
+    return root;
+}
+
 } // namespace
 
 void RegisterTutorialDialogs() {
@@ -58,6 +102,7 @@ void RegisterTutorialDialogs() {
             holder, "TutorialWinDialogCanvas", Text("tutorial_win_title", "Well done!"),
             Text("tutorial_win_text", "You cleared your first song.\nMore songs wait at home."));
     });
+    engine::res::Resources::RegisterTemplate("maps/TutorialAdjustLatencyAudioCanvas", BuildLatencyAdvice);
     engine::res::Resources::RegisterTemplate("maps/TutorialLoseDialogCanvas", [](engine::Transform* holder) {
         return BuildDialog(
             holder, "TutorialLoseDialogCanvas", Text("tutorial_lose_title", "So close!"),

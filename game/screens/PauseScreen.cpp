@@ -102,6 +102,10 @@ void PauseScreen::Update() {
     using engine::input::KeyCode;
     // The run being replayed is over: its panel does not come back.
     if (replaying_) return;
+    // The key that closed the sub-screen (Escape on its Back) is not also a pause key.
+    const std::int64_t frame = engine::Time::frameCount();
+    if (subScreen && subScreen->activeSelf()) subScreenFrame_ = frame;
+    if (subScreenFrame_ >= frame - 1) return;
     const bool toggle = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::P);
     if (!IsShown()) {
         if (toggle) Pause();

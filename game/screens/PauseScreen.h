@@ -9,6 +9,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 
+#include <cstdint>
+
 namespace game {
 
 class GameController;
@@ -26,6 +28,8 @@ public:
     engine::Ref<engine::ui::Button> btnQuit;
     /// Starts the song over.
     engine::Ref<engine::ui::Button> btnReplay;
+    /// A screen opened from the panel (the settings); while it is up, the keys are its own.
+    engine::Ref<engine::GameObject> subScreen;
 
     /// Pauses the running game and shows the panel; nothing when the game cannot pause.
     void Pause();
@@ -49,6 +53,7 @@ private:
     engine::Routine ReplayCor();
 
     bool replaying_ = false;
+    std::int64_t subScreenFrame_ = -2;
 };
 
 } // namespace game

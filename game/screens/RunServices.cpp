@@ -12,8 +12,6 @@
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/AppOpenAdsManager.h"
-#include "game/presentation/skins/BundleSkinSource.h"
-#include "game/presentation/skins/CloudAssetLoader.h"
 #include "game/presentation/widgets/PlaySoundOnShow.h"
 #include "game/presentation/widgets/SoundManager.h"
 #include "game/songs/LevelController.h"
@@ -66,9 +64,6 @@ LevelController* EnsureRunServices() {
     SongDataLoaderController::Ensure();
     // The banner-data service's sender, with its settings, before any banner slot asks.
     GSRestAPI::EnsureInstance();
-    // Skins whose collections name a bundle address are downloaded from it.
-    if (!CloudAssetLoader::DownloadSource())
-        CloudAssetLoader::SetDownloadSource(std::make_shared<BundleSkinSource>());
     if (!DownloadManager::showToast)
         DownloadManager::showToast = [](const std::string& text) { ShowToast(text); };
     return LevelController::ins() ? LevelController::ins() : controller;

@@ -346,7 +346,15 @@ void MapData::ResetVideoPlayerPositionToDefault() {
 void MapData::RegisterComponentTypes() {
     engine::res::Resources::RegisterComponentType<MapData>("MapData");
     engine::res::Resources::RegisterComponentType<TextAnimation>(
-        "TextAnimation", [](TextAnimation&, const engine::res::Json&) {});
+        "TextAnimation", [](TextAnimation& lyric, const engine::res::Json& json) {
+            if (!json.is_object()) return;
+            if (auto it = json.find("isPlayAnimation"); it != json.end() && it->is_boolean())
+                lyric.isPlayAnimation = it->get<bool>();
+            if (auto it = json.find("autoHideWhenFinish"); it != json.end() && it->is_boolean())
+                lyric.autoHideWhenFinish = it->get<bool>();
+            if (auto it = json.find("timeDisplayBeforeHide"); it != json.end() && it->is_number_integer())
+                lyric.timeDisplayBeforeHide = it->get<int>();
+        });
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #pragma once
 // A stage's lyric or caption display: a text label on the stage that a song's lyric events show.
-// Stages carry it switched off; Play shows it with a text.
+// Stages carry it switched off; Play shows it and types the text out at 0.05 s a letter (colour
+// tags whole), then clears it at once or after a pause, as the stage sets it.
 
 #include "engine/core/Component.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -13,8 +15,33 @@ class TextAnimation : public engine::Component {
 public:
     ENGINE_COMPONENT(TextAnimation)
 
+    /// Seconds per typed letter.
+    static constexpr float SECONDS_PER_CHARACTER = 0.05f;
+
+    /// Type the text out (else show it at once).
+    bool isPlayAnimation = true;
+    /// Clear the text once it is all shown, after timeDisplayBeforeHide seconds.
+    bool autoHideWhenFinish = true;
+    int timeDisplayBeforeHide = 0;
+
     /// Shows the display with `text` (written to the label on the same object, when there is one).
     virtual void Play(const std::string& text);
+    /// The text shown now.
+    const std::string& shownText() const { return shown_; }
+    /// The first `letters` visible letters of `text`, with the colour tags met on the way.
+    static std::string TypedPrefix(std::string_view text, int letters);
+
+    void Update() override;
+
+private:
+    void Show(const std::string& text);
+    void Finished();
+
+    std::string text_, shown_;
+    bool typing_ = false;
+    float typed_ = 0.0f, typingLength_ = 0.0f;
+    /// Seconds until the text is cleared; negative when no clear is pending.
+    float hideIn_ = -1.0f;
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/online/catalogue/SongDataLoaderController.h"
 
 #include <charconv>
 #include <sstream>
@@ -28,11 +29,27 @@ public:
     void Update() override {
         const double now = engine::Time::unscaledTime();
         if (startedAt < 0) startedAt = now;
-        while (next < program.steps.size() && now - startedAt >= program.steps[next].time)
-            Run(program.steps[next++]);
+        while (next < program.steps.size() && now - startedAt >= program.steps[next].time) {
+            const UiScriptStep& step = program.steps[next];
+            if (IsWait(step) && !WaitIsOver(step)) {
+                // The script's clock stands still until the screen is there: a download or a
+                // catalogue takes as long as it takes, whatever the frame rate.
+                startedAt = now - step.time;
+                return;
+            }
+            if (IsWait(step)) ENGINE_LOG_INFO("ui script: waited for {} {}", step.action, step.target);
+            ++next;
+            if (!IsWait(step)) Run(step);
+        }
     }
 
 private:
+    static bool IsWait(const UiScriptStep& step) { return step.action.rfind("wait", 0) == 0; }
+    static bool WaitIsOver(const UiScriptStep& step) {
+        if (step.action == "wait-catalogue") return !SongDataLoaderController::IsPending();
+        const bool shown = engine::GameObject::Find(step.target) != nullptr;
+        return step.action == "wait" ? shown : !shown;
+    }
     static void Run(const UiScriptStep& step) {
         if (step.action == "quit") {
             engine::Engine::Instance().RequestStop();
@@ -89,7 +106,9 @@ bool ParseUiScript(std::string_view text, UiScriptProgram& program, std::string&
         }
         step.action = action;
         good = good && ((action == "quit") || (action == "click" && !step.target.empty()) ||
-                        (action == "type" && !step.target.empty()));
+                        (action == "type" && !step.target.empty()) ||
+                        ((action == "wait" || action == "wait-gone") && !step.target.empty()) ||
+                        (action == "wait-catalogue" && step.target.empty()));
         if (!good) {
             ok = false;
             error += (error.empty() ? "" : "\n") + std::string("line ") + std::to_string(number) + ": '" +

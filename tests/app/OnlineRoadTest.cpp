@@ -104,6 +104,26 @@ protected:
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     }
+    // One headless menu-script run from mode select, against the content server (or, once it is
+    // stopped, against nothing), its reachability check at `checkUrl`.
+    int RunMenu(const std::string& name, const std::string& script, const std::string& checkUrl) {
+        const std::string base = "http://127.0.0.1:" + port;
+        std::ofstream(dir / (name + ".txt")) << script;
+        const std::string command =
+            "OSTREBAY_REMOTE_CONFIG=" + base + "/config.json OSTREBAY_NETWORK_CHECK_URL=" + checkUrl + " " +
+            OSTREBAY_EXECUTABLE +
+            " --headless --log-level debug --scene ModeSelect4 --autoplay --data-dir '" +
+            (dir / "data").string() + "' --ui-script '" + (dir / (name + ".txt")).string() +
+            "' --result-json '" + (dir / (name + ".json")).string() + "' > '" +
+            (dir / (name + ".log")).string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    }
+    void StopServer() {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+        server = -1;
+    }
     std::string ServerLog() const { return ReadAll(dir / "server.log"); }
     int throttleKbps = 0; ///< pace of the server's files (0: full speed)
     fs::path dir;
@@ -136,6 +156,8 @@ TEST_F(OnlineRoadTest, ASongThatIsNotPackagedIsDownloadedPlayedAndThenPlayedFrom
     EXPECT_EQ(result["miss"], 0);
     const std::string firstLog = ReadAll(dir / "first.log");
     EXPECT_NE(firstLog.find("loading text: Downloading map River Lights..."), std::string::npos);
+    // The game scene let go of the bundle the song start opened, and mounted its kept copy again.
+    EXPECT_NE(firstLog.find("bundles/river-lights: its unpacked copy is used as it is"), std::string::npos);
     EXPECT_TRUE(fs::exists(dir / "data" / "bundles" / "river-lights"));
     std::string served = ServerLog();
     EXPECT_EQ(Count(served, "GET /files/bundles/river-lights.zip 200"), 1) << served;
@@ -197,6 +219,53 @@ TEST_F(SlowOnlineRoadTest, ASlowDownloadIsWaitedForAndTheSongPlays) {
     const auto bundle =
         fs::file_size(fs::path(OSTREBAY_DEMO_CONTENT) / "files" / "bundles" / "river-lights.zip");
     EXPECT_GT(seconds, static_cast<double>(bundle) / (SLOW_KBPS * 1024.0));
+}
+
+// Free play's download button: without the network (the check finds nothing) it asks nothing of
+// the server; with it, the song is queued, downloaded and played; with the server gone, the song
+// plays from the cache and its card offers no download.
+TEST_F(OnlineRoadTest, ASongDownloadedFromItsCardPlaysAndPlaysAgainFromTheCacheOffline) {
+    const std::string base = "http://127.0.0.1:" + port;
+    // As home does, the script waits for the cloud catalogue before it opens the list.
+    const std::string download = "t=0.5 wait-catalogue\n"
+                                 "t=0.6 click FreePlayButton\n"
+                                 "t=1.0 type SearchField river\n"
+                                 "t=1.2 click DownloadButton\n";
+    ASSERT_EQ(RunMenu("unreachable", download + "t=6.0 quit\n", "http://127.0.0.1:9/ping"), 0);
+    const std::string unreachable = ReadAll(dir / "unreachable.log");
+    EXPECT_NE(unreachable.find("[Toast] No ads or network is not available, please try again later"),
+              std::string::npos)
+        << unreachable;
+    EXPECT_EQ(Count(ServerLog(), "GET /files/bundles/river-lights.zip"), 0) << ServerLog();
+    EXPECT_FALSE(fs::exists(dir / "data" / "bundles" / "river-lights"));
+
+    ASSERT_EQ(
+        RunMenu("online",
+                "quit-on-result\n" + download + "t=1.5 wait-gone DownloadButton\nt=1.6 click PlayButton\n",
+                base + "/ping"),
+        0)
+        << ReadAll(dir / "online.log");
+    const std::string online = ReadAll(dir / "online.log");
+    EXPECT_NE(online.find("START DOWNLOAD :: River Lights"), std::string::npos) << online;
+    EXPECT_NE(online.find("[Toast] Downloaded successfully"), std::string::npos) << online;
+    auto result = nlohmann::json::parse(ReadAll(dir / "online.json"), nullptr, false);
+    ASSERT_TRUE(result.is_object()) << online;
+    EXPECT_EQ(result["songId"], "river-lights");
+    EXPECT_TRUE(fs::exists(dir / "data" / "bundles" / "river-lights"));
+    std::string served = ServerLog();
+    EXPECT_EQ(Count(served, "GET /files/bundles/river-lights.zip 200"), 1) << served;
+    EXPECT_GE(Count(served, "GET /ping 200"), 1) << served;
+
+    StopServer();
+    ASSERT_EQ(RunMenu("offline", "quit-on-result\n" + download + "t=1.5 click PlayButton\n", base + "/ping"),
+              0)
+        << ReadAll(dir / "offline.log");
+    const std::string offline = ReadAll(dir / "offline.log");
+    EXPECT_NE(offline.find("ui script: no active object 'DownloadButton'"), std::string::npos) << offline;
+    EXPECT_NE(offline.find("LOAD FILE FROM CACHE"), std::string::npos) << offline;
+    result = nlohmann::json::parse(ReadAll(dir / "offline.json"), nullptr, false);
+    ASSERT_TRUE(result.is_object()) << offline;
+    EXPECT_EQ(result["songId"], "river-lights");
 }
 
 // Home's full-screen promotion is filled from the banner-data service on the first request of the

@@ -154,3 +154,85 @@ TEST_F(UiScriptRunTest, ADuelFromModeSelectPlaysToItsResult) {
     EXPECT_NE(all.find("game mode TwoRallek"), std::string::npos) << "the finished song is a duel record";
     EXPECT_NE(all.find("scene 'TwoRallekGameResult' loaded"), std::string::npos) << all;
 }
+
+// Rising notes from their three menus: a free-play card's Rise (its rewarded unlock), then Play;
+// the song options' Rising, played after the options' rewarded ad; and the rising story's first week, opened
+// by the configuration from the start. Both play in the rising-note scene to the result.
+TEST_F(UiScriptRunTest, RisingNotesPlayFromACardAndFromTheRisingStoryToTheirResults) {
+    std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0, "NUMUW": -1})";
+    ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);
+    const std::string data = " --headless --log-level debug --data-dir '" + (dir / "data").string() + "'";
+    ASSERT_EQ(std::system((std::string(OSTREBAY_EXECUTABLE) + data + " --frames 30 >/dev/null 2>&1").c_str()),
+              0);
+    struct Road {
+        const char* name;
+        const char* script;
+    } const roads[] = {
+        {"card", "quit-on-result\nt=0.3 click FreePlayButton\nt=0.8 type SearchField kites\n"
+                 "t=1.2 click NoteUp\nt=6 click PlayButton\n"},
+        {"options", "quit-on-result\nt=0.3 click FreePlayButton\nt=0.8 type SearchField kites\n"
+                    "t=1.2 click OptionsButton\nt=1.6 click OptionNoteUp\nt=2 click OptionPlayAdsButton\n"},
+        {"story", "quit-on-result\nt=0.5 click StoryModeNoteUpButton\nt=1.5 click StartWeekButton\n"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        std::ofstream(dir / "menu.txt") << road.script;
+        std::filesystem::remove(dir / "result.json");
+        const std::string command =
+            std::string(OSTREBAY_EXECUTABLE) + data + " --scene ModeSelect4 --autoplay --ui-script '" +
+            (dir / "menu.txt").string() + "' --result-json '" + (dir / "result.json").string() + "' >'" +
+            (dir / "log.txt").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream log(dir / "log.txt");
+        const std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
+        EXPECT_NE(all.find("scene 'GameDownToUp' loaded"), std::string::npos) << all;
+        std::ifstream in(dir / "result.json");
+        ASSERT_TRUE(in) << all;
+        const nlohmann::json result = nlohmann::json::parse(in);
+        EXPECT_EQ(result["result"], "WIN");
+        EXPECT_GT(result["perfect"].get<int>(), 0);
+        EXPECT_EQ(result["miss"], 0);
+    }
+    ::unsetenv("OSTREBAY_REMOTE_CONFIG");
+}
+
+// The first challenge from mode select's map: its goal ("Miss < 3") and the detail's Play. Left
+// alone the notes pass and the third miss breaks it, to the broken panel; in automatic play it is a
+// VICTORY (which pays no coins); with the detail's NOTE UP tab the same goal plays with rising notes.
+TEST_F(UiScriptRunTest, AChallengeFromTheMapBreaksOrPassesInEitherStyle) {
+    std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0, "CHMUW": -1})";
+    ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);
+    const std::string data = " --headless --log-level debug --data-dir '" + (dir / "data").string() + "'";
+    ASSERT_EQ(std::system((std::string(OSTREBAY_EXECUTABLE) + data + " --frames 30 >/dev/null 2>&1").c_str()),
+              0);
+    struct Road {
+        const char* name;
+        const char* flags;
+        const char* tab;
+        const char* scene;
+        const char* outcome;
+    } const roads[] = {
+        {"broken", "", "", "GameChallenge", "challenge result: broken at 3 misses"},
+        {"passed", " --autoplay", "", "GameChallenge", "challenge result: VICTORY (0 coins)"},
+        {"rising", " --autoplay", "t=1.8 click NoteUp\n", "GameChallengeDownToUp",
+         "challenge result: VICTORY (0 coins)"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        std::ofstream(dir / "menu.txt") << "t=0.5 click ChallengeButton\nt=1.5 click GoalRow\n"
+                                        << road.tab << "t=2.2 click Play\nt=75 quit\n";
+        const std::string command = std::string(OSTREBAY_EXECUTABLE) + data + road.flags +
+                                    " --scene ModeSelect4 --frames 0 --ui-script '" +
+                                    (dir / "menu.txt").string() + "' >'" + (dir / "log.txt").string() +
+                                    "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream log(dir / "log.txt");
+        const std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
+        EXPECT_NE(all.find(std::string("scene '") + road.scene + "' loaded"), std::string::npos) << all;
+        EXPECT_NE(all.find("scene 'ChallengeGameResult' loaded"), std::string::npos) << all;
+        EXPECT_NE(all.find(road.outcome), std::string::npos) << all;
+    }
+    ::unsetenv("OSTREBAY_REMOTE_CONFIG");
+}

@@ -5,7 +5,7 @@
 # challenge result. Its rewarded ad gets the goal over and opens mode select's map sub-screen back
 # where the goal was chosen; Back shows the modes, whose Challenges button opens the map again;
 # the goal, marked as got over by an ad, is played again after another rewarded ad. Asserts from
-# the log; screenshots: map.png, detail.png, broken.png, mode-select-map.png, ad-detail.png.
+# the log; screenshots: map.png, detail.png, playing.png (the requirement's row counting), broken.png, mode-select-map.png, ad-detail.png.
 #
 # usage: tests/window/check-challenges.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -50,6 +50,10 @@ sleep 1
 shot detail
 click 0.5 0.833
 wait_log "scene 'GameChallenge' loaded" 45
+# The requirement's row under the HUD counts the misses as the notes go by.
+wait_log "challenge progress: <color=#00FF00>Miss < 3: 1</color>" 45
+sleep 0.3
+shot playing
 wait_log "challenge warm-up broken while playing warm-up-few-misses" 60
 # Leaving the game may offer an interstitial (by the launch count): closed when it comes.
 for _ in $(seq 1 200); do
@@ -94,7 +98,8 @@ wait_log "scene 'GameChallenge' loaded" 45 2
 stop_game
 
 [ "$(grep -cF "challenge warm-up broken" "$log")" -eq 1 ] || fail "the challenge broke more than once"
-grep -qF "challenge game: broken, the game stops" "$log" || fail "the game did not stop on the break"
+grep -qF "challenge game: result 2" "$log" || fail "the game did not stop on the break"
+grep -qF "challenge result: broken at 3 misses" "$log" || fail "the broken panel did not show the break"
 [ "$(grep -cF "challenge map: 5 nodes" "$log")" -ge 3 ] || fail "the mode select's map was not laid out"
 for event in OnWatchAdsToGetOver OnWatchAdsToPlay; do
   grep -qF "IChallengeEvent:$event:warm-up:warm-up-few-misses" "$out/data/analytics.jsonl" || fail "no $event event"

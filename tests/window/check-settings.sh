@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Window check of the settings screens and both latency calibrations, driven with real X clicks
 # and key presses:
-#   1. home: Settings, its Play page's "Tap to the beat" opens the tap-to-beat calibration; Space once per beat, Return
-#      saves; the settings screen then shows the saved note delay next to the engine's own output
-#      latency (calibration.png, settings.png);
+#   1. home: Settings, its Play page's "Tap to the beat" opens the tap-to-beat calibration; a mouse
+#      click on its pad once per beat, Done saves; the settings screen then shows the saved note
+#      delay next to the engine's own output latency (calibration.png, settings.png);
 #   2. settings, Play page: tap area up to HIGH, language forward (the title is translated,
 #      language.png) and back, quality and frame rate stepped; every change logged as applied;
-#   3. the note-delay test: Return starts the tutorial song, Space on its first notes, A applies
-#      the mean, Return saves (notedelay.png); Back shows the saved value in the settings;
+#   3. the note-delay test by mouse: Start plays the tutorial song, clicks on the strip on its
+#      first notes, Apply takes the mean, Save stores it (notedelay.png); Back shows the saved value
+#      in the settings;
 #   4. Sound & HUD page: the frame counter and the HUD switched off; Back goes home; a song played
 #      shows the receptors on the high line, no frame counter, no information line and no health
-#      bar (game.png);
+#      bar (game.png); Escape pauses it, the pause panel's Settings opens the settings over the
+#      game: the tap area moved there moves the game's receptor line, the tap-to-beat calibration
+#      is done there by mouse and the game takes its delay when the settings close (pausesettings.png,
+#      pausecalibration.png, pauseback.png);
 #   5. a second run opened on the mode select: its Settings button opens the settings, whose Back
 #      returns there; the locked Challenges button shows the week to clear (modelock.png).
 #
@@ -36,6 +40,38 @@ HUD_SWITCH="0.25 0.510"
 TAP_TO_THE_BEAT="0.25 0.786"
 HOME_SETTINGS="0.5 0.590"
 NOTE_TEST_BACK="0.672 0.857"
+TAP_PAD="0.5 0.571"
+TAP_DONE="0.5 0.865"
+NOTE_START="0.172 0.791"
+NOTE_APPLY="0.5 0.791"
+NOTE_SAVE="0.828 0.791"
+NOTE_STRIP="0.5 0.387"
+PAUSE_SETTINGS="0.5 0.772"
+
+# Mouse clicks where the pointer is, the first 0.4 s from now and then one every PERIOD seconds,
+# each at FIRST + PERIOD x k (the clicks a player makes in time with what is heard).
+#   timed_clicks COUNT FIRST PERIOD
+timed_clicks() {
+  python3 - "$1" "$2" "$3" <<'PY'
+import subprocess, sys, time
+count, first, period = int(sys.argv[1]), float(sys.argv[2]), float(sys.argv[3])
+start = time.monotonic()
+for k in range(count):
+    while time.monotonic() < start + first + period * k:
+        time.sleep(0.002)
+    subprocess.run(["xdotool", "click", "1"], check=True)
+PY
+}
+# Puts the pointer on a point given as fractions of the window.
+point_at() {
+  local geometry w h
+  geometry="$(xdotool getwindowgeometry --shell "$window")"
+  w="$(echo "$geometry" | sed -n 's/^WIDTH=//p')"
+  h="$(echo "$geometry" | sed -n 's/^HEIGHT=//p')"
+  xdotool mousemove --window "$window" "$(awk -v f="$1" -v s="$w" 'BEGIN { printf "%d", f * s }')" \
+    "$(awk -v f="$2" -v s="$h" 'BEGIN { printf "%d", f * s }')"
+  sleep 0.2
+}
 
 start_display
 start_game
@@ -51,22 +87,18 @@ click $PLAY_TAB
 sleep 0.5
 click $TAP_TO_THE_BEAT
 wait_log "calibration: tap-to-beat started" 20
-sleep 0.3
-# A tap a beat, started just after the note's first arrival, so each press falls on the same
-# side of its beat.
-python3 - "$window" <<'PY'
-import subprocess, sys, time
-window = sys.argv[1]
-start = time.monotonic() + 0.4
-for k in range(5):
-    while time.monotonic() < start + 2.0 * k:
-        time.sleep(0.002)
-    subprocess.run(["xdotool", "key", "--window", window, "space"], check=True)
-PY
+# The loading cover takes the clicks until it is gone.
+wait_log "scene 'SettingAdjustLatency' loaded" 20
+sleep 1
+# A click a beat on the pad, started just after the note's first arrival, so each press falls on
+# the same side of its beat.
+point_at $TAP_PAD
+timed_clicks 5 0.4 2.0
 sleep 0.5
 shot calibration
-grep -qF "Measured" "$log" || fail "five steady taps gave no measurement"
-xdotool key --window "$window" Return
+[ "$(grep -c "calibration: tap .* ms late" "$log")" -ge 5 ] || fail "the clicks on the pad were not taken as taps"
+grep -qF "Measured" "$log" || fail "five steady clicks gave no measurement"
+click $TAP_DONE
 wait_log "scene 'Setting' loaded" 20 2
 sleep 1
 shot settings
@@ -95,22 +127,17 @@ click $NOTE_DELAY_TEST
 wait_log "scene 'SettingMusicDelay' loaded" 20
 wait_log "calibration: test song ready" 20
 sleep 0.5
-# Return starts the song; Space lands on its first five notes (2.4 s to 4.8 s, 0.6 s apart).
-python3 - "$window" <<'PY'
-import subprocess, sys, time
-window = sys.argv[1]
-subprocess.run(["xdotool", "key", "--window", window, "Return"], check=True)
-start = time.monotonic()
-for k in range(5):
-    while time.monotonic() < start + 2.4 + 0.6 * k + 0.05:
-        time.sleep(0.002)
-    subprocess.run(["xdotool", "key", "--window", window, "space"], check=True)
-PY
+# Start plays the song; four clicks on the strip land on its first notes (0.6 s apart), each
+# matched to the nearest note at the same lateness.
+click $NOTE_START
+point_at $NOTE_STRIP
+timed_clicks 4 2.55 0.6
+wait_log "calibration: note delay test started" 1
 sleep 0.5
-wait_log "calibration: note 4 tapped" 10
-xdotool key --window "$window" a
+wait_log "Measured over 4 notes" 10
+click $NOTE_APPLY
 sleep 0.3
-xdotool key --window "$window" Return
+click $NOTE_SAVE
 wait_log "ms saved for output" 10 2
 sleep 0.5
 shot notedelay
@@ -134,6 +161,32 @@ click $CARD_PLAY
 wait_log "scene 'Game' loaded" 45
 sleep 4
 shot game
+# The settings over the paused game: the line moves with the tap area (HIGH -> LOW), the
+# calibration runs over it by mouse, and the game takes the delay when they close.
+xdotool key --window "$window" Escape
+wait_log "pause: game paused" 10
+sleep 0.5
+click $PAUSE_SETTINGS
+sleep 0.5
+click $PLAY_TAB
+sleep 0.5
+click $TAP_AREA_NEXT
+wait_log "settings: the running game's receptor line moves to -3.9" 10
+shot pausesettings
+click $TAP_TO_THE_BEAT
+wait_log "calibration: over the paused game" 10
+sleep 0.3
+point_at $TAP_PAD
+timed_clicks 5 0.4 2.0
+sleep 0.3
+shot pausecalibration
+click $TAP_DONE
+sleep 0.5
+paused_saved="$(sed -n "s/.*calibration: note delay \(-\?[0-9.]*\) ms saved for output ''.*/\1/p" "$log" | tail -n1)"
+click $SETTINGS_BACK
+wait_log "settings: the running game takes the note delay ${paused_saved} ms" 10
+sleep 0.5
+shot pauseback
 stop_game
 grep -qF "hud: refreshed, HUD off" "$log" || fail "the game did not take the HUD setting"
 grep -qF "hud: refreshed, HUD on" "$log" && fail "the HUD came back in a game with the HUD setting off"

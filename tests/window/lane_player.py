@@ -5,7 +5,11 @@ xdotool (real X test events to the focused window). Once, after its first presse
 Escape, waits, and resumes with P. Runs until the log file shows the result scene or the time runs
 out. Prints what it did; exits non-zero when it saw no arrow at all.
 
-usage: lane_player.py WINDOW_ID LOG_FILE TIMEOUT_SECONDS [PAUSE_SHOT.xwd]
+With --rising (anywhere on the line) it plays rising notes: the judgement row is the one near the
+top and the arrows come up to it from below. With --no-pause it never pauses. It stops at the first
+result scene the log shows ("GameResult" or "ChallengeGameResult").
+
+usage: lane_player.py [--rising] [--no-pause] WINDOW_ID LOG_FILE TIMEOUT_SECONDS [PAUSE_SHOT.xwd]
 """
 
 import struct
@@ -42,11 +46,17 @@ def grey(c):
     return max(c) - min(c) < 30 and max(c) > 110
 
 
+RISING = "--rising" in sys.argv
+NO_PAUSE = "--no-pause" in sys.argv
+
+
 def grey_middle(img, x):
-    """Middle of the grey receptor arrow in a column of the lower half of the window, or None:
-    from its first grey pixel to its last within an eighth of the window's height."""
+    """Middle of the grey receptor arrow in a column of the lower half of the window (of the upper
+    half below the HUD's lines for rising notes), or None: from its first grey pixel to its last
+    within an eighth of the window's height."""
     h = img[1]
-    rows = [y for y in range(h // 2, h - 1) if grey(rgb(img, x, y))]
+    span = range(h * 12 // 100, h // 2) if RISING else range(h // 2, h - 1)
+    rows = [y for y in span if grey(rgb(img, x, y))]
     if not rows:
         return None
     rows = [y for y in rows if y < rows[0] + h // 8]
@@ -63,16 +73,20 @@ def find_receptor_line(img):
 
 
 def arrow_centre(img, x, top, bottom):
-    """Middle of the lowest coloured run in a column between top and bottom, or None."""
+    """Middle of the coloured run nearest the line in a column between top and bottom, or None:
+    the lowest for falling notes, the highest for rising ones."""
     ys = [y for y in range(top, bottom, 2) if coloured(rgb(img, x, y))]
     if not ys:
         return None
+    if RISING:
+        ys = [-y for y in reversed(ys)]
     run = [ys[-1]]
     for y in reversed(ys[:-1]):
         if run[-1] - y > 6:
             break
         run.append(y)
-    return (run[0] + run[-1]) // 2
+    middle = (run[0] + run[-1]) // 2
+    return -middle if RISING else middle
 
 
 def log_has(path, text):
@@ -85,8 +99,9 @@ def press(key):
 
 
 def main():
-    window, log, timeout = int(sys.argv[1]), sys.argv[2], float(sys.argv[3])
-    pause_shot = sys.argv[4] if len(sys.argv) > 4 else None
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    window, log, timeout = int(args[0]), args[1], float(args[2])
+    pause_shot = args[3] if len(args) > 3 else None
     deadline = time.monotonic() + timeout
     line, previous = None, None
     while line is None and time.monotonic() < deadline:
@@ -109,17 +124,21 @@ def main():
         w, h = img[0], img[1]
         reach = h // 5  # look this far above the line for arrows on their way
         for lane, fx in enumerate(LANE_X):
-            y = arrow_centre(img, int(fx * w), max(0, line - reach), min(h, line + h // 40))
+            if RISING:
+                y = arrow_centre(img, int(fx * w), max(0, line - h // 40), min(h, line + reach))
+            else:
+                y = arrow_centre(img, int(fx * w), max(0, line - reach), min(h, line + h // 40))
             if y is None:
                 armed[lane] = True
                 continue
             # Pressed a little before the middle reaches the line: the key takes a few
             # milliseconds to arrive and the arrow keeps moving.
-            if armed[lane] and y >= line - h // 60:
+            near = y <= line + h // 60 if RISING else y >= line - h // 60
+            if armed[lane] and near:
                 press(LANE_KEYS[lane])
                 armed[lane] = False
                 presses += 1
-        if not paused and presses >= 3:
+        if not paused and not NO_PAUSE and presses >= 3:
             paused = True
             time.sleep(0.3)
             press("Escape")
@@ -132,7 +151,7 @@ def main():
         now = time.monotonic()
         if now - last_check > 0.25:
             last_check = now
-            if log_has(log, "scene 'GameResult' loaded"):
+            if log_has(log, "scene 'GameResult' loaded") or log_has(log, "scene 'ChallengeGameResult' loaded"):
                 break
         time.sleep(0.005)
     print("lane_player: %d lane presses" % presses)

@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> PLACEHOLDERS{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> PLACEHOLDERS{{
     {"confirmMenu", "sounds/menu_confirm"},
     {"clickText", "sounds/click"},
     {"se_bt", "sounds/click"},
@@ -22,6 +22,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> PLACEHOL
     {"pixelText", "sounds/voice_pixel"},
     {"voiceHero", "sounds/voice_hero"},
     {"voiceOpponent", "sounds/voice_opponent"},
+    {"luckyStar", "sounds/intro4"},
+    {"gachaDraw", "sounds/click"},
 }};
 } // namespace
 

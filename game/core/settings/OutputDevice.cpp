@@ -1,5 +1,6 @@
 #include "game/core/settings/OutputDevice.h"
 
+#include "game/core/audio/AudioOutputCheck.h"
 #include "game/core/config/ConfigValueParse.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace game {
 
 bool OutputDevice::IsWireless() {
     const char* value = std::getenv(WIRELESS_ENVIRONMENT_VARIABLE);
-    if (!value) return false;
+    if (!value) return AudioOutputCheck::IsBluetoothAudioConnected();
     std::string text(value);
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -1,8 +1,8 @@
 #pragma once
 // Which kind of audio output the player hears, for the note delay kept per output. Wireless
-// outputs lag by a few hundred milliseconds, so they get a delay setting of their own.
-// Until the audio module reports the device, the environment variable OSTREBAY_AUDIO_WIRELESS
-// ("1", "true", "yes" or "on") says that a wireless output is connected.
+// outputs lag by a few hundred milliseconds, so they get a delay setting of their own. The output
+// the mixer opened says (AudioOutputCheck); the environment variable OSTREBAY_AUDIO_WIRELESS
+// ("1", "true", "yes" or "on"; anything else for no), when set, answers in its place.
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/settings/DisplaySettings.h"
 #include "game/core/settings/OutputDevice.h"
+#include "game/core/settings/RunningGameSettings.h"
 #include "game/core/text/LanguageEvents.h"
 #include "game/core/text/TextTranslator.h"
 
@@ -212,6 +213,7 @@ void SettingController::SettingDefaultLanguage() {
     const auto& codes = GameConfig::LANGUAGE_CODES;
     const auto it = std::find(codes.begin(), codes.end(), code);
     CurrentLanguage(it == codes.end() ? ENGLISH_INDEX : static_cast<int>(it - codes.begin()));
+    ENGINE_LOG_INFO("settings: language {} from the system's locale", CurrentLanguageCode());
 }
 
 void SettingController::ApplySetting() {
@@ -321,6 +323,11 @@ int Cycle(int value, int step, int count) {
 void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
+
+// The game this screen was opened over, when one is running.
+RunningGameSettings* RunningGame() {
+    return RunningGameSettings::Current();
+}
 } // namespace
 
 void SettingController::Start() {
@@ -334,14 +341,46 @@ void SettingController::Start() {
     const auto& levels = DisplaySettings::QualityLevelNames();
     if (!levels.empty()) SetText(txtQualitySetting, Translated(levels[QualityLevelIndex()]));
     DisplaySettings::SetQualityLevel(QualityLevelIndex());
-    const int position = TapAreaPositionSetting();
-    SetText(txtTapAreaPositionSetting,
-            Translated(tapAreaPositionNames[position >= 0 && position < 3 ? position : 0]));
+    RefreshTapAreaPosition();
     SetText(txtLanguageSetting, CurrentLanguageName());
 }
 
 void SettingController::OnDisable() {
+    if (RunningGameSettings* gc = RunningGame()) {
+        gc->LoadNoteTimeDelayConfig();
+        ENGINE_LOG_INFO("settings: the running game takes the note delay {} ms", gc->NoteTimeDelay());
+    }
     if (CurrentLanguage() != languageOnEnable) onLanguageChanged.Emit();
+}
+
+void SettingController::RefreshTapAreaPosition() {
+    const int position = TapAreaPositionSetting();
+    SetText(
+        txtTapAreaPositionSetting,
+        Translated(
+            tapAreaPositionNames[position >= 0 && position < 3 ? static_cast<std::size_t>(position) : 0]));
+    float y = TapAreaPosition();
+    RunningGameSettings* gc = RunningGame();
+    if (gc && !gc->IsHasNoteDownToUp()) {
+        gc->LoadTapAreaPositionConfig();
+        gc->UpdateTapAreaPosition(0.5f);
+        y = gc->CalculateTapAreaPositionY();
+        // The notes already on their way keep their distance to the line that moved.
+        if (lastTapAreaPositionY != 0) gc->UpdateBoxPosition(y - lastTapAreaPositionY);
+        ENGINE_LOG_INFO("settings: the running game's receptor line moves to {} (notes shifted {})", y,
+                        lastTapAreaPositionY != 0 ? y - lastTapAreaPositionY : 0.0f);
+    }
+    lastTapAreaPositionY = y;
+}
+
+void SettingController::OnTapAreaTransparentClick() {
+    TapAreaTransparentEnabled(!TapAreaTransparentEnabled());
+    if (RunningGameSettings* gc = RunningGame()) gc->SetTapAreaTransparent();
+}
+
+void SettingController::OnClearData() {
+    Prefs().DeleteAll();
+    ENGINE_LOG_INFO("settings: every stored value deleted");
 }
 
 namespace {
@@ -372,8 +411,7 @@ void StepFps(SettingController& screen, int step) {
 void StepTapArea(SettingController& screen, int step) {
     const int value = Cycle(SettingController::TapAreaPositionSetting(), step, 3);
     SettingController::TapAreaPositionSetting(value);
-    SetText(screen.txtTapAreaPositionSetting,
-            Translated(screen.tapAreaPositionNames[static_cast<std::size_t>(value)]));
+    screen.RefreshTapAreaPosition();
     ENGINE_LOG_INFO("settings: tap area {} (line y {})",
                     screen.tapAreaPositionNames[static_cast<std::size_t>(value)],
                     SettingController::TapAreaPosition());

@@ -69,7 +69,8 @@ public:
 
     /// Builds the frame-rate options and shows every selector.
     void Start() override;
-    /// Tells the open screens when the language changed while this screen was up.
+    /// A running game re-reads the note delay; the open screens hear of a language changed while
+    /// this screen was up.
     void OnDisable() override;
     /// Next / previous engine quality level, applied at once.
     void OnAddQuality();
@@ -77,9 +78,18 @@ public:
     /// Next / previous frame rate of fpsOptions, applied at once.
     void OnIncreaseFPS();
     void OnDecreaseFPS();
-    /// Next / previous tap-area height (the next game's receptor line).
+    /// Next / previous tap-area height; a running game moves its receptor line there.
     void OnAddTapAreaPosition();
     void OnMinusTapAreaPosition();
+    /// Shows the tap-area height and, when a game is running (without rising notes), moves its
+    /// receptor line there and shifts the notes in play by the change since the last refresh.
+    void RefreshTapAreaPosition();
+    /// The line height of the last refresh; 0 before the first.
+    float lastTapAreaPositionY = 0;
+    /// Inverts TapAreaTransparentEnabled; a running game's receptors follow at once.
+    void OnTapAreaTransparentClick();
+    /// Deletes every key of the preference store.
+    static void OnClearData();
     /// Steering sensitivity plus / minus 0.1, kept within 0.5..10 at one decimal.
     void OnAddTilesHopePlayerSensitivity();
     void OnMinusTilesHopPlayerSensitivity();

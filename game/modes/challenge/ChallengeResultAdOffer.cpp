@@ -6,7 +6,6 @@
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/text/TextTranslator.h"
-#include "game/gameplay/DataTransaction.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/progression/BaseChallenge.h"
@@ -19,12 +18,6 @@ void TranslatedToast(const char* id, const char* english) {
     ShowToast(TextTranslator::Instance()->GetCurrentLanguageText(id, english));
 }
 } // namespace
-
-void ChallengeResultAdOffer::Start() {
-    const bool offered = BaseChallenge::PlayingChallenge && BaseChallenge::PlayingChallengeAchievement &&
-                         !DataTransaction::Instance()->IsWin();
-    if (auto* b = button.Get()) b->SetActive(offered);
-}
 
 void ChallengeResultAdOffer::OnClick() {
     if (asked_ || !BaseChallenge::PlayingChallenge || !BaseChallenge::PlayingChallengeAchievement) return;

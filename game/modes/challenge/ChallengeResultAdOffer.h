@@ -1,7 +1,8 @@
 #pragma once
-// On a challenge result that is not a win: the offer to get the playing goal over by watching a
-// rewarded ad. Watched, the goal counts as got over (by ad) and the road map opens again, where
-// the challenges after it are open; playing that goal again later costs another rewarded ad.
+// On a challenge result: the offer to get the playing goal over by watching a rewarded ad (the
+// panels show it while the challenge has nothing got over and a challenge follows it). Watched, the goal
+// counts as got over (by ad) and the road map opens again, where the challenges after it are open; playing
+// that goal again later costs another rewarded ad.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -14,11 +15,6 @@ class ChallengeResultAdOffer : public engine::Component {
 public:
     ENGINE_COMPONENT(ChallengeResultAdOffer)
 
-    /// The offer's button.
-    engine::Ref<engine::GameObject> button;
-
-    /// Shows the button for a game that was not won while a challenge is being played.
-    void Start() override;
     /// The button: the rewarded ad, then the goal got over and the road map again.
     void OnClick();
 

@@ -1,11 +1,22 @@
 #include "game/online/backend/NetworkConnectionStatus.h"
 
 #include "engine/debug/Log.h"
+#include "engine/net/UrlOrigin.h"
 #include "engine/time/Time.h"
 #include "game/online/backend/HttpClient.h"
 #include "game/online/backend/RequestReports.h"
 
+#include <cstdlib>
+
 namespace game {
+
+std::string NetworkConnectionStatus::DeploymentCheckUrl() {
+    const char* value = std::getenv("OSTREBAY_NETWORK_CHECK_URL");
+    const std::string url = value ? value : "";
+    if (url.empty() || engine::net::IsSecureOrLoopback(url)) return url;
+    ENGINE_LOG_WARN("network check: address refused (https, or http on loopback only); no check");
+    return {};
+}
 
 void NetworkConnectionStatus::Start() {
     ins = this;
@@ -29,6 +40,18 @@ engine::Routine NetworkConnectionStatus::Fetch(std::function<void(bool)> done) {
 
 void NetworkConnectionStatus::checkNetwork(std::function<void(bool)> callback) {
     StartCoroutine(Fetch(std::move(callback)));
+}
+
+void NetworkConnectionStatus::CheckThen(std::function<void()> reachable, std::function<void()> unreachable) {
+    NetworkConnectionStatus* check = ins.Get();
+    if (!check || !check->isActiveAndEnabled()) {
+        if (reachable) reachable();
+        return;
+    }
+    check->checkNetwork([reachable = std::move(reachable), unreachable = std::move(unreachable)](bool ok) {
+        const auto& then = ok ? reachable : unreachable;
+        if (then) then();
+    });
 }
 
 void NetworkConnectionStatus::OnPing(bool ok) {

@@ -30,6 +30,12 @@ public:
 
     /// One check; `callback` gets true when the address could be fetched.
     void checkNetwork(std::function<void(bool)> callback);
+    /// Asks the scene's check, when it has one, before an action that needs the network: runs
+    /// `reachable` when the check finds the network or the scene has no check, else `unreachable`.
+    static void CheckThen(std::function<void()> reachable, std::function<void()> unreachable);
+    /// The check address of this deployment (OSTREBAY_NETWORK_CHECK_URL; https, or http on
+    /// loopback), or empty: a screen then sets up no check.
+    static std::string DeploymentCheckUrl();
     /// Switches periodic pinging on or off.
     void SetActive(bool on) { isChecking = on; }
 

@@ -59,6 +59,10 @@ bool DownloadManager::IsDownloadingCharacter(const DownloadableCharacter& charac
     return false;
 }
 
+float DownloadManager::SongProgress(const Song& song) const {
+    return isDownloading && progressSongId_ == song.id && IsDownloadingSong(song) ? progress_ : 0.0f;
+}
+
 void DownloadManager::Update() {
     if (!listItemDownloads.empty() && !isDownloading) StartNextDownload();
 }
@@ -89,6 +93,12 @@ engine::Routine DownloadManager::SongRoutine(SongDownloadInfo info) {
     };
     auto state = std::make_shared<State>(State{false, info.song, info});
     engine::Ref<DownloadManager> self(this);
+    progressSongId_ = info.song.id;
+    progress_ = 0;
+    std::function<void(float)> onProgress = [self, state](float share) {
+        if (DownloadManager* manager = self.Get()) manager->progress_ = share;
+        if (state->info.OnProgress) state->info.OnProgress(share);
+    };
     auto end = [state, self](bool success) {
         if (state->ended) return;
         state->ended = true;
@@ -100,7 +110,7 @@ engine::Routine DownloadManager::SongRoutine(SongDownloadInfo info) {
     std::function<void()> onSuccess = [end] { end(true); };
     std::function<void()> onFail = [end] { end(false); };
     engine::Routine delivery =
-        AssetDeliveryDownload::Instance()->DownloadMap(state->song, true, onSuccess, onFail, info.OnProgress);
+        AssetDeliveryDownload::Instance()->DownloadMap(state->song, true, onSuccess, onFail, onProgress);
     co_await std::move(delivery);
     end(false); // no effect once either callback ran
     isDownloading = false;

@@ -68,6 +68,9 @@ public:
     bool IsDownloadingSong(const Song& song) const;
     /// True while this resource is queued.
     bool IsDownloadingCharacter(const DownloadableCharacter& characterResource) const;
+    /// The share of a queued song downloaded so far (0 while it waits, and for a song not queued):
+    /// any card that shows the song reads it, whichever card asked.
+    float SongProgress(const Song& song) const;
     /// Entries waiting or running.
     std::size_t QueueLength() const { return listItemDownloads.size(); }
 
@@ -85,6 +88,8 @@ private:
     static void Toast(std::string_view key, std::string_view english);
     std::vector<Entry> listItemDownloads;
     engine::RoutineHandle currentDownload;
+    std::string progressSongId_;
+    float progress_ = 0;
 };
 
 } // namespace game

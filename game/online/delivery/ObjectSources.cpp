@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <optional>
 
 namespace game {
 namespace {
@@ -26,6 +28,13 @@ std::any Succeed(const std::shared_ptr<engine::res::Template>& templ, const Obje
 std::any Fail(const FailCallback& onFailed) {
     if (onFailed) onFailed();
     return LoadObjectFailed{};
+}
+
+// Never destroyed: a bundle unloaded after the resources at exit would reach for them. The
+// start of the next run clears the unpacked copies.
+std::map<std::string, std::shared_ptr<engine::res::ContentBundle>>& MountedPacks() {
+    static auto* packs = new std::map<std::string, std::shared_ptr<engine::res::ContentBundle>>();
+    return *packs;
 }
 } // namespace
 
@@ -110,6 +119,9 @@ engine::Routine AssetPackObjectSource::Load(ObjectCallback onSuccess, FailCallba
         }
         co_return;
     }
+    // Kept mounted for the run, as an installed pack is: the object's pictures are read from its
+    // files when it is shown.
+    MountedPacks()[packName] = request->bundle;
     {
         // Named first: GCC 12 destroys a yielded temporary twice when the frame goes.
         auto report = Succeed(templ, onSuccess);
@@ -122,6 +134,37 @@ bool DownloadedFileObjectSource::IsAvailable() const {
 }
 
 engine::Routine DownloadedFileObjectSource::Load(ObjectCallback onSuccess, FailCallback onFailed) {
+    std::string name = objectName;
+    return FromBundle(
+        [name, onSuccess, onFailed](const engine::res::ContentBundle& bundle) -> std::any {
+            auto templ = LoadMatchingTemplate(bundle, name);
+            if (!templ || !templ->root()) return Fail(onFailed);
+            return Succeed(templ, onSuccess);
+        },
+        onFailed);
+}
+
+engine::Routine DownloadedFileObjectSource::LoadText(std::function<void(const std::string&)> onSuccess,
+                                                     FailCallback onFailed) {
+    std::string name = objectName;
+    return FromBundle(
+        [name, onSuccess, onFailed](const engine::res::ContentBundle& bundle) -> std::any {
+            for (const std::string& entry : bundle.GetAllAssetNames()) {
+                if (!MatchesObjectName(entry, name)) continue;
+                std::optional<std::string> text = bundle.ReadText(entry);
+                if (!text) break;
+                if (onSuccess) onSuccess(*text);
+                return LoadedObjectResult{{}, std::move(*text)};
+            }
+            ENGINE_LOG_WARN("no '{}' in the downloaded bundle", name);
+            return Fail(onFailed);
+        },
+        onFailed);
+}
+
+engine::Routine
+DownloadedFileObjectSource::FromBundle(std::function<std::any(const engine::res::ContentBundle&)> take,
+                                       FailCallback onFailed) {
     if (fileUrl.empty() || objectName.empty()) {
         {
             // Named first: GCC 12 destroys a yielded temporary twice when the frame goes.
@@ -136,22 +179,13 @@ engine::Routine DownloadedFileObjectSource::Load(ObjectCallback onSuccess, FailC
         const std::any& value = download.Current();
         if (const auto* loaded = std::any_cast<LoadedBundleResult>(&value)) {
             loadedBundle = loaded->bundle;
-            auto templ = loadedBundle ? LoadMatchingTemplate(*loadedBundle, objectName) : nullptr;
-            if (!templ || !templ->root()) {
-                {
-                    // Named first: GCC 12 destroys a yielded temporary twice when the frame goes.
-                    auto report = Fail(onFailed);
-                    co_yield report;
-                }
-            } else {
-                {
-                    // Named first: GCC 12 destroys a yielded temporary twice when the frame goes.
-                    auto report = Succeed(templ, onSuccess);
-                    co_yield report;
-                }
+            {
+                // Named first: GCC 12 destroys a yielded temporary twice when the frame goes.
+                auto report = loadedBundle ? take(*loadedBundle) : Fail(onFailed);
+                co_yield report;
             }
-            // The objects taken stay; the bundle's files go.
-            if (loadedBundle) loadedBundle->Unload(false);
+            // The bundle stays mounted with its scene (the bundle registry unloads it): the
+            // object's pictures are read from its files when it is shown.
             co_return;
         }
         if (std::any_cast<RequestError>(&value)) {

@@ -64,11 +64,20 @@ public:
     DownloadedFileObjectSource(std::string fileUrl, std::string objectName)
         : fileUrl(std::move(fileUrl)), objectName(std::move(objectName)) {}
     engine::Routine Load(ObjectCallback onSuccess, FailCallback onFailed) override;
+    /// The typed load of a data asset (a skin collection): the first matching asset's text, the
+    /// value of the LoadedObjectResult it reports (or LoadObjectFailed).
+    engine::Routine LoadText(std::function<void(const std::string&)> onSuccess, FailCallback onFailed);
     /// The bundle is downloaded and fresh.
     bool IsAvailable() const;
     std::string fileUrl;
     std::string objectName;
     std::shared_ptr<engine::res::ContentBundle> loadedBundle;
+
+private:
+    /// Downloads the bundle (a fresh cached copy will do) and reports what `take` makes of it,
+    /// passing the download's other reports on.
+    engine::Routine FromBundle(std::function<std::any(const engine::res::ContentBundle&)> take,
+                               FailCallback onFailed);
 };
 
 } // namespace game

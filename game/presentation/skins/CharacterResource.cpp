@@ -6,6 +6,9 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/stores/StatePrefs.h"
+#include "game/online/backend/RequestReports.h"
+#include "game/online/delivery/ObjectLoader.h"
+#include "game/online/delivery/ObjectSources.h"
 #include "game/presentation/skins/CloudAssetLoader.h"
 
 #include <algorithm>
@@ -31,34 +34,41 @@ void CharacterResource::SetVoiceEnabled(bool on) const {
 }
 
 bool CharacterResource::IsAssetAvailable() const {
-    if (!cloudAssetUrl.empty()) {
-        const ISkinObjectSource* source = CloudAssetLoader::DownloadSource();
-        return source && source->IsAvailable(cloudAssetUrl, id);
-    }
-    if (IsBundled() && !id.empty())
-        if (const ISkinObjectSource* packs = CloudAssetLoader::AssetPackSource())
-            if (packs->IsAvailable(assetBundleFilePath, id)) return true;
+    if (!cloudAssetUrl.empty()) return DownloadedFileObjectSource(cloudAssetUrl, id).IsAvailable();
+    if (IsBundled() && AssetPackObjectSource::IsBundleAvailable(id, assetBundleFilePath)) return true;
     // Asked of the packaged resources: they are what a shipped game has.
     return engine::res::Resources::FindFile(prefabFolder + "/" + id, {".json"}).has_value();
 }
 
 engine::Routine CharacterResource::LoadAsset(SkinObjectLoad& out) const {
-    SkinLoad loaded;
+    // An item with its own cloud bundle comes from it alone; any other from its asset pack, else
+    // from the packaged resources under its folder.
+    engine::Routine load;
+    // Held while the load runs: its routine reads them.
+    std::shared_ptr<DownloadedFileObjectSource> download;
+    std::shared_ptr<ObjectLoader> loader;
     if (!cloudAssetUrl.empty()) {
-        // Stepped here so that the download's progress reaches whoever waits on `out`.
-        engine::Routine download = CloudAssetLoader::Download(id, cloudAssetUrl, loaded);
-        while (download.Step()) {
-            out.progress = loaded.progress;
-            co_await engine::NextFrame{};
-        }
-        out.progress = loaded.progress;
-    } else if (ISkinObjectSource* packs = CloudAssetLoader::AssetPackSource(); packs && IsBundled()) {
-        co_await packs->Load(assetBundleFilePath, id, loaded);
+        download = std::make_shared<DownloadedFileObjectSource>(cloudAssetUrl, id);
+        load = download->Load(nullptr, nullptr);
+    } else {
+        loader = ObjectLoader::CreateObjectLoader(nullptr);
+        if (IsBundled()) loader->AddSource(std::make_shared<AssetPackObjectSource>(id, assetBundleFilePath));
+        loader->AddSource(std::make_shared<PackagedObjectSource>(prefabFolder + "/" + id));
+        load = loader->LoadObjectRoutine();
     }
-    if (loaded.loaded()) out.object = TemplateFromSkinJson(*loaded.json, id);
-    // Only an item without its own cloud bundle falls back to the packaged template.
-    if (!out.object && cloudAssetUrl.empty())
-        out.object = engine::res::Resources::Load<engine::res::Template>(prefabFolder + "/" + id);
+    while (load.Step()) {
+        const std::any& value = load.Current();
+        if (const auto* step = std::any_cast<RequestProgress>(&value)) out.progress = step->progress;
+        if (const auto* loaded = std::any_cast<LoadedObjectResult>(&value)) {
+            if (const auto* templ = std::any_cast<std::shared_ptr<engine::res::Template>>(&loaded->value))
+                out.object = *templ;
+            break;
+        }
+        if (std::any_cast<LoadObjectFailed>(&value)) break;
+        // Stepped here so that the download's progress reaches whoever waits on `out`.
+        co_await engine::NextFrame{};
+    }
+    if (out.object && !cloudAssetUrl.empty()) out.progress = 1;
     out.failed = !out.object;
 }
 

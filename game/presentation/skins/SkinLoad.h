@@ -1,7 +1,5 @@
 #pragma once
-// What loading a skin's object or collection ends in, and the narrow interface behind which the
-// places a skin can come from sit: a downloaded bundle, an asset-pack folder, or any other store
-// that hands over a skin's data as the JSON text of a template or a collection.
+// What loading a skin collection ends in, and the published files of an item or collection.
 
 #include "engine/res/Fields.h"
 #include "engine/routine/Routine.h"
@@ -22,18 +20,6 @@ struct SkinLoad {
 
     /// True when it loaded.
     bool loaded() const { return json.has_value(); }
-};
-
-/// A store of skin data, addressed by a URL (or folder) and the asset's name inside it.
-class ISkinObjectSource {
-public:
-    virtual ~ISkinObjectSource() = default;
-    /// True when `name` can be loaded from `url` without a new download.
-    virtual bool IsAvailable(const std::string& url, const std::string& name) const = 0;
-    /// Loads the first asset whose path contains `name` (lower case) and fills `out`.
-    virtual engine::Routine Load(std::string url, std::string name, SkinLoad& out) = 0;
-    /// Forgets a locally kept copy of `url`.
-    virtual void Delete(const std::string& url) = 0;
 };
 
 /// One published file of an item or collection (kept with the assets; not read while playing).

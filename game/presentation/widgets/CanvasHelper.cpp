@@ -4,6 +4,7 @@
 #include "engine/debug/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/DeviceSafeArea.h"
+#include "engine/ui/SafeAreaPanel.h"
 
 #include <algorithm>
 
@@ -55,12 +56,7 @@ void CanvasHelper::Awake() {
         registeredCanvases.push_back(this);
     canvas = gameObject()->GetComponent<engine::ui::Canvas>();
     rectTransform = engine::ui::RectTransform::Ensure(gameObject());
-    engine::Transform* self = gameObject()->transform();
-    for (engine::Transform* child : self->children()) {
-        if (child->gameObject()->name != "SafeArea") continue;
-        safeAreaPanel = engine::ui::RectTransform::Ensure(child->gameObject());
-        break;
-    }
+    FindSafeAreaPanel();
     if (!isScreenStateInitialised) {
         const engine::gfx::Window& window = engine::gfx::Window::Instance();
         lastOrientation = window.orientation();
@@ -72,7 +68,18 @@ void CanvasHelper::Awake() {
     }
 }
 
+void CanvasHelper::FindSafeAreaPanel() {
+    engine::Transform* self = gameObject()->transform();
+    for (engine::Transform* child : self->children()) {
+        if (child->gameObject()->name != "SafeArea") continue;
+        safeAreaPanel = engine::ui::RectTransform::Ensure(child->gameObject());
+        break;
+    }
+}
+
 void CanvasHelper::Start() {
+    // A screen built in code adds its "SafeArea" panel after the canvas that carries this.
+    if (!safeAreaPanel) FindSafeAreaPanel();
     ApplySafeArea();
 }
 
@@ -111,14 +118,11 @@ void CanvasHelper::OnDestroy() {
 void CanvasHelper::ApplySafeArea() {
     engine::ui::RectTransform* panel = safeAreaPanel.Get();
     if (!panel) return;
-    // The canvas covers the screen in pixels; the safe area is given in the same pixels.
-    const engine::Vec2 screen = engine::ui::Canvas::ScreenSize();
-    if (screen.x <= 0 || screen.y <= 0) return;
-    const engine::Rect a = engine::ui::DeviceSafeArea::Get();
-    panel->SetAnchors({a.x / screen.x, a.y / screen.y},
-                      {(a.x + a.width) / screen.x, (a.y + a.height) / screen.y});
-    panel->SetSizeDelta({0, 0});
-    panel->SetAnchoredPosition({0, 0});
+    // The panel keeps to the safe area from now on, at every layout pass.
+    engine::GameObject* object = panel->gameObject();
+    auto* fit = object->GetComponent<engine::ui::SafeAreaPanel>();
+    if (!fit) fit = object->AddComponent<engine::ui::SafeAreaPanel>();
+    fit->ApplyLayout();
 }
 
 } // namespace game

@@ -52,6 +52,8 @@ public:
     void ApplySafeArea();
 
 private:
+    /// Takes the direct child named "SafeArea" as the panel, when there is one.
+    void FindSafeAreaPanel();
     static inline bool isLandscape_ = false;
 };
 

@@ -94,19 +94,25 @@ void AchievementItemController::OnClick() {
         }
     }
     LevelController* level = LevelController::ins();
+    std::string scene, subScene;
     if (mode == GameMode::StoryMode) {
         if (level) level->currentWeek = week;
+        scene = SceneNames::SCENE_MODE_SELECT();
+        subScene = "StoryMode";
         ENGINE_LOG_INFO("achievement list: story mode, week {}", week);
     } else if (mode == GameMode::FreePlay) {
-        const std::string subScene = song ? "search_" + song->songName : std::string("FreePlay");
-        engine::store::PreferenceStore::Default().SetString(SceneNames::SCENE_LEVEL_SELECT() + "subScene",
-                                                            subScene);
+        scene = SceneNames::SCENE_LEVEL_SELECT();
+        subScene = song ? "search_" + song->songName : std::string("FreePlay");
         ENGINE_LOG_INFO("achievement list: free play '{}'", subScene);
     } else {
         return;
     }
-    // The stored sub-screen is kept for the screen that reopens it; the way back goes home.
-    if (engine::SceneManager::IsRegistered(SceneNames::SCENE_HOME))
+    // The list has a scene of its own: the mode select opens on the stored sub-screen (the week
+    // map on the achievement's week, or free play with its song searched).
+    engine::store::PreferenceStore::Default().SetString(scene + "subScene", subScene);
+    if (engine::SceneManager::IsRegistered(scene))
+        engine::SceneManager::LoadScene(scene);
+    else if (engine::SceneManager::IsRegistered(SceneNames::SCENE_HOME))
         engine::SceneManager::LoadScene(SceneNames::SCENE_HOME);
 }
 

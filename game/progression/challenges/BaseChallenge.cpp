@@ -33,7 +33,8 @@ bool BaseChallenge::PlayingMatchesAnyFilter(const MatchRecorder& record) {
 }
 
 bool BaseChallenge::CheckPlayingChallenge(const IGameActivity& activity) {
-    if (!PlayingChallenge || !PlayingChallengeAchievement) return false;
+    if (!PlayingChallenge || !PlayingChallengeAchievement || !PlayingChallenge->CompletesByPlay())
+        return false;
     if (!PlayingChallengeAchievement->CheckAchievementEvent(&activity)) return false;
     PlayingChallengeAchievement->MarkChallengeCompleted(PlayingChallenge->id);
     AnalyticsHub::Instance().Challenges().LogChallengeCollected(PlayingChallenge->id,

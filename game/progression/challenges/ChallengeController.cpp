@@ -3,6 +3,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/Image.h"
@@ -14,9 +15,11 @@
 #include "game/core/text/TextTranslator.h"
 #include "game/core/text/TextUtil.h"
 #include "game/gameplay/SongDelivery.h"
+#include "game/online/backend/NetworkConnectionStatus.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/progression/achievements/AchievementNotificationController.h"
 #include "game/progression/achievements/ChallengeAchievement.h"
 #include "game/songs/LevelController.h"
 
@@ -43,7 +46,25 @@ void ChallengeAchievementRow::Show(std::shared_ptr<ChallengeAchievement> achieve
     achievement_ = std::move(achievement);
     if (!achievement_) return;
     if (auto* t = txtTitle.Get()) t->SetText(achievement_->Title());
-    if (auto* mark = completedMark.Get()) mark->SetActive(achievement_->IsChallengeCompleted(challengeId));
+    const bool completed = achievement_->IsChallengeCompleted(challengeId);
+    const bool byAd = completed && achievement_->IsChallengePassed(challengeId);
+    if (auto* mark = completedMark.Get()) mark->SetActive(completed && !byAd);
+    if (auto* mark = byPassIcon.Get()) mark->SetActive(byAd);
+    engine::ui::Image* image = icon.Get();
+    if (!image) return;
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetSong(achievement_->SongId()) : nullptr;
+    if (song && !song->opCharacterIcon.empty())
+        if (auto texture = engine::gfx::TextureCache::Load(song->opCharacterIcon))
+            image->sprite = engine::gfx::Sprite::FromTexture(texture);
+    image->color = {1.0f, 1.0f, 1.0f, completed ? 1.0f : 0.3f};
+    // The icon keeps its sprite's shape: its height follows its width.
+    const engine::Vec2 spriteSize = image->sprite.size();
+    if (auto* rect = engine::ui::RectTransform::Ensure(image->gameObject());
+        spriteSize.x > 0 && spriteSize.y > 0) {
+        const engine::Vec2 size = rect->sizeDelta();
+        rect->SetSizeDelta({size.x, size.x * spriteSize.y / spriteSize.x});
+    }
 }
 
 void ChallengeAchievementRow::OnClick() {
@@ -100,6 +121,9 @@ void ChallengeAchievementDetail::Show(std::shared_ptr<BaseChallenge> challenge,
     if (auto* t = txtTitle.Get()) t->SetText(achievement_->Title());
     if (auto* o = adsIcon.Get()) o->SetActive(achievement_->IsChallengePassed(challenge_->id));
     gameObject()->SetActive(true);
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetSong(achievement_->SongId()) : nullptr;
+    ShowSecondaryPicture(imgIcon.Get(), song ? song->opCharacterIcon : std::string());
     const std::vector<GameMode> modes = achievement_->GameModes();
     auto has = [&](GameMode m) { return std::find(modes.begin(), modes.end(), m) != modes.end(); };
     if (auto* o = noteDownButton.Get()) o->SetActive(has(GameMode::FreePlay));
@@ -108,7 +132,10 @@ void ChallengeAchievementDetail::Show(std::shared_ptr<BaseChallenge> challenge,
     if (auto* o = shootingGameButton.Get()) o->SetActive(has(GameMode::FreePlayShottingGame));
     SelectMode(modes.front());
     const int d = static_cast<int>(achievement_->DifficultMode());
-    if (auto* t = txtDifficulty.Get()) t->SetText(d >= 0 && d < 4 ? kDifficulties[d] : "");
+    if (auto* t = txtDifficulty.Get())
+        t->SetText(d >= 0 && d < 4
+                       ? TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault(kDifficulties[d])
+                       : std::string());
 }
 
 void ChallengeAchievementDetail::SelectMode(GameMode mode) {
@@ -158,6 +185,23 @@ void ChallengeAchievementDetail::OnPlayButtonClicked() {
 }
 
 void ChallengeAchievementDetail::Play() {
+    if (!challenge_ || !achievement_ || !LevelController::ins()) return;
+    if (GameConfig::IS_CHECK_NETWORK_BEFORE_PLAY != 1) {
+        Launch();
+        return;
+    }
+    engine::Ref<ChallengeAchievementDetail> self(this);
+    NetworkConnectionStatus::CheckThen(
+        [self] {
+            if (self) self->Launch();
+        },
+        [] {
+            ShowToast(TextTranslator::Instance()->GetCurrentLanguageText(
+                "text_3001", "No ads or network is not available, please try again later"));
+        });
+}
+
+void ChallengeAchievementDetail::Launch() {
     LevelController* level = LevelController::ins();
     if (!challenge_ || !achievement_ || !level) return;
     const std::string songId = achievement_->SongId();

@@ -27,7 +27,10 @@ class ChallengeAchievementRow : public engine::Component {
 public:
     ENGINE_COMPONENT(ChallengeAchievementRow)
     engine::Ref<engine::ui::Text> txtTitle;
-    engine::Ref<engine::GameObject> completedMark;
+    /// The goal's song's opponent, full when the goal is got over and faint before.
+    engine::Ref<engine::ui::Image> icon;
+    /// Shown when the goal was got over by play (completedMark), or by a rewarded ad (byPassIcon).
+    engine::Ref<engine::GameObject> completedMark, byPassIcon;
     /// Raised by the row's button with its goal.
     engine::Signal<std::shared_ptr<ChallengeAchievement>> OnPlayingChallengeEvent;
 
@@ -69,6 +72,8 @@ public:
     ENGINE_COMPONENT(ChallengeAchievementDetail)
     engine::Ref<engine::ui::Text> txtDescription, txtTitle, txtDifficulty;
     engine::Ref<engine::GameObject> adsIcon;
+    /// The goal's song, by its rival's icon.
+    engine::Ref<engine::ui::Image> imgIcon;
     engine::Ref<engine::GameObject> noteDownButton, noteUpButton, tilesHopButton, shootingGameButton;
 
     /// Fills the panel and shows it.
@@ -83,7 +88,9 @@ public:
 
 private:
     void SelectMode(GameMode mode);
+    /// Asks for the network first when the switch before play says so, then launches.
     void Play();
+    void Launch();
     engine::Routine LoadChallengeSceneCor(std::string songId, bool gotOverByAd);
     static void OpenChallengeScene();
 

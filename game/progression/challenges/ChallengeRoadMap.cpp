@@ -34,7 +34,11 @@ std::shared_ptr<ChallengeRoadMap> ChallengeRoadMap::FromJsonText(std::string_vie
             ENGINE_LOG_ERROR("challenge road map: challenge '{}' is listed twice", id->get<std::string>());
             continue;
         }
-        auto challenge = std::make_shared<BaseChallenge>();
+        const auto kind = entry.find("type");
+        const bool empty =
+            kind != entry.end() && kind->is_string() && kind->get<std::string>() == "EmptyChallenge";
+        std::shared_ptr<BaseChallenge> challenge =
+            empty ? std::make_shared<EmptyChallenge>() : std::make_shared<BaseChallenge>();
         challenge->id = id->get<std::string>();
         if (auto goals = entry.find("challengeAchievements"); goals != entry.end() && goals->is_array())
             for (const nlohmann::json& goal : *goals)

@@ -5,6 +5,7 @@
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/core/text/NumberRunning.h"
 #include "game/core/text/TextTranslator.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/CommonPopup.h"
@@ -103,8 +104,17 @@ void CoinRewardInfo::OnBoostYes() {
             PlayerDataStore::AddPlayerCoin(ExtraCoins(panel->coinAmount));
             PlayerInfoController::Instance()->UpdatePlayerCoin();
             if (auto* b = panel->boostCoinButton.Get()) b->SetActive(false);
-            if (auto* t = panel->coinText.Get())
-                t->SetText("+" + std::to_string(BoostedCoins(panel->coinAmount)));
+            if (auto* t = panel->coinText.Get()) {
+                const int boosted = BoostedCoins(panel->coinAmount);
+                // A counter on the label counts the coins up to the boosted amount.
+                if (auto* counter = t->gameObject()->GetComponent<NumberRunning>()) {
+                    counter->setPrefix("+");
+                    counter->setSuffic("");
+                    counter->startRun(panel->coinAmount, boosted, BOOST_COUNT_SECONDS, nullptr);
+                } else {
+                    t->SetText("+" + std::to_string(boosted));
+                }
+            }
             if (CommonPopup* p = CommonPopup::ins.Get()) p->Hide();
             AnalyticsHub::Instance().GameEvents().LogDesignEvent("Coin:GetMore:WatchAds");
         },

@@ -44,6 +44,9 @@ public:
     void SetItemRewardInfo(const std::vector<GachaItemData>& items);
     /// The boost button: asks whether to watch an ad for the extra coins.
     void OnBoostCoin();
+    /// Seconds the boosted coins count up, when the label carries a counter.
+    static constexpr float BOOST_COUNT_SECONDS = 0.4f;
+
     /// The extra coins of the boost for `coins`: floor((rate - 1) x coins).
     static int ExtraCoins(int coins);
     /// The boosted amount for `coins`: floor(rate x coins).

@@ -144,7 +144,7 @@ void GachaPopup::StartSpin(const std::string& rewardId) {
     spinTimer = 0;
     afterStopTimer_ = 0;
     isSpinning = true;
-    AudioManager2::Instance()->PlaySFX("confirmMenu");
+    if (!drawSoundEff.empty()) AudioManager2::Instance()->PlaySFX(drawSoundEff);
 }
 
 void GachaPopup::SetTrail(int index, float alpha) {

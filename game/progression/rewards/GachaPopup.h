@@ -47,6 +47,8 @@ public:
     engine::Ref<engine::ui::Image> iconItemInButton, iconItemInfo;
     engine::Ref<engine::GameObject> buttonDrawEffect;
     engine::Ref<engine::ui::Image> buttonDrawImg;
+    /// Sound effect of the spin; empty for none.
+    std::string drawSoundEff = "gachaDraw";
 
     GachaMaster gachaMaster;
     bool isInitialized = false;

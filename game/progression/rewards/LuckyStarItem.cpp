@@ -3,8 +3,10 @@
 #include "engine/core/Random.h"
 #include "engine/debug/Log.h"
 #include "engine/time/Time.h"
+#include "game/core/audio/AudioManager2.h"
 #include "game/gameplay/GameController.h"
 #include "game/progression/rewards/LuckyStarBoostItem.h"
+#include "game/songs/MusicController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +31,6 @@ float LuckyStarItem::LaneX(int laneIndex) const {
 void LuckyStarItem::Init(const LuckyItemInfo& settings) {
     LuckyItem::Init(settings);
     beatCount = 0;
-    beatTimer_ = 0;
     flying_ = false;
     lane = engine::Random::Global().Range(0, 4);
     // A reused star must not keep the flight, the pulse or the sideways motion of its last round.
@@ -41,7 +42,13 @@ void LuckyStarItem::Init(const LuckyItemInfo& settings) {
     gameObject()->SetActive(true);
 }
 
-void LuckyStarItem::Tick() {
+void LuckyStarItem::Start() {
+    LuckyItem::Start();
+    if (GameController* game = GameController::THIS.Get())
+        if (MusicController* music = game->musicController.Get()) music->Add(gameObject());
+}
+
+void LuckyStarItem::Tick(int /*bpm*/) {
     if (!isStarted) return;
     if (++beatCount < numBpmChangeLane) return;
     beatCount = 0;
@@ -79,6 +86,8 @@ void LuckyStarItem::OnActivate() {
         if (gameMode == GameMode::Challenge) flyTo_.y -= 0.8f;
     }
     ENGINE_LOG_INFO("lucky star activated");
+    if (!activateSoundEff.empty())
+        if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX(activateSoundEff);
     LuckyItem::OnActivate();
 }
 
@@ -106,15 +115,6 @@ void LuckyStarItem::Update() {
         return;
     }
     if (!isStarted) return;
-    if (const GameController* game = GameController::THIS.Get())
-        if (const MusicController* music = game->musicController.Get(); music && music->bpm > 0) {
-            beatTimer_ += dt;
-            const float beat = 60.0f / static_cast<float>(music->bpm);
-            while (beatTimer_ >= beat) {
-                beatTimer_ -= beat;
-                Tick();
-            }
-        }
     engine::Vec3 p = transform()->position() + velocity * dt;
     if ((velocity.x > 0 && p.x >= targetX) || (velocity.x < 0 && p.x < targetX)) {
         p.x = targetX;

@@ -5,14 +5,19 @@
 
 #include "game/core/modes/GameMode.h"
 #include "game/gameplay/lucky/LuckyItem.h"
+#include "game/songs/ITickable.h"
+
+#include <string>
 
 namespace game {
 
 /// The falling star.
-class LuckyStarItem : public LuckyItem {
+class LuckyStarItem : public LuckyItem, public ITickable {
 public:
     ENGINE_COMPONENT(LuckyStarItem)
 
+    /// Sound effect played on the touch; empty for none.
+    std::string activateSoundEff;
     float speedRate = 2.0f;
     /// Beats between lane changes.
     int numBpmChangeLane = 4;
@@ -32,16 +37,18 @@ public:
     void OnActivate() override;
     void OnFinishActivating() override;
     void End() override;
-    /// One beat: every numBpmChangeLane beats the star changes lane.
-    void Tick();
+    /// One beat of the song (the music controller's beat ticker calls it): every
+    /// numBpmChangeLane beats the star changes lane.
+    void Tick(int bpm = 0) override;
     /// Moves to a neighbouring lane (the fixed pairs on the landscape modes).
     void ChangeLane();
 
+    /// Joins the beat ticker of the game's music.
+    void Start() override;
     void Update() override;
 
 private:
     float LaneX(int laneIndex) const;
-    float beatTimer_ = 0;
     bool flying_ = false;
     float flyTime_ = 0;
     engine::Vec3 flyFrom_{}, flyTo_{};

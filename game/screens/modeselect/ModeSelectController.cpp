@@ -6,6 +6,9 @@
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/online/ads/FrcUpdt.h"
+#include "game/online/backend/NetworkConnectionStatus.h"
+#include "game/online/delivery/AssetDeliveryDownload.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -29,6 +32,7 @@ void ModeSelectController::OnDestroy() {
 void ModeSelectController::Start() {
     SceneController::Start();
     SceneLoading::Instance()->EndLoading();
+    engine::GameObject::Create("FrcUpdt")->AddComponent<FrcUpdt>();
     if (currentSubScene.empty()) LevelController::Instance()->SetGameMode(GameMode::StoryMode);
     if (gCharacterButton) gCharacterButton->SetActive(GameConfig::IS_SHOW_CHARACTER_SELECT > 0);
 }
@@ -48,6 +52,9 @@ void ModeSelectController::OpenSubScreen(const std::string& name) {
     if (sub == SUBSCENE_STORY_MODE || sub == SUBSCENE_STORY_MODE_NOTE_UP) {
         AudioManager2::Instance()->PlaySFX("confirmMenu");
         level->SetGameMode(sub == SUBSCENE_STORY_MODE ? GameMode::StoryMode : GameMode::StoryModeNoteUp);
+        // The rising weeks are the story's weeks, on the story's own screen.
+        for (const auto& screen : subScenes)
+            if (screen && screen->name == SUBSCENE_STORY_MODE) screen->SetActive(true);
         if (weekSelect) weekSelect->gameObject()->SetActive(true);
     } else if (sub == SUBSCENE_FREE_PLAY) {
         if (freePlayController) freePlayController->gameObject()->SetActive(true);
@@ -149,16 +156,36 @@ void ModeSelectController::StartWeekSong(bool isTryWeek, bool isChangeSceneAfter
             TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault("This week has no songs"));
         return;
     }
-    AudioManager2::Instance()->StopBGM();
-    AudioManager2::Instance()->PlaySFX("confirmMenu");
-    SceneLoading::Instance()->StartLoading();
+    const Song song = songs.front();
+    engine::Ref<ModeSelectController> self(this);
+    auto start = [self, song, isTryWeek, isChangeSceneAfterLoaded, onLoadedSceneCb] {
+        ModeSelectController* me = self.Get();
+        if (!me) return;
+        LevelController* level = LevelController::Instance();
+        AudioManager2::Instance()->StopBGM();
+        AudioManager2::Instance()->PlaySFX("confirmMenu");
+        SceneLoading::Instance()->StartLoading();
+        me->isStartingMode = true;
+        const GameDifficulty difficulty =
+            me->selectMode ? me->selectMode->currentDifficultMode : level->gameDifficultMode;
+        me->StartCoroutine(me->StartSongCor(song, level->gameMode, difficulty, isTryWeek,
+                                            isChangeSceneAfterLoaded, onLoadedSceneCb));
+        AnalyticsHub::Instance().GameEvents().LogDesignEvent("StoryMode:PlaySong:" + song.id);
+    };
+    if (song.isIncludeInBuild || AssetDeliveryDownload::Instance()->IsDownloaded(song)) {
+        start();
+        return;
+    }
+    // The week's first stage comes over the network: it is asked first, and a second press
+    // starts nothing while it answers.
     isStartingMode = true;
-    const Song& song = songs.front();
-    const GameDifficulty difficulty =
-        selectMode ? selectMode->currentDifficultMode : level->gameDifficultMode;
-    StartCoroutine(StartSongCor(song, level->gameMode, difficulty, isTryWeek, isChangeSceneAfterLoaded,
-                                std::move(onLoadedSceneCb)));
-    AnalyticsHub::Instance().GameEvents().LogDesignEvent("StoryMode:PlaySong:" + song.id);
+    NetworkConnectionStatus::CheckThen(start, [self] {
+        ModeSelectController* me = self.Get();
+        if (!me) return;
+        me->isStartingMode = false;
+        ShowToast(TextTranslator::Instance()->GetCurrentLanguageText(
+            "text_3001", "No ads or network is not available, please try again later"));
+    });
 }
 
 void ModeSelectController::OnClickStartStoryMode() {

@@ -20,20 +20,33 @@ void LanguageSettingPopup::Start() {
 void LanguageSettingPopup::Build() {
     if (isBuilt || !prefab) return;
     isBuilt = true;
-    engine::Transform* parent = container ? container->transform() : transform();
+    engine::GameObject* holder = container ? container.Get() : gameObject();
+    engine::Transform* parent = holder->transform();
+    if (!tabController) {
+        auto* strip = holder->GetComponent<TabController>();
+        tabController = strip ? strip : holder->AddComponent<TabController>();
+    }
     engine::Ref<LanguageSettingPopup> self(this);
     for (std::size_t i = 0; i < GameConfig::LANGUAGE_CODES.size(); ++i) {
         engine::ui::Button* tab = prefab(parent, static_cast<int>(i));
         if (!tab) continue;
         tab->gameObject()->SetActive(true);
-        if (auto* label = tab->gameObject()->GetComponentInChildren<engine::ui::Text>())
+        auto* header = tab->gameObject()->GetComponent<TabHeader>();
+        if (!header) header = tab->gameObject()->AddComponent<TabHeader>();
+        if (auto* label = tab->gameObject()->GetComponentInChildren<engine::ui::Text>()) {
             label->SetText(i < GameConfig::LANGUAGE_NAMES.size() ? GameConfig::LANGUAGE_NAMES[i] : "");
+            header->label = label;
+        }
         const std::string code = GameConfig::LANGUAGE_CODES[i];
-        tab->onClick.AddListener([self, code] {
+        engine::Ref<TabHeader> headerRef(header);
+        tab->onClick.AddListener([self, code, headerRef] {
             if (self) self->OnSelectLanguage(code);
+            if (headerRef) headerRef->setActive(true);
         });
         languageTabs.emplace_back(tab);
+        languageHeaders.emplace_back(header);
     }
+    tabController->Init();
     LightCurrentTab();
 }
 
@@ -47,6 +60,9 @@ void LanguageSettingPopup::LightCurrentTab() {
     for (std::size_t i = 0; i < languageTabs.size(); ++i)
         if (engine::ui::Button* tab = languageTabs[i].Get())
             tab->colors.normalColor = static_cast<int>(i) == current ? LIT : DIM;
+    if (current >= 0 && static_cast<std::size_t>(current) < languageHeaders.size())
+        if (TabHeader* header = languageHeaders[static_cast<std::size_t>(current)].Get())
+            header->setActive(true);
 }
 
 void LanguageSettingPopup::OnSelectLanguage(const std::string& code) {

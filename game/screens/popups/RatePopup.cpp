@@ -6,33 +6,27 @@
 #include "engine/store/PreferenceStore.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/services/UrlOpener.h"
+#include "game/core/text/TextTranslator.h"
 
 #include <string>
 
 namespace game {
+namespace {
+std::string Translated(std::string_view text) {
+    return TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault(text);
+}
+} // namespace
 
 bool RatePopup::IsRated() {
     return engine::store::PreferenceStore::Default().GetInt(RATED_KEY, 0) == 1;
 }
 
 void RatePopup::Start() {
-    // The question may already have been set by an early RandomShow in the same frame.
+    // An early RandomShow in the same frame may already have shown the question.
+    const bool shown = isShown;
+    Popup::Start();
+    isShown = shown;
     if (!questionSet_) ShowLikeQuestion();
-}
-
-void RatePopup::Show() {
-    engine::GameObject* target = panel ? panel.Get() : gameObject();
-    target->SetActive(true);
-}
-
-void RatePopup::Hide() {
-    engine::GameObject* target = panel ? panel.Get() : gameObject();
-    target->SetActive(false);
-}
-
-bool RatePopup::IsShown() const {
-    const engine::GameObject* target = panel ? panel.Get() : gameObject();
-    return target->activeSelf();
 }
 
 void RatePopup::SetButtons(std::string_view yes, std::string_view no, std::function<void()> onYes,
@@ -43,7 +37,7 @@ void RatePopup::SetButtons(std::string_view yes, std::string_view no, std::funct
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(std::move(action));
         if (auto* label = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true))
-            label->SetText(std::string(caption));
+            label->SetText(Translated(caption));
     };
     wire(btnYes.Get(), yes, std::move(onYes));
     wire(btnNo.Get(), no, std::move(onNo));
@@ -60,7 +54,7 @@ void RatePopup::ShowLikeQuestion() {
         [self] {
             if (self) self->NotRate();
         });
-    if (auto* t = status.Get()) t->SetText(std::string(enjoy));
+    if (auto* t = status.Get()) t->SetText(Translated(enjoy));
 }
 
 void RatePopup::AskToRate(std::string_view yes, std::string_view no, std::string_view question) {
@@ -73,7 +67,7 @@ void RatePopup::AskToRate(std::string_view yes, std::string_view no, std::string
         [self] {
             if (self) self->RemindLater();
         });
-    if (auto* t = status.Get()) t->SetText(std::string(question));
+    if (auto* t = status.Get()) t->SetText(Translated(question));
     StartCoroutine(ReShow());
 }
 
@@ -83,12 +77,6 @@ void RatePopup::ShowLike() {
 
 void RatePopup::showUnlike() {
     AskToRate("Ok, sure", "No, thanks", dont_like);
-}
-
-engine::Routine RatePopup::ReShow() {
-    Hide();
-    co_await engine::Seconds{0.2f};
-    Show();
 }
 
 void RatePopup::NotRate() {

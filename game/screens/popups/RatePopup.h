@@ -1,13 +1,12 @@
 #pragma once
-// The rating question: does the player enjoy the game? A yes leads to the store page, a no closes
-// it. A player who rated once is never asked again. Its texts are fixed, never translated.
+// The rating question, a slide-in popup: does the player enjoy the game? A yes leads to the store
+// page, a no slides it away. A player who rated once is never asked again. Its texts are fixed,
+// never translated.
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/screens/popups/Popup.h"
 
 #include <functional>
 #include <string_view>
@@ -15,7 +14,7 @@
 namespace game {
 
 /// The rating popup.
-class RatePopup : public engine::Component {
+class RatePopup : public Popup {
 public:
     ENGINE_COMPONENT(RatePopup)
 
@@ -28,8 +27,6 @@ public:
     /// The question.
     engine::Ref<engine::ui::Text> status;
     engine::Ref<engine::ui::Button> btnYes, btnNo;
-    /// The dialog shown and hidden (the component's own object when unset).
-    engine::Ref<engine::GameObject> panel;
     /// Draws 0, 1 or 2; the popup opens on 0 (tests fix it).
     std::function<int()> drawOneInThree;
 
@@ -42,11 +39,13 @@ public:
     void RemindLater();
     void NotRate();
 
-    void Show();
-    void Hide();
-    bool IsShown() const;
+    /// The popup slid in, or away.
+    void Show() { showPopup(); }
+    void Hide() { hidePopup(); }
+    bool IsShown() const { return isShow(); }
     static bool IsRated();
 
+    /// The popup's set-up, then the first question.
     void Start() override;
 
 private:
@@ -54,7 +53,6 @@ private:
                     std::function<void()> onNo);
     /// The question that leads to the store page: yes rates now, no asks again later.
     void AskToRate(std::string_view yes, std::string_view no, std::string_view question);
-    engine::Routine ReShow();
     bool questionSet_ = false;
 };
 

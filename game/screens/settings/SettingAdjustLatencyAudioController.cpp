@@ -8,6 +8,7 @@
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/settings/SettingController.h"
+#include "game/core/text/TextTranslator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,14 @@
 
 namespace game {
 namespace {
+// A measurement that was not kept, said in the player's language.
+std::string NotSavedLine(const std::string& message) {
+    std::string line =
+        TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault("{0} - nothing saved");
+    const std::size_t at = line.find("{0}");
+    return at == std::string::npos ? message + " - nothing saved" : line.replace(at, 3, message);
+}
+
 using engine::input::Input;
 using engine::input::KeyCode;
 
@@ -56,6 +65,7 @@ void SettingAdjustLatencyAudioController::OnEnable() {
         wasMusicPlaying = audio->IsPlayingBGM();
         audio->PauseBGM();
     }
+    cover_.Begin();
     OnClickButtonStart();
 }
 
@@ -64,6 +74,7 @@ void SettingAdjustLatencyAudioController::OnDisable() {
     if (audioSource_) audioSource_->Stop();
     if (wasMusicPlaying)
         if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGM();
+    cover_.End();
 }
 
 void SettingAdjustLatencyAudioController::ResetTest() {
@@ -177,7 +188,7 @@ void SettingAdjustLatencyAudioController::OnClickButtonResetOffsetTime() {
 bool SettingAdjustLatencyAudioController::OnClickButtonDone() {
     const TapMeasurement m = calibration_.Measure();
     if (m.verdict == TapMeasurement::Verdict::TooFewTaps || m.verdict == TapMeasurement::Verdict::Uneven) {
-        if (txtMeasurement) txtMeasurement->SetText(m.message + " - nothing saved");
+        if (txtMeasurement) txtMeasurement->SetText(NotSavedLine(m.message));
         ENGINE_LOG_WARN("calibration: not saved: {}", m.message);
         return false;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The tap-to-beat latency calibration screen. A note falls to a line once per cycle and a short
 // beat is started through the mixer a fixed lead time before it arrives, so on an output with no
-// extra delay the two meet at the line. The player taps (Space or a lane key) when the beat is
-// heard; each tap is measured from the key event's own time, not the frame's. Enough taps that
+// extra delay the two meet at the line. The player taps the on-screen tap area (finger or mouse),
+// Space or a lane key when the beat is heard; each tap is measured from the event's own time, not
+// the frame's. Enough taps that
 // agree set the offset, which the plus and minus buttons can still move; Done stores it as the
 // note delay of the selected output, or refuses and says why.
 
@@ -12,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/screens/settings/PausedGameCover.h"
 #include "game/screens/settings/TapCalibration.h"
 
 #include <functional>
@@ -66,6 +68,7 @@ private:
     void ScheduleBeat(long long cycle);
 
     TapCalibration calibration_;
+    PausedGameCover cover_;
     std::unique_ptr<engine::audio::AudioSource> audioSource_;
     double startClock_ = 0;
     double startDsp_ = 0;

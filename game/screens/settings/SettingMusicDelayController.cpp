@@ -34,6 +34,19 @@ std::string Translate(const char* id, const char* english) {
     return translator ? translator->GetCurrentLanguageText(id, english) : english;
 }
 
+// The measured offset line, in the player's language.
+std::string OffsetLine(long long milliseconds) {
+    TextTranslator* translator = TextTranslator::Instance();
+    const std::string format = translator
+                                   ? translator->GetCurrentLanguageTextByContentDefault("OffsetTime: {0}ms")
+                                   : "OffsetTime: {0}ms";
+    try {
+        return fmt::format(fmt::runtime(format), milliseconds);
+    } catch (const fmt::format_error&) {
+        return fmt::format("OffsetTime: {}ms", milliseconds);
+    }
+}
+
 void Toast(const std::string& text) {
     if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(text);
 }
@@ -137,13 +150,16 @@ void SettingMusicDelayController::OnEnable() {
     }
     if (!isSongLoaded) SetActive(btnStart, false);
     SetActive(btnSave, false);
+    SetActive(btnTouch, false);
     ShowMeasurement(calibration_.Measure().message);
+    cover_.Begin();
 }
 
 void SettingMusicDelayController::OnDisable() {
     if (MusicPlayer* player = musicPlayer.Get()) player->Pause();
     if (wasMusicPlaying)
         if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGM();
+    cover_.End();
 }
 
 void SettingMusicDelayController::StartChecking() {
@@ -152,6 +168,7 @@ void SettingMusicDelayController::StartChecking() {
     if (musicPlayer) musicPlayer->Play();
     SetActive(btnStart, false);
     SetActive(btnSave, true);
+    SetActive(btnTouch, true);
     ENGINE_LOG_INFO("calibration: note delay test started");
 }
 
@@ -165,10 +182,16 @@ void SettingMusicDelayController::HandleTouchInput(double musicTime) {
     if (view.offsetTimeText)
         view.offsetTimeText->SetText(fmt::format("{}ms", static_cast<long long>(std::floor(late * 1000))));
     const NoteDelayMeasurement m = calibration_.Measure();
-    if (offsetText)
-        offsetText->SetText(fmt::format("OffsetTime: {}ms", static_cast<long long>(std::floor(m.meanMs))));
+    if (offsetText) offsetText->SetText(OffsetLine(static_cast<long long>(std::floor(m.meanMs))));
     ShowMeasurement(m.message);
     ENGINE_LOG_INFO("calibration: note {} tapped {:.1f} ms late ({})", index, late * 1000, m.message);
+}
+
+void SettingMusicDelayController::HandleTouchAt(double time) {
+    if (!isSongLoaded || checkState != 1 || !musicPlayer) return;
+    const double now = engine::Time::realtimeSinceStartup();
+    // The song clock at the tap's own time: the frame's clock less the time since the event.
+    HandleTouchInput(static_cast<double>(musicPlayer->GetTime()) - std::max(0.0, now - time));
 }
 
 void SettingMusicDelayController::ApplyOffsetTimeToSlider() {
@@ -227,8 +250,9 @@ void SettingMusicDelayController::OnReplay() {
         listNoteContainer->SetAnchoredPosition({0, listNoteContainer->anchoredPosition().y});
     SetActive(btnStart, true);
     SetActive(btnSave, false);
+    SetActive(btnTouch, false);
     calibration_.ClearTaps();
-    if (offsetText) offsetText->SetText("OffsetTime: 0ms");
+    if (offsetText) offsetText->SetText(OffsetLine(0));
     if (musicPlayer) {
         musicPlayer->Pause();
         musicPlayer->ChangeTime(0);
@@ -262,8 +286,7 @@ void SettingMusicDelayController::Update() {
     for (KeyCode key : TAP_KEYS) {
         if (!Input::GetKeyDown(key)) continue;
         const double t = Input::GetKeyTime(key);
-        // The song clock at the key's own time: the frame's clock less the time since the event.
-        HandleTouchInput(static_cast<double>(musicTime) - (t >= 0 ? std::max(0.0, now - t) : 0.0));
+        HandleTouchAt(t >= 0 ? t : now);
     }
     if (listNoteContainer)
         listNoteContainer->SetAnchoredPosition(
@@ -272,6 +295,7 @@ void SettingMusicDelayController::Update() {
     if (musicTime > musicPlayer->GetLength() - 1.0f) {
         checkState = 2;
         SetActive(btnSave, true);
+        SetActive(btnTouch, false);
         ENGINE_LOG_INFO("calibration: note delay test finished");
     }
 }

@@ -6,7 +6,8 @@
 // at once, and Save stores the slider's value as the note delay of the selected output - unless
 // the taps of the run are too few or too uneven to mean anything, which saves nothing and says so.
 //
-// Keys: Space / D F J K / arrows tap, Return starts (then saves), A applies, R replays, Q and E
+// Taps come from the on-screen Touch area (finger or mouse) or from keys: Space / D F J K / arrows
+// tap, Return starts (then saves), A applies, R replays, Q and E
 // move the slider by LATENCY_STEP_MS.
 
 #include "engine/core/Component.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/screens/settings/NoteDelayCalibration.h"
+#include "game/screens/settings/PausedGameCover.h"
 #include "game/songs/LevelData.h"
 #include "game/songs/MusicPlayer.h"
 
@@ -52,7 +54,8 @@ public:
     std::function<MusicNoteUI(engine::Transform* parent)> makeNoteView;
     engine::Ref<engine::ui::Text> offsetText, currentOffsetTimeSliderText, minOffsetTimeSliderText,
         maxOffsetTimeSliderText, txtMeasurement;
-    engine::Ref<engine::GameObject> btnStart, btnReplay, btnSave;
+    /// btnTouch is the tap area, shown while the test runs.
+    engine::Ref<engine::GameObject> btnStart, btnReplay, btnSave, btnTouch;
     engine::Ref<engine::ui::Slider> offsetTimeSlider;
     /// Half the visible width of the timeline: the song's start sits there.
     float viewportHalfWidth = 300.0f;
@@ -68,6 +71,8 @@ public:
     void StartChecking();
     /// A tap at song time `musicTime`.
     void HandleTouchInput(double musicTime);
+    /// A tap at run-clock time `time` (the event's own), placed on the song clock.
+    void HandleTouchAt(double time);
     /// The mean of the taps onto the slider (0 without taps), clamped to ±maxOffsetTime.
     void ApplyOffsetTimeToSlider();
     void OnOffsetTimeSliderChanged();
@@ -89,6 +94,7 @@ private:
     void BuildTimeline();
     void PlaceMovingNotes(float musicTime);
     void ShowMeasurement(const std::string& text);
+    PausedGameCover cover_;
 
     LevelData levelData_;
     NoteDelayCalibration calibration_;

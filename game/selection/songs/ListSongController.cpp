@@ -14,6 +14,7 @@
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/stores/StatePrefs.h"
 #include "game/core/text/StringUtils.h"
+#include "game/core/text/TextTranslator.h"
 #include "game/presentation/Toast.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/songs/LevelController.h"
@@ -143,7 +144,8 @@ void ListSongController::loadListSong(int tab, bool jumpToFirstLocked) {
         if (listSongs.empty() && informText) informText->gameObject()->SetActive(true);
         break;
     case 4:
-        ShowToast("Cần mạng để chơi bài hát trong khu vực này !!!");
+        ShowToast(TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault(
+            "Cần mạng để chơi bài hát trong khu vực này !!!"));
         currentTab = 4;
         listSongs = listOnlineSongs;
         break;
@@ -170,7 +172,8 @@ void ListSongController::loadListSong(int tab, bool jumpToFirstLocked) {
         prefs.DeleteKey("recent_add_new_songs");
         if (currentTab == 1) {
             if (scroller) scroller->ScrollToRow(0);
-            ShowToast("New songs update!!!");
+            ShowToast(
+                TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault("New songs update!!!"));
             return;
         }
     }

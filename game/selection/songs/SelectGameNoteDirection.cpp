@@ -1,6 +1,7 @@
 #include "game/selection/songs/SelectGameNoteDirection.h"
 
 #include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/settings/SettingController.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/selection/songs/SceneLoadCheck.h"
 #include "game/selection/songs/SongUI.h"
@@ -20,9 +21,14 @@ void SelectGameNoteDirection::ShowTabs() {
 void SelectGameNoteDirection::Init(const Song& song, SongUI* owner) {
     cardSong = song;
     card = engine::Ref<SongUI>(owner);
-    noteDirection = NoteDirection::UP_TO_DOWN;
-    // Until the rising-notes game scene is built, choosing it would only lead to a dead end.
-    if (!song.hasNoteUpMode || !ModeCanBePlayed(GameMode::FreePlayNoteUp)) {
+    // The settings' note direction is where a card starts, where the song's rising notes are open.
+    noteDirection = SettingController::CurrentNoteDirection() == 1 && song.IsNoteUpUnlocked(CardMode())
+                        ? NoteDirection::DOWN_TO_UP
+                        : NoteDirection::UP_TO_DOWN;
+    // A build without the rising-notes game scene offers no way into it.
+    const GameMode rising = CardMode() == GameMode::FreePlayLandscape ? GameMode::FreePlayNoteUpLandscape
+                                                                      : GameMode::FreePlayNoteUp;
+    if (!song.hasNoteUpMode || !ModeCanBePlayed(rising)) {
         gameObject()->SetActive(false);
         return;
     }

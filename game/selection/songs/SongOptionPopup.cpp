@@ -13,6 +13,7 @@
 #include "game/core/modes/GameModeTable.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/stores/StatePrefs.h"
+#include "game/core/text/TextTranslator.h"
 #include "game/gameplay/SceneController.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -163,7 +164,10 @@ void SongOptionPopup::RefreshPlayButtons() {
     const bool open = PlayerDataStore::GetSongOption(optionGameMode, optionSong.id) || !HasCustomOption();
     SetActive(buttonPlay, open);
     SetActive(buttonPlayByAds, !open);
-    if (guideText) guideText->SetText(open ? "" : "Watch an ads to unlock all feature!");
+    if (guideText)
+        guideText->SetText(open ? std::string()
+                                : TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault(
+                                      "Watch an ads to unlock all feature!"));
 }
 
 void SongOptionPopup::Play() {

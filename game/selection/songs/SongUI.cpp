@@ -17,6 +17,7 @@
 #include "game/core/text/TextTranslator.h"
 #include "game/gameplay/SceneController.h"
 #include "game/gameplay/SongDelivery.h"
+#include "game/online/backend/NetworkConnectionStatus.h"
 #include "game/online/delivery/AssetDeliveryDownload.h"
 #include "game/online/delivery/DownloadManager.h"
 #include "game/presentation/Toast.h"
@@ -337,19 +338,43 @@ void SongUI::ToggleFavorite(GameMode mode) {
 
 void SongUI::DownloadSong() {
     if (!DownloadManager::Instance || !hasSong) return;
+    if (DownloadManager::Instance->IsDownloadingSong(song)) return;
     SetActive(downloadLoadingIcon, true);
+    if (engine::ui::Text* label = downloadProgressText.Get()) label->SetText("0%");
     engine::Ref<SongUI> self(this);
+    const Song queued = song;
     const std::string id = songID;
-    DownloadManager::Instance->DownloadSong(
-        song,
-        [self, id](const Song& s) {
-            if (self && s.id == id && self->songID == id) SetActive(self->downloadButton, false);
+    auto hideLoading = [self, id] {
+        if (self && self->songID == id) SetActive(self->downloadLoadingIcon, false);
+    };
+    // The network is asked first: without it the download could only fail, after a wait.
+    NetworkConnectionStatus::CheckThen(
+        [self, queued, id, hideLoading] {
+            DownloadManager* manager = DownloadManager::Instance.Get();
+            if (!manager) return hideLoading();
+            manager->DownloadSong(
+                queued,
+                [self, id](const Song& s) {
+                    if (self && s.id == id && self->songID == id) SetActive(self->downloadButton, false);
+                },
+                [self, id](const Song& s) {
+                    if (self && s.id == id && self->songID == id) SetActive(self->downloadLoadingIcon, false);
+                },
+                {});
         },
-        [self, id](const Song& s) {
-            if (self && s.id == id && self->songID == id) SetActive(self->downloadLoadingIcon, false);
-        },
-        // The progress shows on the card's loading icon while it spins; the queue reports it.
-        {});
+        [hideLoading] {
+            hideLoading();
+            ShowTranslatedToast("text_3001", "No ads or network is not available, please try again later");
+        });
+}
+
+void SongUI::Update() {
+    engine::ui::Text* label = downloadProgressText.Get();
+    const engine::GameObject* loading = downloadLoadingIcon.Get();
+    if (!label || !loading || !loading->activeSelf() || !hasSong) return;
+    const DownloadManager* manager = DownloadManager::Instance.Get();
+    const float share = manager ? manager->SongProgress(song) : 0.0f;
+    label->SetText(std::to_string(static_cast<int>(share * 100)) + "%");
 }
 
 void SongUI::OnClickCustomSongOptionPopup() {

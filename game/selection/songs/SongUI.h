@@ -68,6 +68,8 @@ public:
     GameMode gameMode = GameMode::FreePlay;
     /// Download button and its loading icon, or none.
     engine::Ref<engine::GameObject> downloadButton, downloadLoadingIcon;
+    /// The downloaded share on the loading icon, or none.
+    engine::Ref<engine::ui::Text> downloadProgressText;
     engine::Ref<ListSongController> listSongController;
 
     // --- Virtual operations (mode cards override them) ---
@@ -103,6 +105,7 @@ public:
     bool isUnlockingByCoin() const { return unlockingByCoin_; }
 
     void OnEnable() override;
+    void Update() override;
 
 protected:
     /// Makes sure the song's stage data is on the device, then runs the callback (nothing runs

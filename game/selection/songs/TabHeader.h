@@ -1,6 +1,7 @@
 #pragma once
 // A tab of a strip: it looks active or not, and making one active makes the strip's other tabs
-// inactive. Also used for a single on/off mark (the favourite star) without a strip.
+// inactive; its caption is white while inactive and the game's accent colour while active. Also
+// used for a single on/off mark (the favourite star) without a strip.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,8 @@ public:
     void setActive(bool value);
     /// The tab's button: becomes active and runs onSelected.
     void Select();
+    /// Without a strip set, takes the one among its parents.
+    void Start() override;
 
 private:
     bool active_ = false;
@@ -46,6 +49,12 @@ class TabController : public engine::Component {
 public:
     ENGINE_COMPONENT(TabController)
     std::vector<engine::Ref<TabHeader>> tabs;
+
+    /// The strip's tabs: every TabHeader among its children, inactive ones included.
+    void Init();
+    /// Every tab inactive.
+    void DisableAllTab();
+    void Start() override { Init(); }
 };
 
 } // namespace game

@@ -12,6 +12,7 @@
 #include "game/gameplay/events/TimeMusicTrigger.h"
 #include "game/screens/PauseScreen.h"
 #include "game/songs/LevelController.h"
+#include "game/songs/TextAnimation.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -216,6 +217,33 @@ TEST_F(ChartEventsInPlayTest, StageItemsTakeOverTouchesAndMissesOfTheNotesTheyAn
         }
         ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 600));
     }
+}
+
+// A lyric event types its line out at 0.05 s a letter on the stage's display, which clears it the
+// configured two seconds after it is all shown.
+TEST_F(ChartEventsInPlayTest, ALyricTypesItsLineOutAndClearsItAfterItsPause) {
+    const std::string line = "Paper kites climb over the sleepy harbor"; // 40 letters
+    FixtureSong song;
+    song.seconds = 7.0;
+    song.stageComponents = R"({"type":"TextAnimation","timeDisplayBeforeHide":2},)"
+                           R"({"type":"DataEventHandler","listNoteEvents":[{"noteID":-1,"noteTag":"Lyric--)" +
+                           line +
+                           R"(","eventName":"Lyric","eventType":2,"mustHitSection":true,"eventData2":")" +
+                           line + R"(","startTimes":[1.0]}]})";
+    WriteSong(song);
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    auto* lyric = engine::FindObjectOfType<TextAnimation>();
+    ASSERT_NE(lyric, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !lyric->shownText().empty(); }, 600)) << "the lyric fires";
+    const float began = Music();
+    ASSERT_TRUE(RunUntil([&] { return Music() >= began + 1.0f; }, 200));
+    EXPECT_GT(lyric->shownText().size(), 14u);
+    EXPECT_LT(lyric->shownText().size(), 26u) << "half the line after a second: " << lyric->shownText();
+    ASSERT_TRUE(RunUntil([&] { return lyric->shownText() == line; }, 200)) << "all of it after two seconds";
+    EXPECT_NEAR(Music() - began, 2.0f, 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return lyric->shownText().empty(); }, 200)) << "cleared after its pause";
+    EXPECT_NEAR(Music() - began, 4.0f, 0.1f);
 }
 
 } // namespace

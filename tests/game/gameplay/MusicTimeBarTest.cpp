@@ -30,13 +30,14 @@ TEST_F(MusicTimeBarTest, ShowsTheTimeLeftAndTheSharePlayedOnlyWhilePlaying) {
     StartTenSecondSong();
     Frames(2);
     ASSERT_NE(Bar(), nullptr);
-    EXPECT_EQ(Bar()->txtTimeLeft->text(), "00:00") << "nothing before the song plays";
+    EXPECT_EQ(Bar()->txtTimeLeft->text(), "00") << "nothing before the song plays";
     EXPECT_FALSE(Bar()->txtTime->gameObject()->activeSelf());
 
     ASSERT_TRUE(RunUntilPlaying());
     ASSERT_TRUE(RunUntil([&] { return Controller()->musicController->GetCurrentTimePlay() > 3.2f; }, 600));
     const float t = Controller()->musicController->GetCurrentTimePlay();
-    EXPECT_EQ(Bar()->txtTimeLeft->text(), "00:0" + std::to_string(static_cast<int>(std::ceil(10.0f - t))));
+    // The clock form of the time left: under a minute, the seconds alone in two digits.
+    EXPECT_EQ(Bar()->txtTimeLeft->text(), "0" + std::to_string(static_cast<int>(std::ceil(10.0f - t))));
     EXPECT_NEAR(Bar()->sliderTime->value(), t / 10.0f, 0.01f);
 
     // A pause freezes it where it stood.

@@ -8,6 +8,7 @@
 #include "game/core/settings/SettingController.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -38,6 +39,31 @@ TEST_F(GameSceneTest, TheSavedNoteDelayMovesTheNextSongsNotesByTheSameAmount) {
         // The tap on the line came at the note's time shifted by the delay, within half a frame.
         EXPECT_NEAR(touchedAt, 1.5f + base + delayMs / 1000.0f, 0.5f / 60.0f + 1e-4f);
     }
+}
+
+// Played through a Bluetooth sink (the sound server's sink named for the run), the song takes the
+// delay saved for wireless outputs; through any other output, the speaker's.
+TEST_F(GameSceneTest, ABluetoothSinkPlaysWithTheWirelessNoteDelay) {
+    FixtureSong song;
+    song.seconds = 3.0;
+    WriteSong(song);
+    const float base = GameConfig::DEFAULT_TIME_OFFSET + GameConfig::MUSIC_TIME_OFFSET;
+    SettingController::SetTimeNoteDelay(20.0f, "");
+    SettingController::SetTimeNoteDelay(250.0f, "bluetooth");
+    const struct {
+        const char* sink;
+        float delayMs;
+    } rows[] = {{"bluez_output.00_1B_66_AA_BB_CC.1", 250.0f},
+                {"bluez_sink.00_1B_66_AA_BB_CC.a2dp_sink", 250.0f},
+                {"alsa_output.pci-0000_00_1f.3.analog-stereo", 20.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.sink);
+        ::setenv("PULSE_SINK", row.sink, 1);
+        StartSong();
+        ASSERT_TRUE(RunUntilPlaying());
+        EXPECT_NEAR(Controller()->musicController->GetNoteDueOffset(), base + row.delayMs / 1000.0f, 1e-5f);
+    }
+    ::unsetenv("PULSE_SINK");
 }
 
 TEST_F(GameSceneTest, TheSongClockAndTheMixersSampleClockStayWithinAMillisecondOverThreeMinutes) {

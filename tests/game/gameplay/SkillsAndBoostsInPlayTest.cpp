@@ -6,6 +6,7 @@
 #include "GameSceneFixture.h"
 #include "engine/core/Objects.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/core/audio/AudioManager2.h"
 #include "game/core/audio/PlaySoundTrigger.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/AutoPlaySkill.h"
@@ -16,8 +17,11 @@
 #include "game/gameplay/events/TimeMusicTrigger.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/progression/rewards/LuckyStarBoostItem.h"
+#include "game/progression/rewards/LuckyStarItem.h"
 #include "game/screens/PauseScreen.h"
+#include "game/songs/MusicController.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace game::test {
@@ -159,6 +163,46 @@ TEST_F(SkillsAndBoostsInPlayTest, TheBoostStarWaitsBesideTheHealthBarAndActivate
     EXPECT_FALSE(lucky->HandleTouch({at.x, at.y}, false)) << "a second touch does nothing more";
     lucky->GenerateLuckyItem(LuckyItemType::LuckyStarItemBoost);
     EXPECT_EQ(boosts->generatedCount, 1) << "one star per boost";
+}
+
+// A falling star hops on the song's beats (the music's beat ticker), not on a count of its own
+// from its spawn, and its touch plays its sound.
+TEST_F(SkillsAndBoostsInPlayTest, AFallingStarHopsOnTheSongsBeatsAndSoundsWhenTouched) {
+    WriteSong(Song(8.0)); // 120 bpm: a beat every half second
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* game = Controller();
+    auto songTime = [game] { return game->musicController->GetCurrentTimePlay(); };
+    // Spawned between two beats of the song.
+    ASSERT_TRUE(RunUntil([&] { return songTime() > 1.0f && std::fmod(songTime(), 0.5f) > 0.2f; }, 60 * 5));
+    LuckyItemController* stars = LuckyItemManager::ins->GetListLuckyItemsByType(LuckyItemType::LuckyStar);
+    ASSERT_NE(stars, nullptr);
+    stars->GenerateItem();
+    auto* star = dynamic_cast<LuckyStarItem*>(stars->AllLuckyItems().back().Get());
+    ASSERT_NE(star, nullptr);
+    star->lane = 0;
+    star->numBpmChangeLane = 4;
+    star->velocity.y = -0.2f; // kept on screen for the beats
+    // The lane changes in the frame of the song's fourth beat since the spawn.
+    MusicController* music = game->musicController.Get();
+    const int spawnBeat = music->nextSongBeat;
+    bool onTheBeat = false;
+    for (int frame = 0; frame < 60 * 5 && star->lane == 0; ++frame) {
+        const int before = music->nextSongBeat;
+        Frames(1);
+        onTheBeat = music->nextSongBeat != before;
+    }
+    EXPECT_EQ(star->lane, 1);
+    EXPECT_TRUE(onTheBeat);
+    EXPECT_EQ(music->nextSongBeat, spawnBeat + 4);
+
+    const engine::Vec3 at = star->transform()->position();
+    ASSERT_TRUE(LuckyItemManager::ins->HandleTouch({at.x, at.y}, false));
+    bool sounds = false;
+    for (const auto& source : AudioManager2::Instance()->audioSourcesSFX)
+        sounds |= source->IsPlaying() && source->Clip() &&
+                  source->Clip()->Name().find("intro4") != std::string::npos;
+    EXPECT_TRUE(sounds) << "the star's activation sound";
 }
 
 // The star is taken by a press on the line in its column, whatever the notes are doing: before

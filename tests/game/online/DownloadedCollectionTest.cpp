@@ -3,9 +3,10 @@
 // the collection held.
 #include "OnlineTestSupport.h"
 #include "engine/core/GameObject.h"
-#include "game/presentation/skins/BundleSkinSource.h"
+#include "engine/store/PreferenceStore.h"
 #include "game/presentation/skins/CharacterResource.h"
-#include "game/presentation/skins/CloudAssetLoader.h"
+#include "game/presentation/skins/SelectedCharacterResource.h"
+#include "game/presentation/skins/SelectedSkinResources.h"
 #include "game/presentation/skins/SkinCollectionLoad.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,8 @@ struct Host : engine::Component {
 
 class DownloadedCollectionTest : public onlinetest::OnlineTest {
 protected:
-    void SetUp() override {
-        OnlineTest::SetUp();
-        CloudAssetLoader::SetDownloadSource(std::make_shared<BundleSkinSource>());
-    }
-    void TearDown() override {
-        CloudAssetLoader::SetDownloadSource(nullptr);
-        OnlineTest::TearDown();
-    }
+    void SetUp() override { OnlineTest::SetUp(); }
+    void TearDown() override { OnlineTest::TearDown(); }
     test::HttpTestServer server;
 };
 
@@ -70,6 +65,60 @@ TEST_F(DownloadedCollectionTest, OnlyAReadableCopyWithItemsReplacesTheHeldOne) {
         }
     }
     EXPECT_FALSE(run("/gone.bundle"));
+}
+
+// The selection's own load: the held collection's address, or the remote one when the
+// configuration names it; only a usable copy replaces the held collection.
+TEST_F(DownloadedCollectionTest, ASelectionTakesItsCollectionFromTheAddressInForceOnlyWhenUsable) {
+    const char* entry = "HealthBarResourceCollection.asset.json";
+    server.Route("/empty.zip", test::Response::Text(BundleBytes({{entry, R"({"collection": []})"}})));
+    server.Route("/broken.zip", test::Response::Text(BundleBytes({{entry, "not json"}})));
+    server.Route("/bars.zip",
+                 test::Response::Text(BundleBytes({{entry, R"({"collection": [{"id": "remote"}]})"}})));
+    server.Route("/remote.zip",
+                 test::Response::Text(BundleBytes({{entry, R"({"collection": [{"id": "elsewhere"}]})"}})));
+    SelectedHealthBarResource* s = SelectedHealthBarResource::Instance();
+    auto held = std::make_shared<HealthBarCollection>();
+    held->collection.emplace_back();
+    held->collection.back().id = "held";
+    auto run = [&](const std::string& url) {
+        held->_cloudAssetUrl = url;
+        s->collection = held;
+        s->LoadCollection();
+        // A refused copy changes nothing to wait for: it is given the time a good one takes.
+        FramesUntil([&] { return s->Collection() != held.get(); }, std::chrono::milliseconds(800));
+        return s->Collection() && !s->Collection()->collection.empty()
+                   ? s->Collection()->collection.front().id
+                   : std::string();
+    };
+    for (const char* path : {"/gone.zip", "/empty.zip", "/broken.zip"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(run(server.Url(path)), "held");
+    }
+    EXPECT_EQ(run(server.Url("/bars.zip")), "remote");
+    engine::store::PreferenceStore::Default().SetString("HEACU", server.Url("/remote.zip"));
+    EXPECT_EQ(run(server.Url("/bars.zip")), "elsewhere") << "the remote address wins";
+    EXPECT_EQ(server.Requests().back().path, "/remote.zip");
+}
+
+// A downloaded character root replaces only the roles it lists; a role it leaves empty keeps its
+// collection, and the choice cached before the download stays.
+TEST_F(DownloadedCollectionTest, ADownloadedCharacterRootReplacesOnlyTheRolesItLists) {
+    server.Route("/characters.zip",
+                 test::Response::Text(BundleBytes(
+                     {{"ResourceManager.asset.json",
+                       R"({"heroes": {"name": "heroes", "characterResources": [{"id": "cloud-hero"}]}})"}})));
+    SelectedCharacterResource* s = SelectedCharacterResource::Instance();
+    s->Hero();
+    const auto partners = s->partners;
+    engine::store::PreferenceStore::Default().SetString("CHACU", server.Url("/characters.zip"));
+    engine::Routine r = s->LoadResourceManagerCor();
+    const auto start = std::chrono::steady_clock::now();
+    while (r.Step() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) Frames(1);
+    ASSERT_EQ(s->heroes->characterResources.size(), 1u);
+    EXPECT_EQ(s->heroes->characterResources.front().id, "cloud-hero");
+    EXPECT_EQ(s->partners, partners);
+    EXPECT_EQ(s->Hero()->Resource().Id(), "default-hero");
 }
 
 TEST(CharacterResourceEnumerableTest, WalksTheListInOrderWithoutCopyingIt) {

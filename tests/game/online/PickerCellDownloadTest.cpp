@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/online/delivery/DownloadManager.h"
-#include "game/presentation/skins/BundleSkinSource.h"
 #include "game/presentation/skins/CloudAssetLoader.h"
 #include "game/selection/CharacterSelect.h"
 #include "game/selection/CharacterSelectCell.h"
@@ -24,7 +23,6 @@ protected:
     void SetUp() override {
         OnlineTest::SetUp();
         GameConfig::ENABLE_DOWNLOAD_CHARACTER_BUTTON = 1;
-        CloudAssetLoader::SetDownloadSource(std::make_shared<BundleSkinSource>());
         // Pictures do not shrink in a zip: noise keeps the bundle large enough to arrive in pieces.
         std::string noise(96 * 1024, '\0');
         std::mt19937 random(7);
@@ -43,10 +41,7 @@ protected:
         cell->downloadLoading = engine::GameObject::Create("Loading", cell->downloadButton->transform());
         cell->downloadProgress = cell->downloadLoading->AddComponent<engine::ui::Text>();
     }
-    void TearDown() override {
-        CloudAssetLoader::SetDownloadSource(nullptr);
-        OnlineTest::TearDown();
-    }
+    void TearDown() override { OnlineTest::TearDown(); }
     void ShowItem(std::string url, std::string id = "hero-sky") {
         auto resource = std::make_shared<CharacterResource>();
         resource->id = std::move(id);

@@ -1,8 +1,10 @@
+#include "engine/res/ContentBundleWriter.h"
 #include "engine/res/Resources.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/FileIO.h"
 #include "engine/store/PreferenceStore.h"
-#include "game/presentation/skins/CloudAssetLoader.h"
+#include "game/online/delivery/AssetPackService.h"
+#include "game/online/delivery/ObjectSources.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/presentation/skins/SelectedSkinResources.h"
 #include "support/EngineFixture.h"
@@ -15,21 +17,6 @@
 namespace game {
 namespace {
 
-// A download source that answers every load with one text (or fails without one) and records
-// what it was asked for.
-class FakeDownloads : public ISkinObjectSource {
-public:
-    std::optional<std::string> answer;
-    std::vector<std::string> asked;
-    bool IsAvailable(const std::string&, const std::string&) const override { return false; }
-    engine::Routine Load(std::string url, std::string name, SkinLoad& out) override {
-        asked.push_back(url + " " + name);
-        co_await engine::NextFrame{};
-        if (answer) out.json = answer;
-    }
-    void Delete(const std::string&) override {}
-};
-
 class SkinSelectionTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
@@ -40,10 +27,10 @@ protected:
         std::filesystem::create_directories(base_);
         engine::store::DataFolder::SetRoot(base_);
         ASSERT_TRUE(engine::store::PreferenceStore::OpenDefault(base_ / "prefs.db"));
-        CloudAssetLoader::SetDownloadSource(downloads);
     }
     void TearDown() override {
-        CloudAssetLoader::SetDownloadSource(nullptr);
+        AssetPackService::Instance().Reset();
+        AssetPackSourceConfig::ASSET_PACK_SOURCE_ENABLE = 0;
         EngineTest::TearDown();
         engine::store::PreferenceStore::CloseDefault();
         engine::res::Resources::Clear();
@@ -61,7 +48,6 @@ protected:
         for (auto& id : ids) c->characterResources.push_back(Item(id));
         return c;
     }
-    std::shared_ptr<FakeDownloads> downloads = std::make_shared<FakeDownloads>();
     std::filesystem::path base_;
 };
 
@@ -105,57 +91,16 @@ TEST_F(SkinSelectionTest, UnlockFlagsAboveZeroUnlock) {
     EXPECT_EQ(offered, (std::vector<std::string>{"a", "b", "c", "Default-y"}));
 }
 
-TEST_F(SkinSelectionTest, ADownloadedCollectionReplacesTheHeldOneOnlyWhenUsable) {
-    SelectedHealthBarResource* s = SelectedHealthBarResource::Instance();
-    auto held = std::make_shared<HealthBarCollection>();
-    held->_cloudAssetUrl = "asset://bars";
-    held->collection.push_back(Item("held"));
-    auto run = [&] {
-        s->LoadCollection();
-        Frames(3);
-    };
-    struct Case {
-        std::optional<std::string> answer;
-        const char* kept;
-    } cases[] = {{std::nullopt, "held"},
-                 {R"({"collection": []})", "held"},
-                 {"not json", "held"},
-                 {R"({"collection": [{"id": "remote"}]})", "remote"}};
-    for (const Case& c : cases) {
-        s->collection = held;
-        downloads->answer = c.answer;
-        run();
-        ASSERT_TRUE(s->Collection());
-        ASSERT_FALSE(s->Collection()->collection.empty());
-        EXPECT_EQ(s->Collection()->collection.front().id, c.kept) << c.answer.value_or("(failed)");
-    }
-    EXPECT_EQ(downloads->asked.back(), "asset://bars healthbarresourcecollection");
-    Prefs().SetString("HEACU", "remote://bars");
-    run();
-    EXPECT_EQ(downloads->asked.back(), "remote://bars healthbarresourcecollection") << "the remote URL wins";
-}
-
-TEST_F(SkinSelectionTest, ADownloadedCharacterRootReplacesOnlyTheRolesItLists) {
-    SelectedCharacterResource* s = SelectedCharacterResource::Instance();
-    s->Hero(); // cached before the download: it stays
-    const auto partners = s->partners;
-    Prefs().SetString("CHACU", "remote://characters");
-    downloads->answer = R"({"heroes": {"name": "heroes", "characterResources": [{"id": "cloud-hero"}]}})";
-    engine::Routine r = s->LoadResourceManagerCor();
-    while (r.Step()) Frames(1);
-    EXPECT_EQ(downloads->asked.back(), "remote://characters resourceManager");
-    ASSERT_EQ(s->heroes->characterResources.size(), 1u);
-    EXPECT_EQ(s->heroes->characterResources.front().id, "cloud-hero");
-    EXPECT_EQ(s->partners, partners) << "a role the root leaves empty keeps its collection";
-    EXPECT_EQ(s->Hero()->Resource().Id(), "default-hero");
-}
-
+// Through the object loader: an item named in an asset pack comes from the pack (the switch on),
+// else from the packaged templates under its folder.
 TEST_F(SkinSelectionTest, AnItemComesFromItsAssetPackElseFromThePackagedTemplates) {
-    const auto packs = base_ / CloudAssetLoader::ASSET_PACK_FOLDER;
-    std::filesystem::create_directories(packs / "packed-skin");
-    ASSERT_TRUE(
-        engine::store::WriteFileAtomic(packs / "packed-skin" / "bundle.json",
-                                       R"({"name": "packed", "components": [{"type": "Character"}]})"));
+    const auto packs = base_ / "packs";
+    std::filesystem::create_directories(packs);
+    engine::res::WriteContentBundle(
+        packs / "bundle.zip",
+        {{"skins/packed-skin.json", R"({"name": "packed", "components": [{"type": "Character"}]})"}});
+    AssetPackService::Instance().SetFolder(packs.string());
+    AssetPackSourceConfig::ASSET_PACK_SOURCE_ENABLE = 1;
     auto load = [this](CharacterResource item) {
         SkinObjectLoad out;
         engine::Routine r = item.LoadAsset(out);
@@ -169,9 +114,9 @@ TEST_F(SkinSelectionTest, AnItemComesFromItsAssetPackElseFromThePackagedTemplate
     ASSERT_TRUE(out.object);
     EXPECT_EQ(out.object->root()->name, "packed");
 
-    CharacterResource climbing = Item("../escape");
-    climbing.assetBundleFilePath = "bundle";
-    EXPECT_FALSE(climbing.IsAssetAvailable()) << "a pack path that leaves the folder is refused";
+    CharacterResource climbing = Item("packed-skin");
+    climbing.assetBundleFilePath = "../packs/bundle";
+    EXPECT_FALSE(climbing.IsAssetAvailable()) << "a pack name that leaves the folder is refused";
     EXPECT_TRUE(load(climbing).failed);
 
     CharacterResource packaged = Item("hero-night"); // in no pack: the packaged template
@@ -181,6 +126,10 @@ TEST_F(SkinSelectionTest, AnItemComesFromItsAssetPackElseFromThePackagedTemplate
     CharacterResource nowhere = Item("no-such-skin");
     EXPECT_FALSE(nowhere.IsAssetAvailable()) << "asked of the packaged resources";
     EXPECT_TRUE(load(nowhere).failed);
+
+    AssetPackSourceConfig::ASSET_PACK_SOURCE_ENABLE = 0;
+    EXPECT_FALSE(packed.IsAssetAvailable()) << "the packs are off by default";
+    EXPECT_TRUE(load(packed).failed);
 }
 
 } // namespace

@@ -272,7 +272,7 @@ TEST_F(AchievementHandlingTest, ARowLeadsToWhereItsAchievementIsPlayed) {
     row->Show(Achievement("story", {week}));
     row->OnClick();
     EXPECT_EQ(Level()->currentWeek, 1);
-    EXPECT_EQ(prefs.GetString(key), "") << "story mode stores no free-play screen";
+    EXPECT_EQ(prefs.GetString(key), "StoryMode") << "the week map opens";
 
     PlayerDataSections::Instance().GetIdFlagData().MarkCollected("hard");
     Level()->currentWeek = 0;

@@ -139,6 +139,29 @@ TEST_F(ChallengesTest, TheThirdMissBreaksThePlayOnceAndAWinCompletes) {
     EXPECT_TRUE(goal->IsChallengeCompleted("c1"));
 }
 
+// A node marked as empty in the map's data: a finished song that meets its goal completes nothing
+// and reports no collection.
+TEST_F(ChallengesTest, PlayingAnEmptyChallengeNeverCompletesIt) {
+    auto sink = std::make_shared<engine::services::MemoryAnalyticsSink>();
+    engine::services::Analytics::AddSink(sink);
+    auto map = ChallengeRoadMap::FromJsonText(R"({"challenges": [{"id": "e", "type": "EmptyChallenge",
+        "challengeAchievements": [{"id": "any", "filters": [{"type": "MissFilter", "totalMiss": 3, "compareModes": 1}]}]}]})");
+    ASSERT_TRUE(map->start);
+    EXPECT_FALSE(map->start->CompletesByPlay());
+    BaseChallenge::SetPlayingChallenge(map->start, map->start->challengeAchievements.front());
+    engine::GameObject::Create("Handlers")->AddComponent<ChallengeEventHandler>();
+    Frames(1);
+    GameActivityCenter::Instance()->PushActivity(
+        std::make_shared<SongFinishedActivity>(Game("lantern-walk", 0)));
+    Frames(1);
+    int collected = 0;
+    for (const auto& event : sink->Events())
+        collected += event.name.find("OnChallengeCollected") != std::string::npos;
+    engine::services::Analytics::ClearSinks();
+    EXPECT_FALSE(map->start->challengeAchievements.front()->IsChallengeCompleted("e"));
+    EXPECT_EQ(collected, 0);
+}
+
 // The won game's record reaches the game scene's handler at the game's end and the result
 // screen's handler again: the goal is judged, and reported, once.
 TEST_F(ChallengesTest, AWonChallengeIsJudgedOnceAcrossTheGameAndItsResult) {

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "game/core/audio/AudioManager2.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/progression/ProgressionFixture.h"
 #include "game/progression/rewards/GachaDraw.h"
@@ -113,6 +114,11 @@ TEST_F(GachaPopupTest, ADrawPaysAndGrantsAtOnceAndClosingMidSpinLosesNothing) {
     EXPECT_EQ(PlayerDataStore::GetGachaItemCount("ticket"), 0);
     EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins + 10) << "granted in the frame of the draw";
     EXPECT_TRUE(popup->isSpinning);
+    bool spinSounds = false; // the spin's own effect
+    for (const auto& source : game::AudioManager2::Instance()->audioSourcesSFX)
+        spinSounds |= source->IsPlaying() && source->Clip() &&
+                      source->Clip()->Name().find("click") != std::string::npos;
+    EXPECT_TRUE(spinSounds);
     popup->DrawGacha();
     EXPECT_EQ(PlayerDataStore::GetPlayerCoin(), coins + 10) << "no second draw while the ring turns";
     Frames(3);

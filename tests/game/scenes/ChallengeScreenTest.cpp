@@ -4,13 +4,14 @@
 #include "engine/res/Resources.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
-#include "game/modes/challenge/ChallengeResultAdOffer.h"
+#include "game/modes/challenge/ChallengeResultPanels.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/flow/SceneLoading.h"
@@ -23,7 +24,9 @@
 #include "game/songs/LevelController.h"
 #include "support/BannerStrip.h"
 #include "support/EngineFixture.h"
+#include "support/HttpTestServer.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -133,6 +136,43 @@ TEST_F(ChallengeScreenTest, AGoalGotOverByAnAdIsPlayedAgainOnlyAfterARewardedAd)
     }
 }
 
+// With the switch for a check before play on, a goal is launched only once the scene's
+// reachability check has answered; without an answer the network toast shows and nothing starts.
+TEST_F(ChallengeScreenTest, WithTheCheckBeforePlayAGoalStartsOnlyWhenTheNetworkAnswers) {
+    test::HttpTestServer server;
+    server.Route("/ping", test::Response::Text("ok"));
+    server.Route("/down", test::Response::Status(503));
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable ? "reachable" : "unreachable");
+        if (reachable) { // a new run
+            TearDown();
+            SetUp();
+        }
+        game::GameConfig::IS_CHECK_NETWORK_BEFORE_PLAY = 1;
+        ::setenv("OSTREBAY_NETWORK_CHECK_URL", server.Url(reachable ? "/ping" : "/down").c_str(), 1);
+        ChallengeController* screen = Open();
+        ::unsetenv("OSTREBAY_NETWORK_CHECK_URL");
+        ASSERT_NE(screen, nullptr);
+        ASSERT_FALSE(Goals().empty());
+        Goals().front()->OnClick();
+        const std::size_t asked = server.Requests().size();
+        screen->challengeAchievementDetail->OnPlayButtonClicked();
+        EXPECT_EQ(BaseChallenge::PlayingChallenge, nullptr) << "nothing starts before the answer";
+        for (int f = 0;
+             f < 60 * 5 && Toasts().empty() && ActiveScene() != game::SceneNames::SCENE_GAME_CHALLENGE; ++f)
+            Frames(1);
+        EXPECT_EQ(server.Requests().size(), asked + 1) << "one check";
+        if (reachable) {
+            EXPECT_NE(BaseChallenge::PlayingChallenge, nullptr);
+            EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_GAME_CHALLENGE);
+        } else {
+            EXPECT_EQ(Toasts(), (std::vector<std::string>{
+                                    "No ads or network is not available, please try again later"}));
+            EXPECT_EQ(BaseChallenge::PlayingChallenge, nullptr);
+        }
+    }
+}
+
 TEST_F(ChallengeScreenTest, AGoalWhoseSongIsMissingEndsTheLoadingWithTheDownloadFailedPopup) {
     auto map =
         game::ChallengeRoadMap::FromJsonText(R"({"challenges": [{"id": "lost", "challengeAchievements": [
@@ -171,28 +211,64 @@ TEST_F(ChallengeScreenTest, TheMapReopensWhereAGoalWasChosen) {
     EXPECT_NEAR(screen->scrollContainer->verticalNormalizedPosition(), chosen, 0.01f);
 }
 
-TEST_F(ChallengeScreenTest, ALostChallengeIsGotOverByARewardedAdAndTheMapOpensAgain) {
+TEST_F(ChallengeScreenTest, ABrokenChallengeIsGotOverByARewardedAdAndTheMapOpensAgain) {
     auto map = game::ChallengeRoadMap::Load();
     const auto goal = map->start->challengeAchievements.front();
     BaseChallenge::SetPlayingChallenge(map->start, goal);
     services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::REWARDED;
     ASSERT_NE(Open(), nullptr); // the run's ads start with the menus
-    for (const game::GameResultType result :
-         {game::GameResultType::WIN, game::GameResultType::CHALLENGE_BROKEN}) {
-        game::DataTransaction::Instance()->gameResult = result;
-        SceneManager::LoadScene(game::SceneNames::SCENE_CHALLENGE_GAME_RESULT);
-        Frames(3);
-        auto offers = FindObjectsOfType<game::ChallengeResultAdOffer>();
-        ASSERT_EQ(offers.size(), 1u);
-        EXPECT_EQ(offers.front()->button->activeSelf(), result != game::GameResultType::WIN);
-    }
-    FindObjectsOfType<game::ChallengeResultAdOffer>().front()->OnClick();
+    game::DataTransaction::Instance()->gameResult = game::GameResultType::CHALLENGE_BROKEN;
+    SceneManager::LoadScene(game::SceneNames::SCENE_CHALLENGE_GAME_RESULT);
+    Frames(3);
+    auto panels = FindObjectsOfType<game::ChallengeBrokenGameResult>();
+    ASSERT_EQ(panels.size(), 1u);
+    // Nothing of the start is got over yet, and a challenge follows it: the skip is offered.
+    ASSERT_TRUE(panels.front()->btnUnlockWithAds->activeSelf());
+    panels.front()->btnUnlockWithAds->GetComponent<engine::ui::Button>()->Press();
     for (int f = 0; f < 60 * 10 && ActiveScene() != game::SceneNames::SCENE_MODE_SELECT(); ++f) Frames(1);
     Frames(3);
     EXPECT_TRUE(goal->IsChallengePassed(map->start->id));
     EXPECT_TRUE(goal->IsChallengeCompleted(map->start->id)) << "got over: the next challenge opens";
     EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_MODE_SELECT());
     EXPECT_EQ(game::ModeSelectController::ins->currentSubScene, "Challenge");
+}
+
+// A goal row tells how its goal was got over: faint and unmarked before, the ad's mark after a
+// rewarded skip, the tick once it is completed by play (which clears the skip).
+TEST_F(ChallengeScreenTest, AGoalRowShowsWhetherItsGoalWasGotOverByPlayOrByAnAd) {
+    ChallengeController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto map = game::ChallengeRoadMap::Load();
+    const auto goal = map->start->challengeAchievements.front();
+    auto firstRow = [&] {
+        screen->Show();
+        Frames(1);
+        std::vector<game::ChallengeAchievementRow*> rows = Goals();
+        return rows.empty() ? nullptr : rows.front();
+    };
+    struct Step {
+        const char* name;
+        void (*apply)(const game::ChallengeAchievement&, const std::string&);
+        bool tick, ad;
+        float alpha;
+    } const steps[] = {
+        {"not yet", [](const game::ChallengeAchievement&, const std::string&) {}, false, false, 0.3f},
+        {"skipped by an ad",
+         [](const game::ChallengeAchievement& g, const std::string& id) { g.MarkChallengePassed(id); }, false,
+         true, 1.0f},
+        {"then completed by play",
+         [](const game::ChallengeAchievement& g, const std::string& id) { g.MarkChallengeCompleted(id); },
+         true, false, 1.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.apply(*goal, map->start->id);
+        game::ChallengeAchievementRow* row = firstRow();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->completedMark->activeSelf(), step.tick);
+        EXPECT_EQ(row->byPassIcon->activeSelf(), step.ad);
+        EXPECT_FLOAT_EQ(row->icon->color.a, step.alpha);
+    }
 }
 
 TEST_F(ChallengeScreenTest, TheDetailOffersTheGoalsPlayModesAndSelectsTheFirst) {
@@ -248,4 +324,9 @@ TEST_F(ChallengeScreenTest, TheDetailNamesTheGoalsSong) {
     Goals().front()->OnClick();
     const std::string shown = screen->challengeAchievementDetail->txtDescription->text();
     EXPECT_EQ(shown.substr(0, shown.find('\n')), "Play Lantern Walk song") << shown;
+    // And shows the song by its rival's picture.
+    const engine::ui::Image* picture = screen->challengeAchievementDetail->imgIcon.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->sprite.texture) << "the song's picture";
+    EXPECT_FLOAT_EQ(picture->color.a, 1.0f);
 }

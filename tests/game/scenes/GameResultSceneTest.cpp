@@ -272,7 +272,8 @@ TEST_F(GameResultSceneTest, TheHeadlineTheResultLinesAndTheCoinsNeverMeetInAnyLa
             game::QivGameResult* panel = Panel();
             ASSERT_NE(panel, nullptr);
             ASSERT_TRUE(panel->isResultShown);
-            ASSERT_NE(panel->txtResult->text().find("Misses"), std::string::npos);
+            // The judgement line is there, in the language's words (its misses keep their colour).
+            ASSERT_NE(panel->txtResult->text().find("<color=#FF5F5F>"), std::string::npos);
             const Rect headline = rect(panel->gameResultText), lines = rect(panel->txtResult);
             EXPECT_FALSE(meet(headline, lines));
             EXPECT_LE(panel->gameResultText->layout().height, headline.height + 0.5f);
@@ -542,4 +543,33 @@ TEST_F(GameResultSceneTest, TheResultAndTheWeekClearEndAboveTheBanner) {
     ASSERT_TRUE(screen->gWeekClear->activeInHierarchy());
     const Rect again = testsupport::AddBannerLikeStrip();
     EXPECT_EQ(testsupport::ControlsUnderStrip(again), std::vector<std::string>{});
+}
+
+// The coins of a watched boost count up on the result panel to the boosted amount.
+TEST_F(GameResultSceneTest, TheBoostedCoinsCountUpToTheirAmount) {
+    engine::services::PlaceholderAdsSdk::Instance().outcome = engine::services::AdOutcome::REWARDED;
+    game::AdsManager::Instance().Init(true);
+    auto* hand = game::DataTransaction::Instance();
+    hand->coinBonus = 40;
+    hand->xCoinTimes = 1;
+    Open();
+    Frames(3);
+    game::QivGameResult* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    game::CoinRewardInfo* coins = panel->coinRewardInfo.Get();
+    ASSERT_NE(coins, nullptr);
+    ASSERT_TRUE(coins->boostCoinButton && coins->boostCoinButton->activeInHierarchy());
+    coins->boostCoinButton->GetComponent<engine::ui::Button>()->Press();
+    game::CommonPopup* popup = game::CommonPopup::ins.Get();
+    ASSERT_TRUE(popup && popup->IsShown());
+    popup->OnClickButton1();
+    for (int i = 0; i < 600 && !coins->isBoosted; ++i) Frames(1);
+    ASSERT_TRUE(coins->isBoosted);
+    const std::string boosted = "+" + std::to_string(game::CoinRewardInfo::BoostedCoins(40));
+    Frames(6);
+    const std::string midway = coins->coinText->text();
+    EXPECT_NE(midway, boosted) << "counting, not there at once";
+    EXPECT_NE(midway, "+40");
+    Frames(40);
+    EXPECT_EQ(coins->coinText->text(), boosted);
 }

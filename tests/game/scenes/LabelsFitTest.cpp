@@ -80,7 +80,9 @@ TEST_F(LabelsFitTest, ButtonCaptionsStayInsideTheirButtons) {
              for (const char* name : {"Opponent notes", "Combine notes"}) {
                  GameObject* row = GameObject::Find(name);
                  auto* caption = row ? row->transform()->Find("Caption") : nullptr;
-                 if (caption && caption->gameObject()->GetComponent<ui::Text>()->text().ends_with("ON"))
+                 const std::string on =
+                     game::TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault("ON");
+                 if (caption && caption->gameObject()->GetComponent<ui::Text>()->text().ends_with(on))
                      row->GetComponent<ui::Button>()->onClick.Invoke();
              }
          },
@@ -118,10 +120,19 @@ TEST_F(LabelsFitTest, ButtonCaptionsStayInsideTheirButtons) {
                 EXPECT_TRUE(Inside(box, ScreenRect(button)))
                     << '"' << caption->text() << "\" leaves its button";
             }
-            for (const std::string& wanted : c.mustHold)
+            for (const std::string& english : c.mustHold) {
+                // A switch's caption is its name and its state, each in the player's language.
+                const auto* texts = game::TextTranslator::Instance();
+                const std::size_t colon = english.find(": ");
+                const std::string wanted =
+                    colon == std::string::npos
+                        ? texts->GetCurrentLanguageTextByContentDefault(english)
+                        : texts->GetCurrentLanguageTextByContentDefault(english.substr(0, colon)) + ": " +
+                              texts->GetCurrentLanguageTextByContentDefault(english.substr(colon + 2));
                 EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
                                         [&](const std::string& s) { return s.rfind(wanted, 0) == 0; }))
                     << wanted << " is not on the screen";
+            }
         }
     }
 }

@@ -15,11 +15,18 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/core/services/UrlOpener.h"
+#include "game/core/settings/SettingController.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/modes/landscape/GameLandscapeSongUI.h"
+#include "game/online/ads/FrcUpdt.h"
 #include "game/presentation/Toast.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/progression/achievements/AchievementListController.h"
+#include "game/progression/achievements/BaseAchievement.h"
+#include "game/progression/achievements/SongWeekFilters.h"
+#include "game/scenes/AchievementScenes.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/modeselect/FreePlayController.h"
 #include "game/screens/modeselect/ModeSelectController.h"
@@ -28,6 +35,7 @@
 #include "game/selection/songs/FreePlayTabHeaderController.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SelectGameNoteDirection.h"
+#include "game/selection/songs/SelectTapAreaControlMode.h"
 #include "game/selection/songs/SongOptionPopup.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/TabHeader.h"
@@ -35,7 +43,9 @@
 #include "game/songs/LevelController.h"
 #include "game/tools/UiScript.h"
 #include "support/EngineFixture.h"
+#include "support/HttpTestServer.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -276,6 +286,109 @@ TEST_F(ModeSelectSceneTest, ALockedWeekStartsNothingAndAnEmptyWeekLeavesTheScree
     EXPECT_EQ(Toasts(), std::vector<std::string>{"This week has no songs"});
 }
 
+// A week whose first stage is not on the device asks the scene's reachability check first: no
+// answer shows the network toast and starts nothing; an answer starts the week.
+TEST_F(ModeSelectSceneTest, AWeekWhoseStageMustBeDownloadedAsksForTheNetworkFirst) {
+    test::HttpTestServer server;
+    server.Route("/ping", test::Response::Text("ok"));
+    server.Route("/down", test::Response::Status(503));
+    for (const bool reachable : {false, true}) {
+        SCOPED_TRACE(reachable ? "reachable" : "unreachable");
+        if (reachable) { // a new run
+            TearDown();
+            SetUp();
+        }
+        ::setenv("OSTREBAY_NETWORK_CHECK_URL", server.Url(reachable ? "/ping" : "/down").c_str(), 1);
+        ModeSelectController* modes = Open();
+        ::unsetenv("OSTREBAY_NETWORK_CHECK_URL");
+        ASSERT_NE(modes, nullptr);
+        modes->OnClickStoryMode();
+        Frames(2);
+        game::LevelController* level = game::LevelController::ins();
+        level->currentWeek = 0;
+        for (game::Song& song : level->listSong)
+            if (song.week == 0) song.isIncludeInBuild = false; // its week's pack is not on the device
+        const std::size_t asked = server.Requests().size();
+        modes->OnClickStartStoryMode();
+        for (int f = 0; f < 60 * 5 && server.Requests().size() == asked; ++f) Frames(1);
+        ASSERT_EQ(server.Requests().size(), asked + 1) << "one check";
+        for (int f = 0; f < 60 && Toasts().empty() && !game::SceneLoading::Instance()->IsShown(); ++f)
+            Frames(1);
+        if (reachable) {
+            EXPECT_TRUE(Toasts().empty());
+            EXPECT_TRUE(game::SceneLoading::Instance()->IsShown()) << "the week starts";
+        } else {
+            EXPECT_EQ(Toasts(),
+                      std::vector<std::string>{"No ads or network is not available, please try again later"});
+            EXPECT_FALSE(modes->isStartingMode);
+            EXPECT_FALSE(game::SceneLoading::Instance()->IsShown());
+        }
+    }
+}
+
+// A row of the achievement list whose goal is a story week leads to the mode select's week map,
+// on that week.
+TEST_F(ModeSelectSceneTest, AStoryWeekAchievementOpensTheWeekMapOnItsWeek) {
+    SceneManager::LoadScene(game::SCENE_ACHIEVEMENTS);
+    Frames(3);
+    auto week = std::make_shared<game::StoryModeWeekFilter>();
+    week->weekFilter->week = 1;
+    auto goal = std::make_shared<game::GeneralAchievement>();
+    goal->id = goal->title = "week-one";
+    goal->filters = {week};
+    auto* row = GameObject::Create("Row")->AddComponent<game::AchievementItemController>();
+    row->Show(goal);
+    row->OnClick();
+    Frames(3);
+    ModeSelectController* modes = ModeSelectController::ins.Get();
+    ASSERT_NE(modes, nullptr);
+    EXPECT_EQ(modes->currentSubScene, "StoryMode");
+    ASSERT_TRUE(modes->weekSelect);
+    EXPECT_TRUE(modes->weekSelect->gameObject()->activeInHierarchy());
+    EXPECT_EQ(game::LevelController::ins()->currentWeek, 1);
+}
+
+// The mode select asks the banner-data service for its force-update slot: a banner of this game
+// for it covers the screen with the notice, whose touch opens the banner's address; an answer
+// without one leaves the screen as it is.
+TEST_F(ModeSelectSceneTest, AForceUpdateBannerCoversTheScreenWithTheNoticeToTheStore) {
+    test::HttpTestServer server;
+    const std::string path = "/callback/demoappkey01/dv/c0ffee11d00d4badbeef5eed0ddba115";
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "not listed");
+        if (!listed) { // a new run
+            TearDown();
+            SetUp();
+        }
+        const std::string entry =
+            listed
+                ? R"({"gameId": "com.Halvistor.Ostrebay.Android", "adsId": "FrcUpdt", "url": "https://store.example/ostrebay"})"
+                : R"({"gameId": "Android", "adsId": "home-fullscreen", "url": "https://promo.example"})";
+        server.Route(path, test::Response::Json(R"({"list": [)" + entry + "]}"));
+        game::GameConfig::IS_CALL_API_REQUEST = 1;
+        for (const auto& [name, value] :
+             {std::pair{"OSTREBAY_BANNER_API_KEY", std::string("demoappkey01")},
+              std::pair{"OSTREBAY_BANNER_CREDENTIAL", std::string("dv")},
+              std::pair{"OSTREBAY_BANNER_SECRET", path.substr(path.rfind('/') + 1)},
+              std::pair{"OSTREBAY_BANNER_DOMAIN", server.BaseUrl()}})
+            ::setenv(name, value.c_str(), 1);
+        ASSERT_NE(Open(), nullptr);
+        for (const char* name : {"OSTREBAY_BANNER_API_KEY", "OSTREBAY_BANNER_CREDENTIAL",
+                                 "OSTREBAY_BANNER_SECRET", "OSTREBAY_BANNER_DOMAIN"})
+            ::unsetenv(name);
+        auto* notice = FindObjectOfType<game::FrcUpdt>();
+        ASSERT_NE(notice, nullptr) << "the mode select makes the checker";
+        for (int f = 0; f < 60 * 5 && server.Requests().empty(); ++f) Frames(1);
+        Frames(30);
+        EXPECT_EQ(notice->isShown, listed);
+        GameObject* panel = GameObject::Find("ForceUpdatePanel");
+        ASSERT_EQ(panel != nullptr, listed);
+        if (!listed) continue;
+        panel->GetComponent<ui::Button>()->Press();
+        EXPECT_EQ(game::LastOpenedUrl(), "https://store.example/ostrebay");
+    }
+}
+
 TEST_F(ModeSelectSceneTest, WeekAdOutcomes) {
     struct Row {
         services::AdOutcome outcome;
@@ -339,7 +452,11 @@ TEST_F(ModeSelectSceneTest, WeekStepsWrapAndTheMapFollows) {
     EXPECT_EQ(week->shownItem->listTrack[0]->text(), "Lantern Walk");
 }
 
-TEST_F(ModeSelectSceneTest, RisingNotesAreNotOfferedWhileTheirGameSceneIsNotBuilt) {
+// Rising notes are offered where their game scene is built: on a free-play card and in its song
+// options; the settings' note direction is where a card with open rising notes starts.
+TEST_F(ModeSelectSceneTest, RisingNotesAreOfferedWhereTheirGameIsBuiltAndTheSettingChoosesThem) {
+    game::GameConfig::IS_LOCK_NOTE_UP = 0;
+    game::SettingController::CurrentNoteDirection(1);
     ModeSelectController* modes = Open();
     ASSERT_NE(modes, nullptr);
     modes->OnClickFreePlay();
@@ -347,19 +464,22 @@ TEST_F(ModeSelectSceneTest, RisingNotesAreNotOfferedWhileTheirGameSceneIsNotBuil
     game::SongUI* card = nullptr;
     for (auto* row : FindObjectsOfType<game::SongUI>())
         if (row->gameObject()->activeInHierarchy() && row->hasSong && row->song.hasNoteUpMode &&
-            row->selectGameNoteDirection)
+            row->selectGameNoteDirection && !dynamic_cast<game::GameLandscapeSongUI*>(row))
             card = row;
     ASSERT_NE(card, nullptr) << "a free-play card of a song that has rising notes";
-    EXPECT_FALSE(card->selectGameNoteDirection->gameObject()->activeSelf()) << "no Fall/Rise switch";
+    EXPECT_TRUE(card->selectGameNoteDirection->gameObject()->activeSelf()) << "the Fall/Rise switch";
+    EXPECT_EQ(card->selectGameNoteDirection->noteDirection, game::NoteDirection::DOWN_TO_UP);
     card->OnClickCustomSongOptionPopup();
     Frames(1);
     game::SongOptionPopup* popup = game::SongOptionPopup::ins.Get();
     ASSERT_NE(popup, nullptr);
     Transform* box = popup->container->transform();
     ASSERT_TRUE(popup->container->activeSelf());
-    EXPECT_FALSE(box->Find("OptionNoteUp")->gameObject()->activeSelf());
-    EXPECT_FALSE(box->Find("OptionNoteDown")->gameObject()->activeSelf());
-    EXPECT_TRUE(box->Find("OptionBotPlay")->gameObject()->activeSelf()) << "the other options stay";
+    EXPECT_TRUE(box->Find("OptionNoteUp")->gameObject()->activeSelf());
+    EXPECT_TRUE(box->Find("OptionNoteDown")->gameObject()->activeSelf());
+    popup->Hide();
+
+    game::SettingController::CurrentNoteDirection(0);
 }
 
 TEST_F(ModeSelectSceneTest, APlayWhoseGameSceneCannotLoadEndsTheCoverAndStaysWithoutAnAd) {
@@ -368,20 +488,30 @@ TEST_F(ModeSelectSceneTest, APlayWhoseGameSceneCannotLoadEndsTheCoverAndStaysWit
     game::GameConfig::IS_LOCK_NOTE_UP = 0;
     ModeSelectController* modes = Open();
     ASSERT_NE(modes, nullptr);
-    modes->OnClickFreePlay();
+    modes->OnClickFreePlayLandscape();
     Frames(2);
     game::SongUI* card = nullptr;
-    for (auto* row : FindObjectsOfType<game::SongUI>())
+    for (auto* row : FindObjectsOfType<game::GameLandscapeSongUI>())
         if (row->gameObject()->activeInHierarchy() && row->hasSong && row->song.hasNoteUpMode &&
-            row->song.isIncludeInBuild && row->selectGameNoteDirection && !card)
+            row->song.isIncludeInBuild && !card)
             card = row;
     ASSERT_NE(card, nullptr);
-    // The switch's Rise as an older build offered it.
+    // A landscape row with a Rise switch, as an older layout had: the landscape rising game is not
+    // in this build.
+    auto* picker =
+        GameObject::Create("NoteDirection", card->transform())->AddComponent<game::SelectGameNoteDirection>();
+    card->selectGameNoteDirection = Ref<game::SelectGameNoteDirection>(picker);
+    picker->card = Ref<game::SongUI>(card);
+    picker->cardSong = card->song;
     card->selectGameNoteDirection->SelectGameNoteUp();
     ASSERT_EQ(card->selectGameNoteDirection->noteDirection, game::NoteDirection::DOWN_TO_UP);
     const int adsShown = services::PlaceholderAdsSdk::Instance().shownCount();
     const std::string screen = SceneManager::GetActiveScene()->name();
     card->Play();
+    Frames(1);
+    // The tap-area choice's Play starts the song.
+    ASSERT_NE(game::SelectTapAreaControlMode::ins.Get(), nullptr);
+    game::SelectTapAreaControlMode::ins->OnPlaySong();
     std::vector<std::string> toasts;
     for (int f = 0; f < 60 * 3; ++f) {
         Frames(1);
@@ -483,9 +613,11 @@ TEST(UiScriptTest, LinesAreReadOrRefusedByNumber) {
     EXPECT_EQ(program.steps[0].time, 0.5);
     game::UiScriptProgram bad;
     error.clear();
-    EXPECT_FALSE(
-        game::ParseUiScript("t=1 click\nt=x click A\nt=-1 quit\nt=2 jump A\nt=3 click B\n", bad, error));
-    for (const char* line : {"line 1", "line 2", "line 3", "line 4"})
+    EXPECT_FALSE(game::ParseUiScript("t=1 click\nt=x click A\nt=-1 quit\nt=2 jump A\nt=3 click B\n"
+                                     "t=4 wait\nt=5 wait-catalogue A\nt=6 wait-gone A\nt=7 wait-catalogue\n",
+                                     bad, error));
+    for (const char* line : {"line 1", "line 2", "line 3", "line 4", "line 6", "line 7"})
         EXPECT_NE(error.find(line), std::string::npos) << line;
-    EXPECT_EQ(error.find("line 5"), std::string::npos);
+    for (const char* line : {"line 5", "line 8", "line 9"})
+        EXPECT_EQ(error.find(line), std::string::npos) << line;
 }

@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/settings/SettingController.h"
 #include "game/scenes/SettingsScenes.h"
@@ -119,8 +120,56 @@ protected:
             Frames(1);
         }
     }
+    static engine::ui::RectTransform* Shown(const std::string& name) {
+        for (auto* rect : engine::FindObjectsOfType<engine::ui::RectTransform>())
+            if (rect->gameObject()->name == name && rect->gameObject()->activeInHierarchy()) return rect;
+        return nullptr;
+    }
+    static engine::Vec2 CentreOf(const std::string& name) {
+        engine::ui::RectTransform* rect = Shown(name);
+        if (!rect) {
+            ADD_FAILURE() << name << " is not on screen";
+            return {};
+        }
+        const engine::Rect r = rect->GetScreenRect();
+        return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    }
+    void Click(const std::string& name) {
+        const engine::Vec2 at = CentreOf(name);
+        InputSystem::Instance()->Push(InputEvent::TouchDown(5, at));
+        Frames(1);
+        InputSystem::Instance()->Push(InputEvent::TouchUp(5));
+        Frames(2);
+    }
     fs::path root_;
 };
+
+// The whole test with a finger or the mouse: Start, presses on the strip, Apply, Save.
+TEST_F(NoteDelaySceneTest, PressesOnTheStripAreMeasuredFromTheirEventTimesAndSaved) {
+    SettingMusicDelayController* screen = OpenLoaded();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->noteViews.size(), 5u);
+    EXPECT_EQ(Shown("Touch"), nullptr) << "nothing to tap before the song runs";
+    Click("Start");
+    ASSERT_EQ(screen->checkState, 1);
+    const engine::Vec2 strip = CentreOf("Touch");
+    const double frame = 1.0 / 60.0;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const double target = screen->noteViews[i].startTime + 0.037;
+        for (int f = 0; f < 6000 && screen->musicPlayer->GetTime() + frame < target; ++f) Frames(1);
+        InputEvent down = InputEvent::TouchDown(2, strip);
+        down.time = engine::Time::realtimeSinceStartup() + (target - screen->musicPlayer->GetTime());
+        InputSystem::Instance()->Push(down);
+        Frames(1);
+        InputSystem::Instance()->Push(InputEvent::TouchUp(2));
+        Frames(1);
+    }
+    ASSERT_EQ(screen->calibration().offsets().size(), 5u);
+    for (double o : screen->calibration().offsets()) EXPECT_NEAR(o, 37.0, 1.0);
+    Click("Apply");
+    Click("Save");
+    EXPECT_NEAR(SettingController::GetTimeNoteDelay(""), 37.0f, 1.0f);
+}
 
 TEST_F(NoteDelaySceneTest, TapsThirtySevenMillisecondsLateOnTheTestSongAreMeasuredAndSaved) {
     SettingMusicDelayController* screen = OpenLoaded();

@@ -2,9 +2,11 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/settings/SettingController.h"
 #include "game/scenes/SettingsScenes.h"
@@ -98,8 +100,46 @@ protected:
         script->Play();
         Frames(static_cast<int>((times.back() - now + 1.0) * 60));
     }
+    // The middle of the named control on screen.
+    static engine::Vec2 CentreOf(const std::string& name) {
+        for (auto* rect : engine::FindObjectsOfType<engine::ui::RectTransform>())
+            if (rect->gameObject()->name == name && rect->gameObject()->activeInHierarchy()) {
+                const engine::Rect r = rect->GetScreenRect();
+                return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+            }
+        ADD_FAILURE() << name << " is not on screen";
+        return {};
+    }
     fs::path root_;
 };
+
+// The mouse or a finger on the pad: each press is timed by its own event, as a key is.
+TEST_F(TapCalibrationSceneTest, PressesOnThePadAreMeasuredFromTheirEventTimesAndDoneSaves) {
+    auto* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const engine::Vec2 pad = CentreOf("TapPad");
+    auto script = std::make_shared<ScriptedInput>();
+    const double now = engine::Time::realtimeSinceStartup();
+    double last = now;
+    for (int k = 0; k < 5; ++k) {
+        const double t = screen->calibration().LineTime(k) + 0.037;
+        InputEvent down = InputEvent::TouchDown(3, pad);
+        down.time = t;
+        script->Add(ScriptedInput::When::Time(t - now), down);
+        script->Add(ScriptedInput::When::Time(t - now + 0.1), InputEvent::TouchUp(3));
+        last = t;
+    }
+    script->Play();
+    Frames(static_cast<int>((last - now + 0.5) * 60));
+    ASSERT_EQ(screen->calibration().taps().size(), 5u);
+    for (double late : screen->calibration().taps()) EXPECT_NEAR(late, 37.0, 1.0);
+    const engine::Vec2 done = CentreOf("Done");
+    engine::input::InputSystem::Instance()->Push(InputEvent::TouchDown(4, done));
+    Frames(1);
+    engine::input::InputSystem::Instance()->Push(InputEvent::TouchUp(4));
+    Frames(3);
+    EXPECT_NEAR(SettingController::GetTimeNoteDelay(""), 37.0f, 1.0f);
+}
 
 TEST_F(TapCalibrationSceneTest, TapsThirtySevenMillisecondsLateAreMeasuredFromTheirEventTimesAndSaved) {
     auto* screen = Open();

@@ -239,6 +239,9 @@ TEST_F(MapDataTest, LyricDisplaysAreSwitchedOffTogether) {
     auto* nested = GameObject::Create("caption", group->transform())->AddComponent<TextAnimation>();
     auto* label = nested->gameObject()->AddComponent<engine::TextLabel>();
     nested->gameObject()->SetActive(false);
+    // Shown at once and kept (no typing, no clearing), so the switch-off below is what hides it.
+    nested->isPlayAnimation = false;
+    nested->autoHideWhenFinish = false;
     nested->Play("la la");
     EXPECT_TRUE(nested->gameObject()->activeSelf());
     EXPECT_EQ(label->text(), "la la");

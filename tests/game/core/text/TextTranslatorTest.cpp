@@ -5,11 +5,15 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/settings/SettingController.h"
 #include "game/core/text/PackagedText.h"
+#include "game/progression/common/InterfaceTexts.h"
 #include "support/EngineFixture.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace {
 namespace fs = std::filesystem;
@@ -151,3 +155,39 @@ TEST_F(TextTranslatorTest, OutOfRangeLanguageIndexReadsAsEnglish) {
 }
 
 } // namespace
+
+// The interface catalogue is in the packaged table, and every text there keeps its placeholders
+// and colour tags in each language (a translation without "{0}" would drop the number it shows).
+TEST_F(TextTranslatorTest, PackagedTableHoldsTheInterfaceTextsWithTheirPlaceholders) {
+    const auto text = game::LoadPackagedText(TextTranslator::TABLE_RESOURCE_NAME);
+    ASSERT_TRUE(text);
+    const auto table = nlohmann::json::parse(*text);
+    std::vector<std::string_view> catalogue(game::InterfaceTexts::CONTENT_TEXTS.begin(),
+                                            game::InterfaceTexts::CONTENT_TEXTS.end());
+    for (const auto& message : game::InterfaceTexts::MESSAGES) catalogue.push_back(message.english);
+    for (std::string_view english : catalogue) EXPECT_TRUE(table.contains(std::string(english))) << english;
+    const auto fields = [](const std::string& s) {
+        std::multiset<std::string> found;
+        for (std::size_t at = s.find('{'); at != std::string::npos; at = s.find('{', at + 1)) {
+            const std::size_t close = s.find('}', at);
+            if (close != std::string::npos && at + 1 < s.size() &&
+                std::isdigit(static_cast<unsigned char>(s[at + 1])))
+                found.insert(s.substr(at, close - at + 1));
+        }
+        return found;
+    };
+    const auto tags = [](const std::string& s) {
+        std::size_t n = 0;
+        for (std::size_t at = s.find("<color"); at != std::string::npos; at = s.find("<color", at + 1)) ++n;
+        return n;
+    };
+    for (const auto& [key, entry] : table.items()) {
+        if (key.rfind("text_", 0) == 0) continue;
+        for (const auto& [code, value] : entry.items()) {
+            if (!value.is_string()) continue;
+            SCOPED_TRACE(key + " / " + code);
+            EXPECT_EQ(fields(value.get<std::string>()), fields(key));
+            EXPECT_EQ(tags(value.get<std::string>()), tags(key));
+        }
+    }
+}

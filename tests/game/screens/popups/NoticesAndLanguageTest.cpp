@@ -66,6 +66,19 @@ TEST_F(NoticesAndLanguageTest, ThePickerListsEveryLanguageInItsOwnScriptAndIgnor
 
     picker->languageTabs[5]->Press();
     EXPECT_EQ(game::SettingController::CurrentLanguage(), 5);
+    // The tabs are one strip: the chosen one alone is active, its caption in the accent colour.
+    ASSERT_TRUE(picker->tabController);
+    ASSERT_EQ(picker->tabController->tabs.size(), 11u);
+    const game::ConfigColor& accent = game::GameConfig::MAIN_COLOR;
+    const engine::Color lit{accent.r, accent.g, accent.b, accent.a};
+    for (int i = 0; i < 11; ++i) {
+        const game::TabHeader* tab = picker->languageHeaders[static_cast<std::size_t>(i)].Get();
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->isActive(), i == 5) << i;
+        EXPECT_EQ(tab->label->color, i == 5 ? lit : engine::Color::White()) << i;
+    }
+    picker->tabController->DisableAllTab();
+    EXPECT_FALSE(picker->languageHeaders[5]->isActive());
     picker->OnSelectLanguage("xx");
     picker->OnSelectLanguage("");
     EXPECT_EQ(game::SettingController::CurrentLanguage(), 5) << "an unknown code changes nothing";

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/services/UrlOpener.h"
@@ -37,7 +38,7 @@ protected:
         auto* holder = engine::GameObject::Create("Rate");
         auto* panel = engine::GameObject::Create("Panel");
         auto* rate = holder->AddComponent<game::RatePopup>();
-        rate->panel = panel;
+        rate->popup = panel;
         rate->status = panel->AddComponent<engine::ui::Text>();
         rate->btnYes = MakeButton("Yes");
         rate->btnNo = MakeButton("No");
@@ -99,6 +100,32 @@ TEST_F(RateAndExitTest, NoAndLaterCloseTheQuestionWithoutRating) {
     rate->btnNo->Press();
     EXPECT_FALSE(rate->IsShown());
     EXPECT_FALSE(game::RatePopup::IsRated());
+}
+
+// A slide-in popup: shown at its place, hidden out of the way while it stays active, and back after
+// the short hide of a re-show.
+TEST_F(RateAndExitTest, TheQuestionSlidesBetweenItsHiddenAndShownPlaces) {
+    game::RatePopup* rate = MakeRatePopup(0);
+    auto mark = [](engine::Vec2 at) {
+        auto* rect = engine::ui::RectTransform::Ensure(engine::GameObject::Create("Mark"));
+        rect->SetAnchoredPosition(at);
+        return rect;
+    };
+    rate->showPos = mark({0, 0});
+    rate->hidePos = mark({0, -2400});
+    auto* rect = engine::ui::RectTransform::Ensure(rate->gameObject());
+    rate->RandomShow();
+    EXPECT_TRUE(rate->popup->activeSelf());
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vec2{0, 0}));
+    rate->btnYes->Press(); // the second question re-shows the popup
+    EXPECT_FALSE(rate->IsShown());
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vec2{0, -2400}));
+    EXPECT_TRUE(rate->popup->activeSelf()) << "hidden by its place, not by deactivation";
+    Frames(30);
+    EXPECT_TRUE(rate->IsShown());
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vec2{0, 0}));
+    rate->btnNo->Press(); // later
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vec2{0, -2400}));
 }
 
 TEST_F(RateAndExitTest, TheExitQuestionClosesOnNoAndEndsTheRunOnYes) {

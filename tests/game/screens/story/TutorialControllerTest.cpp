@@ -56,6 +56,19 @@ protected:
     }
 };
 
+// The hand grows in from nothing to its size in 0.3 s where it points.
+TEST_F(TutorialControllerTest, TheHandGrowsInWhereItIsShown) {
+    game::BoxBase* note = Note(*notes, -5.0f);
+    tutorial->OnTouchBox(note);
+    Frames(1);
+    ASSERT_TRUE(tutorial->currentHint);
+    engine::Transform* art = tutorial->currentHint->transform()->Find("Art");
+    ASSERT_NE(art, nullptr);
+    EXPECT_LT(art->localScale().x, 0.5f) << "it starts small";
+    Frames(30);
+    EXPECT_NEAR(art->localScale().x, 1.0f, 1e-3f);
+}
+
 TEST_F(TutorialControllerTest, TheHandPausesForEveryUntouchedNoteAndOnlyATouchInThatPauseResumes) {
     game::BoxBase* first = Note(*notes, -5.0f); // past the line
     tutorial->OnTouchBox(first);

@@ -1,12 +1,10 @@
 // Skins that come as bundles from an address, against a loopback server: the item's template is
 // read from the downloaded bundle and kept for the next load, and a bundle without the item, a
 // failed download or an address outside http(s) fails the load without a packaged stand-in.
-#include "game/presentation/skins/BundleSkinSource.h"
 
 #include "OnlineTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "game/presentation/skins/CharacterResource.h"
-#include "game/presentation/skins/CloudAssetLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +15,17 @@ struct Host : engine::Component {
     ENGINE_COMPONENT(Host)
 };
 
-class BundleSkinSourceTest : public onlinetest::OnlineTest {
+class CloudSkinItemTest : public onlinetest::OnlineTest {
 protected:
     void SetUp() override {
         OnlineTest::SetUp();
-        CloudAssetLoader::SetDownloadSource(std::make_shared<BundleSkinSource>());
         server.Route("/skins/sky.zip",
                      test::Response::Text(BundleBytes({{"chars/readme.txt", "not this"},
                                                        {"chars/Hero-Sky.json", R"({"name":"hero-sky"})"}})));
         server.Route("/skins/other.zip", test::Response::Text(BundleBytes({{"chars/rival.json", "{}"}})));
         server.Route("/skins/gone.zip", test::Response::Status(404));
     }
-    void TearDown() override {
-        CloudAssetLoader::SetDownloadSource(nullptr);
-        OnlineTest::TearDown();
-    }
+    void TearDown() override { OnlineTest::TearDown(); }
     // Loads the item as the skin selections do, on a routine host, until it ends.
     SkinObjectLoad Load(const CharacterResource& item) {
         SkinObjectLoad out;
@@ -49,7 +43,7 @@ protected:
     test::HttpTestServer server;
 };
 
-TEST_F(BundleSkinSourceTest, TheItemComesFromItsBundleWhichIsKeptForNextTime) {
+TEST_F(CloudSkinItemTest, TheItemComesFromItsBundleWhichIsKeptForNextTime) {
     const CharacterResource item = Item(server.Url("/skins/sky.zip"));
     EXPECT_FALSE(item.IsAssetAvailable());
     SkinObjectLoad first = Load(item);
@@ -65,7 +59,7 @@ TEST_F(BundleSkinSourceTest, TheItemComesFromItsBundleWhichIsKeptForNextTime) {
     EXPECT_FALSE(item.IsAssetAvailable());
 }
 
-TEST_F(BundleSkinSourceTest, NoMatchingEntryOrNoDownloadFailsWithoutAPackagedStandIn) {
+TEST_F(CloudSkinItemTest, NoMatchingEntryOrNoDownloadFailsWithoutAPackagedStandIn) {
     for (const std::string& url :
          {server.Url("/skins/other.zip"), server.Url("/skins/gone.zip"), std::string("file:///etc/passwd")}) {
         SCOPED_TRACE(url);
