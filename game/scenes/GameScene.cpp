@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/GameModeTable.h"
+#include "game/core/text/TextTranslator.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameSettingsLink.h"
@@ -301,10 +302,11 @@ engine::ui::Button* CornerButton(engine::Transform* parent, const std::string& n
     return button;
 }
 
-// The HUD's own controls: pause (always), skip (while a stage animation runs), skip-tutorial (in
-// the story's tutorial). They reach the game controller of the scene when clicked.
+// The HUD's own controls: pause (always; in the very corner, clear of a rising-note receptor row
+// at the top), skip (while a stage animation runs), skip-tutorial (in the story's tutorial). They reach the
+// game controller of the scene when clicked.
 void BuildHudButtons(engine::Transform* canvas, GameUI* hud, PauseScreen* pause) {
-    engine::ui::Button* pauseButton = CornerButton(canvas, "ButtonPause", "II", {80, 80}, {-50, -205});
+    engine::ui::Button* pauseButton = CornerButton(canvas, "ButtonPause", "II", {60, 60}, {-38, -38});
     engine::Ref<PauseScreen> pauseRef(pause);
     pauseButton->onClick.AddListener([pauseRef] {
         if (PauseScreen* screen = pauseRef.Get(); screen && !screen->IsShown()) screen->Pause();
@@ -414,7 +416,9 @@ void BuildRevivesLeft(engine::Transform* look, GameOverController& screen) {
         const LevelController* level = LevelController::ins();
         if (!revives || !level) return;
         revives->maxCount = static_cast<float>(GameConfig::NUMBER_REVIVAL);
-        revives->afterFixCounterText = " of " + std::to_string(GameConfig::NUMBER_REVIVAL);
+        if (const TextTranslator* texts = TextTranslator::Instance())
+            revives->prefixCounterText = texts->GetCurrentLanguageTextByContentDefault("Revives left: ");
+        revives->afterFixCounterText = "/" + std::to_string(GameConfig::NUMBER_REVIVAL);
         revives->SetCount(static_cast<float>(std::max(0, GameConfig::NUMBER_REVIVAL - level->numRevival)));
     });
 }

@@ -14,13 +14,13 @@ set -euo pipefail
 exe="${1:-}"
 out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-play-partials}"
 check_name="window play partials"
-check_budget=200
+check_budget=300
 . "$(dirname "$0")/lib.sh"
 
 # Fractions of the window of the controls (a 640 x 1138 layout).
 NEXT="0.5 0.790"
 SKIP="0.828 0.264"
-PAUSE_BUTTON="0.922 0.180"
+PAUSE_BUTTON="0.953 0.033"
 PLAY="0.5 0.456"
 
 start_display

@@ -105,7 +105,7 @@ TEST_F(GameOverScreenTest, TheScreenWaitsForNextWhileTheCharacterSlidesInAndTheB
     auto* revives = screen->gameObject()->GetComponentInChildren<GameCounter>();
     ASSERT_NE(revives, nullptr);
     ASSERT_TRUE(revives->counterText);
-    EXPECT_EQ(revives->counterText->text(), "Revives left: 1 of 2");
+    EXPECT_EQ(revives->counterText->text(), "Revives left: 1/2");
     ASSERT_TRUE(revives->progressBar);
     EXPECT_TRUE(revives->progressBar->gameObject()->activeInHierarchy());
     EXPECT_FLOAT_EQ(revives->progressBar->fillAmount, 0.5f);
@@ -149,7 +149,7 @@ TEST_F(GameOverScreenTest, AStageGameOverAnimationReplacesTheLookPlaysItsSoundsA
     EXPECT_TRUE(log.Contains("game over animation: death sound"));
     EXPECT_TRUE(log.Contains("game over animation: loop music"));
 
-    PressKey(engine::input::KeyCode::Space);
+    ASSERT_TRUE(Click(screen->btnNext->gameObject())) << "Next, clicked";
     Frames(3);
     EXPECT_EQ(screen->animator->GetCurrentStateName(), "confirm");
     EXPECT_TRUE(log.Contains("game over animation: end music"));
