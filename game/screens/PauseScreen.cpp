@@ -26,7 +26,6 @@ void PauseScreen::Pause() {
     gc->PauseGame();
     if (gc->gameState != GameState::PAUSE) return;
     if (panel) panel->SetActive(true);
-    AdsManager::Instance().showBannerView(false);
     ENGINE_LOG_INFO("pause: game paused at time scale {}", engine::Time::timeScale());
     // Everything on the game clock stops with the song: stage tweens, effects, timed steps.
     engine::Time::SetTimeScale(0.0f);

@@ -1,5 +1,5 @@
 // The HUD's own controls in the real game scene, clicked where they stand: the pause button
-// stops the game clock and shows the banner, Play offers an interstitial before play goes on; the
+// stops the game clock, Play offers an interstitial before play goes on; the
 // skip control ends the stage's opening animations and lets the song start.
 
 #include "GameSceneFixture.h"
@@ -59,7 +59,6 @@ TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAfterTheInterst
     ASSERT_TRUE(pause->IsShown());
     EXPECT_EQ(gc->gameState, GameState::PAUSE);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    EXPECT_TRUE(AdsManager::Instance().isShowBanner);
 
     auto& sdk = engine::services::PlaceholderAdsSdk::Instance();
     const int shownBefore = sdk.shownCount();
