@@ -24,6 +24,7 @@
 #include "game/presentation/skins/SkinChoices.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/CommandLineSession.h"
+#include "game/tools/LayoutDump.h"
 #include "game/tools/UiScript.h"
 
 #include <CLI/CLI.hpp>
@@ -55,6 +56,7 @@ struct Options {
     std::string resultJson;
     std::string touches;
     std::string uiScript;
+    std::string layoutDump;
     std::string ads = "shown";
     std::string today;
     game::SkinChoices skins;
@@ -128,6 +130,8 @@ int main(int argc, char** argv) {
     app.add_option(
         "--ui-script", opt.uiScript,
         "Walk the menus by a script (t=1 click NAME, t=2 type NAME TEXT, t=9 quit, quit-on-result)");
+    app.add_option("--layout-dump", opt.layoutDump,
+                   "F12 appends the layout problems of the screen on show to this file (JSON lines)");
     app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
     app.add_option("--ads", opt.ads,
                    "What every ad request ends in: shown, none (no fill), failed (fails to show), skipped or "
@@ -190,7 +194,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<std::filesystem::path> outputs;
-    for (const std::string* output : {&opt.resultJson, &opt.screenshot, &opt.audioOut}) {
+    for (const std::string* output : {&opt.resultJson, &opt.screenshot, &opt.audioOut, &opt.layoutDump}) {
         if (output->empty()) continue;
         const std::string problem = engine::store::OutputPathProblem(*output);
         if (!problem.empty()) {
@@ -240,6 +244,11 @@ int main(int argc, char** argv) {
     if (!opt.uiScript.empty() && !game::StartUiScript(opt.uiScript, problem)) {
         eng.Shutdown();
         std::fprintf(stderr, "error: %s\n", problem.c_str());
+        return 2;
+    }
+    if (!opt.layoutDump.empty() && !game::StartLayoutDump(opt.layoutDump, problem)) {
+        eng.Shutdown();
+        std::fprintf(stderr, "error: cannot write '%s': %s\n", opt.layoutDump.c_str(), problem.c_str());
         return 2;
     }
     if (!game::StartSongSession(opt.song, &problem)) {

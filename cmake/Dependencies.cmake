@@ -22,6 +22,11 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(AUBIO REQUIRED IMPORTED_TARGET aubio)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# The perspective view's matrices (header-only) and the 3D collision queries (Bullet's collision
+# world only: its pkg-config file also names the dynamics and soft-body libraries, which the engine
+# does not link).
+find_package(glm CONFIG REQUIRED)
+pkg_check_modules(BULLET REQUIRED bullet)
 
 if(OSTREBAY_TESTS)
   find_package(GTest REQUIRED)

@@ -41,6 +41,40 @@ Canvas ArrowImage(int lane, Rgba fill, float scale, float outline, Rgba glow = {
     return c;
 }
 
+// The rival's arrow: the same shape turned inside out, a dark body inside a rim of the lane colour,
+// so that the rival's notes read as another kind than the player's bright ones at a glance.
+Canvas RivalArrowImage(int lane, Rgba color) {
+    Canvas c(NOTE, NOTE);
+    Mask shape(NOTE, NOTE);
+    shape.Polygon(Arrow(lane, NOTE, 0.9f));
+    c.Paint(shape.Dilated(7), OUTLINE);
+    c.Paint(shape.Dilated(3), Mix(color, WHITE, 0.15f));
+    Mask body(NOTE, NOTE);
+    body.Polygon(Arrow(lane, NOTE, 0.62f));
+    c.Paint(body, Mix(OUTLINE, color, 0.3f));
+    return c;
+}
+
+// A hold bar: the outline, then the inner bar in `bar`, and for the rival a dark core in it.
+Canvas HoldImage(int height, Rgba bar, bool rival, bool capped) {
+    Canvas c(HOLD_WIDTH, height);
+    Mask edge(HOLD_WIDTH, height), inner(HOLD_WIDTH, height), core(HOLD_WIDTH, height);
+    if (capped) {
+        edge.RoundedRect(6, 4, HOLD_WIDTH - 6, 90, (HOLD_WIDTH - 12) / 2.0f);
+        inner.RoundedRect(11, 9, HOLD_WIDTH - 11, 90, (HOLD_WIDTH - 22) / 2.0f);
+        core.RoundedRect(17, 15, HOLD_WIDTH - 17, 90, (HOLD_WIDTH - 34) / 2.0f);
+    } else {
+        const float h = static_cast<float>(height);
+        edge.Fill([](float x, float) { return x >= 6 && x <= HOLD_WIDTH - 6; }, 0, 0, HOLD_WIDTH, h);
+        inner.Fill([](float x, float) { return x >= 11 && x <= HOLD_WIDTH - 11; }, 0, 0, HOLD_WIDTH, h);
+        core.Fill([](float x, float) { return x >= 17 && x <= HOLD_WIDTH - 17; }, 0, 0, HOLD_WIDTH, h);
+    }
+    c.Paint(edge, OUTLINE);
+    c.Paint(inner, bar);
+    if (rival) c.Paint(core, Mix(OUTLINE, bar, 0.3f));
+    return c;
+}
+
 bool Save(const Canvas& c, const std::string& folder, const std::string& name) {
     return c.SavePng(folder + "/" + name + ".png");
 }
@@ -64,21 +98,13 @@ bool WriteNoteArt(const std::string& folder, const std::array<Rgba, 4>& colors) 
 
         // Hold body: a bar that tiles vertically. Hold end: the bar closed by a round cap at the top.
         const Rgba bar = Mix(color, WHITE, 0.1f);
-        Canvas body(HOLD_WIDTH, 100);
-        Mask edge(HOLD_WIDTH, 100), inner(HOLD_WIDTH, 100);
-        edge.Fill([](float x, float) { return x >= 6 && x <= HOLD_WIDTH - 6; }, 0, 0, HOLD_WIDTH, 100);
-        inner.Fill([](float x, float) { return x >= 11 && x <= HOLD_WIDTH - 11; }, 0, 0, HOLD_WIDTH, 100);
-        body.Paint(edge, OUTLINE);
-        body.Paint(inner, bar);
-        ok &= Save(body, folder, "hold_body_" + name);
+        ok &= Save(HoldImage(100, bar, false, false), folder, "hold_body_" + name);
+        ok &= Save(HoldImage(60, bar, false, true), folder, "hold_end_" + name);
 
-        Canvas end(HOLD_WIDTH, 60);
-        Mask capEdge(HOLD_WIDTH, 60), cap(HOLD_WIDTH, 60);
-        capEdge.RoundedRect(6, 4, HOLD_WIDTH - 6, 90, (HOLD_WIDTH - 12) / 2.0f);
-        cap.RoundedRect(11, 9, HOLD_WIDTH - 11, 90, (HOLD_WIDTH - 22) / 2.0f);
-        end.Paint(capEdge, OUTLINE);
-        end.Paint(cap, bar);
-        ok &= Save(end, folder, "hold_end_" + name);
+        // The rival's set of the same lane.
+        ok &= Save(RivalArrowImage(lane, color), folder, "op_note_" + name);
+        ok &= Save(HoldImage(100, bar, true, false), folder, "op_hold_body_" + name);
+        ok &= Save(HoldImage(60, bar, true, true), folder, "op_hold_end_" + name);
     }
     return ok;
 }

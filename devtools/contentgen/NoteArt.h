@@ -1,5 +1,6 @@
 #pragma once
-// Lane art: the note arrows, hold bodies and ends, and the receptors in their three states.
+// Lane art: the note arrows, hold bodies and ends (the player's and the rival's sets), and the
+// receptors in their three states.
 
 #include "Canvas.h"
 

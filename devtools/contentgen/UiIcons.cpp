@@ -174,6 +174,21 @@ bool WriteUiIcons(const std::string& folder) {
         m.Capsule({38, 66}, {56, 84}, 8);
         m.Capsule({56, 84}, {92, 42}, 8);
     });
+    // The tile-hop track's pieces, white so that the theme colour tints them.
+    ok &= Icon(f + "tile.png", Rgba{1, 1, 1, 1}, [](Mask& m) { m.RoundedRect(10, 10, 118, 118, 18); });
+    ok &= Icon(f + "ball.png", Rgba{1, 1, 1, 1}, [](Mask& m) { m.Circle({64, 64}, 54); });
+    {
+        Mask ring(SIZE, SIZE);
+        Ring(ring, {64, 64}, 60, 50);
+        Canvas c(SIZE, SIZE);
+        c.Paint(ring, Rgba{1, 1, 1, 1});
+        ok &= c.SavePng(f + "ring.png");
+        Mask road(SIZE, SIZE);
+        road.RoundedRect(0, 0, SIZE, SIZE, 0);
+        Canvas strip(SIZE, SIZE);
+        strip.Paint(road, Rgba{1, 1, 1, 1});
+        ok &= strip.SavePng(f + "road.png");
+    }
     // Song discs: a record with its label ring and spindle hole, one colour per week.
     const auto disc = [](Mask& m) {
         Ring(m, {64, 64}, 58, 8);

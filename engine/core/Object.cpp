@@ -6,20 +6,17 @@ struct RegistryTable {
     std::vector<Entry> entries{Entry{}}; // slot 0 stays empty
     std::vector<std::uint32_t> freeSlots;
     std::size_t live = 0;
-    // Objects that outlive the table (statics torn down after it) then read as gone.
-    ~RegistryTable() {
-        ObjectRegistry::entries_ = nullptr;
-        ObjectRegistry::entryCount_ = 0;
-    }
     void Publish() {
         ObjectRegistry::entries_ = entries.data();
         ObjectRegistry::entryCount_ = static_cast<std::uint32_t>(entries.size());
     }
 };
 namespace {
+// Never torn down: objects held by statics (the world, run-long services) are destroyed at exit
+// in an order no file controls, and each one still unregisters itself on the way.
 RegistryTable& T() {
-    static RegistryTable t;
-    return t;
+    static RegistryTable* const t = new RegistryTable;
+    return *t;
 }
 } // namespace
 

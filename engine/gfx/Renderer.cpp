@@ -7,11 +7,13 @@
 #include "engine/gfx/DrawContext.h"
 #include "engine/gfx/Drawable.h"
 #include "engine/gfx/Painter.h"
+#include "engine/gfx/PerspectiveCamera.h"
 #include "engine/gfx/RenderLayers.h"
 #include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/SortingLayers.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/Window.h"
+#include "engine/gfx/WorldQuad.h"
 
 #include <algorithm>
 
@@ -58,6 +60,8 @@ void Renderer::CollectScene() {
     items_.clear();
     cameras_.clear();
     masks_.clear();
+    perspectiveCameras_.clear();
+    perspective_.Clear();
     std::size_t sequence = 0;
     World::Instance().ForEachObject([&](GameObject* go) {
         if (!go->activeInHierarchy() || go->IsDestroyRequested()) return;
@@ -71,6 +75,10 @@ void Renderer::CollectScene() {
                 cameras_.push_back(cam);
             } else if (auto* mask = dynamic_cast<SpriteMask*>(raw)) {
                 masks_.push_back(mask);
+            } else if (auto* quad = dynamic_cast<WorldQuad*>(raw)) {
+                perspective_.Add(quad, go->layer);
+            } else if (auto* view = dynamic_cast<PerspectiveCamera*>(raw)) {
+                perspectiveCameras_.push_back(view);
             }
         }
     });
@@ -88,44 +96,63 @@ void Renderer::CollectScene() {
         for (; j > 0 && camera->depth < cameras_[j - 1]->depth; --j) cameras_[j] = cameras_[j - 1];
         cameras_[j] = camera;
     }
+    for (std::size_t i = 1; i < perspectiveCameras_.size(); ++i) {
+        PerspectiveCamera* camera = perspectiveCameras_[i];
+        std::size_t j = i;
+        for (; j > 0 && camera->depth < perspectiveCameras_[j - 1]->depth; --j)
+            perspectiveCameras_[j] = perspectiveCameras_[j - 1];
+        perspectiveCameras_[j] = camera;
+    }
 }
 
 void Renderer::DrawFrame(RenderTarget& target) {
     Painter painter(target);
     RenderStats stats;
-    stats.cameras = static_cast<int>(cameras_.size());
+    stats.cameras = static_cast<int>(cameras_.size() + perspectiveCameras_.size());
     if (cameras_.empty() || cameras_.front()->clearFlags != CameraClearFlags::SOLID_COLOR)
         painter.Clear(Color::Black());
     RenderLayers::Draw(true);
     // Kept between frames, like the item lists: drawing a frame allocates nothing.
     static thread_local std::vector<bool> drawn;
     drawn.assign(items_.size(), false);
-    for (Camera* camera : cameras_) {
-        if (camera->clearFlags == CameraClearFlags::SOLID_COLOR) painter.Clear(camera->backgroundColor);
-        DrawContext context(painter, *camera);
-        std::vector<Rect> maskRects;
-        for (SpriteMask* m : masks_) {
-            if (!camera->Draws(m->gameObject()->layer)) continue;
-            Rect w = m->WorldRect();
-            Vec2 a = context.WorldToScreen({w.x, w.y});
-            Vec2 b = context.WorldToScreen({w.x + w.width, w.y + w.height});
-            maskRects.push_back(
-                {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    // The 2D and the perspective cameras in one order of depth (2D first at equal depths).
+    std::size_t flat = 0, deep = 0;
+    while (flat < cameras_.size() || deep < perspectiveCameras_.size()) {
+        if (deep >= perspectiveCameras_.size() ||
+            (flat < cameras_.size() && cameras_[flat]->depth <= perspectiveCameras_[deep]->depth)) {
+            DrawCamera(painter, *cameras_[flat++], drawn);
+            continue;
         }
-        painter.SetMasks(std::move(maskRects));
-        for (std::size_t i = 0; i < items_.size(); ++i) {
-            if (!camera->Draws(items_[i].objectLayer)) continue;
-            items_[i].drawable->Draw(context);
-            drawn[i] = true;
-        }
+        painter.SetMasks({});
+        stats.drawables += perspective_.Draw(painter, *perspectiveCameras_[deep++]);
     }
     painter.SetMasks({});
     RenderLayers::Draw(false);
     painter.Flush();
-    stats.drawables = static_cast<int>(std::count(drawn.begin(), drawn.end(), true));
+    stats.drawables += static_cast<int>(std::count(drawn.begin(), drawn.end(), true));
     stats.drawCalls = painter.drawCalls();
     stats.triangles = painter.triangles();
     stats_ = stats;
+}
+
+void Renderer::DrawCamera(Painter& painter, Camera& camera, std::vector<bool>& drawn) {
+    if (camera.clearFlags == CameraClearFlags::SOLID_COLOR) painter.Clear(camera.backgroundColor);
+    DrawContext context(painter, camera);
+    std::vector<Rect> maskRects;
+    for (SpriteMask* m : masks_) {
+        if (!camera.Draws(m->gameObject()->layer)) continue;
+        Rect w = m->WorldRect();
+        Vec2 a = context.WorldToScreen({w.x, w.y});
+        Vec2 b = context.WorldToScreen({w.x + w.width, w.y + w.height});
+        maskRects.push_back(
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    painter.SetMasks(std::move(maskRects));
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (!camera.Draws(items_[i].objectLayer)) continue;
+        items_[i].drawable->Draw(context);
+        drawn[i] = true;
+    }
 }
 
 void Renderer::OnShutdown() {
@@ -135,6 +162,8 @@ void Renderer::OnShutdown() {
     items_.clear();
     cameras_.clear();
     masks_.clear();
+    perspectiveCameras_.clear();
+    perspective_.Clear();
     if (gInstance == this) gInstance = nullptr;
 }
 

@@ -5,13 +5,16 @@
 // draws the frame off-screen.
 
 #include "engine/core/Engine.h"
+#include "engine/gfx/PerspectivePass.h"
 
 #include <vector>
 
 namespace engine::gfx {
 
 class Camera;
+class PerspectiveCamera;
 class Drawable;
+class Painter;
 class RenderTarget;
 class SpriteMask;
 
@@ -44,6 +47,8 @@ public:
 private:
     void CollectScene();
     void DrawFrame(RenderTarget& target);
+    /// The 2D camera's drawables, through its masks.
+    void DrawCamera(Painter& painter, Camera& camera, std::vector<bool>& drawn);
 
     struct Item {
         Drawable* drawable;
@@ -55,6 +60,8 @@ private:
     };
     std::vector<Item> items_;
     std::vector<Camera*> cameras_;
+    std::vector<PerspectiveCamera*> perspectiveCameras_;
+    PerspectivePass perspective_;
     std::vector<SpriteMask*> masks_;
     RenderStats stats_;
 };

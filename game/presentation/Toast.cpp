@@ -1,10 +1,13 @@
 #include "game/presentation/Toast.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/debug/Log.h"
 #include "engine/tween/ValueTweens.h"
+#include "engine/ui/Selectable.h"
 #include "game/presentation/flow/ToastManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -23,19 +26,7 @@ void Toast::showToast(ToastManager* owner, const std::string& text, std::functio
     if (engine::ui::Text* label = toastText.Get()) label->SetText(text);
     StartCoroutine(FitCor());
     gameObject()->transform()->SetAsLastSibling();
-    rise_.Kill();
-    engine::Ref<engine::ui::RectTransform> target(rect);
-    engine::Ref<Toast> self(this);
-    rise_ = engine::tween::To([target] { return target ? target->anchoredPosition().y : 0.0f; },
-                              [target](float y) {
-                                  if (target) target->SetAnchoredPosition({target->anchoredPosition().x, y});
-                              },
-                              rect->anchoredPosition().y + RISE, RISE_SECONDS)
-                .SetEase(engine::tween::Ease::OutQuad)
-                .SetTarget(gameObject())
-                .OnComplete([self] {
-                    if (Toast* toast = self.Get()) toast->Finish();
-                });
+    Rise();
     ENGINE_LOG_INFO("[Toast] {}", text);
 }
 
@@ -55,6 +46,66 @@ engine::Routine Toast::FitCor() {
     // The height is read at the final width: the label wraps to the toast's rectangle.
     rect->SetSizeDelta({width, rect->sizeDelta().y});
     rect->SetSizeDelta({width, label->preferredHeight() + PADDING});
+    // Now that its size is known: a toast never hides a control (a button, a slider, a check box),
+    // so it starts above any it would lie over on its way up, and rises from there.
+    const float from = ClearOfControls(startPosition);
+    if (from != startPosition) {
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, from});
+        Rise();
+    }
+}
+
+void Toast::Rise() {
+    engine::ui::RectTransform* rect = rectTransform.Get();
+    if (!rect) return;
+    rise_.Kill();
+    engine::Ref<engine::ui::RectTransform> target(rect);
+    engine::Ref<Toast> self(this);
+    rise_ = engine::tween::To([target] { return target ? target->anchoredPosition().y : 0.0f; },
+                              [target](float y) {
+                                  if (target) target->SetAnchoredPosition({target->anchoredPosition().x, y});
+                              },
+                              rect->anchoredPosition().y + RISE, RISE_SECONDS)
+                .SetEase(engine::tween::Ease::OutQuad)
+                .SetTarget(gameObject())
+                .OnComplete([self] {
+                    if (Toast* toast = self.Get()) toast->Finish();
+                });
+}
+
+float Toast::ClearOfControls(float y) {
+    engine::ui::RectTransform* rect = rectTransform.Get();
+    const engine::ui::RectTransform* area = rect ? rect->parentRect() : nullptr;
+    if (!rect || !area) return y;
+    const float height = rect->rect().height;
+    const float highest = area->rect().height * 0.5f - height * 0.5f - RISE - SCREEN_MARGIN;
+    const engine::Vec2 at = rect->anchoredPosition();
+    float candidate = y;
+    // Each step lifts the toast over the highest control it meets; a screen full of controls to
+    // its top leaves it where it was asked to start.
+    for (int step = 0; step < MAX_PLACEMENT_STEPS && candidate <= highest; ++step) {
+        rect->SetAnchoredPosition({at.x, candidate});
+        const engine::Rect r = rect->GetScreenRect();
+        const float unit = height > 0 ? r.height / height : 1.0f;
+        const engine::Rect band{r.x, r.y, r.width, r.height + RISE * unit};
+        float blockedTo = -1;
+        for (const engine::ui::Selectable* control : engine::FindObjectsOfType<engine::ui::Selectable>()) {
+            if (!control->gameObject()->activeInHierarchy() || !control->interactable) continue;
+            auto* shape = control->gameObject()->GetComponent<engine::ui::RectTransform>();
+            if (!shape) continue;
+            const engine::Rect b = shape->GetScreenRect();
+            const bool meets = b.x < band.x + band.width && band.x < b.x + b.width &&
+                               b.y < band.y + band.height && band.y < b.y + b.height;
+            if (meets) blockedTo = std::max(blockedTo, b.y + b.height);
+        }
+        if (blockedTo < 0) {
+            rect->SetAnchoredPosition(at);
+            return candidate;
+        }
+        candidate += (blockedTo - r.y) / unit + BUTTON_GAP;
+    }
+    rect->SetAnchoredPosition(at);
+    return y;
 }
 
 void Toast::Finish() {

@@ -29,6 +29,10 @@ public:
     static constexpr float PADDING = 10.0f;
     /// Room kept free between a toast and each side of the screen.
     static constexpr float SCREEN_MARGIN = 20.0f;
+    /// Room kept free between a toast and a control it is lifted over.
+    static constexpr float BUTTON_GAP = 8.0f;
+    /// Controls a toast is lifted over at most before it gives up and starts where it was asked to.
+    static constexpr int MAX_PLACEMENT_STEPS = 12;
 
     engine::Ref<engine::ui::Text> toastText;              ///< on this object or its first child with one
     engine::Ref<engine::ui::RectTransform> rectTransform; ///< the toast's rectangle
@@ -38,11 +42,15 @@ public:
     std::function<void()> onComplete;                     ///< the caller's callback; may be empty
 
     /// Shows `text` from the start position, rising RISE over RISE_SECONDS; then the toast goes
-    /// back to `owner` and `done` runs.
+    /// back to `owner` and `done` runs. A toast that would lie over a control on screen on its way
+    /// up starts above it instead.
     void showToast(ToastManager* owner, const std::string& text, std::function<void()> done);
 
 private:
     engine::Routine FitCor();
+    void Rise();
+    /// The lowest start at or above `y` from which the toast and its rise cover no active control.
+    float ClearOfControls(float y);
     void Finish();
     engine::tween::Tween rise_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -174,6 +175,7 @@ void BuildAchievements(engine::Scene&) {
 
     auto* back = TextButton(t, "Back", {0.0f, 1.0f}, {120, 64}, {80, -60});
     back->onClick.AddListener([] { engine::SceneManager::LoadScene(SceneNames::SCENE_HOME); });
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     centerController->ShowAchievementList();
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -21,6 +22,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/NoteUpGameScene.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
 
@@ -215,6 +217,7 @@ ChallengeController* BuildChallengeScreen(GameObject* host) {
     back->onClick.AddListener([self] {
         if (self) self->OnBack();
     });
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     return controller;
 }
 
@@ -225,6 +228,9 @@ void RegisterChallengeScenes() {
     });
     engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE_NOTE_UP, [](engine::Scene&) {
         BuildChallengeGame(GameMode::FreePlayNoteUp, NoteUpChallengeSceneKit());
+    });
+    engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE_TILES_HOP, [](engine::Scene&) {
+        BuildChallengeGame(GameMode::TilesHopFreePlay, TilesHopChallengeSceneKit());
     });
 }
 

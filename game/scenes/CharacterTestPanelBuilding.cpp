@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/widgets/HighScore.h"
@@ -131,9 +132,11 @@ GameObject* BuildCharacterTestPanel(Transform* parent, const std::string& name) 
     songGrid->constraintCount = 1;
     detailUi->listSongContainer = songs;
     engine::Ref<CharacterDetailUI> detailRef(detailUi);
-    Button(details->transform(), "CloseCharacterSongs", "CLOSE", TOP, {120, 50}, {230, -40}, [detailRef] {
-        if (detailRef) detailRef->Hide();
-    });
+    engine::ui::Button* close =
+        Button(details->transform(), "CloseCharacterSongs", "CLOSE", TOP, {120, 50}, {230, -40}, [detailRef] {
+            if (detailRef) detailRef->Hide();
+        });
+    engine::ui::KeyShortcut::Mark(close->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     detailUi->songUIPrefab = BuildSongCard(t);
     details->gameObject()->SetActive(false);
     return panel;
@@ -152,9 +155,11 @@ GameObject* BuildCharacterTestSubScreen(Transform* parent, const std::string& na
     controller->listCharacterController = list->GetComponent<ListCharacterController>();
     MakeLabel(screen->transform(), "Title", "Character test", TOP, {440, 60}, {0, -40}, 40);
     engine::Ref<SelectCharacterController> ref(controller);
-    Button(screen->transform(), "CharacterTestBackButton", "Back", {0, 1}, {120, 60}, {75, -40}, [ref] {
-        if (ref) ref->OnBackButtonClick();
-    });
+    engine::ui::Button* back =
+        Button(screen->transform(), "CharacterTestBackButton", "Back", {0, 1}, {120, 60}, {75, -40}, [ref] {
+            if (ref) ref->OnBackButtonClick();
+        });
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     return screen;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/modes/duel/TwoRallekSongUI.h"
 #include "game/modes/duel/TwoRallekSongUIDetail.h"
@@ -74,9 +75,11 @@ void BuildDetail(engine::Transform* canvas) {
     MakeTextButton(t, "DuelPlayButton", "Play", CENTRE, {260, 90}, {0, -270}, 36)->onClick.AddListener([ref] {
         if (ref) ref->PlaySong();
     });
-    MakeTextButton(t, "DuelCloseButton", "X", {1, 1}, {56, 56}, {-36, -36})->onClick.AddListener([ref] {
+    engine::ui::Button* close = MakeTextButton(t, "DuelCloseButton", "X", {1, 1}, {56, 56}, {-36, -36});
+    close->onClick.AddListener([ref] {
         if (ref) ref->Hide();
     });
+    engine::ui::KeyShortcut::Mark(close->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     box->SetActive(false);
 }
 

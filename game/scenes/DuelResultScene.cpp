@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/modes/duel/TwoRallekGameResult.h"
@@ -70,10 +71,12 @@ void BuildResult(engine::Scene&) {
         if (ref) ref->OnClickBtnUnlockAndReplay();
     });
     panel->btnUnlockAndReplay = unlock->gameObject();
-    MakeTextButton(buttons->transform(), "DuelBackButton", "Back", CENTRE, {240, 80}, {0, -55}, 30)
-        ->onClick.AddListener([cref] {
-            if (cref) cref->OnBtnHomeClick();
-        });
+    engine::ui::Button* back =
+        MakeTextButton(buttons->transform(), "DuelBackButton", "Back", CENTRE, {240, 80}, {0, -55}, 30);
+    back->onClick.AddListener([cref] {
+        if (cref) cref->OnBtnHomeClick();
+    });
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     buttons->SetActive(false);
     CommonPopup::AddToScene();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -80,12 +81,15 @@ WeekEventItem* BuildRewardRow(Transform* parent, const char* name, const char* c
     grid->spacing = {16, 0};
     grid->childAlignment = engine::ui::TextAnchor::MIDDLE_CENTER;
     item->tRewardHolder = Ref<GameObject>(holder);
+    // The reward's picture above, its kind in a strip of its own below, so the two never meet.
     GameObject* icon = GameObject::Create("RewardIcon", t);
     PlaceRect(icon, CENTRE, {120, 90});
-    auto* image = icon->AddComponent<engine::ui::Image>();
+    GameObject* picture = GameObject::Create("Picture", icon->transform());
+    PlaceRect(picture, {0.5f, 1}, {120, 62}, {0, -31});
+    auto* image = picture->AddComponent<engine::ui::Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;
-    MakeLabel(icon->transform(), "Label", "", {0.5f, 0}, {120, 26}, {0, 4}, 20);
+    MakeLabel(icon->transform(), "Label", "", {0.5f, 0}, {120, 26}, {0, 13}, 20);
     icon->SetActive(false);
     item->gPrefabRewardItem = Ref<GameObject>(icon);
     return item;
@@ -127,6 +131,7 @@ void BuildEvent(engine::Scene&) {
 
     controller->btnQuit =
         Ref<engine::ui::Button>(MakeTextButton(t, "EventQuitButton", "Back", {0, 0}, {200, 80}, {130, 220}));
+    engine::ui::KeyShortcut::Mark(controller->btnQuit->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     controller->btnNext = Ref<engine::ui::Button>(
         MakeTextButton(t, "EventNextButton", "Next", {1, 0}, {240, 80}, {-150, 220}, 34));
 

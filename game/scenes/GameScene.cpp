@@ -60,6 +60,7 @@
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkillBarBuilding.h"
+#include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/results/GameCounter.h"
 #include "game/screens/results/GameOverController.h"
@@ -174,7 +175,7 @@ engine::GameObject* BuildShortNoteTemplate(engine::Transform* holder) {
     const float unit = ARROW_PIXELS_PER_UNIT * GameConfig::BOX_SIZE;
     for (int lane = 0; lane < 4; ++lane) {
         box->iconSpriteList.push_back(LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, unit));
-        box->iconSpriteListOpponent.push_back(LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, unit));
+        box->iconSpriteListOpponent.push_back(LoadSprite(NotePath("op_note_", lane), {0.5f, 0.5f}, unit));
     }
     box->icon = AddSprite(At("icon", {}, go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
     return go;
@@ -189,11 +190,11 @@ engine::GameObject* BuildLongNoteTemplate(engine::Transform* holder) {
         box->iconSpriteList.push_back(
             LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
         box->iconSpriteListOpponent.push_back(
-            LoadSprite(NotePath("note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
+            LoadSprite(NotePath("op_note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
         box->lineSpriteList.push_back(LoadSprite(NotePath("hold_body_", lane), {0.5f, 0.0f}));
-        box->lineSpriteListOpponent.push_back(LoadSprite(NotePath("hold_body_", lane), {0.5f, 0.0f}));
+        box->lineSpriteListOpponent.push_back(LoadSprite(NotePath("op_hold_body_", lane), {0.5f, 0.0f}));
         box->lineEndSpriteList.push_back(LoadSprite(NotePath("hold_end_", lane), {0.5f, 1.0f}));
-        box->lineEndSpriteListOpponent.push_back(LoadSprite(NotePath("hold_end_", lane), {0.5f, 1.0f}));
+        box->lineEndSpriteListOpponent.push_back(LoadSprite(NotePath("op_hold_end_", lane), {0.5f, 1.0f}));
     }
     box->icon = AddSprite(At("icon", {}, go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
     engine::GameObject* line = At("line", {}, go->transform());
@@ -528,6 +529,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"CharacterTestSimulatorGameControllerV2", &CharacterTestV2SceneKit()},
         {"TwoRallekGameController", &DuelSceneKit()},
         {"DTUGameController", &NoteUpSceneKit()},
+        {"TilesHopGameController", &TilesHopSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;

@@ -28,6 +28,7 @@
 #include "game/scenes/StoryTemplates.h"
 #include "game/scenes/TestCardScene.h"
 #include "game/scenes/TestCharacterScene.h"
+#include "game/scenes/TilesHopListScene.h"
 #include "game/scenes/TutorialDialogs.h"
 
 namespace game {
@@ -63,5 +64,6 @@ void RegisterGameScenes() {
     RegisterCharacterTestV2ListScene();
     RegisterDuelListScene();
     RegisterDuelResultScene();
+    RegisterTilesHopListScene();
 }
 } // namespace game

@@ -7,11 +7,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/leaderboards/LeaderboardController.h"
+#include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/PlayerNamePopupBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
@@ -66,7 +68,8 @@ void BuildLeaderboard(engine::Scene&) {
     auto* controller = root->AddComponent<LeaderboardController>();
     controller->background = image;
     GameObject* list = GameObject::Create("List", t);
-    PlaceRect(list, {0.5f, 1.0f}, {600, 860}, {0, -560});
+    // The rows and Back below them keep clear of the banner's strip.
+    PlaceRect(list, {0.5f, 1.0f}, {600, 760}, {0, -510});
     auto* grid = list->AddComponent<engine::ui::GridLayoutGroup>();
     grid->cellSize = {580, 60};
     grid->spacing = {0, 6};
@@ -82,11 +85,12 @@ void BuildLeaderboard(engine::Scene&) {
                   {0.5f, 0.5f}, {600, 80}, {0, 0}, 26);
     warning->gameObject()->SetActive(false);
     controller->somethingWentWrong = warning->gameObject();
-    auto* back = TextButton(t, "Back", {0.5f, 0.0f}, {240, 80}, {0, 70});
+    auto* back = TextButton(t, "Back", {0.5f, 0.0f}, {240, 80}, {0, BottomOffsetAboveBanner(80, 12)});
     engine::Ref<LeaderboardController> self(controller);
     back->onClick.AddListener([self] {
         if (self) self->OnBackButtonClicked();
     });
+    engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     engine::Ref<PlayerNamePopup> popup(BuildPlayerNamePopup(t));
     controller->askPlayerName = [popup](std::function<void()> onDone) {
         if (!popup) return onDone();

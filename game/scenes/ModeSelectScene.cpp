@@ -771,6 +771,17 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
         Icon(noteUp->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
             ->gameObject());
     noteUpLocker->modeWarning = wref;
+    auto* tilesHop = Btn(
+        canvas, "TilesHopButton", "Tile hop", TOP, {170, 80}, {225, -720},
+        [modes] {
+            if (modes) modes->OnClickFreePlayTilesHop();
+        },
+        24);
+    auto* tilesHopLocker = tilesHop->gameObject()->AddComponent<TilesHopModeLocker>();
+    tilesHopLocker->lockIcon = Ref<GameObject>(
+        Icon(tilesHop->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
+            ->gameObject());
+    tilesHopLocker->modeWarning = wref;
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();
 

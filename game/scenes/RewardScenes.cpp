@@ -48,7 +48,8 @@ GachaPopup* BuildGachaPopup(Transform* parent) {
     auto* popup = panel->AddComponent<GachaPopup>();
     Transform* p = panel->transform();
     MakeLabel(p, "Title", "Gacha", {0.5f, 1.0f}, {600, 80}, {0, -60}, 56);
-    popup->descriptionText = MakeLabel(p, "Description", "", {0.5f, 1.0f}, {600, 50}, {0, -120}, 26);
+    // Room for the two lines a description may hold, between the title and the ring.
+    popup->descriptionText = MakeLabel(p, "Description", "", {0.5f, 1.0f}, {600, 76}, {0, -140}, 26);
     // The ring: eight slots on a circle.
     constexpr int SLOTS = 8;
     for (int i = 0; i < SLOTS; ++i) {

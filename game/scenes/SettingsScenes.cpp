@@ -362,7 +362,8 @@ void BuildSettingsPage(engine::Transform* t, const SettingsRoads& roads) {
 
 // Builds the note-delay test under `t`; `back` leaves it.
 void BuildMusicDelayPage(engine::Transform* t, const std::function<void()>& back_) {
-    MakeLabel(t, "Title", "Note delay test", {0.5f, 1.0f}, {600, 90}, {0, -70}, 52);
+    // Titles shrink rather than wrap out of their box in the longer languages.
+    ShrinkToFit(*MakeLabel(t, "Title", "Note delay test", {0.5f, 1.0f}, {600, 90}, {0, -70}, 52));
     MakeLabel(t, "Help", "Start, then tap the strip (or Space) on each note you hear", {0.5f, 1.0f},
               {640, 50}, {0, -140}, 26);
 
@@ -452,7 +453,7 @@ void BuildMusicDelayPage(engine::Transform* t, const std::function<void()>& back
 
 // Builds the tap-to-beat calibration under `t`; `back` leaves it (also after Done).
 void BuildAdjustLatencyPage(engine::Transform* t, const std::function<void()>& back_) {
-    MakeLabel(t, "Title", "Tap to the beat", {0.5f, 1.0f}, {600, 90}, {0, -70}, 56);
+    ShrinkToFit(*MakeLabel(t, "Title", "Tap to the beat", {0.5f, 1.0f}, {600, 90}, {0, -70}, 56));
     MakeLabel(t, "Help", "Tap the pad (or Space) on each beat you hear", {0.5f, 1.0f}, {640, 50}, {0, -140},
               28);
 

@@ -67,7 +67,8 @@ engine::GameObject* ShortNote(engine::Transform* holder, const std::string& art)
     const float unit = ARROW_PIXELS_PER_UNIT * GameConfig::BOX_SIZE;
     for (int lane = 0; lane < 4; ++lane) {
         box->iconSpriteList.push_back(LoadSprite(NotePath(art, "note_", lane), {0.5f, 0.5f}, unit));
-        box->iconSpriteListOpponent.push_back(LoadSprite(NotePath(art, "note_", lane), {0.5f, 0.5f}, unit));
+        box->iconSpriteListOpponent.push_back(
+            LoadSprite(NotePath(art, "op_note_", lane), {0.5f, 0.5f}, unit));
     }
     box->icon = AddSprite(Child("icon", go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
     return go;
@@ -80,13 +81,15 @@ engine::GameObject* LongNote(engine::Transform* holder, const std::string& art) 
         const engine::gfx::Sprite arrow =
             LoadSprite(NotePath(art, "note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT);
         box->iconSpriteList.push_back(arrow);
-        box->iconSpriteListOpponent.push_back(arrow);
+        box->iconSpriteListOpponent.push_back(
+            LoadSprite(NotePath(art, "op_note_", lane), {0.5f, 0.5f}, ARROW_PIXELS_PER_UNIT));
         const engine::gfx::Sprite body = LoadSprite(NotePath(art, "hold_body_", lane), {0.5f, 0.0f});
         box->lineSpriteList.push_back(body);
-        box->lineSpriteListOpponent.push_back(body);
+        box->lineSpriteListOpponent.push_back(LoadSprite(NotePath(art, "op_hold_body_", lane), {0.5f, 0.0f}));
         const engine::gfx::Sprite end = LoadSprite(NotePath(art, "hold_end_", lane), {0.5f, 1.0f});
         box->lineEndSpriteList.push_back(end);
-        box->lineEndSpriteListOpponent.push_back(end);
+        box->lineEndSpriteListOpponent.push_back(
+            LoadSprite(NotePath(art, "op_hold_end_", lane), {0.5f, 1.0f}));
     }
     box->icon = AddSprite(Child("icon", go->transform()), box->iconSpriteList.front(), NOTE_ORDER);
     engine::GameObject* line = Child("line", go->transform());

@@ -58,7 +58,8 @@ void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode) {
     // Automatic play lasts the whole session: every game started from the menus or the result
     // screen plays itself (each game scene turns it off when it goes).
     if (s.options.autoplay && name != "Home" && name != "GameResult") GameConfig::IS_AUTO_PLAY = true;
-    if (s.script && !s.touchesStarted && name != "Home" && name != "GameResult") {
+    // Counted from the load of a game scene: a run that walks the menus first starts it there.
+    if (s.script && !s.touchesStarted && name != "Home" && name != "GameResult" && GameController::THIS) {
         s.touchesStarted = true; // the timeline counts from the game scene's load
         s.script->Play();
         if (!s.playCommands.empty()) {
@@ -181,8 +182,13 @@ bool StartSongSession(const SongRunOptions& options, std::string* error) {
     s = Session{};
     s.options = options;
     if (options.songId.empty() && !options.demo) {
+        // A run that starts from the menus plays its touch timeline in the first game it reaches.
+        if (!options.touches.empty()) {
+            s.script = LoadTouches(options.touches, s.playCommands, error);
+            if (!s.script) return false;
+        }
         // A window run that starts from the menus still writes the result of each song played.
-        if (!options.resultJson.empty() || options.autoplay)
+        if (!options.resultJson.empty() || options.autoplay || s.script)
             engine::SceneManager::sceneLoaded().Connect(OnSceneLoaded);
         // With --autoplay the songs the player starts there play themselves.
         if (options.autoplay) GameConfig::IS_AUTO_PLAY = true;

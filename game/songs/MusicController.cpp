@@ -117,24 +117,33 @@ void MusicController::resetData() {
     GameLog::Log("Reset music controller");
 }
 
-void MusicController::InitLevelData(Song& song) {
-    MapData* stage = Stage();
-    if (!levelData) levelData = std::make_shared<LevelData>();
+ChartPlayOptions MusicController::ChartOptions() const {
     ChartPlayOptions options;
     options.baseBoxSpeed = GameConfig::BASE_BOX_SPEED;
     options.combineNotes = context.combineNotes;
     options.difficulty = static_cast<int>(context.difficulty);
     options.isSwapCharacter = context.isSwapCharacter;
-    levelData->options = options;
+    return options;
+}
 
+void MusicController::LoadChart(LevelData& chart, const Song& song) {
+    MapData* stage = Stage();
+    chart.options = ChartOptions();
     const std::string fileName = song.GetFileId() + std::string(DifficultyText(context.difficulty));
     std::vector<std::optional<std::string>> stageTexts;
     if (stage) stageTexts = stage->GetNoteDataTexts();
-    auto sources =
-        MakeChartSources(stageTexts, options.difficulty, fileName, context.characterTest, &ReadPackagedText);
-    if (!levelData->Init(fileName, sources, stage ? stage->GetChartNoteMapping() : std::nullopt)) {
+    auto sources = MakeChartSources(stageTexts, chart.options.difficulty, fileName, context.characterTest,
+                                    &ReadPackagedText);
+    if (!chart.Init(fileName, sources, stage ? stage->GetChartNoteMapping() : std::nullopt)) {
         if (IMusicHost* host = Host()) host->OnChartMissing();
     }
+}
+
+void MusicController::InitLevelData(Song& song) {
+    MapData* stage = Stage();
+    if (!levelData) levelData = std::make_shared<LevelData>();
+    const ChartPlayOptions options = ChartOptions();
+    LoadChart(*levelData, song);
 
     if (stage && stage->HasVoicePlayer()) {
         voiceData = std::make_shared<LevelData>();

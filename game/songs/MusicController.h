@@ -149,6 +149,10 @@ public:
     void OnDestroy() override;
 
 protected:
+    /// The chart options of this play.
+    ChartPlayOptions ChartOptions() const;
+    /// Loads the song's chart at this play's difficulty into `chart` (OnChartMissing without one).
+    void LoadChart(LevelData& chart, const Song& song);
     /// The game, or null once a component host is gone.
     IMusicHost* Host() const;
     /// The stage of the game, or null.

@@ -4,6 +4,7 @@
 // every tile is linked to its neighbours in time order.
 
 #include "game/songs/LevelData.h"
+#include "game/songs/TilesHopTuning.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace game {
-
-/// Seconds per tile of a hold note.
-struct TilesHopTuning {
-    static constexpr float HOLD_PIECE_LENGTH = 0.2f;
-};
 
 /// One tile.
 struct SectionNoteData {
@@ -33,6 +29,10 @@ struct SectionNoteData {
     SectionNoteData* nextNote = nullptr;
     /// Play state of the mode.
     bool isTouched = false, isMissed = false;
+    /// Already handed out by the mode's music controller (cleared when it resets).
+    bool isTaken = false;
+    /// The camera-focus rule has run for this tile.
+    bool isFocusHandled = false;
 };
 
 namespace TilesHop {

@@ -50,6 +50,7 @@ constexpr std::array<GameModeInfo, 14> ROWS = {{
      .name = "TilesHopFreePlay",
      .gameScene = Fixed(S::SCENE_GAME_TILES_HOP),
      .challengeScene = Fixed(S::SCENE_GAME_CHALLENGE_TILES_HOP),
+     .controllerType = "TilesHopGameController",
      // The duel's suffix word, used as a prefix.
      .keyForm = {.prefix = "-2rallek"},
      .songKeysUseKeyForm = true,

@@ -1,6 +1,7 @@
 // TwoRallekGameController
 //   Loading    LoadGameCor, OnLevelLoaded, IgnoreNoteGenerationEvents, LoadTapAreaPositionConfig
-//   Halves     GetBoxsContainer, GetDefaultBoxPos, GetPerfectArea, MoveBoxContainer, line tests
+//   Halves     GetBoxsContainer, GetDefaultBoxPos, GetPerfectArea, MoveBoxContainer, line tests,
+//              FitCameraToStage (the singers below the score bar)
 //   Touch      HandleTouch, FindBoxesAtTouch, IsBoxAtPoint, IsTouchNearBox, TouchBox, CheckWrongTap
 //   Scoring    HandleTouchSuccessNote, HandleMissNote, MissPressButton, RefreshScoreBar
 //   Receptors  PlayTouchAnim, PlayTouchAnimMiss, StartLoopTouchAnim, StopLoopTouchAnime
@@ -24,6 +25,7 @@
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/events/EventHandler.h"
 #include "game/modes/duel/DuelMatchRecorder.h"
+#include "game/modes/duel/DuelStageLayout.h"
 #include "game/modes/duel/TwoRallekHealthBar.h"
 #include "game/presentation/effects/ChartSideStats.h"
 #include "game/presentation/flow/AdsManager.h"
@@ -222,6 +224,14 @@ Judgement TwoRallekGameController::JudgeBox(const BoxBase& box) const {
     if (distance <= 0.75f * w) return Judgement::GOOD;
     if (distance <= 0.9f * w) return Judgement::COOL;
     return Judgement::BAD;
+}
+
+void TwoRallekGameController::FitCameraToStage() {
+    GameController::FitCameraToStage();
+    MapData* stage = mapData.Get();
+    HealthBar* bar = healthBar.Get();
+    engine::gfx::Camera* camera = mainCamera.Get();
+    if (stage && bar && camera) KeepSingersClearOfScoreBar(*stage, *bar, *camera);
 }
 
 void TwoRallekGameController::OnScreenSizeChange(float oldSize, float newSize) {

@@ -95,6 +95,7 @@ public:
     int GetTouchEffectDirection(const BoxBase& box) const override;
     void PlayTouchAnim(int lane, bool side) override;
     void OnScreenSizeChange(float oldSize, float newSize) override;
+    void FitCameraToStage() override;
     Judgement JudgeBox(const BoxBase& box) const override;
     void StopLoopTouchAnime(int lane, bool side) override;
     std::vector<BoxBase*> FindBoxesAtTouch(engine::Vec3 point, bool holdOnly,

@@ -94,7 +94,8 @@ void WeekEventItem::SetData(const std::vector<EventReward>& list) {
         engine::GameObject* icon = engine::Instantiate(prefab, holder->transform());
         icon->SetActive(true);
         TextUtil::AttachWithUnitScale(icon->transform(), holder->transform());
-        ShowPicture(icon->GetComponent<engine::ui::Image>(), reward.rewardIcon);
+        // The picture may sit on the cell itself or on a child of it.
+        ShowPicture(icon->GetComponentInChildren<engine::ui::Image>(true), reward.rewardIcon);
         if (engine::Transform* label = icon->transform()->Find("Label"))
             if (auto* text = label->gameObject()->GetComponent<engine::ui::Text>())
                 text->SetText(EventReward::KindLabel(reward.rewardType));

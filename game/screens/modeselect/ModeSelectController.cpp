@@ -112,6 +112,16 @@ void ModeSelectController::OnClickFreePlayTwoRallek() {
     OpenMode(GameMode::TwoRallek, true, SCENE_LEVEL_SELECT_TWO_RALLEK(), SUBSCENE_TWO_RALLEK, "TwoRallek");
 }
 
+void ModeSelectController::OnClickFreePlayTilesHop() {
+    if (isStartingMode) return;
+    isStartingMode = true;
+    LevelController* level = LevelController::Instance();
+    if (selectMode) level->gameDifficultMode = selectMode->currentDifficultMode;
+    level->SetGameMode(GameMode::TilesHopFreePlay);
+    LoadScene(SCENE_LEVEL_SELECT_TILES_HOP);
+    LogClick("Tiles hop");
+}
+
 void ModeSelectController::OnChallengeMenuClicked() {
     if (isStartingMode) return;
     OpenMode(GameMode::Challenge, false, SCENE_CHALLENGE(), SUBSCENE_CHALLENGE, "Challenge");

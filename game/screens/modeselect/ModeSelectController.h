@@ -44,6 +44,8 @@ public:
     void OnClickFreePlayLandscape();
     /// The duel's song list (or its sub-screen).
     void OnClickFreePlayTwoRallek();
+    /// The tile-hop song list (always its own scene).
+    void OnClickFreePlayTilesHop();
     void OnChallengeMenuClicked();
     /// The character-test list: its own scene below version 1, else its sub-screen.
     void OnClickCharacterTestMode();

@@ -4,7 +4,9 @@
 // duel record.
 
 #include "GameSceneFixture.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/RectTransform.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/events/EventHandler.h"
 #include "game/modes/duel/TwoRallekGameController.h"
@@ -203,6 +205,35 @@ TEST_F(DuelPlayTest, AHoldOnTheTopHalfReachesItsLineWithAShortNoteOfTheSameTime)
     ASSERT_NE(hold, nullptr);
     // Both heads stand at the height of their common time.
     EXPECT_NEAR(hold->transform()->position().y, tap->transform()->position().y, 1e-3f);
+}
+
+TEST_F(DuelPlayTest, TheSingersStandBelowTheScoreBarOnTheCentreLine) {
+    FixtureSong song;
+    song.notes = {{1000, 0}, {1500, 1, 0, false}};
+    // The packaged hero's sheet, 4 units tall: standing where the stage puts it, it reaches over
+    // the centre line.
+    song.singerArt = R"({"type":"SpriteRenderer","sprite":"sprites/characters/hero.xml#idle"})";
+    WriteSong(song);
+    StartSong(GameDifficulty::normal, GameMode::TwoRallek);
+    ASSERT_TRUE(RunUntilPlaying());
+    TwoRallekGameController* gc = Duel();
+    float bandBottom = 1e9f;
+    for (auto* rect : gc->healthBar->gameObject()->GetComponentsInChildren<engine::ui::RectTransform>())
+        bandBottom = std::min(bandBottom, rect->GetScreenRect().y);
+    ASSERT_LT(bandBottom, 1e9f);
+    int singers = 0;
+    for (Singer* singer : {gc->mapData->myPlayer.Get(), gc->mapData->opPlayer.Get()}) {
+        ASSERT_TRUE(singer);
+        auto* art = singer->gameObject()->GetComponentInChildren<engine::gfx::SpriteRenderer>();
+        ASSERT_TRUE(art && art->sprite);
+        const engine::Rect drawn = art->bounds();
+        const float top = gc->mainCamera->WorldToScreenPoint({0, drawn.y + drawn.height, 0}).y;
+        EXPECT_LT(top, bandBottom) << singer->gameObject()->name;
+        const float bottom = gc->mainCamera->WorldToScreenPoint({0, drawn.y, 0}).y;
+        EXPECT_GT(bottom, 0.0f) << "still on the screen";
+        ++singers;
+    }
+    EXPECT_EQ(singers, 2);
 }
 
 } // namespace

@@ -122,13 +122,15 @@ void GameSceneTest::WriteSong(const FixtureSong& song) {
         std::to_string(song.stageMaxHealth) + (song.stageFields.empty() ? "" : "," + song.stageFields) + "}" +
         (song.stageComponents.empty() ? "" : "," + song.stageComponents) +
         R"(],"children":[{"name":"rival","position":{"x":-1.2,"y":-0.6,"z":0},"components":[{"type":"Character"}],)"
-        R"("children":[{"name":"sprite"}]},)"
+        R"("children":[{"name":"sprite","components":[)" +
+        song.singerArt +
+        R"(]}]},)"
         R"({"name":"hero","position":{"x":1.2,"y":-0.6,"z":0},)"
         R"("components":[{"type":"Character","isHeroPrefab":true,"icon":"sprites/healthbar/icon_hero.png","tag":"fixture")" +
         (song.heroFields.empty() ? "" : "," + song.heroFields) +
         R"(}],)"
-        R"("children":[{"name":"sprite"}]})" +
-        (song.stageChildren.empty() ? "" : "," + song.stageChildren) + "]}";
+        R"("children":[{"name":"sprite","components":[)" +
+        song.singerArt + R"(]}]})" + (song.stageChildren.empty() ? "" : "," + song.stageChildren) + "]}";
     WriteText(root / "maps" / (std::string(SONG_ID) + ".json"), stage);
     for (const auto& [path, text] : song.files) WriteText(root / (path + ".json"), text);
     WriteTone(root / "MusicData" / (std::string(SONG_ID) + "_Inst.wav"), song.seconds);

@@ -44,6 +44,8 @@ struct FixtureSong {
     std::string heroFields;
     /// More children of the stage root (JSON objects, comma-separated).
     std::string stageChildren;
+    /// Components of both singers' drawn child (JSON objects, comma-separated); none draws nothing.
+    std::string singerArt;
 };
 
 /// Engine, files, preferences and level controller for one game-scene test.

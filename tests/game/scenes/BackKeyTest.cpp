@@ -9,6 +9,8 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/scenes/AchievementScenes.h"
+#include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/screens/modeselect/ModeSelectController.h"
@@ -67,8 +69,9 @@ TEST_F(BackKeyTest, EscapeGoesBackOneStepFromTheMenus) {
     struct Case {
         const char* name;
         std::function<void()> open;
-        std::string panel; ///< the mode select panel open before the press
-        std::string scene; ///< where Escape leads
+        std::string panel;           ///< the mode select panel open before the press
+        std::string scene;           ///< where Escape leads
+        std::string panelAfter = ""; ///< the mode select panel open there
     } cases[] = {
         {"mode select", [&] { Open(modes); }, "", home},
         {"free play", [&] { Open(modes), Tap("FreePlayButton"); }, ModeSelectController::SUBSCENE_FREE_PLAY,
@@ -79,9 +82,23 @@ TEST_F(BackKeyTest, EscapeGoesBackOneStepFromTheMenus) {
         {"settings from mode select", [&] { Open(modes), Tap("SettingsButton"); }, "", modes},
         {"music delay", [&] { Open(game::SettingsSceneNames::SCENE_MUSIC_DELAY); }, "", settings},
         {"tap calibration", [&] { Open(game::SettingsSceneNames::SCENE_ADJUST_LATENCY); }, "", settings},
+        {"achievements", [&] { Open(game::SCENE_ACHIEVEMENTS); }, "", home},
+        {"challenge map", [&] { Open(game::SCENE_CHALLENGE_MAP); }, "", modes},
+        {"leaderboard", [&] { Open(game::SceneNames::SCENE_LEADERBOARD); }, "", modes},
+        {"event", [&] { Open("lantern-festival"); }, "", modes, ModeSelectController::SUBSCENE_STORY_MODE},
+        {"duel list",
+         [&] {
+             game::GameConfig::DUEL_MODE_UNLOCK_WEEK = -1; // open without story progress
+             Open(modes), Tap("TwoRallekButton");
+         },
+         ModeSelectController::SUBSCENE_TWO_RALLEK, modes},
+        {"character-test list", [&] { Open(modes), Tap("CharacterTestButton"); },
+         ModeSelectController::SUBSCENE_CHARACTER_TEST, modes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Mode select opens on the panel the player left last (the event leaves the story's).
+        store::PreferenceStore::Default().SetString(modes + "subScene", "");
         c.open();
         if (!c.panel.empty()) {
             ASSERT_TRUE(ModeSelectController::ins);
@@ -97,7 +114,49 @@ TEST_F(BackKeyTest, EscapeGoesBackOneStepFromTheMenus) {
         EXPECT_EQ(SceneName(), c.scene);
         if (c.scene == modes) {
             ASSERT_TRUE(ModeSelectController::ins);
-            EXPECT_EQ(ModeSelectController::ins->currentSubScene, "");
+            EXPECT_EQ(ModeSelectController::ins->currentSubScene, c.panelAfter);
         }
     }
+}
+
+// A choice open over a list closes first: Escape takes the choice's close button, not the list's
+// Back beneath it; the next press leaves the list.
+TEST_F(BackKeyTest, EscapeClosesTheDuelsCharacterChoiceBeforeLeavingTheList) {
+    const std::string modes = game::SceneNames::SCENE_MODE_SELECT();
+    store::PreferenceStore::Default().SetString(modes + "subScene", "");
+    game::GameConfig::DUEL_MODE_UNLOCK_WEEK = -1;
+    Open(modes);
+    Tap("TwoRallekButton");
+    ASSERT_TRUE(ModeSelectController::ins);
+    ASSERT_EQ(ModeSelectController::ins->currentSubScene, ModeSelectController::SUBSCENE_TWO_RALLEK);
+    // The top card's Play: the first song, which is open.
+    GameObject* list = GameObject::Find(ModeSelectController::SUBSCENE_TWO_RALLEK);
+    ASSERT_NE(list, nullptr);
+    GameObject* play = nullptr;
+    float top = -1;
+    for (ui::Button* button : list->GetComponentsInChildren<ui::Button>())
+        if (button->gameObject()->name == "PlayButton") {
+            const Rect r = button->GetComponent<ui::RectTransform>()->GetScreenRect();
+            if (r.y > top) top = r.y, play = button->gameObject();
+        }
+    ASSERT_NE(play, nullptr);
+    play->name = "TopCardPlay";
+    Tap("TopCardPlay");
+    GameObject* choice = GameObject::Find("DuelDetailPanel");
+    ASSERT_TRUE(choice && choice->activeInHierarchy()) << "the card's Play opens the character choice";
+
+    const auto escape = [this] {
+        auto script = std::make_shared<input::ScriptedInput>();
+        script->Key(input::ScriptedInput::When::Frame(1), input::KeyCode::Escape, true);
+        script->Key(input::ScriptedInput::When::Frame(2), input::KeyCode::Escape, false);
+        script->Play();
+        Frames(30);
+    };
+    escape();
+    EXPECT_FALSE(choice->activeInHierarchy());
+    ASSERT_TRUE(ModeSelectController::ins);
+    EXPECT_EQ(ModeSelectController::ins->currentSubScene, ModeSelectController::SUBSCENE_TWO_RALLEK);
+    escape();
+    ASSERT_TRUE(ModeSelectController::ins);
+    EXPECT_EQ(ModeSelectController::ins->currentSubScene, "");
 }

@@ -2,6 +2,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/stores/PlayerDataStore.h"
@@ -160,4 +163,29 @@ TEST_F(EventSceneTest, WithoutAnEventCatalogueAndOnQuitTheStoryWeeksOpen) {
     Frames(30);
     EXPECT_EQ(ActiveScene(), game::SceneNames::SCENE_MODE_SELECT());
     EXPECT_EQ(store::PreferenceStore::Default().GetString(subScreenKey), "StoryMode");
+}
+
+TEST_F(EventSceneTest, EachRewardsKindIsWrittenBesideItsPictureNotOverIt) {
+    EventController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    int cells = 0;
+    for (const auto& ref : screen->Rows()) {
+        const game::WeekEventItem* row = ref.Get();
+        if (row->type != game::WeekEventItemType::reward) continue;
+        for (Transform* cell : row->tRewardHolder->transform()->children()) {
+            auto* picture = cell->gameObject()->GetComponentInChildren<ui::Image>();
+            Transform* label = cell->Find("Label");
+            ASSERT_TRUE(picture && label);
+            const Rect p = ui::RectTransform::Ensure(picture->gameObject())->GetScreenRect();
+            const Rect l = ui::RectTransform::Ensure(label->gameObject())->GetScreenRect();
+            SCOPED_TRACE(label->gameObject()->GetComponent<ui::Text>()->text());
+            EXPECT_GT(p.width, 0.0f);
+            const bool apart = l.y + l.height <= p.y + 0.5f || p.y + p.height <= l.y + 0.5f ||
+                               l.x + l.width <= p.x + 0.5f || p.x + p.width <= l.x + 0.5f;
+            EXPECT_TRUE(apart) << "label " << l.x << "," << l.y << " " << l.width << "x" << l.height
+                               << " picture " << p.x << "," << p.y << " " << p.width << "x" << p.height;
+            ++cells;
+        }
+    }
+    EXPECT_EQ(cells, 3) << "partner-sun and note-ice for week 0, op-storm for week 1";
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,39 @@ TEST_F(LabelsFitTest, ToastsStayWithinTheScreenWidth) {
             Frames(60 * 3); // the toast goes back before the next one
         }
     }
+}
+
+// "Successfully" after the settings' Clear downloaded data rises where no control is: not over
+// Back, whose row its start position lies on.
+TEST_F(LabelsFitTest, AToastRisesClearOfTheScreensButtons) {
+    SceneManager::LoadScene(game::SettingsSceneNames::SCENE_SETTING);
+    Frames(3);
+    GameObject* clear = GameObject::Find("ClearCache");
+    ASSERT_NE(clear, nullptr);
+    const Vec2 at = ScreenRect(clear->GetComponent<ui::Button>()).Center();
+    auto script = std::make_shared<input::ScriptedInput>();
+    script->Down(input::ScriptedInput::When::Frame(1), 0, at);
+    script->Up(input::ScriptedInput::When::Frame(2), 0, at);
+    script->Play();
+    Frames(3);
+    int seen = 0;
+    for (int frame = 0; frame < 60 * 3; ++frame, Frames(1)) {
+        game::Toast* shown = nullptr;
+        for (auto* toast : FindObjectsOfType<game::Toast>())
+            if (toast->gameObject()->activeInHierarchy()) shown = toast;
+        if (!shown) break;
+        ASSERT_EQ(shown->infoText, "Successfully");
+        ++seen;
+        const Rect t = ScreenRect(shown);
+        for (ui::Selectable* control : FindObjectsOfType<ui::Selectable>()) {
+            if (!control->gameObject()->activeInHierarchy()) continue;
+            const Rect b = ScreenRect(control);
+            const bool meets =
+                b.x < t.x + t.width && t.x < b.x + b.width && b.y < t.y + t.height && t.y < b.y + b.height;
+            ASSERT_FALSE(meets) << "frame " << frame << ": over " << control->gameObject()->name;
+        }
+    }
+    EXPECT_GT(seen, 60) << "the toast shows for its rise";
 }
 
 // The note-delay test's range labels ("-1000ms" and "1000ms") are whole on the screen beside the

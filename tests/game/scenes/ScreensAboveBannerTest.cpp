@@ -46,6 +46,7 @@ TEST_F(ScreensAboveBannerTest, NoControlOrListEndsUnderTheBanner) {
         {game::SceneNames::SCENE_MODE_SELECT(),
          [] { game::ModeSelectController::ins->OnClickStoryMode(); },
          {"WeekMap", "StartWeekButton"}},
+        {game::SceneNames::SCENE_LEADERBOARD, [] {}, {"List", "Back"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -99,6 +99,7 @@ TEST_F(GameModeTableTest, AGameSceneIsBuiltForEveryRowWhoseControllerExists) {
     EXPECT_EQ(GameModeTable::Find(GameMode::CharacterTest)->controllerType,
               "CharacterTestSimulatorGameController");
     EXPECT_EQ(GameModeTable::Find(GameMode::TwoRallek)->controllerType, "TwoRallekGameController");
+    EXPECT_EQ(GameModeTable::Find(GameMode::TilesHopFreePlay)->controllerType, "TilesHopGameController");
 }
 
 } // namespace

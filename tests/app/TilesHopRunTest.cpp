@@ -1,0 +1,113 @@
+// The tile-hop mode played by the executable, headless, from mode select: Tile hop, the list's
+// first Play, the song to its result. In automatic play the ball steers itself onto every platform's
+// centre; with a scripted drag held far to the left the ball keeps to the left lane, where it lands
+// off-centre (COOL) and falls past every other platform.
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+class TilesHopRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "tile-hop-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        // The mode opens with story progress; the unlock week -1 opens it from the start. A first
+        // short run stores the configuration that the menu run's mode select reads at once.
+        std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0, "THMUW": -1})";
+        std::ofstream(dir / "menu.txt") << "quit-on-result\n"
+                                           "t=0.3 click TilesHopButton\n"
+                                           "t=1.5 click PlayButton\n";
+        ASSERT_EQ(Run("--scene Home --frames 120"), 0) << errors;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int Run(const std::string& args, const std::string& level = "warn") {
+        const std::string command = "OSTREBAY_REMOTE_CONFIG='" + (dir / "remote.json").string() + "' " +
+                                    OSTREBAY_EXECUTABLE + " --headless --log-level " + level +
+                                    " --data-dir '" + (dir / "data").string() + "' " + args +
+                                    " 2>&1 >/dev/null";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return -1;
+        std::array<char, 4096> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe)) errors += buffer.data();
+        const int status = ::pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    nlohmann::json PlayFromTheMenus(const std::string& extra) {
+        const int status = Run("--scene ModeSelect4 --ui-script '" + (dir / "menu.txt").string() +
+                               "' --result-json '" + (dir / "result.json").string() + "' " + extra);
+        EXPECT_EQ(status, 0) << errors;
+        std::ifstream in(dir / "result.json");
+        if (!in) return {};
+        return nlohmann::json::parse(in);
+    }
+
+    fs::path dir;
+    std::string errors;
+};
+
+TEST_F(TilesHopRunTest, AutomaticPlayLandsOnTheCentreOfEveryPlatform) {
+    const nlohmann::json result = PlayFromTheMenus("--autoplay");
+    ASSERT_FALSE(result.is_null()) << errors;
+    EXPECT_EQ(result["result"], "WIN");
+    EXPECT_EQ(result["songId"], "paper-kites");
+    EXPECT_GT(result["perfect"].get<int>(), 50);
+    EXPECT_EQ(result["good"], 0);
+    EXPECT_EQ(result["cool"], 0);
+    EXPECT_EQ(result["bad"], 0);
+    EXPECT_EQ(result["miss"], 0);
+}
+
+TEST_F(TilesHopRunTest, ADragHeldToTheLeftLandsOnTheLeftLaneAndFallsElsewhere) {
+    // A finger down in the lower screen and drawn far left: the offset eases to its limit and stays.
+    std::ofstream(dir / "drag.txt") << "t=0.5 down 0 540 700\n"
+                                       "t=0.6 move 0 100 700\n"
+                                       "t=0.7 move 0 90 700\n"
+                                       "t=300 up 0\n";
+    const nlohmann::json result = PlayFromTheMenus("--touches '" + (dir / "drag.txt").string() + "'");
+    ASSERT_FALSE(result.is_null()) << errors;
+    EXPECT_EQ(result["perfect"], 0);
+    EXPECT_GT(result["cool"].get<int>(), 0) << "the left lane is a unit off the ball's limit";
+    EXPECT_GT(result["miss"].get<int>(), result["cool"].get<int>()) << "most platforms are elsewhere";
+    EXPECT_LT(result["accuracy"].get<double>(), 50.0);
+}
+
+TEST_F(TilesHopRunTest, APauseTakesTheSongBackToThePlatformTheBallLeftAndPlayGoesOnFromThere) {
+    // P pauses (the pause screen's key) and P again resumes, in the middle of the song.
+    std::ofstream(dir / "pause.txt")
+        << "t=12 key P down\nt=12.1 key P up\nt=14 key P down\nt=14.1 key P up\n";
+    std::ofstream(dir / "menu-log.txt")
+        << "quit-on-result\nt=0.3 click TilesHopButton\nt=1.5 click PlayButton\n";
+    const int status = Run("--scene ModeSelect4 --autoplay --ui-script '" + (dir / "menu-log.txt").string() +
+                               "' --touches '" + (dir / "pause.txt").string() + "'",
+                           "info");
+    ASSERT_EQ(status, 0) << errors;
+    std::istringstream in(errors);
+    std::string line;
+    float backAt = -1, setOffAfter = -1;
+    while (std::getline(in, line)) {
+        const std::string back = "the ball is back on its platform, the song at ";
+        if (const auto at = line.find(back); at != std::string::npos)
+            backAt = std::stof(line.substr(at + back.size()));
+        const std::string off = "sets off at ";
+        if (line.find(off) != std::string::npos && backAt >= 0)
+            setOffAfter = std::stof(line.substr(line.find("the song at ") + 12));
+    }
+    ASSERT_GT(backAt, 1.0f) << "the pause puts the ball back";
+    EXPECT_GE(setOffAfter, backAt) << "the resumed song goes on from the platform's time, not from the start";
+    EXPECT_LT(setOffAfter, backAt + 1.0f);
+}
+
+} // namespace
