@@ -15,6 +15,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/StageDialogue.h"
 #include "game/online/StageVideoPlayer.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/songs/InGameAnimationControl.h"
 #include "game/songs/LevelController.h"
 
@@ -78,6 +79,7 @@ engine::Routine GameController::PlayIntroAnimationsCor() {
 
 engine::Routine GameController::StartStageSequence(std::vector<engine::Ref<engine::GameObject>> list,
                                                    std::function<void()> finished) {
+    AdsManager::Instance().showBannerView(false);
     if (GameUI* ui = gameUI.Get()) ui->StartAnimation();
     onAnimationsFinished = finished;
     FocusCharacter(nullptr);
@@ -171,6 +173,7 @@ engine::Routine GameController::PlayEndAnimationCor(engine::Ref<engine::GameObje
 
 void GameController::SkipAnimation() {
     if (!animationRoutine) return;
+    ENGINE_LOG_INFO("stage animations skipped");
     for (const auto& ref : playingAnimations) {
         engine::GameObject* object = ref.Get();
         if (!object) continue;
@@ -197,9 +200,9 @@ engine::Routine GameController::SkipAnimationsCor() {
         else
             object->SetActive(false);
     }
+    animationRoutine = {};
     if (GameUI* ui = gameUI.Get()) ui->EndAnimation();
     RefreshHudVisibility();
-    animationRoutine = {};
     if (auto finished = onAnimationsFinished) finished();
 }
 

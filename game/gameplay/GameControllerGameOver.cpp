@@ -6,6 +6,7 @@
 //
 // A loss goes from the lose animations to the game-over result.
 
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "engine/services/Haptics.h"
@@ -96,8 +97,16 @@ void GameController::ShowGameOverScreen() {
     FocusCharacter(nullptr);
     // The game-over screen covers the stage: its lyric displays go.
     if (MapData* stage = mapData.Get()) stage->DisableAllInGameTextAnimation();
+    MapData* stage = mapData.Get();
+    engine::GameObject* custom = stage ? stage->animCustomGameOver.Get() : nullptr;
+    engine::anim::Animator* customAnimator =
+        custom ? custom->GetComponentInChildren<engine::anim::Animator>(true) : nullptr;
+    const Singer* player = stage ? stage->myPlayer.Get() : nullptr;
+    const engine::Vec3 playerPosition = player ? player->transform()->position() : engine::Vec3{};
     GameUI* ui = gameUI.Get();
-    if (!ui || !ui->ShowGameOverScreen()) CheckAndShowRevivalPopup();
+    const bool shown = ui && ui->ShowGameOverScreen(customAnimator, playerPosition);
+    AdsManager::Instance().showBannerView(false);
+    if (!shown) CheckAndShowRevivalPopup();
 }
 
 void GameController::CheckAndShowRevivalPopup() {

@@ -16,6 +16,8 @@ namespace game {
 void GameController::RefreshHudVisibility() {
     GameUI* ui = gameUI.Get();
     if (!ui) return;
+    // While a stage animation runs the HUD stays hidden; its end refreshes it.
+    if (animationRoutine) return;
     const bool hud = SettingController::IsShowHUD();
     const engine::GameObject* info = ui->textInfo ? ui->textInfo->gameObject() : nullptr;
     for (const auto& piece : ui->listStartGame) {

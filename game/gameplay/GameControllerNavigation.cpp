@@ -17,6 +17,7 @@
 #include "game/core/modes/GameMode.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/GameController.h"
+#include "game/presentation/flow/SceneLoading.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
@@ -82,10 +83,16 @@ void GameController::NextLevelCorFinish() {
 }
 
 engine::Routine GameController::ShowAdThenActivateSceneCor() {
+    // The cover stays up until the new game scene has loaded its song.
+    SceneLoading::Instance()->StartLoading();
     co_await engine::Seconds{GameConfig::ANIMATION_DELAY};
     if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
-    // No interstitial is shown in this build: the scene comes in at once.
-    AllowActiveScene();
+    if (!nextSceneLoad) {
+        AllowActiveScene();
+        co_return;
+    }
+    // The scene comes in at once when no interstitial shows, else when it has closed.
+    AllowActivationAfterAds(nextSceneLoad);
 }
 
 void GameController::ReloadScene() {
@@ -100,8 +107,12 @@ void GameController::replay() {
 
 void GameController::OnBtnNextClick() {
     LevelController* level = LevelController::Instance();
-    // The week-clear screen is the HUD's; until it has one the next song follows at once.
-    if (level->IsClearWeek()) ENGINE_LOG_INFO("week cleared");
+    // A scene without the HUD's week-clear panel goes on to the next song at once.
+    GameUI* ui = gameUI.Get();
+    if (level->IsClearWeek() && ui && ui->ShowWeekClearScreen()) {
+        ENGINE_LOG_INFO("week cleared");
+        return;
+    }
     NextLevel();
 }
 

@@ -204,9 +204,14 @@ void Character::ApplyTempo(int bpm) {
 void Character::Update() {
     const float dt = engine::Time::deltaTime();
     if (isPlayingAnimation_ && engine::Time::time() >= playingUntil_) isPlayingAnimation_ = false;
-    if (isHolding_ && beatBpm_ > 0) {
+    // Held poses restart on the step of the clock that ticks the character (the song's music
+    // clock in play); off that clock, on the tempo of its last beat.
+    const BPMTick* clock = songClock.Get();
+    const float stepCrochet = clock && clock->timePerBeat > 0 ? clock->stepCrochet()
+                              : beatBpm_ > 0                  ? 60.0f / static_cast<float>(beatBpm_) / 4.0f
+                                                              : 0.0f;
+    if (isHolding_ && stepCrochet > 0) {
         holdTimer_ += dt;
-        const float stepCrochet = 60.0f / static_cast<float>(beatBpm_) / 4.0f;
         if (holdTimer_ > stepCrochet * 0.33f * singDuration) {
             holdTimer_ = 0;
             SingLongStart(holdLane_);

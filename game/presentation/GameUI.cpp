@@ -7,9 +7,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/modes/GameMode.h"
 #include "game/core/settings/SettingController.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/GameUtils.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/presentation/flow/AdsManager.h"
+#include "game/songs/LevelController.h"
 
 #include <cctype>
 #include <cmath>
@@ -209,6 +213,15 @@ void GameUI::FadeCountImage(int index, float seconds) {
         });
 }
 
+void GameUI::Start() {
+    const LevelController* level = LevelController::ins();
+    const Song* song = level ? level->GetCurrentSong() : nullptr;
+    SetActive(gButtonSkipTutorial,
+              song && song->id == Song::TutorialId && level->gameMode == GameMode::StoryMode);
+    // A new player's first song is played through: it has no pause.
+    if (PlayerDataStore::IsFirstSongFlow) SetActive(buttonPause, false);
+}
+
 void GameUI::StartAnimation() {
     SetActive(gButtonSkip, true);
     for (const auto& piece : listStartGame) SetActive(piece, false);
@@ -221,14 +234,31 @@ void GameUI::EndAnimation() {
     for (const auto& piece : listStartGame) SetActive(piece, true);
     SetActive(tTapArea, true);
     SetActive(tTapArea2, true);
+    AdsManager::Instance().hideBannerView(false);
 }
 
-bool GameUI::ShowGameOverScreen() {
+void GameUI::HideSkipButton() {
+    SetActive(gButtonSkip, false);
+}
+
+bool GameUI::ShowGameOverScreen(engine::anim::Animator* custom, engine::Vec3 playerPosition) {
     if (!gGameOver) return false;
+    if (onPrepareGameOver) onPrepareGameOver(custom, playerPosition);
+    if (custom) custom->gameObject()->SetActive(true);
+    SetActive(gReplayScreen, false);
+    SetActive(gReplayAutoScreen, false);
     gGameOver->SetActive(true);
     engine::GameObject* info = textInfo ? textInfo->gameObject() : nullptr;
     for (const auto& piece : listStartGame)
         if (piece.Get() != info) SetActive(piece, false);
+    return true;
+}
+
+bool GameUI::ShowWeekClearScreen() {
+    if (!gWeekClear) return false;
+    SetActive(gWeekClear, true);
+    SetActive(gGameResult, false);
+    AdsManager::Instance().ShowAdsAndLoading(false, {}, {});
     return true;
 }
 

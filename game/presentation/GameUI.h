@@ -3,6 +3,7 @@
 // the pieces hidden while the stage's opening and closing animations run. It holds no game state:
 // the game controller calls it with what to show.
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -10,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "game/presentation/GameScoreInfo.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,19 @@ public:
     engine::Ref<engine::GameObject> gStartGameCountDown;
     /// The count images: [0] go, [1] set, [2] ready.
     std::vector<engine::Ref<engine::GameObject>> listCountDown;
+    /// The skip-tutorial control, shown only in the story's tutorial; may be none.
+    engine::Ref<engine::GameObject> gButtonSkipTutorial;
     /// The game-over panel; may be none.
     engine::Ref<engine::GameObject> gGameOver;
+    /// The in-scene result panel and the week-clear panel; may be none.
+    engine::Ref<engine::GameObject> gGameResult, gWeekClear;
+    /// The pause button, hidden in a new player's first song; may be none.
+    engine::Ref<engine::GameObject> buttonPause;
+    /// The two revive offers (plain and by rewarded interstitial), hidden by the game-over screen.
+    engine::Ref<engine::GameObject> gReplayScreen, gReplayAutoScreen;
+    /// Hands the game-over screen the stage's own animator (or none) and the player character's
+    /// position before the panel shows; set by the scene, which knows the screen.
+    std::function<void(engine::anim::Animator* custom, engine::Vec3 playerPosition)> onPrepareGameOver;
     /// The receptor rows, hidden while the animations run (set by the game controller).
     engine::Ref<engine::GameObject> tTapArea, tTapArea2;
 
@@ -52,9 +65,18 @@ public:
     void StartAnimation();
     /// Play may begin: hides the skip control, shows the start-game pieces and the rows again.
     void EndAnimation();
-    /// Shows the game-over panel and hides the start-game pieces but the information line. False,
-    /// with nothing shown, when the scene has no panel: the caller then offers the revive itself.
-    bool ShowGameOverScreen();
+    /// Shows the game-over panel and hides the start-game pieces but the information line; a
+    /// stage's own game-over animation (`custom`, may be none) is shown with it. False, with
+    /// nothing shown, when the scene has no panel: the caller then offers the revive itself.
+    bool ShowGameOverScreen(engine::anim::Animator* custom, engine::Vec3 playerPosition);
+    /// Shows the week-clear panel over the result panel, with an interstitial on the secondary
+    /// placement. False, with nothing shown, when the scene has no such panel.
+    bool ShowWeekClearScreen();
+    /// Hides the skip-animation control.
+    void HideSkipButton();
+    /// The first frame's controls: the skip-tutorial control only in the story's tutorial, no pause
+    /// button in a new player's first song.
+    void Start() override;
 
 private:
     engine::Routine CountDownCor(float bpm);

@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/modes/GameModeTable.h"
+#include "game/core/text/TextTranslator.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/GameSettingsLink.h"
@@ -61,11 +62,13 @@
 #include "game/scenes/SkillBarBuilding.h"
 #include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/PauseScreen.h"
+#include "game/screens/results/GameCounter.h"
 #include "game/screens/results/GameOverController.h"
-#include "game/screens/results/TimeCountDown.h"
+#include "game/songs/LevelController.h"
 #include "game/songs/MusicController.h"
 #include "game/songs/MusicPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -288,7 +291,53 @@ engine::ui::Button* MenuButton(engine::Transform* parent, const std::string& cap
     return button;
 }
 
-void BuildPauseScreen(engine::Transform* canvas, bool landscape) {
+// A button anchored to the top-right corner of the HUD, `offset` from that corner (below the
+// information line and the time bar, which span the width).
+engine::ui::Button* CornerButton(engine::Transform* parent, const std::string& name,
+                                 const std::string& caption, engine::Vec2 size, engine::Vec2 offset) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    PlaceRect(go, {1.0f, 1.0f}, size, offset);
+    go->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
+    auto* button = go->AddComponent<engine::ui::Button>();
+    MakeCaption(go->transform(), caption, size, 34);
+    return button;
+}
+
+// The HUD's own controls: pause (always; in the very corner, clear of a rising-note receptor row
+// at the top), skip (while a stage animation runs), skip-tutorial (in the story's tutorial). They reach the
+// game controller of the scene when clicked.
+void BuildHudButtons(engine::Transform* canvas, GameUI* hud, PauseScreen* pause) {
+    engine::ui::Button* pauseButton = CornerButton(canvas, "ButtonPause", "II", {60, 60}, {-38, -38});
+    engine::Ref<PauseScreen> pauseRef(pause);
+    pauseButton->onClick.AddListener([pauseRef] {
+        if (PauseScreen* screen = pauseRef.Get(); screen && !screen->IsShown()) screen->Pause();
+    });
+    hud->buttonPause = pauseButton->gameObject();
+    // The skip control stands over the story's dialogue boxes, which take every other touch.
+    engine::GameObject* top = engine::GameObject::Create("HudTopCanvas");
+    top->AddComponent<engine::ui::Canvas>()->sortingOrder = 25;
+    AddScreenCanvasScaler(top)->referenceResolution =
+        canvas->gameObject()->GetComponent<engine::ui::CanvasScaler>()->referenceResolution;
+    engine::ui::Button* skip = CornerButton(top->transform(), "ButtonSkip", "Skip", {180, 80}, {-110, -300});
+    skip->onClick.AddListener([] {
+        if (GameController* gc = GameController::THIS.Get()) gc->SkipAnimation();
+    });
+    skip->gameObject()->SetActive(false);
+    hud->gButtonSkip = skip->gameObject();
+    engine::ui::Button* skipTutorial =
+        CornerButton(canvas, "ButtonSkipTutorial", "Skip tutorial", {300, 80}, {-170, -390});
+    skipTutorial->onClick.AddListener([] {
+        if (GameController* gc = GameController::THIS.Get();
+            gc && gc->gameState != GameState::PRE_GAME_OVER) {
+            ENGINE_LOG_INFO("tutorial skipped");
+            gc->NextLevel();
+        }
+    });
+    skipTutorial->gameObject()->SetActive(false);
+    hud->gButtonSkipTutorial = skipTutorial->gameObject();
+}
+
+PauseScreen* BuildPauseScreen(engine::Transform* canvas, bool landscape) {
     auto* screen = canvas->gameObject()->AddComponent<PauseScreen>();
     engine::GameObject* panel = engine::GameObject::Create("PausePanel", canvas);
     // Play, Replay and Exit stay where they always were; Settings comes under them, or beside them
@@ -310,6 +359,7 @@ void BuildPauseScreen(engine::Transform* canvas, bool landscape) {
                                               landscape ? engine::Vec2{240, -70} : engine::Vec2{0, -250});
     screen->subScreen = BuildSettingsOverGame(panel, settings);
     At("GameSettingsLink", {})->AddComponent<GameSettingsLink>();
+    return screen;
 }
 
 engine::GameObject* Panel(engine::Transform* parent, const std::string& name, engine::Vec2 size) {
@@ -344,26 +394,86 @@ void BuildLuckyStars() {
     BuildLuckyStarBoost(manager);
 }
 
-// The game-over screen the HUD shows when the health runs out; it leads to the revive offer.
+// Under the title: the revives left of the run, as a count and a bar, set each time the screen
+// shows.
+void BuildRevivesLeft(engine::Transform* look, GameOverController& screen) {
+    engine::GameObject* go = engine::GameObject::Create("RevivesLeft", look);
+    PlaceRect(go, {0.5f, 0.0f}, {400, 70}, {0, 65});
+    auto* counter = go->AddComponent<GameCounter>();
+    counter->counterID = "revives-left";
+    counter->prefixCounterText = "Revives left: ";
+    counter->counterText = MakeLabel(go->transform(), "Count", "", {0.5f, 0.5f}, {400, 40}, {0, 12}, 30);
+    engine::GameObject* bar = engine::GameObject::Create("Bar", go->transform());
+    PlaceRect(bar, {0.5f, 0.5f}, {300, 14}, {0, -20});
+    auto* fill = bar->AddComponent<engine::ui::Image>();
+    fill->sprite = LoadSprite("sprites/healthbar/fill.png");
+    fill->type = engine::ui::ImageType::FILLED;
+    fill->color = engine::Color(1.0f, 0.45f, 0.45f);
+    fill->raycastTarget = false;
+    counter->progressBar = fill;
+    engine::Ref<GameCounter> ref(counter);
+    screen.onShown.AddListener([ref] {
+        GameCounter* revives = ref.Get();
+        const LevelController* level = LevelController::ins();
+        if (!revives || !level) return;
+        revives->maxCount = static_cast<float>(GameConfig::NUMBER_REVIVAL);
+        if (const TextTranslator* texts = TextTranslator::Instance())
+            revives->prefixCounterText = texts->GetCurrentLanguageTextByContentDefault("Revives left: ");
+        revives->afterFixCounterText = "/" + std::to_string(GameConfig::NUMBER_REVIVAL);
+        revives->SetCount(static_cast<float>(std::max(0, GameConfig::NUMBER_REVIVAL - level->numRevival)));
+    });
+}
+
+// The game-over screen the HUD shows when the health runs out; it leads to the revive offer. Its
+// built-in look is a title strip at the top; the middle stays clear for the player's character,
+// which slides there, and for a stage's own game-over animation.
 void BuildGameOverScreen(engine::Transform* canvas, GameUI* hud) {
-    engine::GameObject* panel = Panel(canvas, "GameOverPanel", {620, 520});
-    MakeLabel(panel->transform(), "Title", "Game Over", {0.5f, 1.0f}, {560, 100}, {0, -90}, 72);
+    engine::GameObject* panel = FullScreen("GameOverPanel", canvas);
+    engine::GameObject* look = Panel(panel->transform(), "Look", {620, 250});
+    engine::ui::RectTransform::Ensure(look)->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    engine::ui::RectTransform::Ensure(look)->SetAnchoredPosition({0, -260});
+    MakeLabel(look->transform(), "Title", "Game Over", {0.5f, 1.0f}, {560, 100}, {0, -75}, 72);
     // Hidden before its controller is added: it wakes only when the HUD shows it.
     panel->SetActive(false);
     auto* screen = panel->AddComponent<GameOverController>();
-    screen->btnNext = MenuButton(panel->transform(), "Next", {0, -120});
-    engine::ui::Text* count =
-        MakeLabel(panel->transform(), "CountDown", "", {0.5f, 0.5f}, {560, 60}, {0, 10}, 40);
-    auto* timer = count->gameObject()->AddComponent<TimeCountDown>();
-    timer->text = count;
-    timer->prefixTxt = "Next in ";
-    screen->countDown = timer;
-    screen->listGameOverObject.emplace_back(panel);
+    // Drawn large: it grows in to 0.6 of this size.
+    engine::GameObject* next = engine::GameObject::Create("Next", panel->transform());
+    PlaceRect(next, {0.5f, 0.5f}, {520, 160}, {0, -330});
+    next->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
+    screen->btnNext = next->AddComponent<engine::ui::Button>();
+    MakeCaption(next->transform(), "Next", {520, 160}, 60);
+    screen->listGameOverObject.emplace_back(look);
+    BuildRevivesLeft(look->transform(), *screen);
+    // The picture that slides in: a copy of the player's pose, drawn over the stage.
+    engine::GameObject* picture = At("GameOverCharacter", {});
+    picture->SetActive(false);
+    auto* renderer = AddSprite(picture, {}, 400);
+    screen->charSprite = renderer;
     hud->gGameOver = panel;
+    engine::Ref<GameOverController> screenRef(screen);
+    engine::Ref<engine::gfx::SpriteRenderer> pictureRef(renderer);
+    hud->onPrepareGameOver = [screenRef, pictureRef](engine::anim::Animator* custom, engine::Vec3 position) {
+        GameOverController* gameOver = screenRef.Get();
+        if (!gameOver) return;
+        gameOver->animator = engine::Ref<engine::anim::Animator>(custom);
+        gameOver->charPosStart = position;
+        engine::gfx::SpriteRenderer* copy = pictureRef.Get();
+        GameController* gc = GameController::THIS.Get();
+        MapData* stage = gc ? gc->mapData.Get() : nullptr;
+        Singer* player = stage ? stage->myPlayer.Get() : nullptr;
+        engine::GameObject* pose = player ? player->GetSpriteObject() : nullptr;
+        auto* shown = pose ? pose->GetComponent<engine::gfx::SpriteRenderer>() : nullptr;
+        if (!copy || !shown) return;
+        copy->sprite = shown->sprite;
+        copy->flipX = shown->flipX;
+        copy->transform()->SetLocalScale(pose->transform()->lossyScale());
+        // The pose is drawn where the character stands, not at its feet.
+        gameOver->charPosStart = pose->transform()->position();
+    };
 }
 
 // The revival offer and the automatic rewarded panel; their ads come from the ads manager.
-void BuildRevivalOffer(engine::Transform* canvas) {
+void BuildRevivalOffer(engine::Transform* canvas, GameUI* hud) {
     engine::GameObject* panel = Panel(canvas, "RevivalOfferPanel", {620, 620});
     MakeLabel(panel->transform(), "Title", "Revive?", {0.5f, 1.0f}, {560, 90}, {0, -80}, 60);
     auto* offer = canvas->gameObject()->AddComponent<RevivalOfferPanel>();
@@ -383,6 +493,8 @@ void BuildRevivalOffer(engine::Transform* canvas) {
     automatic->onAutoRun = [] {
         if (GameController* gc = GameController::THIS.Get()) gc->Revival(false);
     };
+    hud->gReplayScreen = panel;
+    hud->gReplayAutoScreen = autoPanel;
     automatic->onSkip = [] {
         if (GameController* gc = GameController::THIS.Get()) gc->gameOver();
     };
@@ -472,8 +584,9 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory kit) {
     hud->listStartGame.emplace_back(timeBar->gameObject());
     BuildFpsCounter(canvasObject->transform());
     hud->tTapArea = tapArea;
-    BuildPauseScreen(canvasObject->transform(), landscape);
-    BuildRevivalOffer(canvasObject->transform());
+    PauseScreen* pause = BuildPauseScreen(canvasObject->transform(), landscape);
+    BuildHudButtons(canvasObject->transform(), hud, pause);
+    BuildRevivalOffer(canvasObject->transform(), hud);
     BuildGameOverScreen(canvasObject->transform(), hud);
     BuildLuckyStars();
     BuildBannerArea(canvasObject->transform());

@@ -1,12 +1,14 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/gameplay/AllModLoader.h"
+#include "game/gameplay/GameOverSubstate.h"
 #include "game/gameplay/effects/StageEffectTypes.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/online/ColorFromVideo.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/Character.h"
 #include "game/presentation/EchoFX.h"
+#include "game/presentation/characters/QivSpriteConverter.h"
 #include "game/presentation/widgets/WorldObjectPositionController.h"
 #include "game/scenes/AchievementScenes.h"
 #include "game/scenes/ChallengeScenes.h"
@@ -38,6 +40,8 @@ void RegisterGameScenes() {
     StageVideoPlayer::RegisterComponentType();
     ColorFromVideo::RegisterComponentType();
     EchoFX::RegisterComponentType();
+    GameOverSubstate::RegisterComponentType();
+    QivSpriteConverter::RegisterComponentType();
     RegisterStageRuleTypes();
     RegisterStageEffectTypes();
     RegisterSkinTemplates();

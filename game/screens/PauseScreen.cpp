@@ -7,6 +7,7 @@
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/ScoreMultiplierState.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
@@ -25,20 +26,33 @@ void PauseScreen::Pause() {
     gc->PauseGame();
     if (gc->gameState != GameState::PAUSE) return;
     if (panel) panel->SetActive(true);
-    ENGINE_LOG_DEBUG("pause: game paused");
+    ENGINE_LOG_INFO("pause: game paused at time scale {}", engine::Time::timeScale());
+    // Everything on the game clock stops with the song: stage tweens, effects, timed steps.
+    engine::Time::SetTimeScale(0.0f);
 }
 
 void PauseScreen::Resume() {
+    engine::Time::SetTimeScale(1.0f);
     if (panel) panel->SetActive(false);
-    if (GameController* gc = Controller()) gc->ResumeGame();
-    ENGINE_LOG_DEBUG("pause: game resumed");
+    // An interstitial may come before play goes on; the game resumes when it has closed.
+    auto resume = [] {
+        if (GameController* gc = GameController::THIS.Get()) gc->ResumeGame();
+        ENGINE_LOG_INFO("pause: game resumed");
+    };
+    AdsManager::Instance().ShowAdsAndLoading(
+        true,
+        [resume](bool shown) {
+            if (!shown) resume();
+        },
+        resume);
+    AdsManager::Instance().hideBannerView(false);
 }
 
 void PauseScreen::Quit() {
     if (panel) panel->SetActive(false);
     // A slow-motion stage event or a pause may have left the clock slowed; the menus run at full
     // speed, and the options chosen for this song (bot play, a practice range) end with it.
-    ENGINE_LOG_INFO("pause: exit at time scale {}, the menus run at 1", engine::Time::timeScale());
+    ENGINE_LOG_INFO("pause: exit, the menus run at 1");
     engine::Time::SetTimeScale(1.0f);
     if (LevelController* level = LevelController::ins()) level->ResetCustomSong();
     // Leaving ends the game: its boosts do not carry over to the next one.

@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "game/songs/ITickable.h"
+#include "game/songs/Singer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,8 @@ ITickable* TickableOf(engine::GameObject* go) {
 
 void BPMTick::Add(engine::GameObject* object) {
     if (!TickableOf(object)) return;
+    // A singer times its held poses by the clock that ticks it.
+    if (auto* singer = object->GetComponent<Singer>()) singer->songClock = engine::Ref<BPMTick>(this);
     for (auto& r : listTick)
         if (r.Get() == object) return;
     listTick.emplace_back(object);

@@ -305,6 +305,15 @@ void MapData::ResolveStageData() {
         else
             ENGINE_LOG_WARN("stage '{}': no video object at '{}'", name, videoPlayerPath);
     }
+    if (!animCustomGameOver && !animCustomGameOverPath.empty()) {
+        if (engine::Transform* t = transform()->Find(animCustomGameOverPath)) {
+            animCustomGameOver = engine::Ref<engine::GameObject>(t->gameObject());
+            // It waits, hidden, for the game over that shows it.
+            t->gameObject()->SetActive(false);
+        } else {
+            ENGINE_LOG_WARN("stage '{}': no game-over animation at '{}'", name, animCustomGameOverPath);
+        }
+    }
 
     auto clip = [](engine::audio::AudioClipPtr& target, const std::string& fileName) {
         if (!target && !fileName.empty()) target = LoadStageClip(fileName);
@@ -396,6 +405,7 @@ void MapData::describe(engine::res::Fields<MapData>& f) {
         .Field("noteMappingData", &MapData::noteMappingDataPath)
         .Field("isYoutubeVideoOnly", &MapData::isYoutubeVideoOnly)
         .Field("videoPlayer", &MapData::videoPlayerPath)
+        .Field("animCustomGameOver", &MapData::animCustomGameOverPath)
         .Field("enemyDamage", &MapData::enemyDamage)
         .Field("minHPRemainWhenEnemyDamage", &MapData::minHPRemainWhenEnemyDamage)
         .Field("hpReduceWhenPressWrong", &MapData::hpReduceWhenPressWrong)

@@ -86,6 +86,8 @@ public:
     engine::Ref<engine::GameObject> videoPlayer;
     /// Path of the video surface among the stage's children, as stage files name it.
     std::string videoPlayerPath;
+    /// Path of the stage's own game-over animation among its children, as stage files name it.
+    std::string animCustomGameOverPath;
     /// Stage-specific game-over animation, mod loader, health bar, time bar, food list and intro.
     engine::Ref<engine::GameObject> animCustomGameOver, allModLoader, healthBarCustom, timeBarCustom, food,
         introAsset;

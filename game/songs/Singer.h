@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/songs/BPMTick.h"
 #include "game/songs/BoxBaseData.h"
 #include "game/songs/CharacterType.h"
 #include "game/songs/ITickable.h"
@@ -38,6 +39,8 @@ public:
     engine::Ref<engine::GameObject> footTranform;
     /// Explicit camera focus point, or none.
     engine::Ref<engine::GameObject> focusCameraTranform;
+    /// The clock that ticks it (the song's music clock once the stage registers it), or none.
+    engine::Ref<BPMTick> songClock;
     /// Note tags this character sings.
     std::vector<std::string> tags;
     /// One more note tag this character sings.

@@ -281,10 +281,16 @@ std::string ReadAll(const fs::path& file) {
 }
 
 TEST_F(CommandLineTest, ATouchTimelineJumpsTheSongAndTakesTheReviveOfferBeforeTheLoss) {
-    // Nobody plays: the health runs out, the game-over screen goes on by itself after its 3 s, the
-    // R key takes the first offer (free for a new player's first loss); the second loss gets the
-    // automatic rewarded panel, whose ad revives; with no revival left the song is lost.
-    std::ofstream(dir / "revive.txt") << "t=22.5 key R down\nt=22.6 key R up\n";
+    // Nobody plays: the health runs out, the game-over screen waits for Space (pressed each second
+    // from 15 s on), the R key takes the first offer (free for a new player's first loss); the
+    // second loss gets the automatic rewarded panel, whose ad revives; with no revival left the
+    // song is lost.
+    {
+        std::ofstream timeline(dir / "revive.txt");
+        timeline << "t=20.5 key R down\nt=20.6 key R up\n";
+        for (int t = 15; t < 120; ++t)
+            timeline << "t=" << t << ".0 key Space down\nt=" << t << ".1 key Space up\n";
+    }
     const std::string lost =
         RunGameLog({"--data-dir", (dir / "a").string(), "--song", "paper-kites", "--touches",
                     (dir / "revive.txt").string(), "--result-json", (dir / "a.json").string()});

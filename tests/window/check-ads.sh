@@ -32,7 +32,8 @@ export OSTREBAY_REMOTE_CONFIG="$out/remote.json"
 # --- 1. A rewarded ad revives -------------------------------------------------------------------
 start_game --song paper-kites
 find_window
-wait_log "revival offered (by ad" 70
+pass_game_over 70
+wait_log "revival offered (by ad" 10
 sleep 0.3
 shot offer
 xdotool key --window "$window" r

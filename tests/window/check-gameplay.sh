@@ -48,7 +48,8 @@ cp "$log" "$out/events.log"
 start_game --song paper-kites --result-json "$out/result.json" --ads none
 find_window
 wait_log "pre-game-over: replay of reason 1" 60
-wait_log "revival offered" 30
+pass_game_over 30
+wait_log "revival offered" 10
 sleep 0.5
 shot offer
 xdotool key --window "$window" r
@@ -56,7 +57,8 @@ wait_log "revival: free" 10
 wait_log "revival: rewound 2.00s" 15
 sleep 0.3
 shot revived
-wait_log "revival offered" 60 2
+pass_game_over 60 2
+wait_log "revival offered" 10 2
 sleep 0.5
 shot offer-again
 # "No thanks": declined at once by the click, before the offer's three seconds run out.
@@ -75,7 +77,8 @@ cp "$log" "$out/revival.log"
 printf '{"NUMREVIVAL": 1}\n' >"$out/one-revival.json"
 OSTREBAY_REMOTE_CONFIG="$out/one-revival.json" start_game --song paper-kites --ads none
 find_window
-wait_log "revival offered" 70
+pass_game_over 70
+wait_log "revival offered" 10
 xdotool key --window "$window" r
 wait_log "revival: rewound" 15
 sleep 3.5 # the count after the rewind, inside the time without damage
@@ -85,7 +88,8 @@ sleep 0.3
 shot pause-after-revival
 click 0.5 0.5615 # Replay
 wait_log "scene 'Game' loaded" 20 2
-wait_log "revival offered" 70 2
+pass_game_over 70 2
+wait_log "revival offered" 10 2
 sleep 0.5
 shot replay-offer
 grep -qF "scene 'GameResult' loaded" "$log" && fail "the replayed run ended at its first loss"
@@ -102,7 +106,8 @@ wait_log "chart event 'Slow Motion-2-' fired" 40
 xdotool key --window "$window" Escape
 wait_log "pause: game paused" 10
 click 0.5 0.667 # Exit
-wait_log "pause: exit at time scale 0.5, the menus run at 1" 10
+grep -qF "pause: game paused at time scale 0.5" "$log" || fail "the song was not slowed when paused"
+wait_log "pause: exit, the menus run at 1" 10
 wait_log "scene 'ModeSelect4' loaded" 30
 sleep 1
 shot exit-menus

@@ -5,7 +5,7 @@
 #  2. Story, Paper Kites, the last song of week 1: Next opens the week-clear panel (week-clear.png),
 #     whose Continue credits the week bonus once.
 #  3. Free play, Paper Kites played by nobody: the health runs out, the game-over screen shows
-#     (game-over.png), its Next leads to the revive offer, "No thanks" to the lost result
+#     (game-over.png) and waits; its Next leads to the revive offer, "No thanks" to the lost result
 #     (lost.png).
 #
 # usage: tests/window/check-results.sh [EXECUTABLE [OUT_DIR]]
@@ -63,9 +63,9 @@ echo 't=1.0 seek 14.0' >"$out/jump.txt"
 start_game --song paper-kites --touches "$out/jump.txt" --ads none
 find_window
 wait_log "game over screen shown" 45
-sleep 0.5
+sleep 1.8 # the character slides in, then Next grows in
 shot game-over
-click 0.5 0.605 # Next
+click 0.5 0.790 # Next
 wait_log "game over: next" 5
 wait_log "revival offered" 5
 click 0.5 0.638 # No thanks

@@ -293,3 +293,11 @@ start_content_server() {
   [ -s "$out/port" ] || fail "the content server did not start"
   export OSTREBAY_REMOTE_CONFIG="http://127.0.0.1:$(cat "$out/port")/config.json"
 }
+
+# The game-over screen waits for the player: answers its `count`-th showing (within `seconds`)
+# with Space, its key for Next.
+pass_game_over() {
+  wait_log "game over screen shown" "$1" "${2:-1}"
+  sleep 0.3
+  xdotool key --window "$window" space
+}

@@ -30,7 +30,18 @@ QivSpriteConverter::Convert(const std::shared_ptr<engine::gfx::Texture>& atlas, 
 }
 
 void QivSpriteConverter::Start() {
+    if (!spriteRenderer) spriteRenderer = gameObject()->GetComponent<engine::gfx::SpriteRenderer>();
     StartCoroutine(PlayFramesCor());
+}
+
+void QivSpriteConverter::describe(engine::res::Fields<QivSpriteConverter>& f) {
+    f.Field("texture", &QivSpriteConverter::texture)
+        .Field("textAsset", &QivSpriteConverter::textAsset)
+        .Field("animTime", &QivSpriteConverter::animTime);
+}
+
+void QivSpriteConverter::RegisterComponentType() {
+    engine::res::Resources::RegisterComponentType<QivSpriteConverter>("QivSpriteConverter");
 }
 
 engine::Routine QivSpriteConverter::PlayFramesCor() {

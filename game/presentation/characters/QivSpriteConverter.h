@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/res/Fields.h"
 
 #include <memory>
 #include <string>
@@ -44,8 +45,13 @@ public:
     static float GetFloatAttribute(const tinyxml2::XMLElement& node, const char* name, float fallback);
     static bool HasAttribute(const tinyxml2::XMLElement& node, const char* name);
 
-    /// Plays the frames on its first frame.
+    /// Plays the frames on its first frame (on its own sprite renderer when none is set).
     void Start() override;
+
+    /// The data fields of a stage's flipbook.
+    static void describe(engine::res::Fields<QivSpriteConverter>& f);
+    /// Registers "QivSpriteConverter" for stage templates.
+    static void RegisterComponentType();
 
 private:
     engine::Routine PlayFramesCor();

@@ -114,8 +114,10 @@ TEST_F(CommandLineSessionTest, ARunStartedFromTheMenusWritesTheResultRecord) {
     home->SetDifficulty(game::GameDifficulty::easy);
     home->PlaySong("tutorial"); // as its button does; nobody plays, so every note is missed
     int frames = 0;
-    while (!engine::SceneManager::GetSceneByName("GameResult") && frames++ < 60 * 90)
+    while (!engine::SceneManager::GetSceneByName("GameResult") && frames++ < 60 * 90) {
+        AnswerGameOver();
         engine::Engine::Instance().Step();
+    }
     EXPECT_FALSE(engine::Engine::Instance().stopRequested()) << "a window run stays on the result";
     const auto text = engine::store::ReadTextFile(options.resultJson);
     ASSERT_TRUE(text) << "no result record";

@@ -170,7 +170,10 @@ TEST_F(RemoteConfigRunTest, ASongStartedBeforeTheAnswerArrivesKeepsItsSongAndDif
     EXPECT_EQ(level->gameDifficultMode, game::GameDifficulty::easy);
 
     game::GameConfig::IS_AUTO_PLAY = true;
-    for (int f = 0; f < 60 * 150 && ActiveScene() != "GameResult"; ++f) Frames(1);
+    for (int f = 0; f < 60 * 150 && ActiveScene() != "GameResult"; ++f) {
+        AnswerGameOver();
+        Frames(1);
+    }
     auto* result = game::DataTransaction::Instance();
     ASSERT_TRUE(result->matchRecorder);
     EXPECT_EQ(result->matchRecorder->SongId, "tutorial");

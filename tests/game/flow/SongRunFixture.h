@@ -3,8 +3,10 @@
 // temporary data folder and preference store.
 
 #include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StandardSystems.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PreferenceStore.h"
 #include "game/core/config/GameConfig.h"
@@ -12,10 +14,12 @@
 #include "game/gameplay/DataTransaction.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/CommandLineSession.h"
+#include "game/screens/results/GameOverController.h"
 
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -39,6 +43,22 @@ protected:
         game::GameConfig::ResetToDefaults();
         std::filesystem::remove_all(dir);
     }
+
+    /// Answers the game-over screen, which waits for the player, with Space (its key for Next)
+    /// once each time it shows; call it every frame.
+    void AnswerGameOver() {
+        auto* screen = engine::FindObjectOfType<game::GameOverController>();
+        const bool shown = screen && screen->gameObject()->activeInHierarchy();
+        if (shown && !gameOverAnswered_) {
+            auto script = std::make_shared<engine::input::ScriptedInput>();
+            using When = engine::input::ScriptedInput::When;
+            script->Key(When::Frame(1), engine::input::KeyCode::Space, true);
+            script->Key(When::Frame(2), engine::input::KeyCode::Space, false);
+            script->Play();
+        }
+        gameOverAnswered_ = shown;
+    }
+    bool gameOverAnswered_ = false;
 
     /// A fresh run on the home scene, before its first frame.
     static void StartOnHome() {

@@ -233,6 +233,7 @@ TEST_F(ChallengePlayTest, AGameOverIsALoseWithoutCoinsAndAnnouncesNoFinishedSong
     engine::DontDestroyOnLoad(spy->gameObject());
     PlayChallenge(R"([{"type": "ScoreFilter", "score": 0, "compareModes": 2}])");
     ASSERT_TRUE(RunUntilPlaying());
+    ASSERT_TRUE(PassGameOverScreen());
     ASSERT_TRUE(RunUntilResult());
     Frames(2);
     DataTransaction* hand = DataTransaction::Instance();

@@ -299,7 +299,9 @@ TEST_F(GamePlayTest, HealthAtZeroEndsTheGameAsALoss) {
     ASSERT_TRUE(RunUntil([gc] { return gc->missCount == 1; }, 600));
     EXPECT_EQ(gc->gameState, GameState::GAME_OVER);
     EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, 0.0f);
-    // The loss is replayed, then a revival is offered; turning it down ends the game.
+    // The loss is replayed, the game-over screen waits for Next, then a revival is offered;
+    // turning it down ends the game.
+    ASSERT_TRUE(PassGameOverScreen());
     ASSERT_TRUE(RunUntil([] { return RevivalOfferPanel::ins && RevivalOfferPanel::ins->IsShown(); }, 900));
     PressKey(engine::input::KeyCode::N);
     ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 120));

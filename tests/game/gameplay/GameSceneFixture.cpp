@@ -2,6 +2,7 @@
 
 #include "engine/audio/WavWriter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/res/Resources.h"
@@ -9,10 +10,12 @@
 #include "engine/store/FileIO.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/AutoPlaySkill.h"
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/scenes/GameScenes.h"
+#include "game/screens/results/GameOverController.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapPreload.h"
 
@@ -127,7 +130,7 @@ void GameSceneTest::WriteSong(const FixtureSong& song) {
         (song.heroFields.empty() ? "" : "," + song.heroFields) +
         R"(}],)"
         R"("children":[{"name":"sprite","components":[)" +
-        song.singerArt + R"(]}]}]})";
+        song.singerArt + R"(]}]})" + (song.stageChildren.empty() ? "" : "," + song.stageChildren) + "]}";
     WriteText(root / "maps" / (std::string(SONG_ID) + ".json"), stage);
     for (const auto& [path, text] : song.files) WriteText(root / (path + ".json"), text);
     WriteTone(root / "MusicData" / (std::string(SONG_ID) + "_Inst.wav"), song.seconds);
@@ -205,12 +208,36 @@ void GameSceneTest::Tap(int lane, int holdFrames) {
     script->Play(); // the input system holds the script while it plays
 }
 
+bool GameSceneTest::Click(engine::GameObject* ui) {
+    auto* rect = ui ? ui->GetComponent<engine::ui::RectTransform>() : nullptr;
+    if (!rect) return false;
+    const engine::Rect area = rect->GetScreenRect();
+    if (area.width <= 0 || area.height <= 0) return false;
+    auto script = std::make_shared<engine::input::ScriptedInput>();
+    using When = engine::input::ScriptedInput::When;
+    script->Down(When::Frame(1), 8, area.Center());
+    script->Up(When::Frame(2), 8, area.Center());
+    script->Play();
+    return true;
+}
+
 void GameSceneTest::PressKey(engine::input::KeyCode key) {
     auto script = std::make_shared<engine::input::ScriptedInput>();
     using When = engine::input::ScriptedInput::When;
     script->Key(When::Frame(1), key, true);
     script->Key(When::Frame(2), key, false);
     script->Play();
+}
+
+bool GameSceneTest::PassGameOverScreen(int maxFrames) {
+    const bool shown = RunUntil(
+        [] {
+            auto* screen = engine::FindObjectOfType<GameOverController>(false);
+            return screen && screen->gameObject()->activeInHierarchy();
+        },
+        maxFrames);
+    if (shown) PressKey(engine::input::KeyCode::Space);
+    return shown;
 }
 
 bool GameSceneTest::RunUntilOnLine(float seconds) {

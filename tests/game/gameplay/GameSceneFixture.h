@@ -42,6 +42,8 @@ struct FixtureSong {
     /// More fields of the stage's MapData and of its hero's Character (JSON members, comma-separated).
     std::string stageFields;
     std::string heroFields;
+    /// More children of the stage root (JSON objects, comma-separated).
+    std::string stageChildren;
     /// Components of both singers' drawn child (JSON objects, comma-separated); none draws nothing.
     std::string singerArt;
 };
@@ -74,12 +76,18 @@ protected:
     engine::Vec2 LaneScreenPoint(int lane) const;
     /// A touch on a lane's receptor that begins in the next frame and lifts `holdFrames` later.
     void Tap(int lane, int holdFrames = 1);
+    /// A touch on the middle of a UI object (a button of the HUD) that begins in the next frame
+    /// and lifts in the one after; false, with nothing sent, when it has no place on screen.
+    bool Click(engine::GameObject* ui);
     /// A key pressed in the next frame and released in the one after.
     void PressKey(engine::input::KeyCode key);
     /// Steps until the box of the note at `seconds`, after the next frame's scroll, lies within
     /// half a frame's travel of `offset` world units above the line (negative: below), then taps
     /// its lane so that the touch lands in that frame. False when the box never gets there.
     bool TapAtOffset(float seconds, float offset);
+    /// Steps until the game-over screen is up, then answers it with Space, its key for Next (the
+    /// screen waits for the player). False when it never shows.
+    bool PassGameOverScreen(int maxFrames = 900);
     /// Steps until the box of the note at `seconds` will be on the line in the next frame.
     bool RunUntilOnLine(float seconds);
 

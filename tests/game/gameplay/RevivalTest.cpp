@@ -66,7 +66,7 @@ protected:
     int freeSeconds_ = 0;
     static RevivalOfferPanel* Offer() { return RevivalOfferPanel::ins.Get(); }
     bool RunUntilOffered() {
-        return RunUntil([] { return Offer() && Offer()->IsShown(); }, 900);
+        return PassGameOverScreen() && RunUntil([] { return Offer() && Offer()->IsShown(); }, 900);
     }
     float Music() const { return Controller()->musicController->GetCurrentTimePlay(); }
 };
@@ -178,6 +178,8 @@ TEST_F(RevivalTest, WithNoRevivalLeftOrTheOfferDeclinedTheGameEndsLost) {
         if (c.declineByClick) {
             ASSERT_TRUE(RunUntilOffered());
             Offer()->btnDecline->onClick.Invoke();
+        } else {
+            ASSERT_TRUE(PassGameOverScreen());
         }
         ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 900));
         EXPECT_EQ(DataTransaction::Instance()->gameResult, GameResultType::LOSE);

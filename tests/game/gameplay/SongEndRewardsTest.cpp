@@ -103,6 +103,9 @@ TEST_F(SongEndRewardsTest, AWonSongGrantsGachaItemsOnlyWhenItCounts) {
         LevelController::Instance()->isBotPlay = c.botPlay;
         const int before = PlayerDataStore::GetGachaItemCount("star_ticket");
         StartSong();
+        if (!c.win) {
+            ASSERT_TRUE(PassGameOverScreen(60 * 30));
+        }
         ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "GameResult"; }, 60 * 30));
         const auto& rewards = DataTransaction::Instance()->listGachaItemRewards;
         const int after = PlayerDataStore::GetGachaItemCount("star_ticket");

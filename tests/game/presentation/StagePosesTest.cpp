@@ -30,6 +30,7 @@ TEST_F(SongRunTest, EverySungNoteShowsItsLanesPose) {
     std::map<bool, double> seen;
     std::map<bool, bool> mirrored;
     bool animated = false, partnerDanced = false;
+    float holdRestart = 0; // the music clock's step × 0.33 × singDuration, read in play
     game::SongRunOptions options;
     options.songId = "tutorial";
     options.autoplay = true;
@@ -43,6 +44,8 @@ TEST_F(SongRunTest, EverySungNoteShowsItsLanesPose) {
             mirrored[player] = c->isSwapCharacter;
             if (c->currentPoseTime == seen[player]) continue;
             seen[player] = c->currentPoseTime;
+            if (const auto* art = dynamic_cast<const game::Character*>(c); art && gc->musicController)
+                holdRestart = gc->musicController->stepCrochet() * 0.33f * art->singDuration;
             poses[player].push_back({c->currentPose, gc->songTime});
             if (auto* a = c->gameObject()->GetComponentInChildren<engine::anim::Animator>(true))
                 animated |= a->GetCurrentStateName().rfind("sing", 0) == 0;
@@ -79,6 +82,16 @@ TEST_F(SongRunTest, EverySungNoteShowsItsLanesPose) {
             }
             previous = p.name;
         }
+        // A held pose restarts on the step of the song's music clock.
+        int restarts = 0;
+        for (std::size_t i = 1; i < poses[side].size(); ++i) {
+            const Pose& a = poses[side][i - 1];
+            const Pose& b = poses[side][i];
+            if (b.name != a.name || b.name.rfind("SingLongStart", 0) != 0) continue;
+            ++restarts;
+            EXPECT_NEAR(b.songTime - a.songTime, holdRestart, 0.05f) << b.name << " at " << b.songTime;
+        }
+        EXPECT_GT(restarts, 0) << "the song's holds restart their pose";
         ASSERT_GT(expected.size(), 10u);
         std::size_t matched = 0;
         for (const std::string& lane : sung)

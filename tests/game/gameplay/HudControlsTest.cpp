@@ -1,0 +1,129 @@
+// The HUD's own controls in the real game scene, clicked where they stand: the pause button
+// stops the game clock, Play offers an interstitial before play goes on; the
+// skip control ends the stage's opening animations and lets the song start.
+
+#include "GameSceneFixture.h"
+#include "engine/core/Objects.h"
+#include "engine/services/PlaceholderAdsSdk.h"
+#include "engine/time/Time.h"
+#include "game/core/config/GameConfig.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/gameplay/StageDialogue.h"
+#include "game/presentation/GameUI.h"
+#include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/SceneLoading.h"
+#include "game/screens/PauseScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace game::test {
+namespace {
+
+FixtureSong LongSong() {
+    FixtureSong song;
+    for (int i = 0; i < 12; ++i) song.notes.push_back({3000 + 500 * i, i % 4});
+    song.seconds = 10.0;
+    return song;
+}
+
+class HudControlsTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        auto& sdk = engine::services::PlaceholderAdsSdk::Instance();
+        sdk.Reset();
+        sdk.outcome = engine::services::AdOutcome::SHOWN;
+        AdsManager::Instance().ResetForTests();
+        AdsManager::Instance().secondsSinceStart = [] { return 1000.0; }; // past every interval
+        AdsManager::Instance().Init(true);
+        Frames(3);
+    }
+    void TearDown() override {
+        engine::services::PlaceholderAdsSdk::Instance().Reset();
+        AdsManager::Instance().ResetForTests();
+        GameSceneTest::TearDown();
+    }
+    static GameUI* Hud() { return Controller() ? Controller()->gameUI.Get() : nullptr; }
+    static GameController* Controller() { return GameController::THIS.Get(); }
+};
+
+TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAfterTheInterstitial) {
+    WriteSong(LongSong());
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    ASSERT_TRUE(Hud()->buttonPause);
+    ASSERT_TRUE(Click(Hud()->buttonPause.Get()));
+    Frames(3);
+    auto* pause = engine::FindObjectOfType<PauseScreen>(true);
+    ASSERT_TRUE(pause->IsShown());
+    EXPECT_EQ(gc->gameState, GameState::PAUSE);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+
+    auto& sdk = engine::services::PlaceholderAdsSdk::Instance();
+    const int shownBefore = sdk.shownCount();
+    ASSERT_TRUE(Click(pause->btnResume->gameObject()));
+    Frames(3);
+    EXPECT_FALSE(pause->IsShown());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    ASSERT_TRUE(sdk.IsShowing()) << "an interstitial before play goes on";
+    EXPECT_EQ(sdk.shownCount(), shownBefore + 1);
+    Frames(20);
+    EXPECT_EQ(gc->gameState, GameState::PAUSE) << "the game waits for the ad";
+    sdk.Close();
+    ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 600));
+}
+
+// The pause screen's Replay: the loading cover comes up, then an interstitial, and the new game
+// scene is let in only once the ad has closed.
+TEST_F(HudControlsTest, APauseReplayShowsTheLoadingCoverAndAnInterstitialBeforeTheNewScene) {
+    // A player past the launches without scene-change ads.
+    PlayerDataStore::SetPlayGameCount(GameConfig::MIN_LAUNCHES_BEFORE_SCENE_ADS);
+    WriteSong(LongSong());
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    GameController* gc = Controller();
+    ASSERT_TRUE(Click(Hud()->buttonPause.Get()));
+    Frames(3);
+    auto* pause = engine::FindObjectOfType<PauseScreen>(true);
+    ASSERT_TRUE(pause->IsShown());
+    auto& sdk = engine::services::PlaceholderAdsSdk::Instance();
+    ASSERT_TRUE(Click(pause->btnReplay->gameObject()));
+    ASSERT_TRUE(RunUntil([&sdk] { return sdk.IsShowing(); }, 60)) << "an interstitial before the replay";
+    EXPECT_TRUE(SceneLoading::Instance()->IsShown());
+    Frames(30);
+    EXPECT_EQ(Controller(), gc) << "the new scene waits for the ad";
+    sdk.Close();
+    ASSERT_TRUE(RunUntil([gc] { return Controller() && Controller() != gc; }, 600));
+    ASSERT_TRUE(RunUntilPlaying());
+    EXPECT_FALSE(SceneLoading::Instance()->IsShown());
+}
+
+TEST_F(HudControlsTest, TheSkipControlEndsTheOpeningAnimationsAndTheSongStarts) {
+    FixtureSong song = LongSong();
+    // The story's words before the song: an opening animation the player reads or skips.
+    song.files = {{std::string("maps/") + SONG_ID + "Dialogue",
+                   R"({"dialogue":[{"portrait":"hero","expression":"idle","text":"One.","boxState":"normal"},
+                      {"portrait":"rival","expression":"idle","text":"Two.","boxState":"normal"}]})"}};
+    WriteSong(song);
+    StartSong(GameDifficulty::normal, GameMode::StoryMode);
+    ASSERT_TRUE(
+        RunUntil([] { return Hud() && Hud()->gButtonSkip && Hud()->gButtonSkip->activeInHierarchy(); }, 600))
+        << "the skip control shows while the opening plays";
+    GameController* gc = Controller();
+    EXPECT_FALSE(gc->isAnimationDone);
+    Frames(30);
+    for (const auto& piece : Hud()->listStartGame)
+        EXPECT_FALSE(piece->activeInHierarchy())
+            << piece->name << ": the HUD stays hidden during the opening";
+    EXPECT_FALSE(gc->isPlaying()) << "the words are still being read";
+    ASSERT_TRUE(Click(Hud()->gButtonSkip.Get()));
+    ASSERT_TRUE(RunUntilPlaying());
+    EXPECT_TRUE(gc->isAnimationDone);
+    EXPECT_FALSE(Hud()->gButtonSkip->activeInHierarchy());
+    for (auto* dialogue : engine::FindObjectsOfType<StageDialogue>(true))
+        EXPECT_FALSE(dialogue->gameObject()->activeInHierarchy());
+}
+
+} // namespace
+} // namespace game::test
