@@ -48,14 +48,20 @@ engine::Routine Toast::FitCor() {
     rect->SetSizeDelta({width, label->preferredHeight() + PADDING});
     // Now that its size is known: a toast never hides a control (a button, a slider, a check box),
     // so it starts above any it would lie over on its way up, and rises from there.
-    const float from = ClearOfControls(startPosition);
-    if (from != startPosition) {
-        rect->SetAnchoredPosition({rect->anchoredPosition().x, from});
-        Rise();
+    // A screen with no room for the rise keeps the toast still in the first gap it fits in.
+    float rise = RISE;
+    std::optional<float> from = ClearOfControls(startPosition, rise);
+    if (!from) {
+        rise = 0;
+        from = ClearOfControls(startPosition, rise);
+    }
+    if (from && (*from != startPosition || rise != RISE)) {
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, *from});
+        Rise(rise);
     }
 }
 
-void Toast::Rise() {
+void Toast::Rise(float by) {
     engine::ui::RectTransform* rect = rectTransform.Get();
     if (!rect) return;
     rise_.Kill();
@@ -65,7 +71,7 @@ void Toast::Rise() {
                               [target](float y) {
                                   if (target) target->SetAnchoredPosition({target->anchoredPosition().x, y});
                               },
-                              rect->anchoredPosition().y + RISE, RISE_SECONDS)
+                              rect->anchoredPosition().y + by, RISE_SECONDS)
                 .SetEase(engine::tween::Ease::OutQuad)
                 .SetTarget(gameObject())
                 .OnComplete([self] {
@@ -73,21 +79,20 @@ void Toast::Rise() {
                 });
 }
 
-float Toast::ClearOfControls(float y) {
+std::optional<float> Toast::ClearOfControls(float y, float rise) {
     engine::ui::RectTransform* rect = rectTransform.Get();
     const engine::ui::RectTransform* area = rect ? rect->parentRect() : nullptr;
     if (!rect || !area) return y;
     const float height = rect->rect().height;
-    const float highest = area->rect().height * 0.5f - height * 0.5f - RISE - SCREEN_MARGIN;
+    const float highest = area->rect().height * 0.5f - height * 0.5f - rise - SCREEN_MARGIN;
     const engine::Vec2 at = rect->anchoredPosition();
     float candidate = y;
-    // Each step lifts the toast over the highest control it meets; a screen full of controls to
-    // its top leaves it where it was asked to start.
+    // Each step lifts the toast over the highest control it meets, up to the top of the screen.
     for (int step = 0; step < MAX_PLACEMENT_STEPS && candidate <= highest; ++step) {
         rect->SetAnchoredPosition({at.x, candidate});
         const engine::Rect r = rect->GetScreenRect();
         const float unit = height > 0 ? r.height / height : 1.0f;
-        const engine::Rect band{r.x, r.y, r.width, r.height + RISE * unit};
+        const engine::Rect band{r.x, r.y, r.width, r.height + rise * unit};
         float blockedTo = -1;
         for (const engine::ui::Selectable* control : engine::FindObjectsOfType<engine::ui::Selectable>()) {
             if (!control->gameObject()->activeInHierarchy() || !control->interactable) continue;
@@ -105,7 +110,7 @@ float Toast::ClearOfControls(float y) {
         candidate += (blockedTo - r.y) / unit + BUTTON_GAP;
     }
     rect->SetAnchoredPosition(at);
-    return y;
+    return std::nullopt;
 }
 
 void Toast::Finish() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,9 +49,11 @@ public:
 
 private:
     engine::Routine FitCor();
-    void Rise();
+    void Rise(float by = RISE);
     /// The lowest start at or above `y` from which the toast and its rise cover no active control.
-    float ClearOfControls(float y);
+    /// The lowest start at or above `y` from which the toast and a rise of `rise` meet no control;
+    /// none when the screen is full of them up to its top.
+    std::optional<float> ClearOfControls(float y, float rise);
     void Finish();
     engine::tween::Tween rise_;
 };
