@@ -72,10 +72,16 @@ TEST_F(TilesHopRunTest, AutomaticPlayLandsOnTheCentreOfEveryPlatform) {
 
 TEST_F(TilesHopRunTest, ADragHeldToTheLeftLandsOnTheLeftLaneAndFallsElsewhere) {
     // A finger down in the lower screen and drawn far left: the offset eases to its limit and stays.
-    std::ofstream(dir / "drag.txt") << "t=0.5 down 0 540 700\n"
-                                       "t=0.6 move 0 100 700\n"
-                                       "t=0.7 move 0 90 700\n"
-                                       "t=300 up 0\n";
+    // The falls may end the song: the game-over screen waits for Space, pressed each second.
+    {
+        std::ofstream drag(dir / "drag.txt");
+        drag << "t=0.5 down 0 540 700\n"
+                "t=0.6 move 0 100 700\n"
+                "t=0.7 move 0 90 700\n";
+        for (int t = 2; t < 300; ++t)
+            drag << "t=" << t << ".0 key Space down\nt=" << t << ".1 key Space up\n";
+        drag << "t=300 up 0\n";
+    }
     const nlohmann::json result = PlayFromTheMenus("--touches '" + (dir / "drag.txt").string() + "'");
     ASSERT_FALSE(result.is_null()) << errors;
     EXPECT_EQ(result["perfect"], 0);

@@ -31,6 +31,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace engine;
@@ -48,7 +49,8 @@ protected:
     }
     void TearDown() override {
         engine::res::Resources::RemoveRoot(roads_);
-        std::filesystem::remove_all(roads_);
+        std::error_code ignored;
+        std::filesystem::remove_all(roads_, ignored);
         BaseChallenge::SetPlayingChallenge(nullptr, nullptr);
         BaseChallenge::VerticalMapScrollValue = 0;
         services::PlaceholderAdsSdk::Instance().outcome = services::AdOutcome::SHOWN;
@@ -96,7 +98,9 @@ protected:
         Scene* scene = SceneManager::GetActiveScene();
         return scene ? scene->name() : std::string();
     }
-    std::filesystem::path roads_ = std::filesystem::path(::testing::TempDir()) / "ostrebay_challenge_roads";
+    // One folder per test process: the test programs run side by side under ctest.
+    std::filesystem::path roads_ = std::filesystem::path(::testing::TempDir()) /
+                                   ("ostrebay_challenge_roads-" + std::to_string(::getpid()));
 };
 } // namespace
 
