@@ -80,6 +80,7 @@ ChallengeItemController* BuildNode(Transform* parent) {
     row->AddComponent<engine::ui::Image>()->sprite = LoadSprite("sprites/ui/button.png");
     auto* goal = row->AddComponent<ChallengeAchievementRow>();
     goal->txtTitle = MakeLabel(row->transform(), "Title", "", {0.5f, 0.5f}, {110, 30}, {4, 0}, 18);
+    ShrinkToFit(*goal->txtTitle);
     GameObject* icon = GameObject::Create("Icon", row->transform());
     PlaceRect(icon, {0.0f, 0.5f}, {26, 26}, {17, 0});
     auto* iconImage = icon->AddComponent<engine::ui::Image>();

@@ -368,8 +368,8 @@ void BuildSettingsPage(engine::Transform* t, const SettingsRoads& roads) {
 void BuildMusicDelayPage(engine::Transform* t, const std::function<void()>& back_) {
     // Titles shrink rather than wrap out of their box in the longer languages.
     ShrinkToFit(*MakeLabel(t, "Title", "Note delay test", {0.5f, 1.0f}, {600, 90}, {0, -70}, 52));
-    MakeLabel(t, "Help", "Start, then tap the strip (or Space) on each note you hear", {0.5f, 1.0f},
-              {640, 50}, {0, -140}, 26);
+    ShrinkToFit(*MakeLabel(t, "Help", "Start, then tap the strip (or Space) on each note you hear",
+                           {0.5f, 1.0f}, {640, 50}, {0, -140}, 26));
 
     auto* controllerObject = engine::GameObject::Create("SettingMusicDelayController", t);
     controllerObject->SetActive(false);
@@ -458,8 +458,8 @@ void BuildMusicDelayPage(engine::Transform* t, const std::function<void()>& back
 // Builds the tap-to-beat calibration under `t`; `back` leaves it (also after Done).
 void BuildAdjustLatencyPage(engine::Transform* t, const std::function<void()>& back_) {
     ShrinkToFit(*MakeLabel(t, "Title", "Tap to the beat", {0.5f, 1.0f}, {600, 90}, {0, -70}, 56));
-    MakeLabel(t, "Help", "Tap the pad (or Space) on each beat you hear", {0.5f, 1.0f}, {640, 50}, {0, -140},
-              28);
+    ShrinkToFit(*MakeLabel(t, "Help", "Tap the pad (or Space) on each beat you hear", {0.5f, 1.0f}, {640, 50},
+                           {0, -140}, 28));
 
     // The pad under the line, drawn below the falling note: a finger or the mouse taps the beat there.
     engine::GameObject* pad = BuildTapArea(t, "TapPad", {560, 240}, {0, -650}, nullptr);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Window check of choosing a song. Free play: open it from mode select, switch to a week tab and
 # back, search a song by typing part of its name, open its options (harder difficulty asks for the
-# options ad; no rising-notes choice), close them, pick hard and the opponent's side on the card
+# options ad; the rising-notes choice), close them, pick hard and the opponent's side on the card
 # and start it. Story: step the weeks with the arrows to the locked week and back round, then start
 # the open week. Asserts from the log; screenshots: modes, freeplay, weektab, search, options, card,
 # week0, week1, story.
@@ -57,8 +57,8 @@ shot search
 # Options: reset to the defaults on open; a harder difficulty needs the options ad.
 click 0.531 0.456
 wait_log "song options: 'tutorial' in FreePlay" 10
-# Rising notes have no game yet: neither the options nor the card offer them.
-grep -qF "song options: rising notes not offered" "$log" || fail "the options offer rising notes"
+# Rising notes are offered in the options (their game is check-rising's).
+grep -qF "song options: rising notes not offered" "$log" && fail "the options do not offer rising notes"
 click 0.664 0.5
 sleep 0.5
 shot options

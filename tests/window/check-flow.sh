@@ -74,8 +74,7 @@ xdotool key Escape
 wait_log "pause: game paused" 10
 sleep 0.3
 shot pause
-xdotool key p
-wait_log "pause: game resumed" 10
+resume_game
 xdotool key Escape
 wait_log "pause: game paused" 10 2
 click 0.5 0.5615 # Replay: the song again from its start

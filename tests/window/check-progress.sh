@@ -43,6 +43,10 @@ wait_log "scene 'Home' loaded" 20 2
 free_play_song lantern
 click $CARD_COIN_UNLOCK
 wait_log "[Toast] Unlocked successfully" 10
+# The bought song is announced on a panel over the list: closed.
+wait_log "announced as unlocked" 10
+sleep 0.8
+click 0.680 0.684 # Close
 sleep 0.5
 click $CARD_EASIER
 sleep 0.3

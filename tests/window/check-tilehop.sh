@@ -101,7 +101,19 @@ wait_log "tile hop: the ball sets off" 20 2
 sleep 1
 shot resumed
 
-wait_log "scene 'GameResult' loaded" 150
+# The falls may end the song first: the game-over screen waits for Space (Next).
+answered=0
+for _ in $(seq 1 150); do
+  grep -qF "scene 'GameResult' loaded" "$log" && break
+  shown="$(grep -cF "game over screen shown" "$log" || true)"
+  if [ "$shown" -gt "$answered" ]; then
+    sleep 0.3
+    xdotool key --window "$window" space
+    answered=$shown
+  fi
+  sleep 1
+done
+wait_log "scene 'GameResult' loaded" 60
 sleep 3
 shot result
 stop_game

@@ -98,6 +98,25 @@ def press(key):
     subprocess.run(["xdotool", "key", key], check=False)
 
 
+def log_count(path, text):
+    with open(path, errors="replace") as f:
+        return f.read().count(text)
+
+
+def close_resume_interstitial(window, log, w, h, ads_before):
+    """Play after a pause may offer an interstitial first; the game resumes once it is closed."""
+    for _ in range(30):
+        if log_count(log, "[Ads] interstitial shown") > ads_before:
+            time.sleep(3.2)  # the close button shows once the ad's countdown ended
+            subprocess.run(["xdotool", "mousemove", "--window", str(window), str(int(0.906 * w)),
+                            str(int(0.123 * h)), "click", "1"], check=False)
+            time.sleep(0.5)
+            return
+        if log_has(log, "pause: game resumed"):
+            return
+        time.sleep(0.1)
+
+
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     window, log, timeout = int(args[0]), args[1], float(args[2])
@@ -146,7 +165,9 @@ def main():
             if pause_shot:
                 with open(pause_shot, "wb") as f:
                     f.write(subprocess.run(["xwd", "-id", str(window), "-silent"], capture_output=True).stdout)
+            ads_before = log_count(log, "[Ads] interstitial shown")
             press("p")
+            close_resume_interstitial(window, log, w, h, ads_before)
             print("lane_player: paused with Escape and resumed with P after %d presses" % presses)
         now = time.monotonic()
         if now - last_check > 0.25:

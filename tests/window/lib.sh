@@ -301,3 +301,20 @@ pass_game_over() {
   sleep 0.3
   xdotool key --window "$window" space
 }
+
+# P resumes a paused game; Play may offer an interstitial first, closed once its countdown ended.
+resume_game() {
+  local before
+  before="$(grep -cF "[Ads] interstitial shown" "$log" || true)"
+  xdotool key p
+  for _ in $(seq 1 30); do
+    grep -qF "pause: game resumed" "$log" && return 0
+    if [ "$(grep -cF "[Ads] interstitial shown" "$log" || true)" -gt "$before" ]; then
+      sleep 3.2
+      click 0.906 0.123 # the ad's close button
+      break
+    fi
+    sleep 0.1
+  done
+  wait_log "pause: game resumed" 10
+}
