@@ -78,7 +78,7 @@ resume_game
 xdotool key Escape
 wait_log "pause: game paused" 10 2
 click 0.5 0.5615 # Replay: the song again from its start
-wait_log "scene 'Game' loaded" 20 2
+wait_scene_past_interstitial 20 "scene 'Game' loaded" 2
 stop_game
 next_log song
 

@@ -69,7 +69,7 @@ click 0.5 0.555 # Save
 wait_log "leaderboard FreePlay: 1 players shown" 10
 sleep 1
 shot leaderboard
-click 0.5 0.938
+click 0.5 0.850 # Back, above the banner
 # The board goes back to the free-play panel; its Back shows the modes, whose Home goes home.
 wait_log "scene 'ModeSelect4' loaded" 20 2
 sleep 1

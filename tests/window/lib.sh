@@ -318,3 +318,20 @@ resume_game() {
   done
   wait_log "pause: game resumed" 10
 }
+
+# Waits up to $1 seconds for scene text $2 (its ${3:-1}th load); an interstitial that comes first
+# (a replay or a leave offers one) is closed once its countdown ended.
+wait_scene_past_interstitial() {
+  local before
+  before="$(grep -cF "[Ads] interstitial shown" "$log" || true)"
+  for _ in $(seq 1 $(($1 * 10))); do
+    [ "$(grep -cF "$2" "$log" || true)" -ge "${3:-1}" ] && return 0
+    if [ "$(grep -cF "[Ads] interstitial shown" "$log" || true)" -gt "$before" ]; then
+      sleep 3.2
+      click 0.906 0.123 # the ad's close button
+      break
+    fi
+    sleep 0.1
+  done
+  wait_log "$2" "$1" "${3:-1}"
+}
