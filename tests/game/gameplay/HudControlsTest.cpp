@@ -47,7 +47,7 @@ protected:
     static GameController* Controller() { return GameController::THIS.Get(); }
 };
 
-TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAfterTheInterstitial) {
+TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAtOnce) {
     WriteSong(LongSong());
     StartSong();
     ASSERT_TRUE(RunUntilPlaying());
@@ -60,17 +60,15 @@ TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAfterTheInterst
     EXPECT_EQ(gc->gameState, GameState::PAUSE);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
 
+    // No interstitial here: the one offered before play went on left its cover over the game.
     auto& sdk = engine::services::PlaceholderAdsSdk::Instance();
     const int shownBefore = sdk.shownCount();
     ASSERT_TRUE(Click(pause->btnResume->gameObject()));
     Frames(3);
     EXPECT_FALSE(pause->IsShown());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    ASSERT_TRUE(sdk.IsShowing()) << "an interstitial before play goes on";
-    EXPECT_EQ(sdk.shownCount(), shownBefore + 1);
-    Frames(20);
-    EXPECT_EQ(gc->gameState, GameState::PAUSE) << "the game waits for the ad";
-    sdk.Close();
+    EXPECT_FALSE(sdk.IsShowing());
+    EXPECT_EQ(sdk.shownCount(), shownBefore);
     ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 600));
 }
 
