@@ -52,6 +52,26 @@ engine::ui::Text* Label(Transform* parent, const std::string& name, float y, int
                      {560, height > 0 ? height : static_cast<float>(size) * 1.5f}, {0, y}, size);
 }
 
+// A result panel's headline: one line that shrinks to its band rather than wrap into the lines.
+engine::ui::Text* Headline(Transform* parent) {
+    engine::ui::Text* headline = Label(parent, "Result", -90, 72);
+    headline->wrap = false;
+    headline->bestFit = true;
+    headline->bestFitMinSize = 32;
+    headline->bestFitMaxSize = 72;
+    return headline;
+}
+
+// A result panel's lines, growing down from the top of their band and shrinking to fit it.
+engine::ui::Text* ResultLines(Transform* parent, float y, float height) {
+    engine::ui::Text* lines = Label(parent, "Lines", y, 28, height);
+    lines->alignment = engine::ui::TextAnchor::UPPER_CENTER;
+    lines->bestFit = true;
+    lines->bestFitMinSize = 12;
+    lines->bestFitMaxSize = 28;
+    return lines;
+}
+
 GameObject* Panel(Transform* parent, const std::string& name, engine::Vec2 size) {
     return MakePanel(parent, name, size);
 }
@@ -209,18 +229,8 @@ void BuildResultPanel(Transform* root, GameResultSceneController* controller) {
     // Headline, result lines and coins stack in bands that never meet: each text shrinks to its
     // band rather than run into the next (long song and singer names, long translations). The
     // lines grow downwards from the top of theirs as they are revealed.
-    engine::ui::Text* headline = Label(p, "Result", -90, 72);
-    headline->wrap = false;
-    headline->bestFit = true;
-    headline->bestFitMinSize = 32;
-    headline->bestFitMaxSize = 72;
-    result->gameResultText = headline;
-    engine::ui::Text* lines = Label(p, "Lines", -277.5f, 28, 235);
-    lines->alignment = engine::ui::TextAnchor::UPPER_CENTER;
-    lines->bestFit = true;
-    lines->bestFitMinSize = 12;
-    lines->bestFitMaxSize = 28;
-    result->txtResult = lines;
+    result->gameResultText = Headline(p);
+    result->txtResult = ResultLines(p, -277.5f, 235);
     result->coinRewardInfo = BuildCoinPanel(p, -480);
     engine::Ref<QivGameResult> r(result);
     // Home stays in the middle, where a player (and the smoke test) finds it.
@@ -351,18 +361,8 @@ void BuildChallengeGameResult(engine::Scene&) {
 
     auto* finished = ChallengePanel<ChallengeGameResult>(root->transform(), "ChallengeGameResult", skip);
     Transform* f = finished->transform();
-    engine::ui::Text* headline = Label(f, "Result", -90, 72);
-    headline->wrap = false;
-    headline->bestFit = true;
-    headline->bestFitMinSize = 32;
-    headline->bestFitMaxSize = 72;
-    finished->txtGameResult = headline;
-    engine::ui::Text* lines = Label(f, "Lines", -320, 28, 200);
-    lines->alignment = engine::ui::TextAnchor::UPPER_CENTER;
-    lines->bestFit = true;
-    lines->bestFitMinSize = 12;
-    lines->bestFitMaxSize = 28;
-    finished->txtResult = lines;
+    finished->txtGameResult = Headline(f);
+    finished->txtResult = ResultLines(f, -320, 200);
     finished->coinRewardInfo = BuildCoinPanel(f, -480);
     engine::Ref<ChallengeGameResult> fr(finished);
     finished->btnNext = BottomButton(f, "Next", {195, 110}, [fr] {
