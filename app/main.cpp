@@ -22,6 +22,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/text/StringUtils.h"
 #include "game/presentation/skins/SkinChoices.h"
+#include "game/scenes/DeveloperToolsBuilding.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/CommandLineSession.h"
 #include "game/tools/LayoutDump.h"
@@ -60,6 +61,8 @@ struct Options {
     std::string ads = "shown";
     std::string today;
     game::SkinChoices skins;
+    bool developer = false;
+    std::string devCommands;
 };
 
 // The headless demo's progress: one line rewritten in place on a terminal, else a line per tenth
@@ -143,6 +146,10 @@ int main(int argc, char** argv) {
     app.add_option("--health-bar", opt.skins.healthBar, "Use a health-bar skin");
     app.add_option("--combo-text", opt.skins.comboText, "Use a combo-text skin");
     app.add_option("--touch-effect", opt.skins.touchEffect, "Use a touch-effect skin");
+    auto* devOption = app.add_flag(
+        "--dev", opt.developer, "Developer mode: the console (F1), the debug panel and time slider in play");
+    app.add_option("--dev-commands", opt.devCommands, "Run these developer console commands, one a line")
+        ->needs(devOption);
     CLI11_PARSE(app, argc, argv);
     opt.song.resultJson = opt.resultJson;
     opt.song.touches = opt.touches;
@@ -241,6 +248,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string problem;
+    if (opt.developer && !game::StartDeveloperTools(opt.devCommands, problem)) {
+        eng.Shutdown();
+        for (std::size_t at = 0; at <= problem.size();) {
+            const std::size_t end = std::min(problem.find('\n', at), problem.size());
+            std::fprintf(stderr, "error: %s\n", problem.substr(at, end - at).c_str());
+            at = end + 1;
+        }
+        return 2;
+    }
     if (!opt.uiScript.empty() && !game::StartUiScript(opt.uiScript, problem)) {
         eng.Shutdown();
         std::fprintf(stderr, "error: %s\n", problem.c_str());

@@ -52,6 +52,7 @@
 #include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/CharacterTestGameScene.h"
 #include "game/scenes/CharacterTestV2GameScene.h"
+#include "game/scenes/DeveloperToolsBuilding.h"
 #include "game/scenes/DuelGameScene.h"
 #include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
@@ -590,6 +591,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory kit) {
     BuildGameOverScreen(canvasObject->transform(), hud);
     BuildLuckyStars();
     BuildBannerArea(canvasObject->transform());
+    BuildInGameDebugControls(canvasObject->transform());
     SkillContainerController* skillBar =
         BuildSkillBar(canvasObject->transform(), {0.0f, 0.5f}, {49, 196}, 78, true);
     hud->listStartGame.emplace_back(skillBar->gameObject());
