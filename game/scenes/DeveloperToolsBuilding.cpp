@@ -36,7 +36,7 @@ engine::ui::Text* PlainLabel(engine::Transform* parent, const std::string& name,
 engine::ui::InputField* MakeField(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,
                                   engine::Vec2 size, engine::Vec2 offset, int fontSize) {
     engine::GameObject* box =
-        MakeTintedPanel(parent, name, anchor, size, offset, {0.05f, 0.05f, 0.1f, 1})->gameObject();
+        MakeTintedPanel(parent, name, anchor, size, offset, {0.25f, 0.25f, 0.35f, 1})->gameObject();
     auto* field = box->AddComponent<engine::ui::InputField>();
     engine::ui::Text* text =
         PlainLabel(box->transform(), "Text", CENTRE, {size.x - 20, size.y}, {}, fontSize);
@@ -52,74 +52,88 @@ void BuildConsole() {
     AddScreenCanvasScaler(canvasObject);
     auto* view = canvasObject->AddComponent<DebugConsoleView>();
     engine::ui::Image* panel = MakeTintedPanel(canvasObject->transform(), "DebugConsole", {0.5f, 1.0f},
-                                               {1000, 700}, {0, -380}, {0, 0, 0, 0.85f});
+                                               {620, 470}, {0, -250}, {0.1f, 0.12f, 0.2f, 0.92f});
     engine::Transform* p = panel->gameObject()->transform();
-    PlainLabel(p, "Title", {0.5f, 1.0f}, {960, 40}, {0, -30}, 24)
+    PlainLabel(p, "Title", {0.5f, 1.0f}, {600, 30}, {0, -22}, 17)
         ->SetText("Developer console (F1 closes, help lists the commands)");
-    engine::ui::Text* output = PlainLabel(p, "Output", CENTRE, {960, 520}, {0, 10}, 24);
+    engine::ui::Text* output = PlainLabel(p, "Output", CENTRE, {600, 340}, {0, 10}, 16);
     output->alignment = engine::ui::TextAnchor::LOWER_LEFT;
     view->output = engine::Ref<engine::ui::Text>(output);
     view->field = engine::Ref<engine::ui::InputField>(
-        MakeField(p, "CommandField", {0.5f, 0.0f}, {960, 60}, {0, 45}, 28));
+        MakeField(p, "CommandField", {0.5f, 0.0f}, {600, 40}, {0, 30}, 18));
     view->panel = panel->gameObject();
 }
 
 void PanelButton(engine::Transform* panel, const std::string& name, const std::string& caption, float y,
                  std::function<void()> action) {
-    engine::ui::Button* button = MakeTextButton(panel, name, caption, {0.5f, 1.0f}, {200, 56}, {0, y}, 22);
+    engine::ui::Button* button = MakeTextButton(panel, name, caption, {0.5f, 1.0f}, {120, 36}, {0, y}, 14);
     button->onClick.AddListener(std::move(action));
 }
 
+// The panel stands over the right lane: it opens from a small button and stays shut until then,
+// so that play under it is not covered.
 void BuildDebugPanel(engine::Transform* canvas) {
     engine::GameObject* panel = engine::GameObject::Create("InGameDebugPanel", canvas);
-    PlaceRect(panel, {1.0f, 0.5f}, {220, 840}, {-115, 0});
+    PlaceRect(panel, {1.0f, 0.5f}, {130, 560}, {-70, 0});
     auto* controls = panel->AddComponent<InGameDebugController>();
     engine::Ref<InGameDebugController> c(controls);
     engine::Transform* p = panel->transform();
     controls->inputFieldNextGameIndex = engine::Ref<engine::ui::InputField>(
-        MakeField(p, "NextGameIndex", {0.5f, 1.0f}, {200, 50}, {0, -30}, 24));
-    const std::pair<const char*, std::function<void(InGameDebugController&)>> rows[] = {
-        {"Next song", [](InGameDebugController& d) { d.DebugNextGame(); }},
-        {"Free play", [](InGameDebugController& d) { d.DebugFreePlayGame(); }},
-        {"Rising", [](InGameDebugController& d) { d.DebugNoteUpGame(); }},
-        {"Shooting", [](InGameDebugController& d) { d.DebugShootingGame(); }},
-        {"Duel", [](InGameDebugController& d) { d.DebugTwoRallekGame(); }},
-        {"Landscape", [](InGameDebugController& d) { d.DebugLandscapeGame(); }},
-        {"Skip 10 s", [](InGameDebugController& d) { d.DebugSkipTime(10); }},
-        {"End song", [](InGameDebugController& d) { d.DebugEndGame(); }},
-        {"Lose", [](InGameDebugController& d) { d.DebugLoseGame(); }},
-        {"Game over", [](InGameDebugController& d) { d.DebugGameOver(); }},
-        {"Swap sides", [](InGameDebugController& d) { d.DebugSwapCharacter(); }},
-        {"Characters", [](InGameDebugController& d) { d.DebugChangeCharacter(); }},
+        MakeField(p, "NextGameIndex", {0.5f, 1.0f}, {120, 34}, {0, -20}, 16));
+    struct Row {
+        const char* name;
+        const char* caption;
+        void (*action)(InGameDebugController&);
     };
-    float y = -92;
-    for (const auto& [caption, action] : rows) {
-        std::string name = std::string("Debug") + caption;
-        std::erase(name, ' ');
-        PanelButton(p, name, caption, y, [c, action] {
+    static constexpr Row ROWS[] = {
+        {"DebugNextGame", "Next song", [](InGameDebugController& d) { d.DebugNextGame(); }},
+        {"DebugFreePlayGame", "Free play", [](InGameDebugController& d) { d.DebugFreePlayGame(); }},
+        {"DebugNoteUpGame", "Rising", [](InGameDebugController& d) { d.DebugNoteUpGame(); }},
+        {"DebugShootingGame", "Shooting", [](InGameDebugController& d) { d.DebugShootingGame(); }},
+        {"DebugTwoRallekGame", "Duel", [](InGameDebugController& d) { d.DebugTwoRallekGame(); }},
+        {"DebugLandscapeGame", "Landscape", [](InGameDebugController& d) { d.DebugLandscapeGame(); }},
+        {"DebugSkipTime", "Skip 10 s", [](InGameDebugController& d) { d.DebugSkipTime(10); }},
+        {"DebugEndGame", "End song", [](InGameDebugController& d) { d.DebugEndGame(); }},
+        {"DebugLoseGame", "Lose", [](InGameDebugController& d) { d.DebugLoseGame(); }},
+        {"DebugGameOver", "Game over", [](InGameDebugController& d) { d.DebugGameOver(); }},
+        {"DebugSwapCharacter", "Swap sides", [](InGameDebugController& d) { d.DebugSwapCharacter(); }},
+        {"DebugChangeCharacter", "Characters", [](InGameDebugController& d) { d.DebugChangeCharacter(); }},
+    };
+    float y = -60;
+    for (const Row& row : ROWS) {
+        PanelButton(p, row.name, row.caption, y, [c, action = row.action] {
             if (InGameDebugController* d = c.Get()) action(*d);
         });
-        y -= 62;
+        y -= 40;
     }
+    panel->SetActive(false);
+    engine::Ref<engine::GameObject> shown(panel);
+    MakeTextButton(canvas, "DebugPanelButton", "Debug", {0.0f, 1.0f}, {70, 28}, {40, -172}, 14)
+        ->onClick.AddListener([shown] {
+            if (engine::GameObject* go = shown.Get()) go->SetActive(!go->activeSelf());
+        });
 }
 
 void BuildDebugTimeSlider(engine::Transform* canvas) {
     engine::GameObject* go = engine::GameObject::Create("DebugTimeSlider", canvas);
-    PlaceRect(go, {0.5f, 1.0f}, {600, 36}, {0, -200});
+    PlaceRect(go, {0.5f, 1.0f}, {320, 22}, {0, -172});
+    // Wired while inactive: the slider places its handle when it wakes.
+    go->SetActive(false);
     auto* slider = go->AddComponent<engine::ui::Slider>();
-    MakeTintedPanel(go->transform(), "Track", CENTRE, {600, 36}, {}, {0.2f, 0.2f, 0.3f, 0.9f})
+    MakeTintedPanel(go->transform(), "Track", CENTRE, {320, 22}, {}, {0.2f, 0.2f, 0.3f, 0.9f})
         ->raycastTarget = true;
     engine::GameObject* handle = engine::GameObject::Create("Handle", go->transform());
     slider->handleRect = engine::ui::RectTransform::Ensure(handle);
-    slider->handleRect->SetSizeDelta({24, 44});
+    slider->handleRect->SetSizeDelta({14, 30});
     auto* knob = handle->AddComponent<engine::ui::Image>();
     knob->sprite = LoadSprite("sprites/ui/button.png");
     knob->color = {1.0f, 0.8f, 0.3f, 1};
     knob->raycastTarget = false;
     auto* bar = go->AddComponent<DebugMusicTimebar>();
     bar->sliderTime = slider;
-    bar->txtTime = PlainLabel(go->transform(), "DebugTime", {0.0f, 0.5f}, {120, 40}, {-70, 0}, 22);
-    bar->txtTimeLeft = PlainLabel(go->transform(), "DebugTimeLeft", {1.0f, 0.5f}, {120, 40}, {70, 0}, 22);
+    bar->txtTime = PlainLabel(go->transform(), "DebugTime", {0.0f, 0.5f}, {70, 30}, {-40, 0}, 16);
+    bar->txtTimeLeft = PlainLabel(go->transform(), "DebugTimeLeft", {1.0f, 0.5f}, {70, 30}, {40, 0}, 16);
+    go->SetActive(true);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/debug/DebugConsole.h"
+#include "engine/debug/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -34,6 +35,7 @@ void DebugConsoleView::Toggle() {
         if (engine::ui::InputField* input = field.Get()) input->SetTextWithoutNotify("");
     go->SetActive(open);
     refocus_ = open;
+    ENGINE_LOG_INFO("debug console: {}", open ? "open" : "closed");
 }
 
 void DebugConsoleView::Submit(const std::string& line) {

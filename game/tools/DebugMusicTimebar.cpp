@@ -60,7 +60,9 @@ void DebugMusicTimebar::OnPointerUp(engine::ui::PointerEventData&) {
     MusicController* music = Music();
     if (!game || !music) return;
     float length = 0;
-    game->SeekToTime(ElapsedAt(value, length) + music->currentSong.startTime);
+    const float to = ElapsedAt(value, length) + music->currentSong.startTime;
+    ENGINE_LOG_INFO("debug time bar: seek to {:.1f} s of {:.1f} s", to, length);
+    game->SeekToTime(to);
 }
 
 } // namespace game
