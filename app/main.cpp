@@ -22,9 +22,11 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/text/StringUtils.h"
 #include "game/presentation/skins/SkinChoices.h"
+#include "game/scenes/DataSelfCheckScene.h"
 #include "game/scenes/DeveloperToolsBuilding.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/CommandLineSession.h"
+#include "game/tools/DataSelfChecks.h"
 #include "game/tools/LayoutDump.h"
 #include "game/tools/UiScript.h"
 
@@ -63,6 +65,8 @@ struct Options {
     game::SkinChoices skins;
     bool developer = false;
     std::string devCommands;
+    bool selfCheck = false;
+    std::string selfCheckContent;
 };
 
 // The headless demo's progress: one line rewritten in place on a terminal, else a line per tenth
@@ -150,7 +154,20 @@ int main(int argc, char** argv) {
         "--dev", opt.developer, "Developer mode: the console (F1), the debug panel and time slider in play");
     app.add_option("--dev-commands", opt.devCommands, "Run these developer console commands, one a line")
         ->needs(devOption);
+    auto* selfCheckOption =
+        app.add_flag("--self-check", opt.selfCheck,
+                     "Check every packaged catalogue, stage and character; exit 1 when one has a fault");
+    app.add_option("--self-check-content", opt.selfCheckContent,
+                   "With --self-check: check this content folder instead (laid out as assets/)")
+        ->needs(selfCheckOption)
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
+    if (opt.selfCheck) {
+        // The checks run when their scene starts: a few headless frames do it.
+        opt.headless = true;
+        opt.scene = "DataSelfChecks";
+        if (opt.frames == 0) opt.frames = 3;
+    }
     opt.song.resultJson = opt.resultJson;
     opt.song.touches = opt.touches;
     // A headless run with nothing to end it would spin unseen: without a song it plays a demo.
@@ -214,6 +231,7 @@ int main(int argc, char** argv) {
     engine::store::ClearAbandonedOutputTemporaries(outputs);
 
     game::RegisterGameScenes();
+    if (opt.selfCheck) game::RegisterDataSelfCheckScene(opt.selfCheckContent);
     if (!engine::SceneManager::IsRegistered(opt.scene)) {
         std::fprintf(stderr, "error: unknown scene '%s'\n", opt.scene.c_str());
         return 2;
@@ -317,6 +335,10 @@ int main(int argc, char** argv) {
         outputFailed = true;
     }
     if (outputFailed) return 1;
+    if (opt.selfCheck) {
+        std::printf("self-checks: %d faults\n", game::SelfCheckErrorCount());
+        if (game::SelfCheckErrorCount() > 0) return 1;
+    }
     if (songUnfinished) {
         std::fprintf(stderr, "error: the song did not reach its result\n");
         return 1;
