@@ -22,6 +22,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/text/StringUtils.h"
 #include "game/presentation/skins/SkinChoices.h"
+#include "game/scenes/AvatarBuilderScene.h"
 #include "game/scenes/DataSelfCheckScene.h"
 #include "game/scenes/DeveloperToolsBuilding.h"
 #include "game/scenes/GameScenes.h"
@@ -67,6 +68,8 @@ struct Options {
     std::string devCommands;
     bool selfCheck = false;
     std::string selfCheckContent;
+    std::string makeAvatars;
+    std::string avatarCollection;
 };
 
 // The headless demo's progress: one line rewritten in place on a terminal, else a line per tenth
@@ -156,12 +159,28 @@ int main(int argc, char** argv) {
         ->needs(devOption);
     auto* selfCheckOption =
         app.add_flag("--self-check", opt.selfCheck,
-                     "Check every packaged catalogue, stage and character; exit 1 when one has a fault");
+                     "Check every packaged catalogue, stage and character; exit 1 when one has a fault")
+            ->needs(devOption);
     app.add_option("--self-check-content", opt.selfCheckContent,
                    "With --self-check: check this content folder instead (laid out as assets/)")
         ->needs(selfCheckOption)
         ->check(CLI::ExistingDirectory);
+    auto* avatarsOption =
+        app.add_option(
+               "--make-avatars", opt.makeAvatars,
+               "Render the health-bar skins' avatars (900 x 340 PNG) into DIR/healthbars/avatars, then end")
+            ->needs(devOption);
+    app.add_option(
+           "--avatar-collection", opt.avatarCollection,
+           "With --make-avatars: picture this health-bar collection (JSON) instead of the packaged one")
+        ->needs(avatarsOption)
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
+    if (!opt.makeAvatars.empty()) {
+        // Pictures are read back from the off-screen frame: a headless run that ends by itself.
+        opt.headless = true;
+        opt.scene = "AvatarBuilder";
+    }
     if (opt.selfCheck) {
         // The checks run when their scene starts: a few headless frames do it.
         opt.headless = true;
@@ -173,7 +192,7 @@ int main(int argc, char** argv) {
     // A headless run with nothing to end it would spin unseen: without a song it plays a demo.
     // A menu script ends the run itself (quit, quit-on-result); the guard only stops a script that never
     // does.
-    bool guarded = opt.headless && opt.frames == 0 && !opt.uiScript.empty();
+    bool guarded = opt.headless && opt.frames == 0 && (!opt.uiScript.empty() || !opt.makeAvatars.empty());
     if (opt.headless && opt.frames == 0 && !guarded && opt.song.songId.empty()) {
         if (sceneOption->count() > 0) {
             std::fprintf(stderr,
@@ -232,6 +251,7 @@ int main(int argc, char** argv) {
 
     game::RegisterGameScenes();
     if (opt.selfCheck) game::RegisterDataSelfCheckScene(opt.selfCheckContent);
+    if (!opt.makeAvatars.empty()) game::RegisterAvatarBuilderScene(opt.makeAvatars, opt.avatarCollection);
     if (!engine::SceneManager::IsRegistered(opt.scene)) {
         std::fprintf(stderr, "error: unknown scene '%s'\n", opt.scene.c_str());
         return 2;
@@ -335,6 +355,10 @@ int main(int argc, char** argv) {
         outputFailed = true;
     }
     if (outputFailed) return 1;
+    if (!opt.makeAvatars.empty() && game::AvatarBuilderFailures() > 0) {
+        std::fprintf(stderr, "error: %d avatars were not made\n", game::AvatarBuilderFailures());
+        return 1;
+    }
     if (opt.selfCheck) {
         std::printf("self-checks: %d faults\n", game::SelfCheckErrorCount());
         if (game::SelfCheckErrorCount() > 0) return 1;

@@ -22,7 +22,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
     int Run(std::vector<std::string> args, std::string& output) const {
         args.insert(args.begin(),
-                    {"--self-check", "--log-level", "info", "--data-dir", (dir / "data").string()});
+                    {"--dev", "--self-check", "--log-level", "info", "--data-dir", (dir / "data").string()});
         testapp::GameProcess game(args, dir / "game.log");
         const int status = game.Wait(std::chrono::seconds(120));
         output = game.Output();
