@@ -69,6 +69,7 @@ struct Options {
     bool selfCheck = false;
     std::string selfCheckContent;
     std::string makeAvatars;
+    std::string testStage;
     std::string avatarCollection;
 };
 
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
            "With --make-avatars: picture this health-bar collection (JSON) instead of the packaged one")
         ->needs(avatarsOption)
         ->check(CLI::ExistingFile);
+    app.add_option("--test-stage", opt.testStage, "Play every song of the run on this packaged stage")
+        ->needs(devOption);
     CLI11_PARSE(app, argc, argv);
     if (!opt.makeAvatars.empty()) {
         // Pictures are read back from the off-screen frame: a headless run that ends by itself.
@@ -286,7 +289,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string problem;
-    if (opt.developer && !game::StartDeveloperTools(opt.devCommands, problem)) {
+    if (opt.developer && (!game::StartDeveloperTools(opt.devCommands, problem) ||
+                          (!opt.testStage.empty() && !game::StartTestStage(opt.testStage, problem)))) {
         eng.Shutdown();
         for (std::size_t at = 0; at <= problem.size();) {
             const std::size_t end = std::min(problem.find('\n', at), problem.size());

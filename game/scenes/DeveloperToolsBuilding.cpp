@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/res/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,11 +13,13 @@
 #include "game/core/services/DeveloperMode.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/songs/MapData.h"
 #include "game/tools/DebugCommandFile.h"
 #include "game/tools/DebugConsoleView.h"
 #include "game/tools/DebugList.h"
 #include "game/tools/DebugMusicTimebar.h"
 #include "game/tools/InGameDebugController.h"
+#include "game/tools/TestMap.h"
 
 #include <functional>
 
@@ -142,6 +145,24 @@ bool StartDeveloperTools(const std::filesystem::path& commandFile, std::string& 
     EnsureDebugList();
     BuildConsole();
     return commandFile.empty() || StartDebugCommandFile(commandFile, error);
+}
+
+bool StartTestStage(const std::string& stageId, std::string& error) {
+    const auto stage = MapData::LoadTemplate(stageId);
+    MapData* map = stage && stage->root() ? stage->root()->GetComponent<MapData>() : nullptr;
+    if (!map) {
+        error = "no packaged stage '" + stageId + "'";
+        return false;
+    }
+    // A stage of its own, standing alone: each game plays on a new copy of it.
+    engine::GameObject* copy = stage->Instantiate();
+    copy->SetActive(false);
+    engine::DontDestroyOnLoad(copy);
+    engine::GameObject* go = engine::GameObject::Create("TestMap");
+    go->SetActive(false);
+    go->AddComponent<TestMap>()->mapData = copy->GetComponent<MapData>();
+    go->SetActive(true);
+    return true;
 }
 
 void BuildInGameDebugControls(engine::Transform* canvas) {

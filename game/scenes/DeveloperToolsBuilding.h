@@ -16,6 +16,10 @@ namespace game {
 /// given) run line by line; false with `error` when the file cannot be used.
 bool StartDeveloperTools(const std::filesystem::path& commandFile, std::string& error);
 
+/// Plays every song of the run on the packaged stage `stageId`; false with `error` when there is no
+/// such stage.
+bool StartTestStage(const std::string& stageId, std::string& error);
+
 /// The debug panel (right edge) and the song-time slider (under the time bar) on a game scene's
 /// canvas; nothing unless developer mode is on.
 void BuildInGameDebugControls(engine::Transform* canvas);

@@ -211,3 +211,40 @@ TEST_F(DeveloperModeTest, TheTimeSliderSeeksOnReleaseAndNotAgainAtTheSameValue) 
     ASSERT_TRUE(result.is_object()) << out;
     EXPECT_EQ(result.value("songId", ""), "paper-kites");
 }
+
+TEST_F(DeveloperModeTest, ATestStageIsPlayedForEverySongOfTheRun) {
+    const fs::path script = Write("replay.txt", "t=0.3 click FreePlayButton\n"
+                                                "t=0.8 type SearchField kites\n"
+                                                "t=1.2 click PlayButton\n"
+                                                "t=1.3 wait ReplayButton\n"
+                                                "t=1.8 click ReplayButton\n"
+                                                "t=1.9 wait-gone ReplayButton\n"
+                                                "t=2.0 wait ReplayButton\n"
+                                                "t=2.5 quit\n");
+    std::string out;
+    ASSERT_EQ(Run({"--dev", "--test-stage", "lantern-walk", "--scene", "ModeSelect4", "--ui-script",
+                   script.string(), "--autoplay", "--ads", "none", "--log-level", "info"},
+                  out),
+              0)
+        << out;
+    EXPECT_EQ(Count(out, "test stage lantern-walk in place of paper-kites's own"), 2) << out;
+    EXPECT_NE(Run({"--frames", "5", "--dev", "--test-stage", "no-such-stage"}, out), 0);
+    EXPECT_NE(out.find("error: no packaged stage 'no-such-stage'"), std::string::npos) << out;
+}
+
+TEST_F(DeveloperModeTest, ThePanelsCharacterChangeReloadsTheSongWithOtherSkins) {
+    const fs::path script = Write("change.txt", "quit-on-result\n"
+                                                "t=0.1 wait DebugPanelButton\n"
+                                                "t=2.0 click DebugPanelButton\n"
+                                                "t=2.5 click DebugChangeCharacter\n");
+    std::string out;
+    ASSERT_EQ(Run({"--song", "paper-kites", "--autoplay", "--dev", "--log-level", "info", "--ui-script",
+                   script.string()},
+                  out),
+              0)
+        << out;
+    const std::size_t changed = out.find("Random character index 0");
+    ASSERT_NE(changed, std::string::npos) << out;
+    // The song is loaded again, on the skins the index chose.
+    EXPECT_NE(out.find("skin 'hero-", changed), std::string::npos) << out;
+}
