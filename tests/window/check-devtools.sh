@@ -3,9 +3,11 @@
 #   1. home in developer mode: F1 opens the console; "dsc 4321" typed and Return sets the coins,
 #      which the home's counter shows at once (console.png, home-coins.png); a bad line is answered
 #      in the console (console-error.png);
-#   2. a song played: the debug panel and the song-time slider are on the game's HUD; a drag of the
-#      slider to its middle seeks the playing song there (game-seek.png); End song ends it;
-#   3. the same song without the switch: no console on F1, no panel (normal.png).
+#   2. a song played: the Debug button and the song-time slider are on the game's HUD; a drag of
+#      the slider to its middle seeks the playing song there (game-seek.png); the Debug button opens
+#      the panel (game-panel.png), whose End song ends the song (result.png);
+#   3. the same song without the switch: no console on F1 (normal.png), no Debug button nor slider
+#      (normal-game.png); the coins set in the console (and the song's reward on them) were kept.
 #
 # usage: tests/window/check-devtools.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -16,7 +18,7 @@ check_name="devtools check"
 
 # Fractions of the window (the portrait layout, 640 x 1137).
 SLIDER_Y=0.151
-SLIDER_LEFT=0.25
+SLIDER_LEFT=0.26
 SLIDER_MIDDLE=0.5
 DEBUG_BUTTON="0.063 0.151"
 END_SONG="0.891 0.552"
@@ -87,6 +89,9 @@ sleep 1
 shot result
 stop_game
 
+grep -qF "scene 'GameResult' loaded" "$log" || fail "End song did not end the song"
+cp "$log" "$out/game-dev.log"
+
 # 3. Without the switch: F1 opens nothing, the game scene has no panel.
 start_game
 wait_log "scene 'Home' loaded" 60
@@ -95,7 +100,9 @@ xdotool key F1
 sleep 0.8
 shot normal
 grep -qF "debug console: open" "$log" && fail "F1 opened the console without developer mode"
-grep -qF "coins shown: 4321" "$log" || fail "the coins set in the console were not kept"
+# The balance set in the console, and what the song won on top of it, stayed.
+kept="$(sed -n 's/.*coins shown: \([0-9]*\).*/\1/p' "$log" | head -n1)"
+[ "${kept:-0}" -ge 4321 ] || fail "the coins set in the console were not kept (home shows ${kept:-none})"
 free_play_song kites 1
 click $CARD_PLAY
 wait_log "[GameUI] count: go" 30
