@@ -60,6 +60,7 @@
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkillBarBuilding.h"
+#include "game/scenes/ShootingGameScene.h"
 #include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/results/GameCounter.h"
@@ -530,6 +531,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"TwoRallekGameController", &DuelSceneKit()},
         {"DTUGameController", &NoteUpSceneKit()},
         {"TilesHopGameController", &TilesHopSceneKit()},
+        {"ShottingGameController", &ShootingSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;

@@ -19,10 +19,12 @@
 #include "game/scenes/EventScene.h"
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GunTemplates.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/LeaderboardScene.h"
 #include "game/scenes/ModeSelectScene.h"
 #include "game/scenes/SettingsScenes.h"
+#include "game/scenes/ShootingListScene.h"
 #include "game/scenes/SkinTemplates.h"
 #include "game/scenes/StageRuleTypes.h"
 #include "game/scenes/StoryTemplates.h"
@@ -65,5 +67,7 @@ void RegisterGameScenes() {
     RegisterDuelListScene();
     RegisterDuelResultScene();
     RegisterTilesHopListScene();
+    RegisterGunTemplates();
+    RegisterShootingListScene();
 }
 } // namespace game
