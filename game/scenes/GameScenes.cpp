@@ -3,6 +3,7 @@
 #include "game/gameplay/AllModLoader.h"
 #include "game/gameplay/GameOverSubstate.h"
 #include "game/gameplay/effects/StageEffectTypes.h"
+#include "game/modes/shooting/StageMotion.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/online/ColorFromVideo.h"
 #include "game/online/StageVideoPlayer.h"
@@ -68,6 +69,7 @@ void RegisterGameScenes() {
     RegisterDuelResultScene();
     RegisterTilesHopListScene();
     RegisterGunTemplates();
+    RegisterShootingStageComponents();
     RegisterShootingListScene();
 }
 } // namespace game

@@ -1,9 +1,12 @@
 #include "game/scenes/ShootingGameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "game/modes/shooting/CameraMotion.h"
 #include "game/modes/shooting/ShootingChallengeGameController.h"
 #include "game/modes/shooting/ShottingGameController.h"
+#include "game/modes/shooting/StageMotion.h"
 #include "game/presentation/GameUI.h"
 #include "game/scenes/SceneBuilding.h"
 
@@ -14,6 +17,8 @@ namespace {
 // Under the notes (20), over the stage.
 constexpr int LINE_ORDER = 15;
 constexpr float LINE_PIXELS_PER_UNIT = 100.0f;
+// Half the line picture's 720 pixels.
+constexpr float LINE_HALF_WIDTH = 3.6f;
 constexpr engine::Color LINE_COLOR{1.0f, 0.45f, 0.4f, 1.0f};
 
 void BuildShootingParts(GameController& base) {
@@ -28,6 +33,13 @@ void BuildShootingParts(GameController& base) {
     sprite->sprite = LoadSprite("sprites/guns/tap_line.png", {0.5f, 0.5f}, LINE_PIXELS_PER_UNIT);
     sprite->sortingOrder = LINE_ORDER;
     sprite->color = LINE_COLOR;
+    // The line reaches both edges of the screen, whatever its width.
+    engine::GameObject* leftEnd = engine::GameObject::Create("LeftEnd", line->transform());
+    leftEnd->transform()->SetLocalPosition({-LINE_HALF_WIDTH, 0, 0});
+    line->AddComponent<FitLeftPointToScreen>()->leftPoint = leftEnd;
+    // Stage events may shake the view.
+    if (engine::gfx::Camera* camera = gc.mainCamera.Get())
+        camera->gameObject()->AddComponent<CameraShake>()->camTransform = camera->gameObject();
     gc.gDefaultTapArea = line;
     gc.tTapArea = line;
     gc.perfectArea = line;

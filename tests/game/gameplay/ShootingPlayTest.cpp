@@ -11,6 +11,7 @@
 #include "game/core/settings/SettingController.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
+#include "game/modes/shooting/CameraMotion.h"
 #include "game/modes/shooting/GunController.h"
 #include "game/modes/shooting/ShottingGameController.h"
 #include "game/songs/LevelController.h"
@@ -233,6 +234,33 @@ TEST_F(ShootingPlayTest, AWonSongPaysTheShootingBonusUnmultiplied) {
     // The song gives -1 for its difficulty: the shooting default, not multiplied.
     EXPECT_EQ(DataTransaction::Instance()->coinBonus, GameConfig::NUM_COIN_BONUS_END_SONG_SHOOTING);
     EXPECT_EQ(DataTransaction::Instance()->xCoinTimes, 1);
+}
+
+TEST_F(ShootingPlayTest, AShakeOfTheViewFadesAndLeavesTheCameraExactlyAtRest) {
+    FixtureSong song;
+    song.notes = {{5000, 1}};
+    Play(song);
+    CameraShake* shake = CameraShake::ins.Get();
+    ASSERT_NE(shake, nullptr);
+    shake->random.Seed(7);
+    const engine::Vec3 rest = shake->camTransform->transform()->localPosition();
+    shake->Shake(0.5f);
+    float firstReach = 0, lastReach = 0;
+    const float dt = engine::Time::deltaTime();
+    const int frames = static_cast<int>(std::ceil(0.5f / dt));
+    for (int frame = 0; frame < frames; ++frame) {
+        Frames(1);
+        const engine::Vec3 d = shake->camTransform->transform()->localPosition() - rest;
+        const float reach = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        EXPECT_LE(reach, 0.35f + 1e-4f) << frame;
+        if (frame < 3) firstReach = std::max(firstReach, reach);
+        if (frame >= frames - 3) lastReach = std::max(lastReach, reach);
+    }
+    EXPECT_GT(firstReach, 0.0f);
+    EXPECT_LT(lastReach, firstReach) << "the reach shrinks as the duration runs down";
+    Frames(2);
+    EXPECT_EQ(shake->camTransform->transform()->localPosition().x, rest.x);
+    EXPECT_EQ(shake->camTransform->transform()->localPosition().y, rest.y);
 }
 
 } // namespace
