@@ -25,6 +25,7 @@ std::vector<GunsConfig::Entry> GunsConfig::Parse(std::string_view json) {
             entry.restPosition = {rest->value("x", entry.restPosition.x),
                                   rest->value("y", entry.restPosition.y),
                                   rest->value("z", entry.restPosition.z)};
+        entry.coin = item.value("coin", 0);
         out.push_back(std::move(entry));
     }
     return out;

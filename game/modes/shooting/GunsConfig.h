@@ -19,6 +19,8 @@ public:
     struct Entry {
         std::string gunID;
         engine::Vec3 restPosition{0.5f, -1.15f, -8.0f};
+        /// The weapon panel's coin price (0: opened by an ad).
+        int coin = 0;
     };
     std::vector<Entry> entries;
     /// The gun resources, in list order; only the ones that load.

@@ -383,6 +383,7 @@ void ShottingGameController::CreateGun() {
     object->transform()->SetLocalScale({1, 1, 1});
     gun = made;
     GunController::ins = made;
+    ENGINE_LOG_INFO("[ShottingGameController] gun '{}' in hand", made->gunID);
     const engine::gfx::Camera* camera = mainCamera.Get();
     const float size = camera ? camera->orthographicSize : 5.0f;
     made->SetGunPosXConfig(-0.5f * size, 0.5f * size);
