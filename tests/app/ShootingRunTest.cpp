@@ -32,10 +32,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int Run(const std::string& args) {
+    int Run(const std::string& args, const std::string& level = "warn") {
         const std::string command = "OSTREBAY_REMOTE_CONFIG='" + (dir / "remote.json").string() + "' " +
-                                    OSTREBAY_EXECUTABLE + " --headless --log-level warn --data-dir '" +
-                                    (dir / "data").string() + "' " + args + " 2>&1 >/dev/null";
+                                    OSTREBAY_EXECUTABLE + " --headless --log-level " + level +
+                                    " --data-dir '" + (dir / "data").string() + "' " + args +
+                                    " 2>&1 >/dev/null";
         FILE* pipe = ::popen(command.c_str(), "r");
         if (!pipe) return -1;
         std::array<char, 4096> buffer{};
@@ -43,9 +44,10 @@ protected:
         const int status = ::pclose(pipe);
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    nlohmann::json PlayFromTheMenus(const std::string& extra) {
+    nlohmann::json PlayFromTheMenus(const std::string& extra, const std::string& level = "warn") {
         const int status = Run("--scene ModeSelect4 --ui-script '" + (dir / "menu.txt").string() +
-                               "' --result-json '" + (dir / "result.json").string() + "' " + extra);
+                                   "' --result-json '" + (dir / "result.json").string() + "' " + extra,
+                               level);
         EXPECT_EQ(status, 0) << errors;
         std::ifstream in(dir / "result.json");
         if (!in) return {};
@@ -85,6 +87,21 @@ TEST_F(ShootingRunTest, AFingerHeldInTheMiddleShootsTheInnerLanesOnly) {
                      result["bad"].get<int>();
     EXPECT_GT(hits, 20) << "the inner lanes' notes are shot";
     EXPECT_GT(result["miss"].get<int>(), 10) << "the outer lanes' notes pass";
+}
+
+TEST_F(ShootingRunTest, AGunChosenByAnAdIsTheGunOfTheNextRun) {
+    // The rewarded ad plays for a few seconds before its reward.
+    std::ofstream(dir / "pick.txt") << "t=0.3 click ShootingButton\n"
+                                       "t=2.5 click GunButton\n"
+                                       "t=2.8 click NextGunButton\n"
+                                       "t=3.1 click SelectGunButton\n"
+                                       "t=20 quit\n";
+    ASSERT_EQ(Run("--scene ModeSelect4 --ads rewarded --ui-script '" + (dir / "pick.txt").string() + "'"), 0)
+        << errors;
+    errors.clear();
+    const nlohmann::json result = PlayFromTheMenus("--autoplay", "info");
+    ASSERT_FALSE(result.is_null()) << errors;
+    EXPECT_NE(errors.find("gun 'gun-2' in hand"), std::string::npos) << errors;
 }
 
 } // namespace
