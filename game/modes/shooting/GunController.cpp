@@ -1,6 +1,7 @@
 #include "game/modes/shooting/GunController.h"
 
 #include "engine/gfx/Camera.h"
+#include "engine/debug/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/tween/Sequence.h"
@@ -136,7 +137,9 @@ void GunController::StepLanes() {
         for (int lane = 0; lane <= last && lane < engine::input::LANE_COUNT; ++lane)
             if (Input::GetLaneDown(lane)) target = lane;
     }
-    if (target >= 0) AimAt(laneX[static_cast<std::size_t>(target)]);
+    if (target < 0) return;
+    AimAt(laneX[static_cast<std::size_t>(target)]);
+    ENGINE_LOG_DEBUG("gun: sight on lane {}", target);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -154,10 +154,12 @@ std::vector<BoxBase*> ShottingGameController::SpecialBoxes() const {
 }
 
 void ShottingGameController::Shoot(BoxBase& box) {
+    ENGINE_LOG_DEBUG("shooting: shot lane {}{}", box.lane, box.IsLongNote() ? " (hold)" : "");
     TouchBox(box, false, {0, 0, 0}, {0, 0});
 }
 
 void ShottingGameController::Release(BoxBase& box) {
+    if (box.IsLongNote()) ENGINE_LOG_DEBUG("shooting: hold released, lane {}", box.lane);
     ReleaseHeldBox(&box, 0);
 }
 
