@@ -13,6 +13,8 @@
 #include "game/presentation/flow/LoadingProgress.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 engine::Ref<AlphaLoading> registered;
@@ -101,8 +103,16 @@ void AlphaLoading::WriteProgress() {
 void AlphaLoading::Update() {
     progressPercent = LoadingProgress::Advance(progressPercent, progressSteps);
     WriteProgress();
-    shownTime += engine::Time::deltaTime();
-    if (!ending_ && shownTime > static_cast<float>(maxTimeDestroy)) {
+    // The overlay covers ads and loads, which go on while the game is paused (time scale 0): it
+    // counts, fades and goes on real time, or a pause taken while it fades out would keep it up.
+    const float step = engine::Time::unscaledDeltaTime();
+    shownTime += step;
+    if (ending_) {
+        endingLeft_ -= step;
+        if (endingLeft_ <= 0) engine::Destroy(gameObject());
+        return;
+    }
+    if (shownTime > static_cast<float>(maxTimeDestroy)) {
         ENGINE_LOG_WARN("[AlphaLoading] up for {} s: ending it", maxTimeDestroy);
         EndLoading(0.5f);
     }
@@ -118,7 +128,8 @@ void AlphaLoading::StartLoading(float duration) {
                                     if (target) target->color = c;
                                 },
                                 1.0f, duration)
-                .SetTarget(gameObject());
+                .SetTarget(gameObject())
+                .SetIgnoreTimeScale();
 }
 
 void AlphaLoading::ShowCustomLoadingText(const std::string& text) {
@@ -138,11 +149,13 @@ void AlphaLoading::EndLoading(float duration) {
                                         if (target) target->color = c;
                                     },
                                     0.0f, duration)
-                    .SetTarget(gameObject());
+                    .SetTarget(gameObject())
+                    .SetIgnoreTimeScale();
     }
     // The next Instance makes a fresh overlay that counts from 0.
     if (registered.Get() == this) registered = {};
-    engine::Destroy(gameObject(), duration);
+    endingLeft_ = std::max(duration, 0.0f);
+    if (endingLeft_ <= 0) engine::Destroy(gameObject());
 }
 
 } // namespace game
