@@ -122,6 +122,7 @@ void AlphaLoading::StartLoading(float duration) {
     ResetShown(true);
     engine::ui::Image* image = bg.Get();
     if (!image) return;
+    image->raycastTarget = true;
     engine::Ref<engine::ui::Image> target(image);
     fade_ = engine::tween::Fade([target] { return target ? target->color : engine::Color{}; },
                                 [target](engine::Color c) {
@@ -143,6 +144,8 @@ void AlphaLoading::EndLoading(float duration) {
     WriteProgress();
     fade_.Kill();
     if (engine::ui::Image* image = bg.Get()) {
+        // Going, it no longer holds the screen: a touch while it fades reaches what it uncovers.
+        image->raycastTarget = false;
         engine::Ref<engine::ui::Image> target(image);
         fade_ = engine::tween::Fade([target] { return target ? target->color : engine::Color{}; },
                                     [target](engine::Color c) {

@@ -76,18 +76,20 @@ TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAfterTheInterst
     sdk.Close();
     ASSERT_TRUE(RunUntil([gc] { return gc->gameState != GameState::PAUSE; }, 60));
 
-    // A pause taken at once (by key: the fading cover still takes touches), while the ad's cover
-    // fades out, stops the game clock: the cover must go all the same, and the pause panel must
-    // take the touch that goes on playing.
-    PressKey(engine::input::KeyCode::Escape);
+    // A pause taken at once, while the ad's cover fades out, stops the game clock: the pause panel
+    // takes a touch while the cover still fades, and the cover goes all the same.
+    ASSERT_TRUE(AlphaLoading::Exists() || engine::FindObjectOfType<AlphaLoading>()) << "the cover fades out";
+    ASSERT_TRUE(Click(Hud()->buttonPause.Get()));
     Frames(3);
     ASSERT_TRUE(pause->IsShown());
     ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    Frames(60);
-    EXPECT_EQ(engine::FindObjectOfType<AlphaLoading>(), nullptr) << "the cover stayed over the paused game";
     ASSERT_TRUE(Click(pause->btnResume->gameObject()));
     Frames(3);
     EXPECT_FALSE(pause->IsShown()) << "Play was not reached";
+    ASSERT_TRUE(Click(Hud()->buttonPause.Get()));
+    Frames(60);
+    EXPECT_EQ(engine::FindObjectOfType<AlphaLoading>(), nullptr) << "the cover stayed over the paused game";
+    ASSERT_TRUE(Click(pause->btnResume->gameObject()));
     ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 600));
 }
 
