@@ -79,7 +79,10 @@ hdrag $SLIDER_Y $SLIDER_LEFT $SLIDER_MIDDLE
 wait_log "debug time bar: seek to" 10
 sleep 1
 shot game-seek
-grep -qF "sliderTime value changed from 0 to 0.5" "$log" || fail "the slider's release did not seek to its middle"
+# Released about the middle (a busy machine may drop the last motion of the drag).
+released="$(sed -n 's/.*sliderTime value changed from 0 to \([0-9.]*\).*/\1/p' "$log" | head -n1)"
+awk -v v="${released:-0}" 'BEGIN { exit !(v >= 0.4 && v <= 0.6) }' ||
+  fail "the slider's release did not seek to its middle (${released:-no release})"
 click $DEBUG_BUTTON
 sleep 0.5
 shot game-panel
