@@ -9,7 +9,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -197,15 +196,19 @@ TEST_F(DeveloperModeTest, TheTimeSliderSeeksOnReleaseAndNotAgainAtTheSameValue) 
     EXPECT_NE(out.find("sliderTime value changed from 0 to 0.5"), std::string::npos) << out;
     EXPECT_NE(out.find("sliderTime value changed from 0.5 to 1"), std::string::npos) << out;
     // A song whose end time is 0 spans its whole clip: the middle is half of it, the end all of it.
-    std::smatch half, end;
-    const std::regex seek(R"(debug time bar: seek to ([0-9.]+) s of ([0-9.]+) s)");
-    ASSERT_TRUE(std::regex_search(out, half, seek)) << out;
-    const std::string rest = half.suffix();
-    ASSERT_TRUE(std::regex_search(rest, end, seek)) << out;
-    const double length = std::stod(half[2]);
+    // Each seek line: "debug time bar: seek to T s of L s".
+    std::vector<std::pair<double, double>> seeks;
+    const std::string mark = "debug time bar: seek to ";
+    for (auto at = out.find(mark); at != std::string::npos; at = out.find(mark, at + 1)) {
+        const double to = std::stod(out.substr(at + mark.size()));
+        const std::size_t of = out.find(" s of ", at + mark.size());
+        seeks.emplace_back(to, of == std::string::npos ? 0.0 : std::stod(out.substr(of + 6)));
+    }
+    ASSERT_EQ(seeks.size(), 2u) << out;
+    const double length = seeks[0].second;
     EXPECT_GT(length, 30.0);
-    EXPECT_NEAR(std::stod(half[1]), length / 2, 0.15);
-    EXPECT_NEAR(std::stod(end[1]), length, 0.15);
+    EXPECT_NEAR(seeks[0].first, length / 2, 0.15);
+    EXPECT_NEAR(seeks[1].first, length, 0.15);
     // The seek to the end left the rest of the song unplayed, and the run reached its result.
     const nlohmann::json result = Result();
     ASSERT_TRUE(result.is_object()) << out;
