@@ -5,6 +5,7 @@
 // See README.md beside this file for the list of files.
 
 #include "CharacterArt.h"
+#include "GunArt.h"
 #include "HudArt.h"
 #include "NoteArt.h"
 #include "SoundEffects.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     ok &= contentgen::WriteLaneVoices((root / "voices").string(), "sun_voice", {60, 62, 64, 65});
     ok &= contentgen::WriteInstrument((root / "voices").string());
     ok &= contentgen::WritePianoSet((root / "voices/piano").string());
+    ok &= contentgen::WriteGuns(sprites, (root / "sounds").string());
     contentgen::CloseHudFont();
     if (!ok) {
         std::fprintf(stderr, "contentgen: some files could not be written under %s\n", root.string().c_str());

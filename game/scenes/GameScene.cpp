@@ -52,6 +52,7 @@
 #include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/CharacterTestGameScene.h"
 #include "game/scenes/CharacterTestV2GameScene.h"
+#include "game/scenes/DeveloperToolsBuilding.h"
 #include "game/scenes/DuelGameScene.h"
 #include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
@@ -61,6 +62,7 @@
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkillBarBuilding.h"
+#include "game/scenes/ShootingGameScene.h"
 #include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/results/GameCounter.h"
@@ -516,6 +518,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"TwoRallekGameController", &DuelSceneKit()},
         {"DTUGameController", &NoteUpSceneKit()},
         {"TilesHopGameController", &TilesHopSceneKit()},
+        {"ShottingGameController", &ShootingSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;
@@ -576,6 +579,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory kit) {
     BuildGameOverScreen(canvasObject->transform(), hud);
     BuildLuckyStars();
     BuildBannerArea(canvasObject->transform());
+    BuildInGameDebugControls(canvasObject->transform());
     SkillContainerController* skillBar =
         BuildSkillBar(canvasObject->transform(), {0.0f, 0.5f}, {49, 196}, 78, true);
     hud->listStartGame.emplace_back(skillBar->gameObject());
