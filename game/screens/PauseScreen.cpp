@@ -34,8 +34,10 @@ void PauseScreen::Pause() {
 void PauseScreen::Resume() {
     engine::Time::SetTimeScale(1.0f);
     if (panel) panel->SetActive(false);
-    // An interstitial may come before play goes on; the game resumes when it has closed.
+    // An interstitial may come before play goes on; the game resumes when it has closed. Its close
+    // brings the banner back, which stays off the lanes in play as before the pause.
     auto resume = [] {
+        AdsManager::Instance().hideBannerView(false);
         if (GameController* gc = GameController::THIS.Get()) gc->ResumeGame();
         ENGINE_LOG_INFO("pause: game resumed");
     };

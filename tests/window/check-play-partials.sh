@@ -9,8 +9,8 @@
 #     the player; a click on Next plays "Confirm" (confirm.png) and a second later the revive
 #     offer opens.
 #  3. An interstitial before play goes on: pause, Play, the ad (resume-ad.png) closed with its X,
-#     and a pause taken at once while the ad's cover fades out; the cover goes all the same
-#     (pause-after-ad.png), and a click on Play resumes the game.
+#     and a pause taken at once while the ad's cover fades out; the cover goes all the same, the
+#     banner stays off the lanes (pause-after-ad.png), and a click on Play resumes the game.
 #
 # usage: tests/window/check-play-partials.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail

@@ -309,13 +309,17 @@ engine::Routine ShottingGameController::ApplyNoteSkinCor() {
 
     // The tap line: the stage's own when it has one, else the scene's; a copy of it plays.
     if (stage && stage->tapArea) {
-        if (stage->tapArea->transform()->parent()) stage->tapArea->SetActive(false);
+        // A row the stage keeps among its children is hidden; a template's own root (a row the
+        // stage names by resource path) is only copied, never changed.
+        if (engine::Transform* parent = stage->tapArea->transform()->parent();
+            parent && parent != engine::res::Template::Holder())
+            stage->tapArea->SetActive(false);
         gDefaultTapArea = stage->tapArea;
     }
     engine::GameObject* original = gDefaultTapArea.Get();
     if (!original) co_return;
     engine::GameObject* line = engine::Instantiate(original, transform());
-    original->SetActive(false);
+    if (original->transform()->parent() != engine::res::Template::Holder()) original->SetActive(false);
     line->name = "ShootingTapLine";
     line->transform()->SetPosition({0, tapAreaPositionY, 0});
     line->transform()->SetLocalEulerAngles({0, 0, 0});

@@ -75,6 +75,8 @@ TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAfterTheInterst
     EXPECT_EQ(gc->gameState, GameState::PAUSE) << "the game waits for the ad";
     sdk.Close();
     ASSERT_TRUE(RunUntil([gc] { return gc->gameState != GameState::PAUSE; }, 60));
+    Frames(2);
+    EXPECT_FALSE(sdk.IsBannerVisible()) << "the banner the ad's close brought back stays off the lanes";
 
     // A pause taken at once, while the ad's cover fades out, stops the game clock: the pause panel
     // takes a touch while the cover still fades, and the cover goes all the same.

@@ -109,20 +109,37 @@ TEST_F(NoteRowsTest, TheStagesOwnRowAndBoxesOrTheChosenThemesArePlayed) {
     }
 }
 
-TEST_F(NoteRowsTest, TheDuelsSecondRowIsTheSkinnedFirstWhereTheSceneMirroredIt) {
+TEST_F(NoteRowsTest, TheSecondRowOfTwoSidedLayoutsIsTheSkinnedFirstWhereTheScenePutIt) {
+    struct Case {
+        const char* name;
+        GameMode mode;
+        float scaleY;
+    } const cases[] = {
+        {"the duel: the top row faces the other way", GameMode::TwoRallek, -1.0f},
+        {"rising notes: the top row is the perfect line", GameMode::FreePlayNoteUp, 1.0f},
+    };
     ChooseNoteSkin("note-ice");
-    WriteSong(Song(""));
-    StartSong(GameDifficulty::normal, GameMode::TwoRallek);
-    ASSERT_TRUE(RunUntil([this] { return Controller() && Controller()->isLoadDone; }, 600));
-    GameController* gc = Controller();
-    engine::GameObject* top = gc->tTapArea2.Get();
-    ASSERT_TRUE(top);
-    ASSERT_TRUE(gc->tapAreaController2);
-    EXPECT_EQ(gc->tapAreaController2->gameObject(), top);
-    EXPECT_NE(TextureOf(gc->tapAreaController2->sNotesLayer1[0].Get()).find("sprites/notes/ice/receptor_"),
-              std::string::npos);
-    EXPECT_FLOAT_EQ(top->transform()->localScale().y, -1.0f) << "the top row still faces the other way";
-    EXPECT_EQ(engine::FindObjectsOfType<TapAreaController>().size(), 2u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSong(Song(""));
+        StartSong(GameDifficulty::normal, c.mode);
+        ASSERT_TRUE(RunUntil([this] { return Controller() && Controller()->isLoadDone; }, 600));
+        GameController* gc = Controller();
+        engine::GameObject* top = gc->tTapArea2.Get();
+        ASSERT_TRUE(top);
+        ASSERT_TRUE(gc->tapAreaController2);
+        EXPECT_EQ(gc->tapAreaController2->gameObject(), top);
+        EXPECT_NE(
+            TextureOf(gc->tapAreaController2->sNotesLayer1[0].Get()).find("sprites/notes/ice/receptor_"),
+            std::string::npos);
+        EXPECT_FLOAT_EQ(top->transform()->localScale().y, c.scaleY);
+        EXPECT_EQ(engine::FindObjectsOfType<TapAreaController>().size(), 2u) << "the replaced rows are gone";
+        if (c.mode == GameMode::FreePlayNoteUp) {
+            // The notes rise to the top row, which the HUD also hides and shows.
+            EXPECT_EQ(gc->perfectArea.Get(), top);
+            EXPECT_EQ(gc->gameUI->tTapArea2.Get(), top);
+        }
+    }
 }
 
 // A theme that only a download provides: the collection lists it with a cloud address.
