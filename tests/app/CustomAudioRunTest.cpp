@@ -72,19 +72,23 @@ protected:
     fs::path dir;
 };
 
-// Named on the command line: analysed, the picker's NEXT, the ad, and the game plays the file.
+// Named on the command line: analysed, the picker's NEXT, the ad, and the game plays the file;
+// back in the menus, the clip is let go.
 TEST_F(CustomAudioRunTest, ANamedFileIsTheMusicOfTheNextFreePlayGame) {
     WriteClicks(dir / "my tune.wav", 8);
     std::string log;
-    const int status = Run("--autoplay --audio-file '" + (dir / "my tune.wav").string() + "'" +
-                               Script("quit-on-result\nt=0.2 wait NextButton\nt=0.3 click NextButton\n"),
-                           log);
+    const int status =
+        Run("--autoplay --audio-file '" + (dir / "my tune.wav").string() + "'" +
+                Script("t=0.2 wait PickerNextButton\nt=0.3 click PickerNextButton\nt=0.4 wait HomeButton\n"
+                       "t=0.5 click HomeButton\nt=0.6 wait-gone HomeButton\nt=1.5 quit\n"),
+            log);
     ASSERT_EQ(status, 0) << log;
     const auto onsets = log.find("Onset count ");
     ASSERT_NE(onsets, std::string::npos) << log;
     EXPECT_GE(std::atoi(log.c_str() + onsets + 12), 10) << log; // 16 bursts
     EXPECT_EQ(Count(log, "music: the player's audio my tune for "), 1u) << log;
     EXPECT_NE(log.find("scene 'Game' loaded"), std::string::npos) << log;
+    EXPECT_EQ(Count(log, "the player's audio my tune is no longer the music"), 1u) << log;
 }
 
 // Dropped on the window: a replay keeps the player's music, the next song has its own again.
@@ -94,13 +98,15 @@ TEST_F(CustomAudioRunTest, ADroppedFileIsKeptForTheReplayAndNotForTheNextSong) {
     const int status =
         Run("--autoplay --scene ModeSelect4" +
                 Script("t=0.3 drop " + (dir / "drop.wav").string() +
-                       "\nt=0.4 wait NextButton\nt=0.5 click NextButton\n"
-                       "t=0.6 wait Replay\nt=0.7 click Replay\nt=0.8 wait-gone Replay\nt=0.9 wait Replay\n"
-                       "t=1.0 click Next\nt=1.1 wait-gone Next\nt=1.2 wait PauseButton\nt=1.3 quit\n"),
+                       "\nt=0.4 wait PickerNextButton\nt=0.5 click PickerNextButton\n"
+                       "t=0.6 wait ReplayButton\nt=0.7 click ReplayButton\nt=0.8 wait-gone ReplayButton\n"
+                       "t=0.9 wait ReplayButton\nt=1.0 click NextButton\nt=1.1 wait-gone NextButton\n"
+                       "t=1.2 wait ReplayButton\nt=1.3 quit\n"),
             log);
     ASSERT_EQ(status, 0) << log;
     EXPECT_EQ(Count(log, "music: the player's audio drop for "), 2u) << log;
     EXPECT_EQ(Count(log, "the player's audio drop is no longer the music"), 1u) << log;
+    EXPECT_EQ(Count(log, "scene 'Game' loaded"), 3u) << log;
 }
 
 // What the converter refuses or cannot read never starts a game.

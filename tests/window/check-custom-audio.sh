@@ -12,7 +12,7 @@ out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-custom-audio}"
 check_name="window custom audio"
 . "$(dirname "$0")/lib.sh"
 
-NEXT="0.833 0.037"
+NEXT="0.874 0.035"
 
 command -v cc >/dev/null || fail "no C compiler for the drop tool"
 cc -O1 -o "$out/xdnd_drop" "$here/xdnd_drop.c" -lX11 || fail "cannot build the drop tool (libx11-dev)"

@@ -18,6 +18,10 @@ namespace game {
 class BeatDetectionProcessor : public engine::Component {
 public:
     ENGINE_COMPONENT(BeatDetectionProcessor)
+    BeatDetectionProcessor() = default;
+    /// A copy listens to the same source and starts with a tracker of its own.
+    BeatDetectionProcessor(const BeatDetectionProcessor& other)
+        : engine::Component(other), audioSource(other.audioSource) {}
 
     /// The source listened to; not owned.
     engine::audio::AudioSource* audioSource = nullptr;

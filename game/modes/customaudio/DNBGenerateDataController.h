@@ -19,6 +19,11 @@ namespace game {
 class DNBGenerateDataController : public engine::Component {
 public:
     ENGINE_COMPONENT(DNBGenerateDataController)
+    DNBGenerateDataController() = default;
+    /// A copy records from the same source and processor; the source stays its first owner's.
+    DNBGenerateDataController(const DNBGenerateDataController& other)
+        : engine::Component(other), songID(other.songID), songName(other.songName), singer(other.singer),
+          audioSource(other.audioSource), audioProcessor(other.audioProcessor), listNotes(other.listNotes) {}
 
     std::string songID;
     std::string songName;

@@ -30,7 +30,7 @@ void LogDesign(const char* name) {
     engine::services::Analytics::Send(engine::services::AnalyticsEvent::Design(name, 1.0f));
 }
 
-void Toast(const char* id, const char* english) {
+void TellPlayer(const char* id, const char* english) {
     ShowToast(TextTranslator::Instance()->GetCurrentLanguageText(id, english));
 }
 
@@ -99,7 +99,7 @@ engine::Routine RhythmDataConverter::AnalyseClipCor() {
         // Nothing to analyse: the flow ends here rather than make a game of no music.
         EndCovers();
         SetStatus("This audio file cannot be played");
-        Toast("text_custom_audio_unreadable", "This audio file cannot be played");
+        TellPlayer("text_custom_audio_unreadable", "This audio file cannot be played");
         co_return;
     }
     AlphaLoading::Instance()->StartLoading(FADE_SECONDS);
@@ -136,7 +136,7 @@ void RhythmDataConverter::WatchAdToStart() {
         },
         [] {
             ENGINE_LOG_INFO("No ads avaiable now");
-            Toast("text_3001", "No ads or network is not available, please try again later");
+            TellPlayer("text_3001", "No ads or network is not available, please try again later");
         },
         [] {}, true);
 }
@@ -163,8 +163,10 @@ engine::Routine RhythmDataConverter::StartGameCor(GameMode mod, bool isTryWeek) 
         id = song ? song->id : std::string();
         prefs.SetString(CHOSEN_STAGE_KEY, id);
     }
+    // Starting a game drops the player's clip (it must not leak into a later song); this game is
+    // the one it was chosen for, so it goes back on once the game is set up.
+    level->customAudioClip.reset();
     level->StartGame(mod, id, isTryWeek);
-    // Starting a game drops any earlier player's clip; this game is the one it was chosen for.
     level->customAudioClip = audioClip;
     if (PlayerDataStore::GetPlayGameCount() < GameConfig::MIN_LAUNCHES_BEFORE_SCENE_ADS) {
         OpenGameScene();

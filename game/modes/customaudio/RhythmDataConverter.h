@@ -29,6 +29,11 @@ class CharacterSelect;
 class RhythmDataConverter : public engine::Component {
 public:
     ENGINE_COMPONENT(RhythmDataConverter)
+    RhythmDataConverter() = default;
+    /// A copy has the clip and the picker, not the analysis in progress.
+    RhythmDataConverter(const RhythmDataConverter& other)
+        : engine::Component(other), audioClip(other.audioClip), rhythmData(other.rhythmData),
+          characterSelect(other.characterSelect), statusText(other.statusText) {}
 
     /// The scene the converter lives in.
     static constexpr const char* SCENE = "DataConvert";
