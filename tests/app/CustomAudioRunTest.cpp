@@ -18,15 +18,15 @@
 namespace {
 namespace fs = std::filesystem;
 
-// A tone burst every half second: clear onsets and beats at 120 per minute.
+// A tone burst every half second over a quiet hum: clear onsets and beats at 120 per minute.
 void WriteClicks(const fs::path& path, double seconds) {
     constexpr int RATE = 44100;
     std::vector<float> samples(static_cast<std::size_t>(seconds * RATE));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double t = static_cast<double>(i) / RATE;
         const double inBeat = std::fmod(t, 0.5);
-        samples[i] =
-            inBeat < 0.06 ? static_cast<float>(0.8 * std::sin(2 * M_PI * 880 * t) * (1 - inBeat / 0.06)) : 0;
+        const double burst = inBeat < 0.06 ? 0.8 * std::sin(2 * M_PI * 880 * t) * (1 - inBeat / 0.06) : 0.0;
+        samples[i] = static_cast<float>(burst + 0.05 * std::sin(2 * M_PI * 220 * t));
     }
     SF_INFO info{};
     info.samplerate = RATE;
@@ -128,6 +128,8 @@ TEST_F(CustomAudioRunTest, AFileThatIsNotLocalAudioStartsNoGame) {
         EXPECT_EQ(Run("--frames 120 --audio-file '" + c.file + "'", log), c.status) << log;
         EXPECT_EQ(Count(log, c.logged), 1u) << log;
         EXPECT_EQ(log.find("scene 'Game' loaded"), std::string::npos) << log;
+        // A file taken but unreadable ends the converter's flow with a word to the player.
+        EXPECT_EQ(Count(log, "[Toast] This audio file cannot be played"), c.status == 0 ? 1u : 0u) << log;
     }
 }
 
@@ -157,7 +159,7 @@ TEST_F(CustomAudioRunTest, TheBeatRecorderSavesTheBeatsOfEachRecordingWhole) {
         return SavedBeats(dir / "data" / (songId + ".dat"));
     };
     const std::vector<float> longer = record(12);
-    ASSERT_GE(longer.size(), 4u) << log;
+    ASSERT_GE(longer.size(), 12u) << log; // two a second once the detector has locked on
     EXPECT_TRUE(std::is_sorted(longer.begin(), longer.end()));
     EXPECT_LE(longer.back(), 12.1f);
     const std::vector<float> shorter = record(4);

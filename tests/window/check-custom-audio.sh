@@ -16,7 +16,7 @@ NEXT="0.874 0.035"
 
 command -v cc >/dev/null || fail "no C compiler for the drop tool"
 cc -O1 -o "$out/xdnd_drop" "$here/xdnd_drop.c" -lX11 || fail "cannot build the drop tool (libx11-dev)"
-# Eight seconds of tone bursts, two a second.
+# Eight seconds of tone bursts, two a second, over a quiet hum.
 python3 - "$out/dropped tune.wav" <<'PY'
 import math, struct, sys, wave
 rate = 44100
@@ -29,6 +29,7 @@ with wave.open(sys.argv[1], "wb") as w:
         t = i / rate
         k = math.fmod(t, 0.5)
         v = 0.8 * math.sin(2 * math.pi * 880 * t) * (1 - k / 0.06) if k < 0.06 else 0.0
+        v += 0.05 * math.sin(2 * math.pi * 220 * t)
         frames += struct.pack("<h", int(v * 32767))
     w.writeframes(bytes(frames))
 PY
@@ -50,6 +51,9 @@ onsets="$(grep -o 'Onset count [0-9]*' "$log" | tail -n1 | awk '{print $3}')"
 sleep 1.5
 shot picker
 click $NEXT
+wait_log "[Ads] rewarded shown" 10
+sleep 3.4
+click 0.906 0.123 # the ad's close button, shown once its countdown ended
 wait_log "scene 'Game' loaded" 45
 wait_log "music: the player's audio dropped tune for " 20
 sleep 4
