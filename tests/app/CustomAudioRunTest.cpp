@@ -89,6 +89,14 @@ TEST_F(CustomAudioRunTest, ANamedFileIsTheMusicOfTheNextFreePlayGame) {
     EXPECT_EQ(Count(log, "music: the player's audio my tune for "), 1u) << log;
     EXPECT_NE(log.find("scene 'Game' loaded"), std::string::npos) << log;
     EXPECT_EQ(Count(log, "the player's audio my tune is no longer the music"), 1u) << log;
+
+    // No stage was chosen: a random song's is played (and stored as the choice the game reads).
+    const std::string random = " (random, remembered)", prefix = "the player's audio plays on stage ";
+    const auto at = log.find(random);
+    ASSERT_NE(at, std::string::npos) << log;
+    const auto from = log.rfind(prefix, at) + prefix.size();
+    EXPECT_EQ(Count(log, "music: the player's audio my tune for " + log.substr(from, at - from) + "\n"), 1u)
+        << log;
 }
 
 // Dropped on the window: a replay keeps the player's music, the next song has its own again.

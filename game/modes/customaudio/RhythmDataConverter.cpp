@@ -158,11 +158,14 @@ engine::Routine RhythmDataConverter::StartGameCor(GameMode mod, bool isTryWeek) 
     }
     auto& prefs = engine::store::PreferenceStore::Default();
     std::string id = prefs.GetString(CHOSEN_STAGE_KEY, DEFAULT_MAP_ID);
-    if (id.empty() || id == DEFAULT_MAP_ID) {
+    const bool chosen = !id.empty() && id != DEFAULT_MAP_ID;
+    if (!chosen) {
         const Song* song = level->SetRandomSong();
         id = song ? song->id : std::string();
         prefs.SetString(CHOSEN_STAGE_KEY, id);
     }
+    ENGINE_LOG_INFO("the player's audio plays on stage {} ({})", id,
+                    chosen ? "chosen" : "random, remembered");
     // Starting a game drops the player's clip (it must not leak into a later song); this game is
     // the one it was chosen for, so it goes back on once the game is set up.
     level->customAudioClip.reset();
