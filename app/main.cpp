@@ -21,6 +21,7 @@
 #include "engine/time/WallClock.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/core/text/StringUtils.h"
+#include "game/modes/customaudio/CustomAudioRoad.h"
 #include "game/presentation/skins/SkinChoices.h"
 #include "game/scenes/AvatarBuilderScene.h"
 #include "game/scenes/DataSelfCheckScene.h"
@@ -64,6 +65,7 @@ struct Options {
     std::string ads = "shown";
     std::string today;
     game::SkinChoices skins;
+    std::string audioFile;
     bool developer = false;
     std::string devCommands;
     bool selfCheck = false;
@@ -143,6 +145,9 @@ int main(int argc, char** argv) {
         "Walk the menus by a script (t=1 click NAME, t=2 type NAME TEXT, t=9 quit, quit-on-result)");
     app.add_option("--layout-dump", opt.layoutDump,
                    "F12 appends the layout problems of the screen on show to this file (JSON lines)");
+    app.add_option("--audio-file", opt.audioFile,
+                   "Play the next free-play game to this local audio file (WAV, FLAC, Ogg, MP3); a file "
+                   "dropped on the window does the same");
     app.add_option("--touches", opt.touches, "Play a scripted touch timeline from the song's start");
     app.add_option("--ads", opt.ads,
                    "What every ad request ends in: shown, none (no fill), failed (fails to show), skipped or "
@@ -197,6 +202,12 @@ int main(int argc, char** argv) {
     // does.
     bool guarded = opt.headless && opt.frames == 0 && (!opt.uiScript.empty() || !opt.makeAvatars.empty());
     if (opt.headless && opt.frames == 0 && !guarded && opt.song.songId.empty()) {
+        if (!opt.audioFile.empty()) {
+            std::fprintf(stderr,
+                         "error: a headless run of --audio-file never ends by itself: give --frames N "
+                         "or --ui-script\n");
+            return 2;
+        }
         if (sceneOption->count() > 0) {
             std::fprintf(stderr,
                          "error: a headless run of scene '%s' never ends by itself: give --frames N\n",
@@ -316,6 +327,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "error: %s\n", problem.substr(at, end - at).c_str());
             at = end + 1;
         }
+        return 2;
+    }
+    game::InstallCustomAudioRoad();
+    if (!opt.audioFile.empty() && !game::OpenCustomAudio(opt.audioFile, problem)) {
+        eng.Shutdown();
+        std::fprintf(stderr, "error: --audio-file: %s\n", problem.c_str());
         return 2;
     }
     std::optional<DemoProgress> demo;

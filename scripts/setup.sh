@@ -9,7 +9,7 @@ PACKAGES=(
   # The video libraries are opened at run time by their versioned names; the -dev packages bring them.
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick python3 clang libclang-rt-14-dev
+  xvfb xdotool x11-apps libx11-dev imagemagick python3 clang libclang-rt-14-dev
   fonts-dejavu-core fonts-droid-fallback fonts-nanum
 )
 missing=()

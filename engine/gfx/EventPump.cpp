@@ -30,6 +30,14 @@ void EventPump::Inject(const SDL_Event& event) {
     injected_.push_back(event);
 }
 
+void EventPump::InjectFileDrop(const std::string& path) {
+    SDL_Event event{};
+    event.type = SDL_DROPFILE;
+    // Owned like SDL's own: Deliver frees it.
+    event.drop.file = SDL_strdup(path.c_str());
+    injected_.push_back(event);
+}
+
 void EventPump::WaitUntil(std::chrono::steady_clock::time_point deadline) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         std::this_thread::sleep_until(deadline);
@@ -77,6 +85,19 @@ void EventPump::Deliver(const SDL_Event& event, double clockNow) {
     double time = -1;
     if (!Engine::Instance().headless() && event.common.timestamp != 0)
         time = input::SdlEventTime(event.common.timestamp, SDL_GetTicks64(), clockNow, previousClock_);
+    if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) {
+        // SDL hands the path (or the dropped text) over to the receiver; the frame's copy of the
+        // event must not point at it once freed. Only a file is announced: a dropped text or link
+        // names nothing on this machine.
+        SDL_Event copy = event;
+        const std::string path = event.drop.file ? event.drop.file : "";
+        SDL_free(event.drop.file);
+        copy.drop.file = nullptr;
+        frame_.push_back(copy);
+        onEvent.Emit(copy);
+        if (event.type == SDL_DROPFILE && !path.empty()) onFileDropped.Emit(path);
+        return;
+    }
     frame_.push_back(event);
     input::InputSystem::Feed(event, time);
     onEvent.Emit(event);
@@ -101,7 +122,10 @@ void EventPump::OnShutdown() {
     onEvent.Clear();
     onQuit.Clear();
     onWindowResized.Clear();
+    onFileDropped.Clear();
     frame_.clear();
+    for (SDL_Event& e : injected_)
+        if (e.type == SDL_DROPFILE || e.type == SDL_DROPTEXT) SDL_free(e.drop.file);
     injected_.clear();
     if (gInstance == this) gInstance = nullptr;
 }

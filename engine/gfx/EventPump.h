@@ -13,6 +13,7 @@
 
 #include <SDL_events.h>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace engine::gfx {
@@ -35,6 +36,8 @@ public:
     /// Queues an event as if SDL had delivered it; it arrives with the next pump (scripted
     /// input, tests).
     void Inject(const SDL_Event& event);
+    /// Queues a file dropped on the window, as SDL would deliver it (scripted input, tests).
+    void InjectFileDrop(const std::string& path);
 
     /// Sleeps until `deadline`, taking window-system events into SDL's queue about once a
     /// millisecond meanwhile (a plain sleep without a window).
@@ -44,6 +47,8 @@ public:
     Signal<const SDL_Event&> onEvent;
     /// The window was closed or the process asked to quit; the run stops after this frame.
     Signal<> onQuit;
+    /// A file was dropped on the window: its local path as the window system gave it.
+    Signal<const std::string&> onFileDropped;
     /// The window's new size in window pixels.
     Signal<int, int> onWindowResized;
 

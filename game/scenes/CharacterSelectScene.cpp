@@ -450,6 +450,11 @@ void BuildCharacterSelect(engine::Scene&) {
 }
 } // namespace
 
+CharacterResourceCollectionController* BuildHeroPicker(engine::Transform* canvas) {
+    return BuildCharacterPicker(canvas, CharacterResourceCollectionController::HERO_LIST,
+                                CharacterResourceCollection::HERO_PREFIX, "heroes", "default-hero");
+}
+
 void RegisterCharacterSelectScene() {
     engine::SceneManager::Register(SceneNames::SCENE_CHARACTER_SELECT, BuildCharacterSelect);
 }

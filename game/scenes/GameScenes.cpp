@@ -12,9 +12,11 @@
 #include "game/presentation/characters/QivSpriteConverter.h"
 #include "game/presentation/widgets/WorldObjectPositionController.h"
 #include "game/scenes/AchievementScenes.h"
+#include "game/scenes/BeatRecorderScene.h"
 #include "game/scenes/ChallengeScenes.h"
 #include "game/scenes/CharacterSelectScene.h"
 #include "game/scenes/CharacterTestV2ListScene.h"
+#include "game/scenes/DataConvertScene.h"
 #include "game/scenes/DuelListScene.h"
 #include "game/scenes/DuelResultScene.h"
 #include "game/scenes/EventScene.h"
@@ -71,5 +73,7 @@ void RegisterGameScenes() {
     RegisterGunTemplates();
     RegisterShootingStageComponents();
     RegisterShootingListScene();
+    RegisterDataConvertScene();
+    RegisterBeatRecorderScene();
 }
 } // namespace game

@@ -52,6 +52,17 @@ void CharacterSelect::Open() {
     for (const auto& g : listDisable) SetActive(g, false);
 }
 
+void CharacterSelect::Open(std::function<void()> action) {
+    if (action) onNext = std::move(action);
+    SetActive(nextButton, true);
+    Open();
+}
+
+void CharacterSelect::OnNextClick() {
+    // A copy: the action may close or destroy this picker.
+    if (auto action = onNext) action();
+}
+
 void CharacterSelect::Close() {
     gameObject()->SetActive(false);
     AdsManager::Instance().ShowAdsAndLoading(false, {}, {});

@@ -79,10 +79,19 @@ public:
     bool isInitialized = false;
     /// Raised by UseCell when the stored id changes.
     std::function<void()> onCharacterChange;
+    /// Shown by Open(action) only: a picker opened on the way to something runs it from here.
+    engine::Ref<engine::GameObject> nextButton;
+    /// What the next button runs; kept from the last Open(action).
+    std::function<void()> onNext;
 
     // --- Opening and closing ---
     /// Shows the picker (building it the first time).
     void Open();
+    /// Opens the picker with its next button shown; the button runs `action` (the one remembered
+    /// from before when `action` is empty).
+    void Open(std::function<void()> action);
+    /// The next button: runs the remembered action.
+    void OnNextClick();
     /// Hides it, offers an interstitial and shows listDisable again.
     void Close();
 

@@ -102,6 +102,7 @@ void LevelController::ClearAllCachedSongAssets() {
 // --- Starting a game and the scene of a mode ---
 
 void LevelController::StartGame(GameMode mode, std::string levelId, bool isTryWeek_) {
+    ClearCustomAudio();
     RemoveAll(levelId, CLONE_SUFFIX);
     PrepareStartGame(mode, levelId, isTryWeek_);
     currentScore = 0;
@@ -262,6 +263,7 @@ const Song* LevelController::PreviousSong() {
 }
 
 const Song* LevelController::NextSong() {
+    ClearCustomAudio();
     const Song* next = nullptr;
     if (static_cast<long long>(currentSongId) < static_cast<long long>(listSong.size()) - 1) {
         ++currentSongId;
@@ -291,6 +293,13 @@ const Song* LevelController::NextSong() {
     }
     if (next && next->week > maxWeek) return nullptr;
     return currentAndItsWeek();
+}
+
+void LevelController::ClearCustomAudio() {
+    if (!customAudioClip) return;
+    ENGINE_LOG_INFO("[LevelController] the player's audio {} is no longer the music",
+                    customAudioClip->Name());
+    customAudioClip.reset();
 }
 
 const Song* LevelController::ReplaySong() {

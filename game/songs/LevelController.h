@@ -79,7 +79,9 @@ public:
     bool isSwapCharacter = false;
     /// The receptor layout chosen for landscape play.
     bool isSelectTapArea1 = true;
-    /// A player-chosen clip the next game plays as its music; nothing clears it.
+    /// A player-chosen clip the next game plays as its music. Replays keep it; starting another
+    /// song (StartGame, NextSong) clears it, so the player's file never leaks into a later game.
+    /// Whoever sets it for a game sets it after StartGame.
     engine::audio::AudioClipPtr customAudioClip;
     /// Prefix of the per-event preference keys; empty outside events.
     std::string eventId;
@@ -190,6 +192,8 @@ public:
     /// Resets the scores and the revive count; in story modes restarts the week (its first song),
     /// otherwise returns the current song.
     const Song* ReplaySong();
+    /// Drops the player's clip (logged when there was one).
+    void ClearCustomAudio();
     /// Clears bot play, the custom start and end and the custom-song flag.
     void ResetCustomSong();
     /// Nothing happens at the end of a song here.

@@ -181,10 +181,12 @@ void MusicController::LoadMusic(const Song& song) {
         if (IMusicHost* host = self->Host()) host->OnMusicLoadError();
     });
     connectedPlayer_ = player;
-    if (context.customAudioClip)
+    if (context.customAudioClip) {
+        ENGINE_LOG_INFO("music: the player's audio {} for {}", context.customAudioClip->Name(), song.id);
         player->LoadSongAudio(song, context.customAudioClip);
-    else
+    } else {
         player->LoadSongAudio(song, static_cast<const MapData*>(Stage()));
+    }
 }
 
 void MusicController::OnMusicLoaded() {

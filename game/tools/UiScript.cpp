@@ -6,6 +6,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
+#include "engine/gfx/EventPump.h"
 #include "engine/store/FileIO.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -53,6 +54,13 @@ private:
     static void Run(const UiScriptStep& step) {
         if (step.action == "quit") {
             engine::Engine::Instance().RequestStop();
+            return;
+        }
+        if (step.action == "drop") {
+            // Through the window's event queue, as the desktop would deliver a dragged file.
+            const std::string path = step.text.empty() ? step.target : step.target + " " + step.text;
+            ENGINE_LOG_INFO("ui script: drop {}", path);
+            if (auto* pump = engine::gfx::EventPump::Instance()) pump->InjectFileDrop(path);
             return;
         }
         engine::GameObject* go = engine::GameObject::Find(step.target);
@@ -105,10 +113,11 @@ bool ParseUiScript(std::string_view text, UiScriptProgram& program, std::string&
             good = ec == std::errc() && end == when.data() + when.size() && step.time >= 0;
         }
         step.action = action;
-        good = good && ((action == "quit") || (action == "click" && !step.target.empty()) ||
-                        (action == "type" && !step.target.empty()) ||
-                        ((action == "wait" || action == "wait-gone") && !step.target.empty()) ||
-                        (action == "wait-catalogue" && step.target.empty()));
+        good = good &&
+               ((action == "quit") || (action == "click" && !step.target.empty()) ||
+                (action == "type" && !step.target.empty()) || (action == "drop" && !step.target.empty()) ||
+                ((action == "wait" || action == "wait-gone") && !step.target.empty()) ||
+                (action == "wait-catalogue" && step.target.empty()));
         if (!good) {
             ok = false;
             error += (error.empty() ? "" : "\n") + std::string("line ") + std::to_string(number) + ": '" +

@@ -3,6 +3,7 @@
 // time since the script began (real seconds of the run's clock).
 //   t=1.0 click FreePlayButton      presses the active button of that object name
 //   t=2.0 type SearchField Lan      sets that text box's text (as if typed)
+//   t=2.5 drop /tmp/my song.wav     drops that file on the window (the rest of the line)
 //   t=3.0 wait DownloadButton       from then on, holds the script until that object is active
 //   t=3.5 wait-gone DownloadButton  ... until no active object has that name
 //   t=0.1 wait-catalogue            ... until the cloud song catalogue has come (or cannot come)
@@ -21,7 +22,7 @@ namespace game {
 /// One step of a menu script.
 struct UiScriptStep {
     double time = 0;
-    std::string action; ///< "click", "type", "wait", "wait-gone", "wait-catalogue" or "quit"
+    std::string action; ///< "click", "type", "drop", "wait", "wait-gone", "wait-catalogue" or "quit"
     std::string target;
     std::string text;
 };
