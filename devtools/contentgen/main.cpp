@@ -56,9 +56,9 @@ int main(int argc, char** argv) {
     const std::string sprites = (root / "sprites").string();
     std::error_code ec;
     for (const char* sub :
-         {"sprites/notes", "sprites/notes/ice", "sprites/notes/ember", "sprites/digits", "sprites/judgements",
-          "sprites/healthbar", "sprites/ui", "sprites/stages", "sprites/characters", "characters/controllers",
-          "sounds", "voices", "voices/piano"}) {
+         {"sprites/notes", "sprites/notes/ice", "sprites/notes/ember", "sprites/notes/kites",
+          "sprites/digits", "sprites/judgements", "sprites/healthbar", "sprites/ui", "sprites/stages",
+          "sprites/characters", "characters/controllers", "sounds", "voices", "voices/piano"}) {
         std::filesystem::create_directories(root / sub, ec);
         if (ec) {
             std::fprintf(stderr, "contentgen: cannot create %s: %s\n", (root / sub).string().c_str(),
