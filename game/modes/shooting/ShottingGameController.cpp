@@ -254,6 +254,14 @@ void ShottingGameController::ReleaseHeldNotes() {
     }
 }
 
+void ShottingGameController::OnTouchedBox(BoxBase* box) {
+    GameController::OnTouchedBox(box);
+    GunController* g = gun.Get();
+    if (!GameConfig::IS_AUTO_PLAY || !g || !box || box->isOpponent) return;
+    g->AimAt(box->transform()->position().x);
+    g->PlayShotEff();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Line
 

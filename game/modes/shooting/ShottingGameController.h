@@ -54,6 +54,8 @@ public:
     engine::Routine ApplyNoteSkinCor() override;
     engine::Routine LoadGameCor(Song song) override;
     float CalculateTapAreaPositionY() const override { return SHOOTING_TAP_LINE_Y; }
+    /// In automatic play the gun aims at and fires on every note the game plays by itself.
+    void OnTouchedBox(BoxBase* box) override;
     void LoadTapAreaPositionConfig() override;
 
 protected:
