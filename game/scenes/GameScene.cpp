@@ -53,6 +53,7 @@
 #include "game/scenes/CharacterTestGameScene.h"
 #include "game/scenes/CharacterTestV2GameScene.h"
 #include "game/scenes/DuelGameScene.h"
+#include "game/scenes/FoodGameScene.h"
 #include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/LuckyStarBoostBuilding.h"
@@ -530,6 +531,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"TwoRallekGameController", &DuelSceneKit()},
         {"DTUGameController", &NoteUpSceneKit()},
         {"TilesHopGameController", &TilesHopSceneKit()},
+        {"FoodGameController", &FoodSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;

@@ -46,6 +46,8 @@ public:
     void OnClickFreePlayTwoRallek();
     /// The tile-hop song list (always its own scene).
     void OnClickFreePlayTilesHop();
+    /// The food run: straight into its game scene, which deals its own songs.
+    void OnClickFoodMode();
     void OnChallengeMenuClicked();
     /// The character-test list: its own scene below version 1, else its sub-screen.
     void OnClickCharacterTestMode();
