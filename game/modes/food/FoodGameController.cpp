@@ -151,7 +151,8 @@ void FoodGameController::OpenDisk(Disk& disk) {
     if (currentDisk || !disk.canOpen() || disk.song.id.empty()) return;
     currentDisk = &disk;
     disk.OpenAnim();
-    ENGINE_LOG_INFO("food: {} opened ({})", disk.gameObject()->name, disk.song.id);
+    ENGINE_LOG_INFO("food: {} opened ({}) {:.1f} s into the run", disk.gameObject()->name, disk.song.id,
+                    engine::Time::unscaledTime() - runStartedAt_);
     engine::Ref<FoodGameController> self(this);
     const Song song = disk.song;
     StartCoroutine(EnsureDiskSongCor(song, [self, song] {
@@ -215,8 +216,12 @@ engine::Routine FoodGameController::EatFoodCor(engine::Ref<Disk> disk) {
         // have come and gone since.
         const int health = plate->food ? plate->food->health : 0;
         plate->Close();
-        if (HealthBar* bar = healthBar.Get())
-            bar->SetPlayerHealth(bar->currentHealth + static_cast<float>(health));
+        if (HealthBar* bar = healthBar.Get()) {
+            const float before = bar->currentHealth;
+            bar->SetPlayerHealth(before + static_cast<float>(health));
+            ENGINE_LOG_INFO("food: health {:.0f} -> {:.0f} of {:.0f}", before, bar->currentHealth,
+                            bar->MAX_HEALTH);
+        }
     }
     RefreshScoreInfo();
     co_await PlayEatVideoCor();
@@ -249,6 +254,7 @@ void FoodGameController::Start() {
         });
     }
     if (GameConfig::IS_AUTO_PLAY) AutoPlay();
+    runStartedAt_ = engine::Time::unscaledTime();
     LevelController* level = LevelController::Instance();
     const Song* entry = level->GetCurrentSong();
     initGame(entry ? *entry : Song{}, "", 0);
@@ -336,6 +342,8 @@ void FoodGameController::OnMapDataLoaded(MapData* stage) {
 void FoodGameController::ApplyDifficultyConfig(int difficulty) {
     GameController::ApplyDifficultyConfig(difficulty);
     heroDamageReceivedRatio = 0.0f;
+    // Health comes from dishes alone: a held note heals no more than a tap does.
+    hpBonusByLongNoteRatio = 0.0f;
     maxHealth = static_cast<float>(GameConfig::FOOD_MODE_MAX_HEALTH);
 }
 

@@ -108,6 +108,7 @@ protected:
 private:
     bool firstLoadDone_ = false;
     bool leaving_ = false;
+    double runStartedAt_ = 0.0;
 };
 
 } // namespace game

@@ -41,6 +41,7 @@ void QivGameResultFood::SetupButtons() {
     On(btnNext, false);
     On(btnReplay, true);
     On(btnHome, true);
+    ENGINE_LOG_INFO("result: offers replay and home only");
 }
 
 engine::Routine QivGameResultFood::ShowResultCor() {
