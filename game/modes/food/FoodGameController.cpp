@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace game {
 
@@ -356,6 +357,10 @@ void FoodGameController::WinGame() {
         if (Singer* opponent = stage->opPlayer.Get()) engine::Destroy(opponent->gameObject());
         engine::Destroy(stage->gameObject());
     }
+    // A stage that changes during the song shows its later stages beside itself, under the root.
+    if (engine::GameObject* root = background.Get())
+        for (engine::Transform* child : std::vector<engine::Transform*>(root->transform()->children()))
+            engine::Destroy(child->gameObject());
     mapData.Reset();
     gameState = GameState::PREPARING;
     isGameStarted = false;
