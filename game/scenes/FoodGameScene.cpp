@@ -25,14 +25,15 @@ constexpr float DISK_SPACING = 200.0f;
 // Under the information line, clear of the skip control in the corner below it.
 constexpr float DISK_ROW_BELOW_TOP = 205.0f;
 
-// Default dishes, one per colour family of the built-in opponents' bars.
+// Default dishes, each labelled with the colour its picture shows, so that an opponent's bar colour
+// picks the dish that looks like it.
 FoodList DefaultFoods() {
     FoodList foods;
     foods.list = {
         {"sprites/ui/icon_heart.png", 0, 1.0f, {0.95f, 0.30f, 0.35f, 1}},
-        {"sprites/ui/ball.png", 0, 1.0f, {0.35f, 0.85f, 0.40f, 1}},
-        {"sprites/ui/icon_star.png", 0, 1.0f, {0.35f, 0.55f, 0.95f, 1}},
-        {"sprites/ui/icon_coin.png", 0, 1.0f, {0.98f, 0.85f, 0.25f, 1}},
+        {"sprites/ui/ball.png", 0, 1.0f, {0.90f, 0.90f, 0.90f, 1}},
+        {"sprites/ui/icon_star.png", 0, 1.0f, {0.98f, 0.85f, 0.25f, 1}},
+        {"sprites/ui/icon_coin.png", 0, 1.0f, {1.00f, 0.60f, 0.20f, 1}},
     };
     return foods;
 }

@@ -34,7 +34,6 @@ void Disk::ShowFood() {
     if (!dish || !food) return;
     if (auto texture = engine::gfx::TextureCache::Load(food->foodImage))
         dish->sprite = engine::gfx::Sprite::FromTexture(texture);
-    dish->color = food->color;
     dish->gameObject()->SetActive(true);
     foodStartPosition = dish->transform()->localPosition();
 }

@@ -90,8 +90,10 @@ TEST_F(FoodPlayTest, TheDishFollowsTheOpponentsColourAndAStageWithoutOneStillSer
         {R"("isCustomHealthBarColor":true,"healthBarColor":{"r":1,"g":0.2,"b":0.3,"a":1})", "",
          "sprites/ui/icon_heart.png"},
         {R"("isCustomHealthBarColor":true,"healthBarColor":{"r":0.3,"g":0.5,"b":1,"a":1})", "",
-         "sprites/ui/icon_star.png"},
+         "sprites/ui/ball.png"},
         {R"("isCustomHealthBarColor":true,"healthBarColor":{"r":1,"g":0.9,"b":0.2,"a":0.1})", "",
+         "sprites/ui/icon_star.png"},
+        {R"("isCustomHealthBarColor":true,"healthBarColor":{"r":0.9,"g":0.5,"b":0.1,"a":1})", "",
          "sprites/ui/icon_coin.png"},
         {"", "", ""},
         // No opponent at all.
