@@ -63,13 +63,13 @@ Disk* BuildDisk(engine::Transform* row, int index) {
 }
 
 // One of the mode's clips, drawn over the stage and hidden until played.
-engine::GameObject* BuildClip(const std::string& name) {
+engine::GameObject* BuildClip(const std::string& name, const std::string& file) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetLocalPosition({0, 1.5f, 0});
     // Over the stage and the notes, under the HUD's canvas.
     go->AddComponent<engine::gfx::SpriteRenderer>()->sortingOrder = 200;
     auto* video = go->AddComponent<StageVideoPlayer>();
-    video->url = "video/intro.avi";
+    video->url = "video/" + file + ".avi";
     video->worldHeight = 4.0f;
     go->SetActive(false);
     return go;
@@ -97,9 +97,9 @@ void BuildFoodParts(GameController& gc) {
     rect->SetSizeDelta({0, 0});
     for (int i = 0; i < DISK_COUNT; ++i) food.disks.emplace_back(BuildDisk(row->transform(), i));
     food.listFoodDefault = DefaultFoods();
-    food.videoPlayerEnter = BuildClip("FoodIntroVideo");
-    food.videoPlayerEat = BuildClip("FoodEatVideo");
-    food.videoPlayerEndGame = BuildClip("FoodLoseVideo");
+    food.videoPlayerEnter = BuildClip("FoodIntroVideo", "food-enter");
+    food.videoPlayerEat = BuildClip("FoodEatVideo", "food-eat");
+    food.videoPlayerEndGame = BuildClip("FoodLoseVideo", "food-lose");
     food.noSongNotice = BuildNoSongNotice(canvas);
     if (GameUI* hud = gc.gameUI.Get()) food.pauseButton = hud->buttonPause;
 }
