@@ -5,9 +5,14 @@
 
 #include "GameSceneFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/KeyCode.h"
+#include "engine/services/PlaceholderAdsSdk.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
+#include "game/gameplay/RevivalOfferPanel.h"
 #include "game/modes/food/FoodGameController.h"
+#include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/songs/LevelController.h"
 
@@ -143,6 +148,43 @@ TEST_F(FoodPlayTest, AStageThatCannotBeHadClosesThePlateAgainAndTheRunGoesOn) {
     Frames(60);
     ASSERT_TRUE(Click(Plate(1)->gameObject()));
     EXPECT_TRUE(RunUntil([this] { return Food()->currentDisk.Get() == Plate(1); }, 30));
+}
+
+// The revive is offered at once (no game-over screen first); a revival by ad gives 30 health, not
+// the maximum of 100, and the same excerpt goes on.
+TEST_F(FoodPlayTest, ARevivalGivesThirtyHealthWhateverTheMaximum) {
+    engine::services::PlaceholderAdsSdk::Instance().Reset();
+    engine::services::PlaceholderAdsSdk::Instance().outcome = engine::services::AdOutcome::SHOWN;
+    AdsManager::Instance().ResetForTests();
+    AdsManager::Instance().Init(true);
+    // An experienced player: the offer asks for an ad.
+    GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = -1;
+    PlayerDataStore::IsFreeRevivalUsed = true;
+    GameConfig::REPLAY_DIALOG_TYPE = 1;
+    FixtureSong song;
+    for (int i = 0; i < 60; ++i) song.notes.push_back({600 + 100 * i, i % 4});
+    song.seconds = 8.0;
+    WriteSong(song);
+    GameConfig::IS_AUTO_PLAY = false;
+    StartFood();
+    ASSERT_TRUE(Click(Plate(0)->gameObject()));
+    ASSERT_TRUE(RunUntilPlaying(1200));
+    RevivalOfferPanel* offer = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            offer = RevivalOfferPanel::ins.Get();
+            return offer && offer->IsShown();
+        },
+        1800));
+    PressKey(engine::input::KeyCode::R);
+    GameController* gc = Controller();
+    ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 900));
+    EXPECT_FLOAT_EQ(gc->healthBar->MAX_HEALTH, 100.0f);
+    EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, 30.0f);
+    EXPECT_EQ(Food()->currentDisk.Get(), Plate(0));
+    GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = 5;
+    PlayerDataStore::IsFreeRevivalUsed = false;
+    GameConfig::REPLAY_DIALOG_TYPE = 0;
 }
 
 TEST_F(FoodPlayTest, WithNoSongToDealTheRunSaysSoAndLeadsHome) {
