@@ -157,7 +157,14 @@ TEST_F(FoodPlayTest, ARevivalGivesThirtyHealthWhateverTheMaximum) {
     engine::services::PlaceholderAdsSdk::Instance().outcome = engine::services::AdOutcome::SHOWN;
     AdsManager::Instance().ResetForTests();
     AdsManager::Instance().Init(true);
-    // An experienced player: the offer asks for an ad.
+    // An experienced player: the offer asks for an ad. Put back however the test ends.
+    struct Restore {
+        ~Restore() {
+            GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = 5;
+            PlayerDataStore::IsFreeRevivalUsed = false;
+            GameConfig::REPLAY_DIALOG_TYPE = 0;
+        }
+    } restore;
     GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = -1;
     PlayerDataStore::IsFreeRevivalUsed = true;
     GameConfig::REPLAY_DIALOG_TYPE = 1;
@@ -182,9 +189,6 @@ TEST_F(FoodPlayTest, ARevivalGivesThirtyHealthWhateverTheMaximum) {
     EXPECT_FLOAT_EQ(gc->healthBar->MAX_HEALTH, 100.0f);
     EXPECT_FLOAT_EQ(gc->healthBar->currentHealth, 30.0f);
     EXPECT_EQ(Food()->currentDisk.Get(), Plate(0));
-    GameConfig::TIME_PLAY_SONG_FREE_REVIVAL = 5;
-    PlayerDataStore::IsFreeRevivalUsed = false;
-    GameConfig::REPLAY_DIALOG_TYPE = 0;
 }
 
 TEST_F(FoodPlayTest, WithNoSongToDealTheRunSaysSoAndLeadsHome) {
