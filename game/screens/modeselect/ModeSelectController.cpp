@@ -122,6 +122,16 @@ void ModeSelectController::OnClickFreePlayTilesHop() {
     LogClick("Tiles hop");
 }
 
+void ModeSelectController::OnClickFreePlayShottingGame() {
+    if (isStartingMode) return;
+    isStartingMode = true;
+    LevelController* level = LevelController::Instance();
+    if (selectMode) level->gameDifficultMode = selectMode->currentDifficultMode;
+    level->SetGameMode(GameMode::FreePlayShottingGame);
+    LoadScene(SCENE_LEVEL_SELECT_SHOTTING_GAME);
+    LogClick("Shotting");
+}
+
 void ModeSelectController::OnClickFoodMode() {
     if (isStartingMode) return;
     isStartingMode = true;

@@ -46,6 +46,7 @@ public:
     void OnClickFreePlayTwoRallek();
     /// The tile-hop song list (always its own scene).
     void OnClickFreePlayTilesHop();
+    void OnClickFreePlayShottingGame();
     /// The food run: straight into its game scene, which deals its own songs.
     void OnClickFoodMode();
     void OnChallengeMenuClicked();
