@@ -1,8 +1,10 @@
 // Writes the home intro: 2.5 s of 320x568 frames at 24 frames per second (a rising sun of arrows in
 // the game's colours over a dark stage, the four lane arrows lighting one after another) with a
-// rising four-note chime, as MPEG-4 video and 16-bit PCM audio in an AVI file.
+// rising four-note chime, as MPEG-4 video and 16-bit PCM audio in an AVI file. The food mode's three
+// clips are made the same way, 1.5 s each: covered plates appearing (food-enter), a dish eaten down
+// to nothing (food-eat), a plate sinking into red (food-lose).
 //
-// usage: ostrebay_introgen OUTPUT.avi
+// usage: ostrebay_introgen OUTPUT.avi [intro|food-enter|food-eat|food-lose]
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,10 +17,18 @@ extern "C" {
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
-constexpr int WIDTH = 320, HEIGHT = 568, FPS = 24, FRAMES = 60;
+constexpr int WIDTH = 320, HEIGHT = 568, FPS = 24;
+
+enum class Clip { INTRO, FOOD_ENTER, FOOD_EAT, FOOD_LOSE };
+Clip clip = Clip::INTRO;
+
+int FrameCount() {
+    return clip == Clip::INTRO ? 60 : 36;
+}
 constexpr int RATE = 48000;
 constexpr double PI = 3.14159265358979323846;
 
@@ -32,29 +42,78 @@ int Fail(const char* what) {
     return 1;
 }
 
+// The intro's picture at time t: the rising sun and the lane arrows.
+Rgb IntroPixel(int x, int y, double t) {
+    const double sunY = HEIGHT * (0.75 - 0.25 * std::min(1.0, t / 1.5));
+    const double shade = 0.06 + 0.10 * y / HEIGHT;
+    Rgb c{shade, shade * 0.7, shade * 1.6};
+    const double dx = x - WIDTH / 2.0, dy = y - sunY;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    const double glow = std::max(0.0, 1.0 - d / 120.0);
+    c = {c.r + glow * 1.0, c.g + glow * 0.62, c.b + glow * 0.2};
+    // Four arrow heads along the bottom, each lighting up in turn.
+    for (int lane = 0; lane < 4; ++lane) {
+        const double cx = WIDTH * (lane + 0.5) / 4.0, cy = HEIGHT * 0.86;
+        const double ax = std::abs(x - cx), ay = y - cy + 22;
+        if (ay >= 0 && ay <= 44 && ax <= ay * 0.6) {
+            const bool lit = t * 2.0 >= lane + 0.5;
+            const double k = lit ? 1.0 : 0.3;
+            c = {LANES[lane].r * k, LANES[lane].g * k, LANES[lane].b * k};
+        }
+    }
+    return c;
+}
+
+// The food clips' pictures at time t (0 .. 1.5 s).
+Rgb FoodPixel(int x, int y, double t) {
+    const double shade = 0.05 + 0.08 * y / HEIGHT;
+    Rgb c{shade * 1.2, shade, shade * 1.4};
+    auto disc = [&](double cx, double cy, double r, Rgb colour) {
+        const double dx = x - cx, dy = y - cy;
+        if (dx * dx + dy * dy <= r * r) c = colour;
+    };
+    switch (clip) {
+    case Clip::FOOD_ENTER:
+        // Three covered plates, one after another.
+        for (int i = 0; i < 3; ++i) {
+            const double k = std::clamp((t - 0.3 * i) / 0.4, 0.0, 1.0);
+            const double cx = WIDTH * (i + 1) / 4.0, cy = HEIGHT * 0.5;
+            disc(cx, cy, 42 * k, {0.92, 0.92, 0.95});
+            disc(cx, cy, 34 * k, {0.72, 0.76, 0.84});
+        }
+        break;
+    case Clip::FOOD_EAT: {
+        // A dish on its plate, eaten down to nothing, with a warm glow of health rising.
+        const double k = std::clamp(1.0 - t / 1.2, 0.0, 1.0);
+        disc(WIDTH / 2.0, HEIGHT * 0.55, 70, {0.92, 0.92, 0.95});
+        disc(WIDTH / 2.0, HEIGHT * 0.55, 50 * k, {0.98, 0.55, 0.20});
+        const double glowY = HEIGHT * (0.55 - 0.3 * std::min(1.0, t / 1.5));
+        const double d = std::hypot(x - WIDTH / 2.0, y - glowY);
+        const double glow = std::max(0.0, 1.0 - d / 90.0) * std::min(1.0, t / 0.6);
+        c = {std::min(1.0, c.r + glow * 0.3), std::min(1.0, c.g + glow * 0.9),
+             std::min(1.0, c.b + glow * 0.3)};
+        break;
+    }
+    case Clip::FOOD_LOSE: {
+        // An empty plate sinking while the screen turns red.
+        const double red = std::min(1.0, t / 1.2);
+        c = {c.r + 0.55 * red, c.g, c.b};
+        disc(WIDTH / 2.0, HEIGHT * (0.45 + 0.25 * std::min(1.0, t / 1.5)), 60, {0.55, 0.55, 0.6});
+        break;
+    }
+    case Clip::INTRO:
+        break;
+    }
+    return c;
+}
+
 // One frame in YUV 4:2:0.
 void DrawFrame(AVFrame* f, int index) {
     const double t = static_cast<double>(index) / FPS;
     std::vector<Rgb> rgb(static_cast<std::size_t>(WIDTH) * HEIGHT);
-    const double sunY = HEIGHT * (0.75 - 0.25 * std::min(1.0, t / 1.5));
     for (int y = 0; y < HEIGHT; ++y)
         for (int x = 0; x < WIDTH; ++x) {
-            const double shade = 0.06 + 0.10 * y / HEIGHT;
-            Rgb c{shade, shade * 0.7, shade * 1.6};
-            const double dx = x - WIDTH / 2.0, dy = y - sunY;
-            const double d = std::sqrt(dx * dx + dy * dy);
-            const double glow = std::max(0.0, 1.0 - d / 120.0);
-            c = {c.r + glow * 1.0, c.g + glow * 0.62, c.b + glow * 0.2};
-            // Four arrow heads along the bottom, each lighting up in turn.
-            for (int lane = 0; lane < 4; ++lane) {
-                const double cx = WIDTH * (lane + 0.5) / 4.0, cy = HEIGHT * 0.86;
-                const double ax = std::abs(x - cx), ay = y - cy + 22;
-                if (ay >= 0 && ay <= 44 && ax <= ay * 0.6) {
-                    const bool lit = t * 2.0 >= lane + 0.5;
-                    const double k = lit ? 1.0 : 0.3;
-                    c = {LANES[lane].r * k, LANES[lane].g * k, LANES[lane].b * k};
-                }
-            }
+            const Rgb c = clip == Clip::INTRO ? IntroPixel(x, y, t) : FoodPixel(x, y, t);
             rgb[static_cast<std::size_t>(y) * WIDTH + x] = {std::min(1.0, c.r), std::min(1.0, c.g),
                                                             std::min(1.0, c.b)};
         }
@@ -76,10 +135,14 @@ void DrawFrame(AVFrame* f, int index) {
 
 double Chime(int sample) {
     const double t = static_cast<double>(sample) / RATE;
-    constexpr double NOTES[4] = {523.25, 659.25, 783.99, 1046.5};
+    constexpr double RISING[4] = {523.25, 659.25, 783.99, 1046.5};
+    constexpr double FALLING[4] = {392.0, 329.63, 261.63, 196.0};
+    const double* NOTES = clip == Clip::FOOD_LOSE ? FALLING : RISING;
+    // The food clips chime faster, within their 1.5 s.
+    const double step = clip == Clip::INTRO ? 0.5 : 0.3;
     double v = 0;
     for (int n = 0; n < 4; ++n) {
-        const double start = 0.25 + n * 0.5;
+        const double start = 0.25 + n * step;
         if (t < start) continue;
         const double age = t - start;
         v += 0.18 * std::exp(-age * 3.0) * std::sin(2 * PI * NOTES[n] * age);
@@ -105,7 +168,20 @@ int Write(AVFormatContext* out, AVCodecContext* codec, AVStream* stream, AVFrame
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return Fail("usage: ostrebay_introgen OUTPUT.avi");
+    if (argc != 2 && argc != 3)
+        return Fail("usage: ostrebay_introgen OUTPUT.avi [intro|food-enter|food-eat|food-lose]");
+    if (argc == 3) {
+        const std::string name = argv[2];
+        if (name == "food-enter")
+            clip = Clip::FOOD_ENTER;
+        else if (name == "food-eat")
+            clip = Clip::FOOD_EAT;
+        else if (name == "food-lose")
+            clip = Clip::FOOD_LOSE;
+        else if (name != "intro")
+            return Fail("unknown clip");
+    }
+    const int FRAMES = FrameCount();
     AVFormatContext* out = nullptr;
     if (avformat_alloc_output_context2(&out, nullptr, "avi", argv[1]) < 0 || !out)
         return Fail("no AVI muxer");

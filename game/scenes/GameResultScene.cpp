@@ -18,6 +18,8 @@
 #include "game/gameplay/ScoreMultiplierState.h"
 #include "game/modes/challenge/ChallengeGameResultController.h"
 #include "game/modes/challenge/ChallengeResultAdOffer.h"
+#include "game/modes/food/FoodGameResultController.h"
+#include "game/modes/food/QivGameResultFood.h"
 #include "game/presentation/flow/BannerAds.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/widgets/PlaySoundOnShow.h"
@@ -398,6 +400,36 @@ void BuildChallengeGameResult(engine::Scene&) {
     AddRewardSystem(root->transform());
     CommonPopup::AddToScene();
 }
+
+// The food run's result: its two lines, Replay and Home. The panel's other buttons exist hidden,
+// as the panel's rule switches them off.
+void BuildFoodGameResult(engine::Scene&) {
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<engine::ui::Canvas>();
+    AddScreenCanvasScaler(root);
+    auto* controller = root->AddComponent<FoodGameResultController>();
+    GameObject* panel = Panel(root->transform(), "FoodResultPanel", {600, 700});
+    auto* result = panel->AddComponent<QivGameResultFood>();
+    Transform* p = panel->transform();
+    result->gameResultText = Headline(p);
+    InScriptTextTranslatorUI::Show(*result->gameResultText, "<color=#FBEF73>FOOD</color>");
+    result->txtResult = ResultLines(p, -240, 200);
+    engine::Ref<QivGameResultFood> r(result);
+    result->btnHome = BottomButton(p, "Home", {110, 110}, [r] {
+        if (r) r->OnClickBtnHome();
+    });
+    engine::ui::KeyShortcut::Mark(result->btnHome.Get(), engine::ui::KeyShortcut::Role::BACK);
+    result->btnReplay = BottomButton(p, "Replay", {-110, 110}, [r] {
+        if (r) r->OnClickBtnReplay();
+    });
+    engine::ui::KeyShortcut::Mark(result->btnReplay.Get(), engine::ui::KeyShortcut::Role::DEFAULT);
+    for (auto* button : {&result->btnNext, &result->btnUnlockAndNext, &result->btnUnlockAndReplay}) {
+        *button = BottomButton(p, "Next", {0, 230}, [] {});
+        (*button)->SetActive(false);
+    }
+    controller->gGameResult = panel;
+    CommonPopup::AddToScene();
+}
 } // namespace
 
 GameObject* BuildGameResultCanvas() {
@@ -439,6 +471,7 @@ void RegisterGameResultScene() {
     // The result scene of result-screen version 0.
     engine::SceneManager::Register(SceneNames::GameResultSceneFor(0), BuildGameResult);
     engine::SceneManager::Register(SceneNames::SCENE_CHALLENGE_GAME_RESULT, BuildChallengeGameResult);
+    engine::SceneManager::Register(SceneNames::SCENE_FOOD_GAME_RESULT, BuildFoodGameResult);
 }
 
 } // namespace game

@@ -54,6 +54,7 @@
 #include "game/scenes/CharacterTestV2GameScene.h"
 #include "game/scenes/DeveloperToolsBuilding.h"
 #include "game/scenes/DuelGameScene.h"
+#include "game/scenes/FoodGameScene.h"
 #include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/LuckyStarBoostBuilding.h"
@@ -519,6 +520,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"DTUGameController", &NoteUpSceneKit()},
         {"TilesHopGameController", &TilesHopSceneKit()},
         {"ShottingGameController", &ShootingSceneKit()},
+        {"FoodGameController", &FoodSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;

@@ -793,6 +793,12 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
         Icon(shooting->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
             ->gameObject());
     shootingLocker->modeWarning = wref;
+    Btn(
+        canvas, "FoodModeButton", "Food Mode", TOP, {170, 80}, {-225, -620},
+        [modes] {
+            if (modes) modes->OnClickFoodMode();
+        },
+        22);
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();
 

@@ -147,7 +147,8 @@ bool StartUiScript(const std::filesystem::path& file, std::string& error) {
     if (program.quitOnResult)
         engine::SceneManager::sceneLoaded().Connect([](engine::Scene* scene, engine::LoadSceneMode) {
             if (scene && (scene->name() == SceneNames::SCENE_GAME_RESULT() ||
-                          scene->name() == SceneNames::SCENE_TWO_RALLEK_GAME_RESULT))
+                          scene->name() == SceneNames::SCENE_TWO_RALLEK_GAME_RESULT ||
+                          scene->name() == SceneNames::SCENE_FOOD_GAME_RESULT))
                 engine::Engine::Instance().Post([] { engine::Engine::Instance().RequestStop(); });
         });
     return true;

@@ -105,6 +105,7 @@ constexpr std::array<GameModeInfo, 14> ROWS = {{
      .homeScene = Configured(&S::SCENE_LEVEL_SELECT_TWO_RALLEK)},
     {.mode = GameMode::Food,
      .name = "Food",
+     .controllerType = "FoodGameController",
      .leaderboardName = "Food",
      .resultScene = Fixed(S::SCENE_FOOD_GAME_RESULT),
      .homeScene = MODE_SELECT},

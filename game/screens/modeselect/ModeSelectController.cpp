@@ -132,6 +132,18 @@ void ModeSelectController::OnClickFreePlayShottingGame() {
     LogClick("Shotting");
 }
 
+void ModeSelectController::OnClickFoodMode() {
+    if (isStartingMode) return;
+    isStartingMode = true;
+    // Written directly: the run deals from the whole catalogue, not from a mode's song list.
+    LevelController::Instance()->gameMode = GameMode::Food;
+    AudioManager2::Instance()->StopBGM();
+    AudioManager2::Instance()->PlaySFX("confirmMenu");
+    SceneLoading::Instance()->StartLoading();
+    LoadScene(LevelController::GetSceneGameName());
+    LogClick("Food Mode");
+}
+
 void ModeSelectController::OnChallengeMenuClicked() {
     if (isStartingMode) return;
     OpenMode(GameMode::Challenge, false, SCENE_CHALLENGE(), SUBSCENE_CHALLENGE, "Challenge");

@@ -47,6 +47,8 @@ public:
     /// The tile-hop song list (always its own scene).
     void OnClickFreePlayTilesHop();
     void OnClickFreePlayShottingGame();
+    /// The food run: straight into its game scene, which deals its own songs.
+    void OnClickFoodMode();
     void OnChallengeMenuClicked();
     /// The character-test list: its own scene below version 1, else its sub-screen.
     void OnClickCharacterTestMode();

@@ -121,7 +121,9 @@ void GameSceneTest::WriteSong(const FixtureSong& song) {
         R"("noteDatas":["Level/gc-fixture-easy","Level/gc-fixture","Level/gc-fixture-hard"],"maxHealth":)" +
         std::to_string(song.stageMaxHealth) + (song.stageFields.empty() ? "" : "," + song.stageFields) + "}" +
         (song.stageComponents.empty() ? "" : "," + song.stageComponents) +
-        R"(],"children":[{"name":"rival","position":{"x":-1.2,"y":-0.6,"z":0},"components":[{"type":"Character"}],)"
+        R"(],"children":[{"name":"rival","position":{"x":-1.2,"y":-0.6,"z":0},"components":[{"type":"Character")" +
+        (song.rivalFields.empty() ? "" : "," + song.rivalFields) +
+        R"(}],)"
         R"("children":[{"name":"sprite","components":[)" +
         song.singerArt +
         R"(]}]},)"

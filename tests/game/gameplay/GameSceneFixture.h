@@ -42,6 +42,8 @@ struct FixtureSong {
     /// More fields of the stage's MapData and of its hero's Character (JSON members, comma-separated).
     std::string stageFields;
     std::string heroFields;
+    /// More fields of the rival's Character (JSON members, comma-separated).
+    std::string rivalFields;
     /// More children of the stage root (JSON objects, comma-separated).
     std::string stageChildren;
     /// Components of both singers' drawn child (JSON objects, comma-separated); none draws nothing.
