@@ -69,6 +69,7 @@
 namespace game {
 
 class BoxBase;
+class GameHealthChangeEventHandler;
 class MusicTimeBar;
 
 /// The tap line's height with the player's default choice while the bottom banner covers
@@ -792,6 +793,8 @@ protected:
     engine::Routine LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage);
     /// The loaded skin templates the stage points at, kept for the game's length.
     std::vector<std::shared_ptr<engine::res::Template>> customSkinTemplates_;
+    /// The stage's health listeners, searched on each health change into a kept buffer.
+    std::vector<GameHealthChangeEventHandler*> healthListeners_;
 
     // The steps of LoadGameCor, in order.
     /// The custom stage the player chose (customMapId), when `customSwitch` lets stages change.

@@ -13,8 +13,8 @@ bool IsContinuation(char c) {
 }
 } // namespace
 
-std::string TextAnimation::TypedPrefix(std::string_view text, int letters) {
-    std::string out;
+void TextAnimation::TypedPrefix(std::string_view text, int letters, std::string& out) {
+    out.clear();
     int count = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '<') {
@@ -32,7 +32,6 @@ std::string TextAnimation::TypedPrefix(std::string_view text, int letters) {
         ++count;
         i = end;
     }
-    return out;
 }
 
 void TextAnimation::Show(const std::string& text) {
@@ -87,7 +86,8 @@ void TextAnimation::Update() {
             Show(text_);
             Finished();
         } else {
-            Show(TypedPrefix(text_, static_cast<int>(typed_ / SECONDS_PER_CHARACTER + 1e-4f)));
+            TypedPrefix(text_, static_cast<int>(typed_ / SECONDS_PER_CHARACTER + 1e-4f), typedText_);
+            Show(typedText_);
         }
         return;
     }
