@@ -795,6 +795,8 @@ protected:
     std::vector<std::shared_ptr<engine::res::Template>> customSkinTemplates_;
     /// The stage's health listeners, searched on each health change into a kept buffer.
     std::vector<GameHealthChangeEventHandler*> healthListeners_;
+    /// A lyric line with its colour tag, and the colour's digits, put together in kept buffers.
+    std::string lyricLine_, lyricColour_;
 
     // The steps of LoadGameCor, in order.
     /// The custom stage the player chose (customMapId), when `customSwitch` lets stages change.

@@ -52,6 +52,9 @@ void TextAnimation::Play(const std::string& text) {
         return;
     }
     Show("");
+    // Grown once for the whole line rather than step by step while it is typed.
+    shown_.reserve(text.size());
+    typedText_.reserve(text.size());
     typing_ = true;
     typed_ = 0.0f;
     int letters = 0;

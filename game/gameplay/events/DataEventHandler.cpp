@@ -45,6 +45,7 @@ void DataEventHandler::Start() {
     exported_ = true;
     ExportNoteEventData();
     if (timeline_.entries.empty()) ExportNoteEventDataFromJson();
+    firing_.reserve(timeline_.entries.size());
     ENGINE_LOG_INFO("chart events: {} timeline entries", timeline_.entries.size());
 }
 
