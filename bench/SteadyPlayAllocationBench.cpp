@@ -73,11 +73,19 @@ void BM_SteadyPlayAllocations(benchmark::State& state) {
             state.SkipWithError("the song did not start");
             break;
         }
-        bool recording = false;
+        bool started = false, recording = false;
         while (engine::Time::time() < 40 && !eng.stopRequested()) {
             const bool measured = Measured(engine::Time::time());
-            if (measured && !recording) AllocationCounter::StartRecording(4096);
-            recording = recording || measured;
+            // The stage switch between the stretches allocates by design: its stacks would bury
+            // the few that matter.
+            if (measured && !started)
+                AllocationCounter::StartRecording(4096);
+            else if (measured && !recording)
+                AllocationCounter::ResumeRecording();
+            else if (!measured && recording)
+                AllocationCounter::StopRecording();
+            started = started || measured;
+            recording = measured;
             const auto start = std::chrono::steady_clock::now();
             const std::uint64_t before = AllocationCounter::ThisThread();
             eng.Step();

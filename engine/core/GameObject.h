@@ -94,6 +94,12 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
+    /// The same, written over `out`: a buffer kept across frames makes the search allocate nothing.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        CollectInChildren<T>(out, includeInactive);
+    }
     /// First component of type T on this object or above.
     template <class T>
     T* GetComponentInParent() const {
@@ -110,7 +116,9 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& c : components_)
+            if (c && !c->IsDestroyRequested())
+                if (auto* t = c->template As<T>()) out.push_back(t);
         for (Transform* child : transform_.children())
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }

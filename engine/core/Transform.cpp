@@ -9,18 +9,22 @@ namespace engine {
 
 namespace {
 // Applies scale, then rotation, then translation of one level.
+// Most levels are not turned, and world positions are asked many times a frame: those skip the
+// sine and cosine (which would be exactly 1 and 0).
 Vec3 Apply(Vec3 p, Vec3 pos, float rotDeg, Vec3 scale) {
     float sx = p.x * scale.x, sy = p.y * scale.y;
+    if (rotDeg == 0.0f) return {pos.x + sx, pos.y + sy, pos.z + p.z * scale.z};
     float r = rotDeg * DEG_TO_RAD;
     float c = std::cos(r), s = std::sin(r);
     return {pos.x + sx * c - sy * s, pos.y + sx * s + sy * c, pos.z + p.z * scale.z};
 }
 Vec3 Unapply(Vec3 p, Vec3 pos, float rotDeg, Vec3 scale) {
     float dx = p.x - pos.x, dy = p.y - pos.y;
+    auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
+    if (rotDeg == 0.0f) return {dx / safe(scale.x), dy / safe(scale.y), (p.z - pos.z) / safe(scale.z)};
     float r = -rotDeg * DEG_TO_RAD;
     float c = std::cos(r), s = std::sin(r);
     float rx = dx * c - dy * s, ry = dx * s + dy * c;
-    auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
     return {rx / safe(scale.x), ry / safe(scale.y), (p.z - pos.z) / safe(scale.z)};
 }
 } // namespace

@@ -90,9 +90,30 @@ const SDL_Surface* Texture::Pixels() const {
 }
 
 Texture::~Texture() {
-    for (auto& [id, native] : uploads_)
-        if (native && RenderTarget::IsAlive(id)) SDL_DestroyTexture(native);
+    ForEachUpload([](const Upload& u) {
+        if (u.second && RenderTarget::IsAlive(u.first)) SDL_DestroyTexture(u.second);
+    });
     SDL_FreeSurface(surface_);
+}
+
+void Texture::AddUpload(std::uint64_t target, SDL_Texture* native) const {
+    if (keptCount_ < keptUploads_.size())
+        keptUploads_[keptCount_++] = {target, native};
+    else
+        moreUploads_.emplace_back(target, native);
+}
+
+void Texture::ForgetDeadUploads() const {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < keptCount_; ++i)
+        if (RenderTarget::IsAlive(keptUploads_[i].first)) keptUploads_[kept++] = keptUploads_[i];
+    keptCount_ = kept;
+    std::erase_if(moreUploads_, [](const Upload& u) { return !RenderTarget::IsAlive(u.first); });
+    // Refill the kept places first, so that lookups stay in the texture.
+    while (keptCount_ < keptUploads_.size() && !moreUploads_.empty()) {
+        keptUploads_[keptCount_++] = moreUploads_.front();
+        moreUploads_.erase(moreUploads_.begin());
+    }
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::string name) {
@@ -167,13 +188,16 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 SDL_Texture* Texture::Native(const RenderTarget& target) const {
-    std::erase_if(uploads_, [](const auto& u) { return !RenderTarget::IsAlive(u.first); });
+    ForgetDeadUploads();
     if (qualityGeneration_ != RenderQuality::Generation()) {
         qualityGeneration_ = RenderQuality::Generation();
-        for (const auto& upload : uploads_)
-            if (upload.second) SDL_SetTextureScaleMode(upload.second, CurrentScaleMode());
+        ForEachUpload([](const Upload& u) {
+            if (u.second) SDL_SetTextureScaleMode(u.second, CurrentScaleMode());
+        });
     }
-    for (const auto& [id, native] : uploads_)
+    for (std::size_t i = 0; i < keptCount_; ++i)
+        if (keptUploads_[i].first == target.id()) return keptUploads_[i].second;
+    for (const auto& [id, native] : moreUploads_)
         if (id == target.id()) return native;
     const SDL_Surface* pixels = Pixels();
     SDL_Texture* native =
@@ -181,12 +205,12 @@ SDL_Texture* Texture::Native(const RenderTarget& target) const {
     if (!native) {
         // Remembered as a failed upload so that the error is logged once, not every frame.
         ENGINE_LOG_ERROR("gfx: cannot upload image '{}': {}", name_, SDL_GetError());
-        uploads_.emplace_back(target.id(), nullptr);
+        AddUpload(target.id(), nullptr);
         return nullptr;
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, CurrentScaleMode());
-    uploads_.emplace_back(target.id(), native);
+    AddUpload(target.id(), native);
     return native;
 }
 

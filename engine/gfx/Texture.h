@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -65,13 +66,26 @@ private:
     Texture(SDL_Surface* surface, std::string name);
     Texture(int width, int height, std::string path);
     const SDL_Surface* Pixels() const;
+    void AddUpload(std::uint64_t target, SDL_Texture* native) const;
+    /// Drops the uploads of render targets that are gone (their renderer took the textures along).
+    void ForgetDeadUploads() const;
+    template <typename F>
+    void ForEachUpload(F&& f) const {
+        for (std::size_t i = 0; i < keptCount_; ++i) f(keptUploads_[i]);
+        for (const Upload& u : moreUploads_) f(u);
+    }
 
     mutable SDL_Surface* surface_;
     mutable bool decodeFailed_ = false;
     std::string name_;
     int width_;
     int height_;
-    mutable std::vector<std::pair<std::uint64_t, SDL_Texture*>> uploads_; ///< per render target id
+    using Upload = std::pair<std::uint64_t, SDL_Texture*>; ///< render target id, its upload
+    /// The first uploads live in the texture itself: nearly every texture is drawn into the window
+    /// alone, and its first draw in the middle of play then allocates nothing.
+    mutable std::array<Upload, 2> keptUploads_{};
+    mutable std::size_t keptCount_ = 0;
+    mutable std::vector<Upload> moreUploads_;     ///< past the kept ones (many off-screen targets)
     mutable std::uint64_t qualityGeneration_ = 0; ///< the render quality its uploads sample with
 };
 

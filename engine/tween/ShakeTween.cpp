@@ -20,7 +20,13 @@ void ShakeTween::Begin() {
     base_ = getter_ ? getter_() : Vec3{};
     const int picks = static_cast<int>(std::lround(static_cast<double>(shake_.vibrato) * shake_.duration));
     auto& random = Random::Global();
-    knots_.assign(static_cast<std::size_t>(picks) + 2, Vec3{});
+    knotCount_ = static_cast<std::size_t>(picks) + 2;
+    Vec3* knots = keptKnots_.data();
+    if (knotCount_ > keptKnots_.size()) {
+        longKnots_.assign(knotCount_, Vec3{});
+        knots = longKnots_.data();
+    }
+    std::fill(knots, knots + knotCount_, Vec3{});
     float angle = 0;
     for (int k = 1; k <= picks; ++k) {
         if (k == 1)
@@ -33,15 +39,16 @@ void ShakeTween::Begin() {
         const float radians = angle * DEG_TO_RAD;
         const float x = std::cos(radians) * length;
         const float y = shake_.alongAxis ? 0.0f : std::sin(radians) * length;
-        knots_[static_cast<std::size_t>(k)] = Vec3(x, y, 0);
+        knots[k] = Vec3(x, y, 0);
     }
 }
 
 Vec3 ShakeTween::OffsetAt(float t) const {
-    if (knots_.size() < 2 || t <= 0.0f || t >= 1.0f) return Vec3{};
-    const float scaled = t * static_cast<float>(knots_.size() - 1);
-    const auto index = std::min(static_cast<std::size_t>(scaled), knots_.size() - 2);
-    return Lerp(knots_[index], knots_[index + 1], scaled - static_cast<float>(index));
+    if (knotCount_ < 2 || t <= 0.0f || t >= 1.0f) return Vec3{};
+    const Vec3* knots = Knots();
+    const float scaled = t * static_cast<float>(knotCount_ - 1);
+    const auto index = std::min(static_cast<std::size_t>(scaled), knotCount_ - 2);
+    return Lerp(knots[index], knots[index + 1], scaled - static_cast<float>(index));
 }
 
 void ShakeTween::Render(int loop, double, double to, bool, bool silent) {
@@ -60,7 +67,8 @@ void ShakeTween::Release() {
     TweenCore::Release();
     getter_ = nullptr;
     setter_ = nullptr;
-    knots_.clear();
+    knotCount_ = 0;
+    longKnots_.clear();
 }
 
 } // namespace engine::tween

@@ -20,6 +20,8 @@
 #include "engine/core/Math.h"
 #include "engine/tween/TweenCore.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -49,12 +51,19 @@ protected:
 
 private:
     Vec3 OffsetAt(float t) const;
+    const Vec3* Knots() const {
+        return knotCount_ <= keptKnots_.size() ? keptKnots_.data() : longKnots_.data();
+    }
 
     std::function<Vec3()> getter_;
     std::function<void(Vec3)> setter_;
     ShakeSettings shake_;
     Vec3 base_{};
-    std::vector<Vec3> knots_; ///< offsets at equal steps, 0 at both ends
+    /// Offsets at equal steps, 0 at both ends. A shake of a few seconds keeps them in place, so
+    /// that starting one in the middle of play allocates nothing; a longer one uses longKnots_.
+    std::array<Vec3, 32> keptKnots_{};
+    std::vector<Vec3> longKnots_;
+    std::size_t knotCount_ = 0;
 };
 
 } // namespace engine::tween

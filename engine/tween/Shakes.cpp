@@ -9,19 +9,21 @@
 
 namespace engine::tween {
 namespace {
+// As the transform tweens: the accessors hold the object's plain handle, which std::function keeps
+// in place, so that starting a shake allocates nothing.
 template <class Get, class Set>
 Tween Make(Transform* transform, const ShakeSettings& shake, Get get, Set set) {
     GameObject* owner = transform ? transform->gameObject() : nullptr;
-    Ref<GameObject> ref(owner);
-    auto core = MakeTweenCore<ShakeTween>(
-        [ref, get]() -> Vec3 {
-            GameObject* go = ref.Get();
-            return go ? get(*go->transform()) : Vec3{};
-        },
-        [ref, set](Vec3 value) {
-            if (GameObject* go = ref.Get()) set(*go->transform(), value);
-        },
-        shake);
+    const ObjectHandle handle = owner ? owner->Handle() : ObjectHandle{};
+    auto live = [](ObjectHandle h) { return static_cast<GameObject*>(ObjectRegistry::Get(h)); };
+    auto core = MakeTweenCore<ShakeTween>(std::function<Vec3()>([handle, get, live]() -> Vec3 {
+                                              GameObject* go = live(handle);
+                                              return go ? get(*go->transform()) : Vec3{};
+                                          }),
+                                          std::function<void(Vec3)>([handle, set, live](Vec3 value) {
+                                              if (GameObject* go = live(handle)) set(*go->transform(), value);
+                                          }),
+                                          shake);
     TweenManager::Instance().Add(core);
     Tween tween(std::move(core));
     if (owner) {

@@ -12,8 +12,10 @@ template <class Fn>
 void ForEachGroupUp(const GameObject* object, Fn fn) {
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& slot : t->gameObject()->components()) {
+            if (!slot || slot->IsDestroyRequested()) continue;
+            CanvasGroup* g = slot->As<CanvasGroup>();
+            if (!g || !g->enabled()) continue;
             fn(*g);
             stop = stop || g->ignoreParentGroups;
         }

@@ -11,8 +11,9 @@ class GameObject;
 
 namespace engine::ui {
 
-/// Alpha and input switches for a subtree.
-class CanvasGroup : public Component {
+/// Alpha and input switches for a subtree. Final: every widget asks each of its ancestors'
+/// components every frame whether it is a group, and a final type answers a mismatch at once.
+class CanvasGroup final : public Component {
 public:
     ENGINE_COMPONENT(CanvasGroup)
 

@@ -14,8 +14,9 @@ enum class ScaleMode { CONSTANT_PIXEL_SIZE, SCALE_WITH_SCREEN_SIZE };
 /// How the screen-size mode fits the reference resolution.
 enum class ScreenMatchMode { MATCH_WIDTH_OR_HEIGHT, EXPAND, SHRINK };
 
-/// The scale of the canvas on its object.
-class CanvasScaler : public Component {
+/// The scale of the canvas on its object. Final: each canvas looks for it on every layout pass, and
+/// a final type answers a mismatch without a cast.
+class CanvasScaler final : public Component {
 public:
     ENGINE_COMPONENT(CanvasScaler)
 

@@ -401,8 +401,8 @@ void BoxBase::TouchOnLine(float containerY) {
     if (gc) gc->SetTouchRewind(0.0f);
 }
 
-nlohmann::json BoxBase::EventPayload() const {
-    return {{"note_id", animIndex}, {"note_tag", noteTag}, {"mustHitSection", !isOpponent}};
+ChartEventPayload BoxBase::EventPayload() const {
+    return {animIndex, noteTag, !isOpponent};
 }
 
 void BoxBase::HandleMissNote() {

@@ -17,11 +17,11 @@
 #include "engine/gfx/SpriteAtlas.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "game/core/objects/PoolItemComponent.h"
+#include "game/gameplay/events/ChartEventPayload.h"
 #include "game/presentation/Judgement.h"
 #include "game/songs/BoxBaseData.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -162,7 +162,7 @@ public:
     /// Reports a miss through the controller's HandleMissNote.
     void HandleMissNote();
     /// What the chart-event dispatcher is told about this note's touch or miss.
-    nlohmann::json EventPayload() const;
+    ChartEventPayload EventPayload() const;
     /// Sets isTriggerPerfect and raises onPerfectLine.
     virtual void OnTriggerPerfect();
 

@@ -69,6 +69,7 @@
 namespace game {
 
 class BoxBase;
+class GameHealthChangeEventHandler;
 class NoteThemeData;
 class MusicTimeBar;
 
@@ -793,6 +794,10 @@ protected:
     engine::Routine LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage);
     /// The loaded skin templates the stage points at, kept for the game's length.
     std::vector<std::shared_ptr<engine::res::Template>> customSkinTemplates_;
+    /// The stage's health listeners, searched on each health change into a kept buffer.
+    std::vector<GameHealthChangeEventHandler*> healthListeners_;
+    /// A lyric line with its colour tag, and the colour's digits, put together in kept buffers.
+    std::string lyricLine_, lyricColour_;
 
     // The receptor rows and note boxes of ApplyNoteSkinCor.
     /// `row` becomes the first (else the second) receptor row in place of the current one, which

@@ -301,18 +301,24 @@ void GameController::LyricEvent(const std::string& path, const std::string& text
         ENGINE_LOG_WARN("Can not find TextAnimation component InGameShowText");
         return;
     }
-    std::string shown = text;
-    if (!colour.empty()) {
-        std::string digits = colour;
-        std::erase(digits, '"');
-        if (!digits.empty() && digits[0] == '#') digits.erase(0, 1);
-        // Only colour digits go into the tag: anything else could close it and open others.
-        if (IsHexColour(digits))
-            shown = "<color=#" + digits + ">" + text + "</color>";
-        else
-            ENGINE_LOG_WARN("[GameController] lyric colour '{}' is not hex; the line is shown plain", colour);
+    if (colour.empty()) {
+        display->Play(text);
+        return;
     }
-    display->Play(shown);
+    // Lines come every few seconds all song long: they are put together in kept buffers.
+    std::string& digits = lyricColour_;
+    digits.clear();
+    for (char c : colour)
+        if (c != '"') digits += c;
+    if (!digits.empty() && digits[0] == '#') digits.erase(0, 1);
+    // Only colour digits go into the tag: anything else could close it and open others.
+    if (!IsHexColour(digits)) {
+        ENGINE_LOG_WARN("[GameController] lyric colour '{}' is not hex; the line is shown plain", colour);
+        display->Play(text);
+        return;
+    }
+    lyricLine_.assign("<color=#").append(digits).append(">").append(text).append("</color>");
+    display->Play(lyricLine_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -332,16 +338,18 @@ void GameController::ScreenShake(const std::string& stageValue, const std::strin
         const float strength =
             comma == std::string::npos ? 0.0f : ParseEventNumber(v.substr(comma + 1)).value_or(0.0f);
         if (!(duration > 0) || strength == 0.0f) continue;
-        const std::string id = "ScreenShake" + std::to_string(i);
-        if (position) engine::tween::Kill(id + "position", true);
-        if (rotation) engine::tween::Kill(id + "rotation", true);
-        if (scale) engine::tween::Kill(id + "scale", true);
+        // Short enough to be kept inside a string: a shake names its tweens without allocating.
+        static const char* const POSITION[2] = {"shake0pos", "shake1pos"};
+        static const char* const ROTATION[2] = {"shake0rot", "shake1rot"};
+        static const char* const SCALE[2] = {"shake0scale", "shake1scale"};
+        if (position) engine::tween::Kill(POSITION[i], true);
+        if (rotation) engine::tween::Kill(ROTATION[i], true);
+        if (scale) engine::tween::Kill(SCALE[i], true);
         // The shakes put the transform back where it was when they started.
-        if (position)
-            engine::tween::ShakePosition(t, duration, strength, 10, 90, true).SetId(id + "position");
+        if (position) engine::tween::ShakePosition(t, duration, strength, 10, 90, true).SetId(POSITION[i]);
         if (rotation)
-            engine::tween::ShakeRotation(t, duration, strength * 90.0f, 10, 90, true).SetId(id + "rotation");
-        if (scale) engine::tween::ShakeScale(t, duration, strength, 10, 90, true).SetId(id + "scale");
+            engine::tween::ShakeRotation(t, duration, strength * 90.0f, 10, 90, true).SetId(ROTATION[i]);
+        if (scale) engine::tween::ShakeScale(t, duration, strength, 10, 90, true).SetId(SCALE[i]);
     }
 }
 

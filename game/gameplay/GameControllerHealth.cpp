@@ -104,9 +104,13 @@ void GameController::OnUpdateHealthBar() {
     HealthBar* bar = healthBar.Get();
     if (!stage || !bar || !(bar->MAX_HEALTH > 0)) return;
     const float share = bar->currentHealth / bar->MAX_HEALTH;
-    for (GameHealthChangeEventHandler* h :
-         stage->gameObject()->GetComponentsInChildren<GameHealthChangeEventHandler>())
-        h->OnGameValueChange(share);
+    // A listener may change the health again: a nested call finds the buffer taken and makes its own.
+    std::vector<GameHealthChangeEventHandler*> listeners;
+    listeners.swap(healthListeners_);
+    stage->gameObject()->GetComponentsInChildren(listeners);
+    for (GameHealthChangeEventHandler* h : listeners) h->OnGameValueChange(share);
+    listeners.clear();
+    healthListeners_.swap(listeners);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -71,17 +71,15 @@ void GameController::GenerateNotes() {
         note->mustHitSection = (note->mustHitSection != swapSides) != isDataSwap;
         // A stage item may take the note over before it becomes a box.
         if (Qiv::EventHandler* events = Qiv::EventHandler::ins.Get(); events && !events->noteEvents.empty()) {
-            const nlohmann::json payload = {{"note_id", note->note_id},
-                                            {"note_tag", note->note_tag},
-                                            {"mustHitSection", note->mustHitSection}};
-            if (events->HandleEvent(this, ChartEventType::GENERATE_NOTE, payload)) {
+            if (events->HandleEvent(this, ChartEventType::GENERATE_NOTE,
+                                    {note->note_id, note->note_tag, note->mustHitSection})) {
                 ++nextNoteIndex;
                 continue;
             }
         }
         const bool isPlayer = note->mustHitSection;
         const bool isLong = BoxBase::IsLongNote(height);
-        const std::string tag = note->note_tag;
+        const std::string& tag = note->note_tag;
         const bool mapped = MappedTemplate(stage, note->note_id, tag, isPlayer, isLong) != nullptr;
         const int lane = LaneOf(note->note_id);
         const auto laneIndex = static_cast<std::size_t>(lane);

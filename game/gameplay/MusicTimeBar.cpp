@@ -61,7 +61,9 @@ void MusicTimeBar::Update() {
     const float t = music->GetCurrentTimePlay() - start;
     if (engine::TextLabel* left = txtTimeLeft.Get())
         left->SetText(GameUtils::FormatClockTime(static_cast<std::int64_t>(std::ceil(total - t))));
-    if (engine::TextLabel* played = txtTime.Get())
+    // The played time is hidden in play: it is written only while shown (each frame, so it is
+    // current from the frame it appears).
+    if (engine::TextLabel* played = txtTime.Get(); played && played->gameObject()->activeInHierarchy())
         played->SetText(fmt::format("{:.1f}", std::trunc(t * 10.0f) / 10.0f));
     if (engine::ui::Slider* slider = sliderTime.Get())
         slider->SetValueWithoutNotify(total > 0 ? t / total : 0.0f);

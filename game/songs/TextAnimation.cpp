@@ -13,8 +13,8 @@ bool IsContinuation(char c) {
 }
 } // namespace
 
-std::string TextAnimation::TypedPrefix(std::string_view text, int letters) {
-    std::string out;
+void TextAnimation::TypedPrefix(std::string_view text, int letters, std::string& out) {
+    out.clear();
     int count = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == '<') {
@@ -32,7 +32,6 @@ std::string TextAnimation::TypedPrefix(std::string_view text, int letters) {
         ++count;
         i = end;
     }
-    return out;
 }
 
 void TextAnimation::Show(const std::string& text) {
@@ -53,6 +52,9 @@ void TextAnimation::Play(const std::string& text) {
         return;
     }
     Show("");
+    // Grown once for the whole line rather than step by step while it is typed.
+    shown_.reserve(text.size());
+    typedText_.reserve(text.size());
     typing_ = true;
     typed_ = 0.0f;
     int letters = 0;
@@ -87,7 +89,8 @@ void TextAnimation::Update() {
             Show(text_);
             Finished();
         } else {
-            Show(TypedPrefix(text_, static_cast<int>(typed_ / SECONDS_PER_CHARACTER + 1e-4f)));
+            TypedPrefix(text_, static_cast<int>(typed_ / SECONDS_PER_CHARACTER + 1e-4f), typedText_);
+            Show(typedText_);
         }
         return;
     }

@@ -28,8 +28,9 @@ public:
     virtual void Play(const std::string& text);
     /// The text shown now.
     const std::string& shownText() const { return shown_; }
-    /// The first `letters` visible letters of `text`, with the colour tags met on the way.
-    static std::string TypedPrefix(std::string_view text, int letters);
+    /// The first `letters` visible letters of `text`, with the colour tags met on the way, written
+    /// over `out` (a buffer kept across frames, so typing allocates nothing once it has grown).
+    static void TypedPrefix(std::string_view text, int letters, std::string& out);
 
     void Update() override;
 
@@ -38,6 +39,7 @@ private:
     void Finished();
 
     std::string text_, shown_;
+    std::string typedText_; ///< the typed part while typing
     bool typing_ = false;
     float typed_ = 0.0f, typingLength_ = 0.0f;
     /// Seconds until the text is cleared; negative when no clear is pending.

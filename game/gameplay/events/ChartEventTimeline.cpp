@@ -21,6 +21,9 @@ void ChartEventTimeline::Index() {
     build(
         byBeat_, [](const NoteEventData& e) { return e.curBeat >= 0; },
         [](const NoteEventData& e) { return e.curBeat; });
+    // Sized for every entry at once, so that no frame that fires entries grows it.
+    due_.clear();
+    due_.reserve(entries.size());
 }
 
 template <class Due>

@@ -8,8 +8,6 @@
 #include "game/gameplay/events/LuaEventScriptImporter.h"
 #include "game/gameplay/events/TempoClock.h"
 
-#include <nlohmann/json.hpp>
-
 namespace game {
 
 namespace {
@@ -47,6 +45,7 @@ void DataEventHandler::Start() {
     exported_ = true;
     ExportNoteEventData();
     if (timeline_.entries.empty()) ExportNoteEventDataFromJson();
+    firing_.reserve(timeline_.entries.size());
     ENGINE_LOG_INFO("chart events: {} timeline entries", timeline_.entries.size());
 }
 
@@ -89,15 +88,20 @@ const std::vector<std::size_t>& DataEventHandler::Due(float time) {
 void DataEventHandler::TriggerEvent(float time) {
     Qiv::EventHandler* dispatcher = Qiv::EventHandler::ins.Get();
     if (!dispatcher) return;
-    // A handler may start a seek that fires entries again: work on a copy of the due list.
-    const std::vector<std::size_t> due = Due(time);
+    const std::vector<std::size_t>& taken = Due(time);
+    if (taken.empty()) return;
+    // A handler may start a seek that fires entries again: work on a copy of the due list, in a
+    // buffer kept from earlier frames (a nested call finds it taken and makes its own).
+    std::vector<std::size_t> due;
+    due.swap(firing_);
+    due.assign(taken.begin(), taken.end());
     for (std::size_t i : due) {
-        const NoteEventData e = timeline_.entries[i];
+        const NoteEventData& e = timeline_.entries[i];
         ENGINE_LOG_INFO("chart event '{}' fired at {:.3f}s", e.tag, time);
-        const nlohmann::json payload = {
-            {"note_id", e.id}, {"note_tag", e.tag}, {"mustHitSection", e.mustHitSection}};
-        dispatcher->HandleEvent(this, ChartEventType::DATA_MUSIC_TRIGGER, payload);
+        dispatcher->HandleEvent(this, ChartEventType::DATA_MUSIC_TRIGGER, {e.id, e.tag, e.mustHitSection});
     }
+    due.clear();
+    firing_.swap(due);
 }
 
 void DataEventHandler::SkipEventToTime(float time) {

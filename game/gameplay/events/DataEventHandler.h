@@ -78,6 +78,7 @@ private:
     const std::vector<std::size_t>& Due(float time);
 
     ChartEventTimeline timeline_;
+    std::vector<std::size_t> firing_; ///< the due list being fired, kept for its buffer
     bool exported_ = false;
 };
 

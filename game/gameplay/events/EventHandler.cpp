@@ -21,25 +21,13 @@ void EventHandler::AppendNoteEventListener(const std::vector<NoteEventItem>& ite
     noteEvents.insert(noteEvents.end(), items.begin(), items.end());
 }
 
-bool EventHandler::Matches(const NoteEventItem& item, ChartEventType kind, const nlohmann::json& payload) {
-    if (item.eventType != kind || !payload.is_object()) return false;
-    if (item.noteID != ID_FOR_ALL_NOTE) {
-        const auto id = payload.find("note_id");
-        if (id == payload.end() || !id->is_number()) return false;
-        if (static_cast<std::int64_t>(id->get<double>()) != item.noteID) return false;
-    }
-    // An absent or null tag is the empty one: an untagged note.
-    std::string tag;
-    if (const auto t = payload.find("note_tag"); t != payload.end() && t->is_string())
-        tag = t->get<std::string>();
-    if (item.noteTag != tag) return false;
-    bool side = false;
-    if (const auto s = payload.find("mustHitSection"); s != payload.end() && s->is_boolean())
-        side = s->get<bool>();
-    return item.mustHitSection == side;
+bool EventHandler::Matches(const NoteEventItem& item, ChartEventType kind, const ChartEventPayload& payload) {
+    if (item.eventType != kind) return false;
+    if (item.noteID != ID_FOR_ALL_NOTE && payload.noteId != item.noteID) return false;
+    return item.noteTag == payload.noteTag && item.mustHitSection == payload.mustHitSection;
 }
 
-const NoteEventItem* EventHandler::GetEvent(ChartEventType kind, const nlohmann::json& payload) const {
+const NoteEventItem* EventHandler::GetEvent(ChartEventType kind, const ChartEventPayload& payload) const {
     const auto k = static_cast<std::int32_t>(kind);
     if (k < 0 || k > 3) return nullptr;
     for (const NoteEventItem& item : noteEvents)
@@ -47,23 +35,24 @@ const NoteEventItem* EventHandler::GetEvent(ChartEventType kind, const nlohmann:
     return nullptr;
 }
 
-bool EventHandler::HandleEvent(const void*, ChartEventType kind, const nlohmann::json& payload) {
+bool EventHandler::HandleEvent(const void*, ChartEventType kind, const ChartEventPayload& payload) {
     const NoteEventItem* found = GetEvent(kind, payload);
     if (!found) return false;
-    // The list may grow while the call is pending: the delayed call keeps its own copy.
-    const NoteEventItem item = *found;
+    const NoteEventItem& item = *found;
+    const bool answer = kind == ChartEventType::GENERATE_NOTE ? item.ignoreGenerateNote : true;
     if (kind == ChartEventType::DATA_MUSIC_TRIGGER) {
+        // A delayed call keeps its own copy: the item may be changed before it is due.
         if (item.delayTime > 0)
-            StartCoroutine(DelayedCall(item.delayTime, [item] { HandleEvent(item); }));
+            StartCoroutine(DelayedCall(item.delayTime, [copy = item] { HandleEvent(copy); }));
         else
             HandleEvent(item);
-        return true;
+        return answer;
     }
     if (item.delayTime > 0)
-        StartCoroutine(DelayedCall(item.delayTime, [item] { item.RunTriggers(); }));
+        StartCoroutine(DelayedCall(item.delayTime, [copy = item] { copy.RunTriggers(); }));
     else
         item.RunTriggers();
-    return kind == ChartEventType::GENERATE_NOTE ? item.ignoreGenerateNote : true;
+    return answer;
 }
 
 void EventHandler::HandleEvent(const NoteEventItem& item) {

@@ -29,14 +29,18 @@ void TimeMusicTrigger::SkipAll(float time) {
 
 void TimeMusicTrigger::Fire() {
     isTriggered = true;
-    std::vector<engine::Ref<DoTrigger>> actions = listTrigger;
-    std::size_t count = actions.size();
-    if (numTriggerRandom >= 1) {
-        RandomPick::Shuffle(actions);
-        if (static_cast<std::size_t>(numTriggerRandom) > actions.size())
-            numTriggerRandom = static_cast<std::int32_t>(actions.size());
-        count = static_cast<std::size_t>(numTriggerRandom);
+    if (numTriggerRandom < 1) {
+        // The actions listed when it fired, in order, by index: an action may change the list.
+        const std::size_t listed = listTrigger.size();
+        for (std::size_t i = 0; i < listed && i < listTrigger.size(); ++i)
+            if (DoTrigger* action = listTrigger[i].Get()) action->Trigger();
+        return;
     }
+    std::vector<engine::Ref<DoTrigger>> actions = listTrigger;
+    RandomPick::Shuffle(actions);
+    if (static_cast<std::size_t>(numTriggerRandom) > actions.size())
+        numTriggerRandom = static_cast<std::int32_t>(actions.size());
+    const auto count = static_cast<std::size_t>(numTriggerRandom);
     for (std::size_t i = 0; i < count; ++i)
         if (DoTrigger* action = actions[i].Get()) action->Trigger();
 }

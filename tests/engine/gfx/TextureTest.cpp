@@ -1,3 +1,4 @@
+#include "engine/gfx/RenderTarget.h"
 #include "engine/gfx/TextureCache.h"
 #include "engine/store/FileIO.h"
 
@@ -5,6 +6,8 @@
 #include <SDL_image.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace engine;
 using namespace engine::gfx;
@@ -85,4 +88,28 @@ TEST(TextureTest, AnOnDemandTextureTakesItsSizeFromTheHeaderAndDecodesOnFirstUse
     EXPECT_EQ(broken->width(), 7);
     EXPECT_EQ(broken->GetPixel(0, 0), Color::Clear());
     EXPECT_EQ(broken->surface(), nullptr);
+}
+
+// The first uploads are kept in the texture itself and later ones beside it: either way each live
+// target finds its own, and a target that goes takes only its own along.
+TEST(TextureTest, EachRenderTargetKeepsItsOwnUploadWhileItLives) {
+    auto texture = Texture::Solid(4, 4, Color{1, 0, 0, 1});
+    std::vector<std::unique_ptr<RenderTarget>> targets;
+    std::vector<SDL_Texture*> uploads;
+    for (int i = 0; i < 4; ++i) {
+        targets.push_back(RenderTarget::Offscreen(8, 8));
+        ASSERT_TRUE(targets.back());
+        uploads.push_back(texture->Native(*targets.back()));
+        ASSERT_NE(uploads.back(), nullptr);
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(texture->Native(*targets[i]), uploads[i]) << i;
+
+    targets.erase(targets.begin());
+    auto fresh = RenderTarget::Offscreen(8, 8);
+    ASSERT_TRUE(fresh);
+    SDL_Texture* own = texture->Native(*fresh);
+    ASSERT_NE(own, nullptr);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        EXPECT_EQ(texture->Native(*targets[i]), uploads[i + 1]) << i;
+    EXPECT_EQ(texture->Native(*fresh), own);
 }

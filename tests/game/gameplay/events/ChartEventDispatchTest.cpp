@@ -17,10 +17,8 @@ NoteEventItem Item(ChartEventType kind, int id, std::string tag, bool side, int*
     return item;
 }
 
-nlohmann::json Payload(int id, const char* tag, bool side) {
-    nlohmann::json j = {{"note_id", id}, {"mustHitSection", side}};
-    if (tag) j["note_tag"] = tag;
-    return j;
+ChartEventPayload Payload(int id, const char* tag, bool side) {
+    return {id, tag, side};
 }
 
 class ChartEventDispatchTest : public testsupport::EngineTest {
@@ -44,13 +42,13 @@ TEST_F(ChartEventDispatchTest, TheFirstMatchingItemAnswersByValueTagAndSide) {
     struct Case {
         const char* name;
         ChartEventType kind;
-        nlohmann::json payload;
+        ChartEventPayload payload;
         bool handled;
     } const cases[] = {
         {"-2 with an empty tag takes an untagged note of any value", ChartEventType::TOUCHED_NOTE,
          Payload(7, "", true), true},
-        {"a payload without a tag is an untagged note", ChartEventType::TOUCHED_NOTE,
-         Payload(1, nullptr, true), true},
+        {"-2 answers a note whose value no item names", ChartEventType::TOUCHED_NOTE, Payload(1, "", true),
+         true},
         {"the other side is not answered", ChartEventType::TOUCHED_NOTE, Payload(7, "", false), false},
         {"another tag is not answered", ChartEventType::TOUCHED_NOTE, Payload(2, "Bomb", true), false},
         {"another kind is not answered", ChartEventType::MISS_NOTE, Payload(2, "bomb", true), false},
