@@ -155,10 +155,11 @@ TEST_F(UiScriptRunTest, ADuelFromModeSelectPlaysToItsResult) {
     EXPECT_NE(all.find("scene 'TwoRallekGameResult' loaded"), std::string::npos) << all;
 }
 
-// Rising notes from their three menus: a free-play card's Rise (its rewarded unlock), then Play;
-// the song options' Rising, played after the options' rewarded ad; and the rising story's first week, opened
-// by the configuration from the start. Both play in the rising-note scene to the result.
-TEST_F(UiScriptRunTest, RisingNotesPlayFromACardAndFromTheRisingStoryToTheirResults) {
+// Rising notes from their four menus: a free-play card's Rise (its rewarded unlock), then Play;
+// the song options' Rising, played after the options' rewarded ad; the rising story's first week,
+// opened by the configuration from the start; and the landscape list's card Rise, played after its
+// tap-area picker, upright in the landscape list's own rising scene. Each plays to the result.
+TEST_F(UiScriptRunTest, RisingNotesPlayFromTheirMenusToTheirResults) {
     std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0, "NUMUW": -1})";
     ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);
     const std::string data = " --headless --log-level debug --data-dir '" + (dir / "data").string() + "'";
@@ -167,12 +168,18 @@ TEST_F(UiScriptRunTest, RisingNotesPlayFromACardAndFromTheRisingStoryToTheirResu
     struct Road {
         const char* name;
         const char* script;
+        const char* scene = "GameDownToUp";
     } const roads[] = {
         {"card", "quit-on-result\nt=0.3 click FreePlayButton\nt=0.8 type SearchField kites\n"
                  "t=1.2 click NoteUp\nt=6 click PlayButton\n"},
         {"options", "quit-on-result\nt=0.3 click FreePlayButton\nt=0.8 type SearchField kites\n"
                     "t=1.2 click OptionsButton\nt=1.6 click OptionNoteUp\nt=2 click OptionPlayAdsButton\n"},
         {"story", "quit-on-result\nt=0.5 click StoryModeNoteUpButton\nt=1.5 click StartWeekButton\n"},
+        {"landscape",
+         "quit-on-result\nt=0.3 click FreePlayButton\nt=0.8 click FreePlayLandscapeButton\n"
+         "t=1.3 type SearchField kites\nt=1.8 click NoteUp\nt=6.5 click PlayButton\nt=7 click "
+         "TapAreaPlayButton\n",
+         "GameDownToUpLandscape"},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -186,7 +193,7 @@ TEST_F(UiScriptRunTest, RisingNotesPlayFromACardAndFromTheRisingStoryToTheirResu
         std::ifstream log(dir / "log.txt");
         const std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
-        EXPECT_NE(all.find("scene 'GameDownToUp' loaded"), std::string::npos) << all;
+        EXPECT_NE(all.find(std::string("scene '") + road.scene + "' loaded"), std::string::npos) << all;
         std::ifstream in(dir / "result.json");
         ASSERT_TRUE(in) << all;
         const nlohmann::json result = nlohmann::json::parse(in);
