@@ -243,3 +243,39 @@ TEST_F(UiScriptRunTest, AChallengeFromTheMapBreaksOrPassesInEitherStyle) {
     }
     ::unsetenv("OSTREBAY_REMOTE_CONFIG");
 }
+
+// A challenge game's pause menu leaves the challenges altogether: its Mode select opens mode
+// select's own screen, not the challenge map the game came from (which Exit returns to).
+TEST_F(UiScriptRunTest, AChallengePausedLeavesForModeSelectOrForTheMap) {
+    std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0, "CHMUW": -1})";
+    ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);
+    const std::string data =
+        " --headless --log-level debug --ads none --data-dir '" + (dir / "data").string() + "'";
+    ASSERT_EQ(std::system((std::string(OSTREBAY_EXECUTABLE) + data + " --frames 30 >/dev/null 2>&1").c_str()),
+              0);
+    struct Road {
+        const char* button;
+        bool onMap;
+    } const roads[] = {{"PauseModeSelect", false}, {"Exit", true}};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.button);
+        std::ofstream(dir / "menu.txt")
+            << "t=0.5 click ChallengeButton\nt=1.5 click GoalRow\nt=2.2 click Play\n"
+               "t=3 wait ButtonPause\nt=5 click ButtonPause\nt=5.5 click "
+            << road.button << "\nt=9 quit\n";
+        const std::string command =
+            std::string(OSTREBAY_EXECUTABLE) + data + " --scene ModeSelect4 --frames 0 --ui-script '" +
+            (dir / "menu.txt").string() + "' >'" + (dir / "log.txt").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream log(dir / "log.txt");
+        const std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
+        const std::size_t game = all.find("scene 'GameChallenge' loaded");
+        ASSERT_NE(game, std::string::npos) << all;
+        const std::size_t back = all.find("scene 'ModeSelect4' loaded", game);
+        ASSERT_NE(back, std::string::npos) << all;
+        EXPECT_EQ(all.find("mode select: sub-screen 'Challenge'", back) != std::string::npos, road.onMap)
+            << all;
+    }
+    ::unsetenv("OSTREBAY_REMOTE_CONFIG");
+}
