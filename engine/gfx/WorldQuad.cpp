@@ -30,7 +30,13 @@ void WorldQuad::Corners(Vec3 eye, Vec3 (&out)[4]) const {
             if (glm::length(seen) > 1e-3f * glm::length(direction)) {
                 const glm::vec3 a = glm::normalize(seen);
                 const glm::vec3 r = glm::normalize(glm::cross(a, v));
-                const float halfLength = 0.5f * size.y * std::abs(scale.z);
+                // A body stretched along the axis, seen at an angle: its length foreshortened, its
+                // girth showing where the axis turns towards the eye.
+                const float sine = glm::length(seen) / glm::length(direction);
+                const float cosine = std::abs(glm::dot(direction, v)) / glm::length(direction);
+                const float stretched = 0.5f * size.y * std::abs(scale.z) * sine;
+                const float girth = halfWidth * cosine;
+                const float halfLength = std::sqrt(stretched * stretched + girth * girth);
                 const Vec3 along{a.x * halfLength, a.y * halfLength, a.z * halfLength};
                 const Vec3 across{r.x * halfWidth, r.y * halfWidth, r.z * halfWidth};
                 out[0] = centre - across + along;

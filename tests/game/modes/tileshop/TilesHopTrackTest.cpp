@@ -337,7 +337,7 @@ TEST_F(TilesHopTrackTest, TheBallIsDrawnStretchedAlongItsMotion) {
         engine::Vec3 c[4];
         quad->Corners(eye, c);
         const engine::Vec3 length = c[0] - c[3];
-        EXPECT_GT(length.Length(), (c[0] - c[1]).Length() * 1.1f);
+        EXPECT_GT(length.Length(), (c[0] - c[1]).Length() + 0.01f);
         (v.y > 0 ? riseLean : fallLean) += length.y / length.Length();
         ++(v.y > 0 ? rises : falls);
     }
