@@ -23,6 +23,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/NoteUpGameScene.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/ShootingGameScene.h"
 #include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/PauseScreen.h"
@@ -267,6 +268,9 @@ void RegisterChallengeScenes() {
     });
     engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE_TILES_HOP, [](engine::Scene&) {
         BuildChallengeGame(GameMode::TilesHopFreePlay, TilesHopChallengeSceneKit());
+    });
+    engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE_SHOOTING_GAME, [](engine::Scene&) {
+        BuildChallengeGame(GameMode::FreePlayShottingGame, ShootingChallengeSceneKit());
     });
 }
 
