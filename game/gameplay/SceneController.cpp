@@ -71,7 +71,7 @@ void SceneController::ReloadScene() {
 
 void SceneController::SetScreenOrientation(const std::string& sceneName) {
     using engine::gfx::ScreenOrientation;
-    const bool landscape = sceneName == SCENE_GAME_LANDSCAPE || sceneName == SCENE_GAME_NOTE_UP_LANDSCAPE;
+    const bool landscape = sceneName == SCENE_GAME_LANDSCAPE;
     const ScreenOrientation wanted =
         landscape ? ScreenOrientation::LANDSCAPE_LEFT : ScreenOrientation::PORTRAIT;
     engine::gfx::Window& window = engine::gfx::Window::Instance();

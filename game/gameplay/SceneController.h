@@ -57,7 +57,8 @@ public:
     void ChangeScene(const std::string& sceneName);
     /// Loads the active scene again, at once.
     virtual void ReloadScene();
-    /// Landscape for the two landscape game scenes, portrait for every other scene.
+    /// Landscape for the falling-note landscape game, portrait for every other scene (the
+    /// landscape list's rising-note game included).
     static void SetScreenOrientation(const std::string& sceneName);
     /// Lets the held background load activate, after an interstitial once the launch count has
     /// reached the configured threshold.

@@ -15,6 +15,7 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/modes/challenge/ChallengeGameController.h"
 #include "game/modes/challenge/ChallengeGameLiveUpdate.h"
+#include "game/modes/challenge/ChallengeGamePlay.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/progression/challenges/ChallengeController.h"
 #include "game/progression/challenges/ChallengeEventHandler.h"
@@ -25,6 +26,7 @@
 #include "game/scenes/ShootingGameScene.h"
 #include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/MenuSceneController.h"
+#include "game/screens/PauseScreen.h"
 #include "game/screens/RunServices.h"
 
 namespace game {
@@ -167,11 +169,44 @@ void BuildChallengeMap(engine::Scene&) {
     BuildChallengeScreen(root);
 }
 
+// The pause panel of a challenge game grows one row at its foot for Mode select: beside Exit (back
+// to the challenge map) the player can leave the challenges altogether. The panel keeps its top
+// edge; the buttons keep their places on the screen.
+void AddModeSelectToPause() {
+    constexpr float ROW = 120.0f;
+    GameObject* canvas = GameObject::Find("Canvas");
+    PauseScreen* pause = canvas ? canvas->GetComponent<PauseScreen>() : nullptr;
+    GameObject* panel = pause ? pause->panel.Get() : nullptr;
+    if (!panel) {
+        ENGINE_LOG_ERROR("challenge game: no pause panel for the mode select button");
+        return;
+    }
+    auto* rect = engine::ui::RectTransform::Ensure(panel);
+    rect->SetSizeDelta(rect->sizeDelta() + engine::Vec2{0, ROW});
+    rect->SetAnchoredPosition(rect->anchoredPosition() - engine::Vec2{0, ROW / 2});
+    for (const char* name : {"Play", "Replay", "Exit", "Settings"})
+        if (Transform* button = panel->transform()->Find(name)) {
+            auto* r = engine::ui::RectTransform::Ensure(button->gameObject());
+            r->SetAnchoredPosition(r->anchoredPosition() + engine::Vec2{0, ROW / 2});
+        }
+    engine::ui::Button* modes = TextButton(panel->transform(), "Mode select", {0.5f, 0.5f}, {320, 100},
+                                           {0, -250 + ROW / 2 - ROW}, 36);
+    modes->gameObject()->name = "PauseModeSelect";
+    engine::Ref<PauseScreen> screen(pause);
+    modes->onClick.AddListener([screen] {
+        if (!screen) return;
+        screen->QuitBy([](GameController& gc) {
+            if (auto* exits = dynamic_cast<ChallengeSceneExits*>(&gc)) exits->GoToModeSelect();
+        });
+    });
+}
+
 // A challenge game: the style's game scene with its challenge controller, the listener that judges
 // the live records, and the requirement's live progress under the HUD's time bar.
 void BuildChallengeGame(GameMode style, const GameSceneKit& kit) {
     EnsureRunServices();
     BuildGameSceneWith(style, kit);
+    AddModeSelectToPause();
     GameObject* listeners = GameObject::Create("ChallengeListeners");
     listeners->AddComponent<ChallengeEventHandler>();
     auto* live = listeners->AddComponent<ChallengeGameLiveUpdate>();

@@ -379,7 +379,7 @@ void BuildChallengeGameResult(engine::Scene&) {
     auto* broken =
         ChallengePanel<ChallengeBrokenGameResult>(root->transform(), "ChallengeBrokenGameResult", skip);
     Transform* b = broken->transform();
-    MakeLabel(b, "Result", "<color=#FF1300>FAILED</color>", {0.5f, 1.0f}, {560, 108}, {0, -90}, 72);
+    broken->txtTitle = Headline(b);
     engine::ui::Text* content = Label(b, "Content", -320, 30, 200);
     content->alignment = engine::ui::TextAnchor::UPPER_CENTER;
     content->bestFit = true;

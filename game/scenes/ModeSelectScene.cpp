@@ -409,15 +409,11 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
 
 // --- Landscape free play ---
 
-// The landscape row: the free-play card without the note-direction switch (the landscape scenes
-// play falling notes only).
+// The landscape row: the free-play card whose Rise plays the landscape list's rising notes.
 SongUI* BuildLandscapeSongCard(Transform* parent) {
     SongUI* card = BuildSongCard<GameLandscapeSongUI>(parent);
     card->gameObject()->name = "LandscapeSongCard";
     card->cellIdentifier = "LandscapeSongCard";
-    if (SelectGameNoteDirection* direction = card->selectGameNoteDirection.Get())
-        engine::DestroyImmediate(direction->gameObject());
-    card->selectGameNoteDirection = {};
     return card;
 }
 

@@ -7,13 +7,17 @@
 #include "engine/phys/Collider3D.h"
 #include "engine/phys/PhysicsLayers.h"
 #include "engine/phys/Rigidbody3D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/modes/tileshop/LevelGenerator.h"
 #include "game/modes/tileshop/Platform.h"
 #include "game/modes/tileshop/Player.h"
 #include "game/modes/tileshop/TilesHopChallengeGameController.h"
 #include "game/modes/tileshop/TilesHopGameController.h"
 #include "game/modes/tileshop/TilesHopGameManager.h"
+#include "game/modes/tileshop/TilesHopGameUI.h"
 #include "game/modes/tileshop/TilesHopMusicController.h"
+#include "game/modes/tileshop/TilesHopStarProgress.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/effects/MotionLoops.h"
 #include "game/presentation/effects/RoundRingEffect.h"
@@ -115,6 +119,52 @@ engine::GameObject* BuildStar(engine::Transform* track) {
     return go;
 }
 
+// The mode's own HUD, between the time bar and the stage: the score as a big number, the song's
+// progress bar with its three stars, and the loading line shown until play begins.
+void BuildTilesHopHud() {
+    constexpr float BAR_WIDTH = 420.0f;
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    if (!canvas) return;
+    engine::GameObject* root = engine::GameObject::Create("TilesHopGameUI", canvas->transform());
+    PlaceRect(root, {0.5f, 1.0f}, {640, 150}, {0, -225});
+    auto* hud = root->AddComponent<TilesHop::GameUI>();
+    hud->progressWidth = BAR_WIDTH;
+    engine::ui::Text* score =
+        MakeLabel(root->transform(), "TilesHopScore", "0", {0.5f, 1.0f}, {300, 70}, {0, -35}, 60);
+    score->raycastTarget = false;
+    hud->scoreText = score;
+    engine::ui::Image* back =
+        MakePicture(root->transform(), "ProgressBack", {0.5f, 1.0f}, {BAR_WIDTH, 14}, {0, -100});
+    back->preserveAspect = false;
+    back->color = {0.1f, 0.1f, 0.16f, 0.85f};
+    engine::GameObject* fill = engine::GameObject::Create("ProgressStar", back->transform());
+    engine::ui::RectTransform* fillRect = PlaceRect(fill, {0.0f, 0.5f}, {0, 14});
+    fillRect->SetPivot({0.0f, 0.5f});
+    auto* fillImage = fill->AddComponent<engine::ui::Image>();
+    fillImage->color = {1.0f, 0.85f, 0.25f, 1.0f};
+    fillImage->raycastTarget = false;
+    hud->progressStar = fill;
+    engine::Ref<engine::GameObject>* stars[] = {&hud->star1, &hud->star2, &hud->star3};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vec2 at{BAR_WIDTH * (static_cast<float>(i) + 1.0f) / 3.0f - BAR_WIDTH * 0.5f, -100};
+        // The star's unlit place, under the star that lights.
+        engine::ui::Image* slot =
+            MakePicture(root->transform(), "StarSlot" + std::to_string(i + 1), {0.5f, 1.0f}, {40, 40}, at);
+        slot->sprite = LoadSprite("sprites/ui/icon_star.png");
+        slot->color = {0.3f, 0.3f, 0.38f, 0.9f};
+        engine::ui::Image* star =
+            MakePicture(root->transform(), "Star" + std::to_string(i + 1), {0.5f, 1.0f}, {40, 40}, at);
+        star->sprite = LoadSprite("sprites/ui/icon_star.png");
+        *stars[i] = star->gameObject();
+    }
+    engine::ui::Text* loading =
+        MakeLabel(root->transform(), "TilesHopLoading", "Loading...", {0.5f, 1.0f}, {400, 40}, {0, -135}, 26);
+    loading->raycastTarget = false;
+    hud->loadingTextObj = loading->gameObject();
+    auto* feed = root->AddComponent<TilesHop::TilesHopStarProgress>();
+    feed->gameUI = hud;
+}
+
 void BuildTrack(GameController& base) {
     auto* gcp = dynamic_cast<TilesHop::TilesHopGameController*>(&base);
     if (!gcp) return;
@@ -140,7 +190,8 @@ void BuildTrack(GameController& base) {
     engine::GameObject* sphere = At("Ball", {}, root->transform());
     sphere->tag = "Player";
     sphere->layer = PhysicsLayers::NameToLayer("Ball");
-    WorldQuad* ballQuad = Quad(sphere, "ball.png", {1, 1}, QuadFacing::BILLBOARD, {1, 1, 1, 1});
+    // Drawn facing the camera, stretched along the way it moves.
+    WorldQuad* ballQuad = Quad(sphere, "ball.png", {1, 1}, QuadFacing::ALONG, {1, 1, 1, 1});
     ballQuad->offset = {0, 0.5f, 0};
     ballQuad->depthBias = -0.2f;
     auto* sphereCollider = sphere->AddComponent<engine::phys::Collider3D>();
@@ -203,6 +254,7 @@ void BuildTrack(GameController& base) {
 
     gc.player = ball;
     gc.manager = manager;
+    BuildTilesHopHud();
 }
 
 } // namespace

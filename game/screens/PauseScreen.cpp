@@ -51,6 +51,10 @@ void PauseScreen::Resume() {
 }
 
 void PauseScreen::Quit() {
+    QuitBy([](GameController& gc) { gc.GoToHome(); });
+}
+
+void PauseScreen::QuitBy(const std::function<void(GameController&)>& leave) {
     if (panel) panel->SetActive(false);
     // A slow-motion stage event or a pause may have left the clock slowed; the menus run at full
     // speed, and the options chosen for this song (bot play, a practice range) end with it.
@@ -59,7 +63,7 @@ void PauseScreen::Quit() {
     if (LevelController* level = LevelController::ins()) level->ResetCustomSong();
     // Leaving ends the game: its boosts do not carry over to the next one.
     ScoreMultiplierState::ResetMultipliers();
-    if (GameController* gc = Controller()) gc->GoToHome();
+    if (GameController* gc = Controller()) leave(*gc);
 }
 
 void PauseScreen::Replay() {

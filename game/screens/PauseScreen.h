@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace game {
 
@@ -37,6 +38,9 @@ public:
     void Resume();
     /// Hides the panel and leaves the game.
     void Quit();
+    /// Hides the panel and leaves the game by `leave` (a scene's own way out, as a challenge's
+    /// mode select).
+    void QuitBy(const std::function<void(GameController&)>& leave);
     /// Hides the panel and starts the run over: the song from its start, without the revives, the
     /// scores or the boosts of the run left behind (a story week from its first song).
     void Replay();

@@ -70,6 +70,26 @@ TEST_F(TilesHopRunTest, AutomaticPlayLandsOnTheCentreOfEveryPlatform) {
     EXPECT_EQ(result["miss"], 0);
 }
 
+// Each third of the song lights a star on the mode's HUD; the stars are kept on the song's record,
+// and the song list's stars panel shows them beside the songs not played yet.
+TEST_F(TilesHopRunTest, TheStarsOfASongPlayedThroughShowOnTheSongList) {
+    ASSERT_EQ(Run("--scene ModeSelect4 --autoplay --ui-script '" + (dir / "menu.txt").string() + "'", "info"),
+              0)
+        << errors;
+    for (const char* star : {"tile hop: star 1 lit at 33%", "tile hop: star 2 lit at 67%",
+                             "tile hop: star 3 lit at 100% of the song, kept on the song's record"})
+        EXPECT_NE(errors.find(star), std::string::npos) << star << "\n" << errors;
+    errors.clear();
+    std::ofstream(dir / "stars.txt")
+        << "t=0.3 click TilesHopButton\nt=1.5 click TilesHopStarsButton\nt=2 quit\n";
+    ASSERT_EQ(
+        Run("--scene ModeSelect4 --frames 0 --ui-script '" + (dir / "stars.txt").string() + "'", "info"), 0)
+        << errors;
+    for (const char* line : {"tile-hop songs: 'Lantern Walk' 0 stars",
+                             "tile-hop songs: 'Paper Kites' 3 stars", "tile-hop songs: 'Tutorial' 0 stars"})
+        EXPECT_NE(errors.find(line), std::string::npos) << line << "\n" << errors;
+}
+
 TEST_F(TilesHopRunTest, ADragHeldToTheLeftLandsOnTheLeftLaneAndFallsElsewhere) {
     // A finger down in the lower screen and drawn far left: the offset eases to its limit and stays.
     // The falls may end the song: the game-over screen waits for Space, pressed each second.

@@ -155,10 +155,11 @@ TEST_F(UiScriptRunTest, ADuelFromModeSelectPlaysToItsResult) {
     EXPECT_NE(all.find("scene 'TwoRallekGameResult' loaded"), std::string::npos) << all;
 }
 
-// Rising notes from their three menus: a free-play card's Rise (its rewarded unlock), then Play;
-// the song options' Rising, played after the options' rewarded ad; and the rising story's first week, opened
-// by the configuration from the start. Both play in the rising-note scene to the result.
-TEST_F(UiScriptRunTest, RisingNotesPlayFromACardAndFromTheRisingStoryToTheirResults) {
+// Rising notes from their four menus: a free-play card's Rise (its rewarded unlock), then Play;
+// the song options' Rising, played after the options' rewarded ad; the rising story's first week,
+// opened by the configuration from the start; and the landscape list's card Rise, played after its
+// tap-area picker, upright in the landscape list's own rising scene. Each plays to the result.
+TEST_F(UiScriptRunTest, RisingNotesPlayFromTheirMenusToTheirResults) {
     std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0, "NUMUW": -1})";
     ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);
     const std::string data = " --headless --log-level debug --data-dir '" + (dir / "data").string() + "'";
@@ -167,12 +168,18 @@ TEST_F(UiScriptRunTest, RisingNotesPlayFromACardAndFromTheRisingStoryToTheirResu
     struct Road {
         const char* name;
         const char* script;
+        const char* scene = "GameDownToUp";
     } const roads[] = {
         {"card", "quit-on-result\nt=0.3 click FreePlayButton\nt=0.8 type SearchField kites\n"
                  "t=1.2 click NoteUp\nt=6 click PlayButton\n"},
         {"options", "quit-on-result\nt=0.3 click FreePlayButton\nt=0.8 type SearchField kites\n"
                     "t=1.2 click OptionsButton\nt=1.6 click OptionNoteUp\nt=2 click OptionPlayAdsButton\n"},
         {"story", "quit-on-result\nt=0.5 click StoryModeNoteUpButton\nt=1.5 click StartWeekButton\n"},
+        {"landscape",
+         "quit-on-result\nt=0.3 click FreePlayButton\nt=0.8 click FreePlayLandscapeButton\n"
+         "t=1.3 type SearchField kites\nt=1.8 click NoteUp\nt=6.5 click PlayButton\nt=7 click "
+         "TapAreaPlayButton\n",
+         "GameDownToUpLandscape"},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -186,7 +193,7 @@ TEST_F(UiScriptRunTest, RisingNotesPlayFromACardAndFromTheRisingStoryToTheirResu
         std::ifstream log(dir / "log.txt");
         const std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
-        EXPECT_NE(all.find("scene 'GameDownToUp' loaded"), std::string::npos) << all;
+        EXPECT_NE(all.find(std::string("scene '") + road.scene + "' loaded"), std::string::npos) << all;
         std::ifstream in(dir / "result.json");
         ASSERT_TRUE(in) << all;
         const nlohmann::json result = nlohmann::json::parse(in);
@@ -233,6 +240,42 @@ TEST_F(UiScriptRunTest, AChallengeFromTheMapBreaksOrPassesInEitherStyle) {
         EXPECT_NE(all.find(std::string("scene '") + road.scene + "' loaded"), std::string::npos) << all;
         EXPECT_NE(all.find("scene 'ChallengeGameResult' loaded"), std::string::npos) << all;
         EXPECT_NE(all.find(road.outcome), std::string::npos) << all;
+    }
+    ::unsetenv("OSTREBAY_REMOTE_CONFIG");
+}
+
+// A challenge game's pause menu leaves the challenges altogether: its Mode select opens mode
+// select's own screen, not the challenge map the game came from (which Exit returns to).
+TEST_F(UiScriptRunTest, AChallengePausedLeavesForModeSelectOrForTheMap) {
+    std::ofstream(dir / "remote.json") << R"({"IGTSGIFT": 0, "CHMUW": -1})";
+    ::setenv("OSTREBAY_REMOTE_CONFIG", (dir / "remote.json").c_str(), 1);
+    const std::string data =
+        " --headless --log-level debug --ads none --data-dir '" + (dir / "data").string() + "'";
+    ASSERT_EQ(std::system((std::string(OSTREBAY_EXECUTABLE) + data + " --frames 30 >/dev/null 2>&1").c_str()),
+              0);
+    struct Road {
+        const char* button;
+        bool onMap;
+    } const roads[] = {{"PauseModeSelect", false}, {"Exit", true}};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.button);
+        std::ofstream(dir / "menu.txt")
+            << "t=0.5 click ChallengeButton\nt=1.5 click GoalRow\nt=2.2 click Play\n"
+               "t=3 wait ButtonPause\nt=5 click ButtonPause\nt=5.5 click "
+            << road.button << "\nt=9 quit\n";
+        const std::string command =
+            std::string(OSTREBAY_EXECUTABLE) + data + " --scene ModeSelect4 --frames 0 --ui-script '" +
+            (dir / "menu.txt").string() + "' >'" + (dir / "log.txt").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream log(dir / "log.txt");
+        const std::string all((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << all;
+        const std::size_t game = all.find("scene 'GameChallenge' loaded");
+        ASSERT_NE(game, std::string::npos) << all;
+        const std::size_t back = all.find("scene 'ModeSelect4' loaded", game);
+        ASSERT_NE(back, std::string::npos) << all;
+        EXPECT_EQ(all.find("mode select: sub-screen 'Challenge'", back) != std::string::npos, road.onMap)
+            << all;
     }
     ::unsetenv("OSTREBAY_REMOTE_CONFIG");
 }

@@ -6,6 +6,8 @@
 # where the goal was chosen; Back shows the modes, whose Challenges button opens the map again;
 # the goal, marked as got over by an ad, is played again after another rewarded ad. Asserts from
 # the log; screenshots: map.png, detail.png, playing.png (the requirement's row counting), broken.png, mode-select-map.png, ad-detail.png.
+# The replayed goal is paused (pause.png) and left by the pause menu's Mode select for mode
+# select's own screen (left-for-modes.png).
 #
 # usage: tests/window/check-challenges.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -95,6 +97,19 @@ wait_log "[Ads] rewarded shown" 10 2
 sleep 3.6
 click 0.906 0.123
 wait_log "scene 'GameChallenge' loaded" 45 2
+# The paused challenge's Mode select leaves the challenges for mode select's own screen.
+wait_log "[GameUI] count: go" 30 2
+xdotool key --window "$window" Escape
+wait_log "pause: game paused" 10
+sleep 0.5
+shot pause
+click 0.5 0.879 # Mode select
+wait_log "pause: exit, the menus run at 1" 10
+wait_scene_past_interstitial 30 "scene 'ModeSelect4' loaded" 4
+sleep 1.5
+shot left-for-modes
+[ "$(grep -cF "mode select: sub-screen 'Challenge'" "$log")" -eq 3 ] ||
+  fail "the pause menu's Mode select opened the challenge map again"
 stop_game
 
 [ "$(grep -cF "challenge warm-up broken" "$log")" -eq 1 ] || fail "the challenge broke more than once"

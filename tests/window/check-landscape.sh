@@ -5,13 +5,18 @@
 # shape (landscape-game.png), the lane keys press on the player's set (landscape-keys.png), Escape
 # pauses (landscape-pause.png) and Exit returns to the landscape list in portrait (back.png). A
 # second launch plays the left-hand set in automatic play to the result, which is portrait again
-# (result.png). The display is tall and narrow: the turned window stays on it whole.
+# (result.png). A third launch switches the tutorial's card to Rise (rise-card.png): after the
+# picker it plays the landscape list's rising notes upright (rise-game.png), the lane keys pressed
+# by lane_player.py on the arrows coming up, to the result (rise-result.png). The display is tall
+# and narrow: the turned window stays on it whole.
 #
 # usage: tests/window/check-landscape.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
 exe="${1:-}"
 out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-landscape}"
 check_name="window landscape"
+# The third launch plays the tutorial through with the lane player.
+check_budget=220
 . "$(dirname "$0")/lib.sh"
 
 # Landscape when the window is wider than high; either way the whole window is on the screen.
@@ -103,5 +108,45 @@ expect_shape portrait
 sleep 1.5
 shot result
 stop_game
+
+# The card's Rise (rising notes open for every song here): the landscape list's rising-note game,
+# upright, played with the lane keys to its result.
+echo '{"ISLOCKNTUP": 0}' >"$out/remote.json"
+export OSTREBAY_REMOTE_CONFIG="$out/remote.json"
+start_game --scene ModeSelect4 --ads none
+wait_log "scene 'ModeSelect4' loaded" 60
+find_window
+wait_log "mode select: sub-screen 'FreePlayLandscape'" 10
+wait_log "song list: tab 1, 3 rows" 10 2
+click 0.5 0.167
+sleep 0.2
+xdotool type --delay 120 "tut"
+wait_log "song list: tab 3, 1 rows for 'tut'" 10
+sleep 0.3
+click 0.309 0.456 # Rise
+sleep 0.5
+shot rise-card
+click 0.826 0.456
+sleep 0.6
+click 0.281 0.465
+sleep 0.3
+click 0.5 0.667
+wait_log "landscape song row: start 'tutorial' on tap area 1" 10
+wait_log "scene 'GameDownToUpLandscape' loaded" 45
+expect_shape portrait
+python3 "$here/lane_player.py" --rising --no-pause "$window" "$log" 120 >"$out/player.txt" &
+player=$!
+sleep 10
+shot rise-game
+wait "$player" || fail "the lane player saw nothing to play: $(cat "$out/player.txt")"
+wait_log "scene 'GameResult' loaded" 30
+hits="$(grep -c "hit at music" "$log" || true)"
+[ "$hits" -gt 0 ] || fail "no rising note was hit by the lane keys"
+expect_shape portrait
+sleep 1.5
+shot rise-result
+echo "$check_name: $hits rising notes hit; $(tail -n1 "$out/player.txt")"
+stop_game
+unset OSTREBAY_REMOTE_CONFIG
 
 echo "window landscape: passed in $((SECONDS - started)) s; screenshots in $out"

@@ -4,13 +4,15 @@
 # colour with its platforms and a star (track.png); a mouse drag steers the ball, which lands and
 # falls (drag.png); the arrow keys steer it too (keys.png); P pauses, the ball back on the platform it
 # left (paused.png), and P again resumes (resumed.png); the song ends in the result (result.png).
+# A second launch plays the song through automatically: the mode's HUD lights its stars along the
+# progress bar (stars.png) and the list's Stars panel shows the three earned (stars-list.png).
 #
 # usage: tests/window/check-tilehop.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
 exe="${1:-}"
 out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-tilehop}"
 check_name="window tile hop"
-check_budget=200
+check_budget=300
 . "$(dirname "$0")/lib.sh"
 
 mkdir -p "$out"
@@ -116,6 +118,38 @@ done
 wait_log "scene 'GameResult' loaded" 60
 sleep 3
 shot result
+stop_game
+
+# Automatic play through the whole song: its three stars light along the HUD's progress bar
+# (stars.png, at two thirds), and the song list's Stars panel shows them beside the songs not
+# played (stars-list.png).
+start_game --scene ModeSelect4 --ads none --autoplay
+wait_log "scene 'ModeSelect4' loaded" 60
+find_window
+wait_log "mode locker 'TilesHopButton': unlock week -1, open" 10
+sleep 0.5
+click 0.852 0.633 # Tile hop
+wait_log "scene 'LevelSelectTilesHop' loaded" 30
+sleep 1
+click 0.5 0.167
+sleep 0.2
+xdotool type --delay 120 "kites"
+wait_log "song list: tab 3, 1 rows for 'kites'" 10
+sleep 0.3
+click 0.826 0.456
+wait_log "tile hop: star 2 lit" 90
+sleep 0.4
+shot stars
+wait_log "tile hop: star 3 lit at 100% of the song, kept on the song's record" 60
+wait_log "scene 'GameResult' loaded" 30
+sleep 2
+click 0.5 0.799 # Home: the tile-hop list
+wait_log "scene 'LevelSelectTilesHop' loaded" 30 2
+sleep 1
+click 0.8875 0.035 # Stars
+wait_log "tile-hop songs: 'Paper Kites' 3 stars" 10
+sleep 0.5
+shot stars-list
 stop_game
 
 echo "window tile hop: passed in $((SECONDS - started)) s; screenshots in $out"

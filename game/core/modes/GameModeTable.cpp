@@ -127,7 +127,9 @@ constexpr std::array<GameModeInfo, 14> ROWS = {{
     {.mode = GameMode::FreePlayNoteUpLandscape,
      .name = "FreePlayNoteUpLandscape",
      .gameScene = Fixed(S::SCENE_GAME_NOTE_UP_LANDSCAPE),
-     .orientation = ScreenOrientation::LANDSCAPE,
+     // Reached from the landscape list, but only the falling-note landscape scene is held
+     // sideways: the rising notes play upright, as in their own modes.
+     .controllerType = "DTUGameController",
      .leaderboardName = "FreePlayNoteUpLandscape",
      .resultScene = RESULT,
      .homeScene = MODE_SELECT},

@@ -33,9 +33,19 @@
 
 namespace game {
 
+/// What a challenge scene's own buttons reach of its controller, whatever mode it plays in.
+class ChallengeSceneExits {
+public:
+    /// Leaves the game for mode select (or the event being played).
+    virtual void GoToModeSelect() = 0;
+
+protected:
+    ~ChallengeSceneExits() = default;
+};
+
 /// A mode's game controller playing a challenge requirement.
 template <class Base>
-class ChallengeGamePlay : public Base, public IGameActivityHandler {
+class ChallengeGamePlay : public Base, public IGameActivityHandler, public ChallengeSceneExits {
 public:
     // --- What a variant chooses ---
     /// The challenge game scene of the variant (preloaded for a replay).
@@ -146,8 +156,8 @@ public:
 
     /// The pause menu's Exit: back to the challenge screen.
     void GoToHome() override { Leave(false); }
-    /// A scene button's way to mode select (or the event being played).
-    void GoToModeSelect() { Leave(true); }
+    /// The pause menu's Mode select: to mode select (or the event being played).
+    void GoToModeSelect() override { Leave(true); }
 
 private:
     void Leave(bool toModeSelect) {

@@ -49,6 +49,10 @@ std::string ChallengeScreenScene() {
 std::string ChallengeModeSelectScene() {
     const LevelController* level = LevelController::ins();
     std::string scene = level && !level->eventId.empty() ? level->eventId : SceneNames::SCENE_MODE_SELECT();
+    // Mode select reopens the sub-screen it last showed, which is the challenge map the game came
+    // from: asked for mode select, the player gets its own screen.
+    if (scene == SceneNames::SCENE_MODE_SELECT())
+        engine::store::PreferenceStore::Default().SetString(scene + "subScene", "");
     return engine::SceneManager::IsRegistered(scene) ? scene : SceneNames::SCENE_HOME;
 }
 

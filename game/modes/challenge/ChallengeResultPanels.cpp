@@ -27,6 +27,15 @@ std::string Translated(std::string_view text) {
     return TextTranslator::Instance()->GetCurrentLanguageTextByContentDefault(text);
 }
 
+// A headline: the translated word in its colour, in the current language's font.
+void WriteHeadline(const engine::Ref<engine::ui::Text>& label, std::string_view colour,
+                   std::string_view word) {
+    engine::ui::Text* text = label.Get();
+    if (!text) return;
+    text->SetText(fmt::format("<color={}>{}</color>", colour, Translated(word)));
+    text->font = TextTranslator::Instance()->GetFontByCurrentLanguage(text->font);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -76,9 +85,10 @@ void ChallengeGameResult::Show(std::shared_ptr<BaseChallenge> challenge,
     const bool passed = hand->IsWin() && finished && achievement_->CheckAchievementEvent(finished.get());
     hand->gameResult = passed ? GameResultType::WIN : GameResultType::LOSE;
     ENGINE_LOG_INFO("challenge result: {} ({} coins)", passed ? "VICTORY" : "LOSE", hand->coinBonus);
-    if (auto* text = txtGameResult.Get())
-        text->SetText(passed ? fmt::format("<color=#FBEF73>{}</color>", Translated("VICTORY"))
-                             : fmt::format("<color=#FF1300>{}</color>", Translated("LOSE")));
+    if (passed)
+        WriteHeadline(txtGameResult, "#FBEF73", "VICTORY");
+    else
+        WriteHeadline(txtGameResult, "#FF1300", "LOSE");
     if (auto* text = txtResult.Get()) {
         const std::unique_ptr<IActivityInfo> info = finished ? finished->CreateActivityInfo() : nullptr;
         const auto* context = dynamic_cast<const AchievementCheckContext*>(info.get());
@@ -101,8 +111,7 @@ void ChallengeGameResult::Show(std::shared_ptr<BaseChallenge> challenge,
 
 void ChallengeGameResult::ShowWithoutChallenge() {
     Remember(nullptr, nullptr);
-    if (auto* text = txtGameResult.Get())
-        text->SetText(fmt::format("<color=#FF1300>{}</color>", Translated("LOSE")));
+    WriteHeadline(txtGameResult, "#FF1300", "LOSE");
     if (auto* text = txtResult.Get()) text->SetText("");
     for (const auto* button : {&btnNext, &btnReplay, &btnUnlockWithAds}) SetShown(*button, false);
     SetShown(btnHome, true);
@@ -124,6 +133,7 @@ void ChallengeBrokenGameResult::Show(std::shared_ptr<BaseChallenge> challenge,
     Remember(std::move(challenge), std::move(goal));
     ENGINE_LOG_INFO("challenge result: broken at {} misses",
                     broken && broken->Record ? broken->Record->MissCount : 0);
+    WriteHeadline(txtTitle, "#FF1300", "FAILED");
     if (auto* text = txtContent.Get())
         text->SetText(broken && broken->Record ? achievement_->GetFilterProgressText(*broken->Record)
                                                : std::string());

@@ -66,6 +66,8 @@ class ChallengeBrokenGameResult : public ChallengeResultPanel {
 public:
     ENGINE_COMPONENT(ChallengeBrokenGameResult)
 
+    /// The title, written as the finished panel writes its headline.
+    engine::Ref<engine::ui::Text> txtTitle;
     engine::Ref<engine::ui::Text> txtContent;
 
     /// Fills and shows the panel.

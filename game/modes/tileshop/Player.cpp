@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/debug/Log.h"
+#include "engine/gfx/WorldQuad.h"
 #include "engine/input/Input.h"
 #include "engine/phys/Collider3D.h"
 #include "engine/phys/Physics3D.h"
@@ -256,6 +257,10 @@ void Player::Shape() {
     const float motion = ballVelocity.Length() * scaleMultiplyer;
     const float across = std::clamp(baseSize - motion, 0.4f, 2.0f);
     ball->transform()->SetLocalScale({across, across, std::clamp(baseSize + motion, 0.4f, 3.0f)});
+    // The ball faces along its motion: its drawing lays its length (the stretch) that way.
+    if (motion > 0)
+        if (auto* quad = ball->GetComponent<engine::gfx::WorldQuad>())
+            quad->axis = ballVelocity * (1.0f / ballVelocity.Length());
 }
 
 void Player::LateUpdate() {

@@ -254,9 +254,11 @@ engine::Routine QivGameResult::ShowResultCor() {
                result.perfectCount, result.goodCount, result.coolCount, result.badCount, result.missCount,
                Accuracy(result.gameAccuracy));
     const std::string topLine = Format("\n<color=#4BCEFF>Top {0}% player</color>", result.topPercent);
-    if (auto* headline = gameResultText.Get())
+    if (auto* headline = gameResultText.Get()) {
         headline->SetText(result.IsWin() ? fmt::format("<color=#FBEF73>{}</color>", Translate("VICTORY"))
                                          : fmt::format("<color=#FF1300>{}</color>", Translate("LOSE")));
+        headline->font = TextTranslator::Instance()->GetFontByCurrentLanguage(headline->font);
+    }
     if (auto* coins = coinRewardInfo.Get()) {
         if (result.coinBonus < 1) {
             coins->gameObject()->SetActive(false);

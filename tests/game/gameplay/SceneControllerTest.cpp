@@ -213,15 +213,13 @@ TEST_F(SceneControllerTest, StartSongLoadsTheGameSceneAndRunsTheCallback) {
     EXPECT_EQ(level->GetCurrentSong()->id, "alpha");
 }
 
-TEST_F(SceneControllerTest, OnlyTheLandscapeGameScenesTurnTheScreen) {
+// The landscape list's rising notes play upright: only the falling-note landscape game turns.
+TEST_F(SceneControllerTest, OnlyTheLandscapeGameSceneTurnsTheScreen) {
     using engine::gfx::ScreenOrientation;
     const std::pair<const char*, ScreenOrientation> cases[] = {
-        {"GameLandscape", ScreenOrientation::LANDSCAPE_LEFT},
-        {"Home", ScreenOrientation::PORTRAIT},
-        {"GameDownToUpLandscape", ScreenOrientation::LANDSCAPE_LEFT},
-        {"GameDownToUp", ScreenOrientation::PORTRAIT},
-        {"GameLandscape", ScreenOrientation::LANDSCAPE_LEFT},
-        {"Home", ScreenOrientation::PORTRAIT},
+        {"GameLandscape", ScreenOrientation::LANDSCAPE_LEFT},   {"Home", ScreenOrientation::PORTRAIT},
+        {"GameDownToUpLandscape", ScreenOrientation::PORTRAIT}, {"GameDownToUp", ScreenOrientation::PORTRAIT},
+        {"GameLandscape", ScreenOrientation::LANDSCAPE_LEFT},   {"Home", ScreenOrientation::PORTRAIT},
     };
     for (const auto& [scene, orientation] : cases) {
         game::SceneController::SetScreenOrientation(scene);

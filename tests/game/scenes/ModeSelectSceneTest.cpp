@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gfx/Window.h"
 #include "engine/input/InputSystem.h"
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/store/PreferenceStore.h"
@@ -482,9 +483,9 @@ TEST_F(ModeSelectSceneTest, RisingNotesAreOfferedWhereTheirGameIsBuiltAndTheSett
     game::SettingController::CurrentNoteDirection(0);
 }
 
-TEST_F(ModeSelectSceneTest, APlayWhoseGameSceneCannotLoadEndsTheCoverAndStaysWithoutAnAd) {
-    // Past the first launches every song start offers an interstitial first.
-    game::PlayerDataStore::SetPlayGameCount(10);
+// A landscape row switched to Rise plays, after the tap-area choice, the landscape list's own
+// rising-note game, held upright as every scene but the falling-note landscape game.
+TEST_F(ModeSelectSceneTest, ALandscapeRowsRiseStartsTheLandscapeListsRisingGameUpright) {
     game::GameConfig::IS_LOCK_NOTE_UP = 0;
     ModeSelectController* modes = Open();
     ASSERT_NE(modes, nullptr);
@@ -496,32 +497,19 @@ TEST_F(ModeSelectSceneTest, APlayWhoseGameSceneCannotLoadEndsTheCoverAndStaysWit
             row->song.isIncludeInBuild && !card)
             card = row;
     ASSERT_NE(card, nullptr);
-    // A landscape row with a Rise switch, as an older layout had: the landscape rising game is not
-    // in this build.
-    auto* picker =
-        GameObject::Create("NoteDirection", card->transform())->AddComponent<game::SelectGameNoteDirection>();
-    card->selectGameNoteDirection = Ref<game::SelectGameNoteDirection>(picker);
-    picker->card = Ref<game::SongUI>(card);
-    picker->cardSong = card->song;
+    ASSERT_NE(card->selectGameNoteDirection.Get(), nullptr) << "the landscape row has its Fall/Rise switch";
+    EXPECT_TRUE(card->selectGameNoteDirection->gameObject()->activeInHierarchy());
     card->selectGameNoteDirection->SelectGameNoteUp();
     ASSERT_EQ(card->selectGameNoteDirection->noteDirection, game::NoteDirection::DOWN_TO_UP);
-    const int adsShown = services::PlaceholderAdsSdk::Instance().shownCount();
-    const std::string screen = SceneManager::GetActiveScene()->name();
     card->Play();
     Frames(1);
-    // The tap-area choice's Play starts the song.
     ASSERT_NE(game::SelectTapAreaControlMode::ins.Get(), nullptr);
     game::SelectTapAreaControlMode::ins->OnPlaySong();
-    std::vector<std::string> toasts;
-    for (int f = 0; f < 60 * 3; ++f) {
+    EXPECT_EQ(game::LevelController::Instance()->gameMode, game::GameMode::FreePlayNoteUpLandscape);
+    for (int f = 0; f < 60 * 3 && SceneManager::GetActiveScene()->name() != "GameDownToUpLandscape"; ++f)
         Frames(1);
-        if (toasts.empty()) toasts = Toasts();
-    }
-    EXPECT_FALSE(game::SceneLoading::Instance()->IsShown()) << "the loading cover ends";
-    EXPECT_EQ(services::PlaceholderAdsSdk::Instance().shownCount(), adsShown) << "no ad for a dead end";
-    EXPECT_EQ(SceneManager::GetActiveScene()->name(), screen);
-    EXPECT_TRUE(card->gameObject()->activeInHierarchy()) << "the list is still there";
-    EXPECT_NE(std::find(toasts.begin(), toasts.end(), "This mode is not available yet"), toasts.end());
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GameDownToUpLandscape");
+    EXPECT_EQ(engine::gfx::Window::Instance().orientation(), engine::gfx::ScreenOrientation::PORTRAIT);
 }
 
 TEST_F(ModeSelectSceneTest, ASkippedUnlockAdEndsTheLoadingScreen) {

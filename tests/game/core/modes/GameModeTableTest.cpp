@@ -73,10 +73,9 @@ TEST_F(GameModeTableTest, EveryModeHasOneRowWithItsNamesKeysAndScenes) {
     EXPECT_EQ(GameModeTable::GameSceneOf(static_cast<GameMode>(14)), "Game14");
 }
 
-TEST_F(GameModeTableTest, OnlyTheLandscapeModesAreHeldSideways) {
+TEST_F(GameModeTableTest, OnlyTheLandscapeFreePlayIsHeldSideways) {
     for (const GameModeInfo& row : GameModeTable::Rows()) {
-        const bool landscape =
-            row.mode == GameMode::FreePlayLandscape || row.mode == GameMode::FreePlayNoteUpLandscape;
+        const bool landscape = row.mode == GameMode::FreePlayLandscape;
         EXPECT_EQ(row.orientation == ScreenOrientation::LANDSCAPE, landscape) << row.name;
     }
 }

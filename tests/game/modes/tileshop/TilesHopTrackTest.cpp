@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/gfx/PerspectiveCamera.h"
+#include "engine/gfx/WorldQuad.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/phys/Physics3D.h"
 #include "game/core/config/GameConfig.h"
@@ -311,6 +313,37 @@ TEST_F(TilesHopTrackTest, ADragEasesTheOffsetToItsDistanceTimesTheSensitivityAnd
     EXPECT_TRUE(ball->isDragging);
     Frames(2);
     EXPECT_FALSE(ball->isDragging);
+}
+
+// In flight the ball faces along its motion: seen from the camera its picture is longer along the
+// way it moves than across it, and that length turns with the hop, steeper on the rise than on the
+// fall.
+TEST_F(TilesHopTrackTest, TheBallIsDrawnStretchedAlongItsMotion) {
+    Build(Chart("[1000,0,0],[2000,4,0],[3000,2,0],[4000,3,0],[5000,0,0],[6000,1,0],[7000,2,0]"));
+    gc->manager->InitGame();
+    GameConfig::IS_AUTO_PLAY = true;
+    HopTo(0);
+    auto* quad = ball->jumpingPart->GetComponent<engine::gfx::WorldQuad>();
+    ASSERT_NE(quad, nullptr);
+    const engine::Vec3 eye = ball->mainCamera->transform()->position();
+    float riseLean = 0, fallLean = 0;
+    int rises = 0, falls = 0;
+    for (int frame = 0; frame < 60 && ball->landings + ball->falls == hops; ++frame) {
+        Frames(1);
+        const engine::Vec3 v = ball->ballVelocity;
+        if (v.Length() <= 0 || std::abs(v.y) < 1e-3f) continue;
+        SCOPED_TRACE(frame);
+        EXPECT_NEAR(quad->axis.y, v.y / v.Length(), 1e-4f) << "the ball faces the way it moved";
+        engine::Vec3 c[4];
+        quad->Corners(eye, c);
+        const engine::Vec3 length = c[0] - c[3];
+        EXPECT_GT(length.Length(), (c[0] - c[1]).Length() + 0.01f);
+        (v.y > 0 ? riseLean : fallLean) += length.y / length.Length();
+        ++(v.y > 0 ? rises : falls);
+    }
+    ASSERT_GT(rises, 0);
+    ASSERT_GT(falls, 0);
+    EXPECT_GT(riseLean / static_cast<float>(rises), fallLean / static_cast<float>(falls) + 0.05f);
 }
 
 TEST_F(TilesHopTrackTest, APauseSetsTheBallBackOnThePlatformItLastLeft) {
