@@ -129,6 +129,16 @@ void Character::MissNote(int lane) {
     ShowColor({tint.r, tint.g, tint.b, color.a});
 }
 
+void Character::PlayAnimation(const engine::anim::AnimationClip& clip) {
+    PlayAnimationByName(clip.name);
+}
+
+void Character::ChangeAnimator(std::shared_ptr<const engine::anim::AnimatorController> controller) {
+    engine::anim::Animator* animator = GetAnimator();
+    if (!animator || !controller) return;
+    animator->SetController(std::move(controller));
+}
+
 void Character::PlayAnimationByName(const std::string& animationName) {
     if (!gameObject()->activeInHierarchy()) return;
     engine::anim::Animator* animator = GetAnimator();
@@ -326,8 +336,29 @@ engine::Vec3 Character::GetRightPosition() const {
     return GetCenterPosition() + engine::Vec3(offsetShowCam, 0, 0);
 }
 
+engine::Vec3 Character::GetTopPosition() const {
+    const engine::gfx::SpriteRenderer* r = renderer_.Get();
+    if (!r || !r->sprite) return transform()->position();
+    return GetCenterPosition() + engine::Vec3(0, r->bounds().height * 0.5f, 0);
+}
+
+engine::Vec3 Character::GetBottomPosition() const {
+    const engine::gfx::SpriteRenderer* r = renderer_.Get();
+    if (!r || !r->sprite) return transform()->position();
+    return GetCenterPosition() - engine::Vec3(0, r->bounds().height * 0.5f, 0);
+}
+
 engine::GameObject* Character::GetFocusTransform() const {
     return focusCameraTranform.Get();
+}
+
+void Character::SetFocusTransform(engine::GameObject* point) {
+    focusCameraTranform = engine::Ref<engine::GameObject>(point);
+}
+
+void Character::ResetScale(bool flip) {
+    const float s = characterSelectionScale;
+    transform()->SetLocalScale({flip ? -s : s, s, 0});
 }
 
 void Character::SetPosition(engine::Vec3 point) {

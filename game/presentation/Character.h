@@ -65,6 +65,9 @@ public:
     void SingLongEnd(int animIndex) override;
     void MissNote(int lane) override;
     void PlayAnimationByName(const std::string& animationName) override;
+    void PlayAnimation(const engine::anim::AnimationClip& clip) override;
+    /// Replaces its animator's controller; the dance states are read again on the next beat.
+    void ChangeAnimator(std::shared_ptr<const engine::anim::AnimatorController> controller) override;
     /// The beat: Idle(bpm).
     void Tick(int bpm) override;
     /// A dance step on the beat (or the idle trigger), then the tempo and the colour.
@@ -90,7 +93,12 @@ public:
     engine::Vec3 GetCenterPosition() const override;
     engine::Vec3 GetLeftPosition() const override;
     engine::Vec3 GetRightPosition() const override;
+    engine::Vec3 GetTopPosition() const override;
+    engine::Vec3 GetBottomPosition() const override;
     engine::GameObject* GetFocusTransform() const override;
+    void SetFocusTransform(engine::GameObject* point) override;
+    engine::Vec3 GetFocusScale() const override { return {1, 1, 1}; }
+    void ResetScale(bool flip) override;
     void SetPosition(engine::Vec3 point) override;
     void SetPosition(const Singer& other) override;
     /// Takes a foot marker (see the source for the cases); nothing for null.

@@ -4,6 +4,7 @@
 #include "game/gameplay/GameOverSubstate.h"
 #include "game/gameplay/effects/StageEffectTypes.h"
 #include "game/gameplay/events/DataEventHandler.h"
+#include "game/modes/textgame/TextGameController.h"
 #include "game/online/ColorFromVideo.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/Character.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/TestCharacterScene.h"
 #include "game/scenes/TilesHopListScene.h"
 #include "game/scenes/TutorialDialogs.h"
+#include "game/tools/AnimationTool.h"
 
 namespace game {
 void RegisterGameScenes() {
@@ -42,6 +44,8 @@ void RegisterGameScenes() {
     EchoFX::RegisterComponentType();
     GameOverSubstate::RegisterComponentType();
     QivSpriteConverter::RegisterComponentType();
+    AnimationTool::RegisterComponentType();
+    TextGameController::RegisterComponentType();
     RegisterStageRuleTypes();
     RegisterStageEffectTypes();
     RegisterSkinTemplates();
