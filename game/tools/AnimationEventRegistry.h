@@ -79,9 +79,8 @@ private:
 
 class Singer;
 
-/// The character a stage event's `who` names: 0 the stage's partner, 1 the player's side
-/// character (the stage's opponent while the player plays the other side), anything else the
-/// other side's.
+/// The character a stage event's `who` names: 0 the stage's partner, 1 the character the player
+/// plays (on either side), anything else the other side's.
 Singer* StageCharacterByWho(const MapData& stage, int who);
 
 /// Fills `registry` with this game's stage operations (AnimationToolOperations*.cpp).

@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/debug/Log.h"
 #include "game/gameplay/GameController.h"
-#include "game/songs/LevelController.h"
 #include "game/tools/AnimationEventRegistry.h"
 #include "game/tools/AnimationEventText.h"
 
@@ -41,14 +40,11 @@ engine::GameObject* StageObject(const AnimationEventCall& c, const char* operati
 }
 } // namespace
 
-/// 0 the partner, 1 the player's side, anything else the other side.
+// A stage whose sides the player swapped has already exchanged its two singers (MapData::
+// SwapCharacter): its myPlayer is the character the player plays, whichever side it stands on.
 Singer* StageCharacterByWho(const MapData& stage, int who) {
-    LevelController* level = LevelController::ins();
-    const bool swapped = level && level->isSwapCharacter;
     if (who == 0) return stage.CurrentPartnerPlayer();
-    Singer* playerSide = swapped ? stage.opPlayer.Get() : stage.myPlayer.Get();
-    Singer* otherSide = swapped ? stage.myPlayer.Get() : stage.opPlayer.Get();
-    return who == 1 ? playerSide : otherSide;
+    return who == 1 ? stage.myPlayer.Get() : stage.opPlayer.Get();
 }
 
 void AddCameraOperations(AnimationEventRegistry& r) {

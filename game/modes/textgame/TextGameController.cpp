@@ -26,6 +26,7 @@ namespace {
 constexpr const char* QUESTION_PREFIX = "1QUESTION";
 constexpr float NO_PUZZLE_TIME = 12.0f;
 constexpr const char* NO_PUZZLE_TEXT = "HAHA";
+constexpr float ROW_GAP = 8.0f;
 
 engine::ui::Text* TileLabel(engine::ui::Button& tile) {
     return tile.gameObject()->GetComponentInChildren<engine::ui::Text>(true);
@@ -163,6 +164,7 @@ void TextGameController::Play(int maxTime) {
         slot->UpdateSpriteList(std::move(frames));
         if (engine::ui::Button* tile = textList[i].Get()) tile->gameObject()->SetActive(true);
     }
+    CentreRows();
 
     std::string pool = text_, shuffled;
     while (!pool.empty()) {
@@ -181,6 +183,31 @@ void TextGameController::Play(int maxTime) {
         order += shuffled[j];
     }
     ENGINE_LOG_INFO("text game: '{}' in {} s, tiles {}", text_, timeLimit_, order);
+}
+
+// The rows are centred on the text's length: a short word sits in the middle of the panel, not at
+// the start of a row laid out for the longest.
+void TextGameController::CentreRows() {
+    const std::size_t n = text_.size();
+    auto centre = [](const std::vector<engine::ui::RectTransform*>& rects) {
+        float width = 0;
+        for (auto* r : rects) width += r->sizeDelta().x + ROW_GAP;
+        float x = -(width - ROW_GAP) * 0.5f;
+        for (auto* r : rects) {
+            const engine::Vec2 at = r->anchoredPosition();
+            r->SetAnchoredPosition({x + r->sizeDelta().x * 0.5f, at.y});
+            x += r->sizeDelta().x + ROW_GAP;
+        }
+    };
+    std::vector<engine::ui::RectTransform*> slots, tiles;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (ImageAnimate* slot = missingTextList[i].Get())
+            slots.push_back(engine::ui::RectTransform::Ensure(slot->gameObject()));
+        if (engine::ui::Button* tile = textList[i].Get())
+            tiles.push_back(engine::ui::RectTransform::Ensure(tile->gameObject()));
+    }
+    centre(slots);
+    centre(tiles);
 }
 
 void TextGameController::OnTapLetter(engine::ui::Button& tile) {

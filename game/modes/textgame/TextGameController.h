@@ -96,6 +96,7 @@ public:
 
 private:
     void BindOutcomes();
+    void CentreRows();
     void End(engine::Signal<>& outcome);
     std::string text_ = "TEST";
     int index_ = 0;

@@ -67,10 +67,10 @@ engine::GameObject* BuildTextGamePanel(TextGameController& controller) {
     back->sprite = Picture("sprites/ui/panel.png");
     back->type = engine::ui::ImageType::SLICED;
     back->border = {40, 40, 40, 40};
-    back->color = {0.1f, 0.08f, 0.2f, 0.82f};
+    back->color = {0.1f, 0.08f, 0.2f, 0.6f};
     controller.panel = engine::Ref<engine::GameObject>(panel);
 
-    engine::ui::Text* seconds = Label(panel, "TextGameTime", {200, 44}, {0, 88}, 34);
+    engine::ui::Text* seconds = Label(panel, "TextGameTime", {200, 44}, {0, 80}, 34);
     seconds->color = {1.0f, 0.85f, 0.3f, 1.0f};
     auto* countdown = seconds->gameObject()->AddComponent<TimeCountDown>();
     countdown->text = engine::Ref<engine::ui::Text>(seconds);
@@ -79,7 +79,7 @@ engine::GameObject* BuildTextGamePanel(TextGameController& controller) {
     for (int i = 0; i < slots; ++i) {
         engine::GameObject* slot =
             engine::GameObject::Create("TextSlot" + std::to_string(i), panel->transform());
-        Place(slot, {0.5f, 0.5f}, SLOT_SIZE, {RowX(i, slots), 20});
+        Place(slot, {0.5f, 0.5f}, SLOT_SIZE, {RowX(i, slots), 18});
         auto* image = slot->AddComponent<engine::ui::Image>();
         image->preserveAspect = true;
         image->raycastTarget = false;
@@ -102,7 +102,7 @@ engine::GameObject* BuildTextGamePanel(TextGameController& controller) {
     }
     for (int j = 0; j < tiles; ++j) {
         engine::GameObject* tile = engine::GameObject::Create("TextTile", panel->transform());
-        Place(tile, {0.5f, 0.5f}, TILE_SIZE, {RowX(j, tiles), -70});
+        Place(tile, {0.5f, 0.5f}, TILE_SIZE, {RowX(j, tiles), -64});
         tile->AddComponent<engine::ui::Image>()->sprite = Picture("sprites/ui/button.png");
         auto* button = tile->AddComponent<engine::ui::Button>();
         Label(tile, "Letter", TILE_SIZE, {0, 0}, 38);
