@@ -12,6 +12,7 @@
 #include "engine/debug/Log.h"
 #include "engine/gfx/SpriteAtlas.h"
 #include "engine/res/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/audio/AudioManager2.h"
@@ -183,6 +184,22 @@ void TextGameController::Play(int maxTime) {
         order += shuffled[j];
     }
     ENGINE_LOG_INFO("text game: '{}' in {} s, tiles {}", text_, timeLimit_, order);
+    tilesToLog_ = true;
+}
+
+void TextGameController::LateUpdate() {
+    if (!tilesToLog_) return;
+    tilesToLog_ = false;
+    // Fractions of the screen from its top-left corner, as a player (or a window check) points.
+    const engine::Vec2 screen = engine::ui::Canvas::ScreenSize();
+    if (screen.x <= 0 || screen.y <= 0) return;
+    for (std::size_t j = 0; j < text_.size() && j < textList.size(); ++j) {
+        engine::ui::Button* tile = textList[j].Get();
+        if (!tile) continue;
+        const engine::Rect r = engine::ui::RectTransform::Ensure(tile->gameObject())->GetScreenRect();
+        ENGINE_LOG_DEBUG("text game: tile {} at {:.4f} {:.4f}", tile->gameObject()->name.substr(9),
+                         (r.x + r.width * 0.5f) / screen.x, 1.0f - (r.y + r.height * 0.5f) / screen.y);
+    }
 }
 
 // The rows are centred on the text's length: a short word sits in the middle of the panel, not at

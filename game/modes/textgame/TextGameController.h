@@ -88,6 +88,8 @@ public:
     /// Takes the instance slot, reads the letter atlas, builds the panel when none is wired and
     /// binds the outcome lists.
     void Start() override;
+    /// Once the rows of a new puzzle are laid out: where its tiles stand (a debug line).
+    void LateUpdate() override;
     void OnDestroy() override;
 
     static void describe(engine::res::Fields<TextGameController>& f);
@@ -102,6 +104,7 @@ private:
     int index_ = 0;
     int timeLimit_ = 0;
     bool running_ = false;
+    bool tilesToLog_ = false;
     engine::Ref<engine::GameObject> canvas_;
 };
 
