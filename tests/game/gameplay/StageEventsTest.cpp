@@ -3,6 +3,7 @@
 
 #include "../../engine/res/LogCapture.h"
 #include "GameSceneFixture.h"
+#include "engine/anim/Animator.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/NoteMappingData.h"
 
@@ -174,6 +175,30 @@ TEST_F(StageEventsTest, UnknownNamesAndArgumentsOfTheWrongKindAreSkippedWithOneL
     for (const std::string& line : log.Lines()) dragon += line.find("SummonDragon") != std::string::npos;
     EXPECT_EQ(dragon, 1);
     EXPECT_TRUE(log.Contains("'AddGameScore'"));
+}
+
+TEST_F(StageEventsTest, ChangeMyPlayerGivesThePlayersCharacterAnotherControllerAndAMissingOneChangesNothing) {
+    FixtureSong song;
+    song.seconds = 5.0;
+    song.singerArt = R"({"type":"Animator","controller":"controllers/plain"})";
+    song.files = {{"controllers/plain", R"({"name":"plain","states":[{"name":"idle"}]})"},
+                  {"controllers/party", R"({"name":"party","states":[{"name":"dance"}]})"}};
+    AddStageDirector(song, R"({"time":0,"function":"ChangeMyPlayer","string":"controllers/party"},)"
+                           R"({"time":0,"function":"ChangeOpponentPlayer","string":"controllers/missing"})");
+    WriteSong(song);
+    StartSong();
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            GameController* gc = Controller();
+            return gc && gc->isPlaying() && gc->musicController->GetCurrentTimePlay() > 1.4f;
+        },
+        900));
+    auto controllerOf = [this](Singer* s) {
+        auto* animator = s->gameObject()->GetComponentInChildren<engine::anim::Animator>(true);
+        return animator && animator->controller() ? animator->controller()->name : std::string("none");
+    };
+    EXPECT_EQ(controllerOf(Controller()->mapData->myPlayer.Get()), "party");
+    EXPECT_EQ(controllerOf(Controller()->mapData->opPlayer.Get()), "plain");
 }
 
 TEST_F(StageEventsTest, MappingNoteReplacesTheMatchingRunTimeRowsAppendsTheRestAndRemapsNotesToCome) {
