@@ -12,6 +12,7 @@
 #include "engine/debug/Log.h"
 #include "engine/gfx/SpriteAtlas.h"
 #include "engine/res/Resources.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -188,6 +189,11 @@ void TextGameController::Play(int maxTime) {
 }
 
 void TextGameController::LateUpdate() {
+    // The countdown runs on real time, but a paused game is not the player's time to answer: the
+    // seconds of the pause are given back.
+    if (running_ && engine::Time::timeScale() == 0.0f)
+        if (TimeCountDown* countdown = timeCountDown.Get(); countdown && countdown->isRunning)
+            countdown->lastTickTime += engine::Time::unscaledDeltaTime();
     if (!tilesToLog_) return;
     tilesToLog_ = false;
     // Fractions of the screen from its top-left corner, as a player (or a window check) points.

@@ -15,7 +15,8 @@
 //
 // Each puzzle has exactly one ending: all letters found (onTrueText for each, then onClose and
 // onCompleteText), a wrong tile (onWrongText, then onClose) or the countdown's end (onOutOfTime,
-// then onClose); closing stops the countdown, and taps while no puzzle runs are not answered.
+// then onClose); closing stops the countdown, and taps while no puzzle runs are not answered. The
+// countdown counts real seconds, but not those of a pause.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -88,7 +89,8 @@ public:
     /// Takes the instance slot, reads the letter atlas, builds the panel when none is wired and
     /// binds the outcome lists.
     void Start() override;
-    /// Once the rows of a new puzzle are laid out: where its tiles stand (a debug line).
+    /// Holds the countdown while the game is paused; once the rows of a new puzzle are laid out,
+    /// logs where its tiles stand.
     void LateUpdate() override;
     void OnDestroy() override;
 

@@ -98,6 +98,19 @@ TEST_F(TextPuzzleTest, TheCountdownEndsAnUnansweredPuzzleOnce) {
     EXPECT_EQ(outcomes, (std::map<std::string, int>{{"timeout", 1}, {"close", 1}}));
 }
 
+TEST_F(TextPuzzleTest, APauseHoldsTheCountdown) {
+    StartPuzzle(R"([{"time":3,"percent":1,"listText":["TO"]}])", 3);
+    Wait(1.0f);
+    PressKey(engine::input::KeyCode::Escape);
+    ASSERT_TRUE(RunUntil([this] { return Controller()->gameState == GameState::PAUSE; }, 30));
+    Wait(5.0f);
+    EXPECT_TRUE(Puzzle()->IsRunning()) << "the pause took the puzzle's time";
+    PressKey(engine::input::KeyCode::Escape);
+    ASSERT_TRUE(RunUntil([this] { return Controller()->isPlaying(); }, 600));
+    Wait(3.0f);
+    EXPECT_EQ(outcomes["timeout"], 1) << "the rest of the time runs after the pause";
+}
+
 TEST_F(TextPuzzleTest,
        SpacesGoTheQuestionMarkHasItsFramesALetterWithoutFramesKeepsItsSlotAndTheTextFitsTheTiles) {
     StartPuzzle(R"([{"time":10,"percent":1,"listText":["B ?ZABBA"]}])", 10,
