@@ -336,29 +336,8 @@ engine::Vec3 Character::GetRightPosition() const {
     return GetCenterPosition() + engine::Vec3(offsetShowCam, 0, 0);
 }
 
-engine::Vec3 Character::GetTopPosition() const {
-    const engine::gfx::SpriteRenderer* r = renderer_.Get();
-    if (!r || !r->sprite) return transform()->position();
-    return GetCenterPosition() + engine::Vec3(0, r->bounds().height * 0.5f, 0);
-}
-
-engine::Vec3 Character::GetBottomPosition() const {
-    const engine::gfx::SpriteRenderer* r = renderer_.Get();
-    if (!r || !r->sprite) return transform()->position();
-    return GetCenterPosition() - engine::Vec3(0, r->bounds().height * 0.5f, 0);
-}
-
 engine::GameObject* Character::GetFocusTransform() const {
     return focusCameraTranform.Get();
-}
-
-void Character::SetFocusTransform(engine::GameObject* point) {
-    focusCameraTranform = engine::Ref<engine::GameObject>(point);
-}
-
-void Character::ResetScale(bool flip) {
-    const float s = characterSelectionScale;
-    transform()->SetLocalScale({flip ? -s : s, s, 0});
 }
 
 void Character::SetPosition(engine::Vec3 point) {

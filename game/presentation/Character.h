@@ -93,12 +93,7 @@ public:
     engine::Vec3 GetCenterPosition() const override;
     engine::Vec3 GetLeftPosition() const override;
     engine::Vec3 GetRightPosition() const override;
-    engine::Vec3 GetTopPosition() const override;
-    engine::Vec3 GetBottomPosition() const override;
     engine::GameObject* GetFocusTransform() const override;
-    void SetFocusTransform(engine::GameObject* point) override;
-    engine::Vec3 GetFocusScale() const override { return {1, 1, 1}; }
-    void ResetScale(bool flip) override;
     void SetPosition(engine::Vec3 point) override;
     void SetPosition(const Singer& other) override;
     /// Takes a foot marker (see the source for the cases); nothing for null.

@@ -113,17 +113,8 @@ public:
     virtual engine::Vec3 GetLeftPosition() const = 0;
     /// Right focus point.
     virtual engine::Vec3 GetRightPosition() const = 0;
-    /// Top and bottom of its sprite, on the vertical through its centre.
-    virtual engine::Vec3 GetTopPosition() const = 0;
-    virtual engine::Vec3 GetBottomPosition() const = 0;
     /// The camera focus point, or null.
     virtual engine::GameObject* GetFocusTransform() const = 0;
-    /// Takes another camera focus point (null: none).
-    virtual void SetFocusTransform(engine::GameObject* point) = 0;
-    /// The scale the camera's focus keeps for it: always the unit scale.
-    virtual engine::Vec3 GetFocusScale() const = 0;
-    /// Local scale (s, s, 0) with s = characterSelectionScale, mirrored in x with `flip`.
-    virtual void ResetScale(bool flip) = 0;
     /// Moves the character so that its foot lands on `point`.
     virtual void SetPosition(engine::Vec3 point) = 0;
     /// Moves the character so that its foot lands on `other`'s foot.

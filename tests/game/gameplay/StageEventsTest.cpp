@@ -201,6 +201,26 @@ TEST_F(StageEventsTest, ChangeMyPlayerGivesThePlayersCharacterAnotherControllerA
     EXPECT_EQ(controllerOf(Controller()->mapData->opPlayer.Get()), "plain");
 }
 
+TEST_F(StageEventsTest, AStageObjectsClipsPlayItsOtherClipsByNameOrAtRandom) {
+    FixtureSong song;
+    song.seconds = 5.0;
+    song.stageChildren =
+        R"({"name":"Kite","components":[{"type":"Animator","controller":"controllers/kite"},)"
+        R"({"type":"AnimationController","animationClips":["b"]}]})";
+    song.files = {
+        {"controllers/kite",
+         R"({"clips":[{"name":"a","length":1,"events":[{"time":0.2,"function":"PlayRandomAnimation"}]},)"
+         R"({"name":"b","length":1,"events":[{"time":0.2,"function":"PlayAnimation","string":"c"}]},)"
+         R"({"name":"c","length":1,"loop":true}],)"
+         R"("states":[{"name":"a","clip":"a"},{"name":"b","clip":"b"},{"name":"c","clip":"c"}]})"}};
+    WriteSong(song);
+    StartSong();
+    ASSERT_TRUE(RunUntilPlaying());
+    engine::Transform* kite = Controller()->mapData->transform()->Find("Kite");
+    ASSERT_NE(kite, nullptr);
+    EXPECT_EQ(kite->gameObject()->GetComponent<engine::anim::Animator>()->GetCurrentStateName(), "c");
+}
+
 TEST_F(StageEventsTest, MappingNoteReplacesTheMatchingRunTimeRowsAppendsTheRestAndRemapsNotesToCome) {
     FixtureSong song;
     song.seconds = 5.0;
