@@ -22,8 +22,12 @@
 #include "game/core/modes/SceneNames.h"
 #include "game/core/text/StringUtils.h"
 #include "game/presentation/skins/SkinChoices.h"
+#include "game/scenes/AvatarBuilderScene.h"
+#include "game/scenes/DataSelfCheckScene.h"
+#include "game/scenes/DeveloperToolsBuilding.h"
 #include "game/scenes/GameScenes.h"
 #include "game/screens/CommandLineSession.h"
+#include "game/tools/DataSelfChecks.h"
 #include "game/tools/LayoutDump.h"
 #include "game/tools/UiScript.h"
 
@@ -60,6 +64,13 @@ struct Options {
     std::string ads = "shown";
     std::string today;
     game::SkinChoices skins;
+    bool developer = false;
+    std::string devCommands;
+    bool selfCheck = false;
+    std::string selfCheckContent;
+    std::string makeAvatars;
+    std::string testStage;
+    std::string avatarCollection;
 };
 
 // The headless demo's progress: one line rewritten in place on a terminal, else a line per tenth
@@ -143,13 +154,48 @@ int main(int argc, char** argv) {
     app.add_option("--health-bar", opt.skins.healthBar, "Use a health-bar skin");
     app.add_option("--combo-text", opt.skins.comboText, "Use a combo-text skin");
     app.add_option("--touch-effect", opt.skins.touchEffect, "Use a touch-effect skin");
+    auto* devOption = app.add_flag(
+        "--dev", opt.developer, "Developer mode: the console (F1), the debug panel and time slider in play");
+    app.add_option("--dev-commands", opt.devCommands, "Run these developer console commands, one a line")
+        ->needs(devOption);
+    auto* selfCheckOption =
+        app.add_flag("--self-check", opt.selfCheck,
+                     "Check every packaged catalogue, stage and character; exit 1 when one has a fault")
+            ->needs(devOption);
+    app.add_option("--self-check-content", opt.selfCheckContent,
+                   "With --self-check: check this content folder instead (laid out as assets/)")
+        ->needs(selfCheckOption)
+        ->check(CLI::ExistingDirectory);
+    auto* avatarsOption =
+        app.add_option(
+               "--make-avatars", opt.makeAvatars,
+               "Render the health-bar skins' avatars (900 x 340 PNG) into DIR/healthbars/avatars, then end")
+            ->needs(devOption);
+    app.add_option(
+           "--avatar-collection", opt.avatarCollection,
+           "With --make-avatars: picture this health-bar collection (JSON) instead of the packaged one")
+        ->needs(avatarsOption)
+        ->check(CLI::ExistingFile);
+    app.add_option("--test-stage", opt.testStage, "Play every song of the run on this packaged stage")
+        ->needs(devOption);
     CLI11_PARSE(app, argc, argv);
+    if (!opt.makeAvatars.empty()) {
+        // Pictures are read back from the off-screen frame: a headless run that ends by itself.
+        opt.headless = true;
+        opt.scene = "AvatarBuilder";
+    }
+    if (opt.selfCheck) {
+        // The checks run when their scene starts: a few headless frames do it.
+        opt.headless = true;
+        opt.scene = "DataSelfChecks";
+        if (opt.frames == 0) opt.frames = 3;
+    }
     opt.song.resultJson = opt.resultJson;
     opt.song.touches = opt.touches;
     // A headless run with nothing to end it would spin unseen: without a song it plays a demo.
     // A menu script ends the run itself (quit, quit-on-result); the guard only stops a script that never
     // does.
-    bool guarded = opt.headless && opt.frames == 0 && !opt.uiScript.empty();
+    bool guarded = opt.headless && opt.frames == 0 && (!opt.uiScript.empty() || !opt.makeAvatars.empty());
     if (opt.headless && opt.frames == 0 && !guarded && opt.song.songId.empty()) {
         if (sceneOption->count() > 0) {
             std::fprintf(stderr,
@@ -207,6 +253,8 @@ int main(int argc, char** argv) {
     engine::store::ClearAbandonedOutputTemporaries(outputs);
 
     game::RegisterGameScenes();
+    if (opt.selfCheck) game::RegisterDataSelfCheckScene(opt.selfCheckContent);
+    if (!opt.makeAvatars.empty()) game::RegisterAvatarBuilderScene(opt.makeAvatars, opt.avatarCollection);
     if (!engine::SceneManager::IsRegistered(opt.scene)) {
         std::fprintf(stderr, "error: unknown scene '%s'\n", opt.scene.c_str());
         return 2;
@@ -241,6 +289,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string problem;
+    if (opt.developer && (!game::StartDeveloperTools(opt.devCommands, problem) ||
+                          (!opt.testStage.empty() && !game::StartTestStage(opt.testStage, problem)))) {
+        eng.Shutdown();
+        for (std::size_t at = 0; at <= problem.size();) {
+            const std::size_t end = std::min(problem.find('\n', at), problem.size());
+            std::fprintf(stderr, "error: %s\n", problem.substr(at, end - at).c_str());
+            at = end + 1;
+        }
+        return 2;
+    }
     if (!opt.uiScript.empty() && !game::StartUiScript(opt.uiScript, problem)) {
         eng.Shutdown();
         std::fprintf(stderr, "error: %s\n", problem.c_str());
@@ -301,6 +359,14 @@ int main(int argc, char** argv) {
         outputFailed = true;
     }
     if (outputFailed) return 1;
+    if (!opt.makeAvatars.empty() && game::AvatarBuilderFailures() > 0) {
+        std::fprintf(stderr, "error: %d avatars were not made\n", game::AvatarBuilderFailures());
+        return 1;
+    }
+    if (opt.selfCheck) {
+        std::printf("self-checks: %d faults\n", game::SelfCheckErrorCount());
+        if (game::SelfCheckErrorCount() > 0) return 1;
+    }
     if (songUnfinished) {
         std::fprintf(stderr, "error: the song did not reach its result\n");
         return 1;

@@ -119,7 +119,11 @@ bool WriteNoteSkins(const std::string& folder) {
                                      Rgba{0.40f, 0.60f, 0.95f, 1}, Rgba{0.70f, 0.85f, 0.98f, 1}};
     const std::array<Rgba, 4> ember = {Rgba{0.95f, 0.35f, 0.10f, 1}, Rgba{1.0f, 0.65f, 0.10f, 1},
                                        Rgba{1.0f, 0.85f, 0.25f, 1}, Rgba{0.85f, 0.15f, 0.15f, 1}};
-    return WriteNoteArt(folder + "/ice", ice) && WriteNoteArt(folder + "/ember", ember);
+    // Kites: the paper-kites stage's own notes and receptors, in paper greens and pinks.
+    const std::array<Rgba, 4> kites = {Rgba{0.45f, 0.85f, 0.45f, 1}, Rgba{1.0f, 0.55f, 0.75f, 1},
+                                       Rgba{0.35f, 0.80f, 0.75f, 1}, Rgba{0.95f, 0.85f, 0.45f, 1}};
+    return WriteNoteArt(folder + "/ice", ice) && WriteNoteArt(folder + "/ember", ember) &&
+           WriteNoteArt(folder + "/kites", kites);
 }
 
 } // namespace contentgen

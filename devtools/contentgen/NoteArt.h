@@ -13,7 +13,7 @@ namespace contentgen {
 bool WriteNoteArt(const std::string& folder);
 /// The same art in other lane colours.
 bool WriteNoteArt(const std::string& folder, const std::array<Rgba, 4>& colors);
-/// The two note skins' art, "ice" and "ember", in sub-folders of `folder`.
+/// The two note skins' art, "ice" and "ember", and a stage's own, "kites", in sub-folders of `folder`.
 bool WriteNoteSkins(const std::string& folder);
 
 } // namespace contentgen

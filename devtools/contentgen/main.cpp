@@ -5,6 +5,7 @@
 // See README.md beside this file for the list of files.
 
 #include "CharacterArt.h"
+#include "GunArt.h"
 #include "HudArt.h"
 #include "LetterArt.h"
 #include "NoteArt.h"
@@ -56,9 +57,10 @@ int main(int argc, char** argv) {
     const std::string sprites = (root / "sprites").string();
     std::error_code ec;
     for (const char* sub :
-         {"sprites/notes", "sprites/notes/ice", "sprites/notes/ember", "sprites/digits", "sprites/judgements",
-          "sprites/healthbar", "sprites/ui", "sprites/letters", "sprites/stages", "sprites/characters",
-          "characters/controllers", "sounds", "voices", "voices/piano"}) {
+         {"sprites/notes", "sprites/notes/ice", "sprites/notes/ember", "sprites/notes/kites",
+          "sprites/digits", "sprites/judgements", "sprites/healthbar", "sprites/ui", "sprites/letters",
+          "sprites/stages", "sprites/characters", "characters/controllers", "sounds", "voices",
+          "voices/piano"}) {
         std::filesystem::create_directories(root / sub, ec);
         if (ec) {
             std::fprintf(stderr, "contentgen: cannot create %s: %s\n", (root / sub).string().c_str(),
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     ok &= contentgen::WriteLaneVoices((root / "voices").string(), "sun_voice", {60, 62, 64, 65});
     ok &= contentgen::WriteInstrument((root / "voices").string());
     ok &= contentgen::WritePianoSet((root / "voices/piano").string());
+    ok &= contentgen::WriteGuns(sprites, (root / "sounds").string());
     contentgen::CloseHudFont();
     if (!ok) {
         std::fprintf(stderr, "contentgen: some files could not be written under %s\n", root.string().c_str());

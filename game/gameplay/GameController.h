@@ -69,6 +69,7 @@
 namespace game {
 
 class BoxBase;
+class NoteThemeData;
 class MusicTimeBar;
 
 /// The tap line's height with the player's default choice while the bottom banner covers
@@ -792,6 +793,19 @@ protected:
     engine::Routine LoadCharacterSkinCor(int role, engine::Ref<MapData> replacedStage);
     /// The loaded skin templates the stage points at, kept for the game's length.
     std::vector<std::shared_ptr<engine::res::Template>> customSkinTemplates_;
+
+    // The receptor rows and note boxes of ApplyNoteSkinCor.
+    /// `row` becomes the first (else the second) receptor row in place of the current one, which
+    /// goes: the HUD, the beat and the perfect line follow it.
+    void PutRowInPlace(bool first, engine::GameObject* row);
+    /// The stage's own rows in play (none of its own: the scene's row `sceneRow` stays).
+    void UseStageRows(MapData& stage, engine::GameObject* sceneRow);
+    /// The stage's missing rows from the scene's; its own note boxes become the box templates.
+    void ApplyStageNoteDefaults(MapData& stage);
+    /// The note theme's row (with the stage row's decorations) and boxes in play.
+    void ApplyNoteTheme(const NoteThemeData& theme, MapData* stage);
+    /// A receptor row was replaced by the running ApplyNoteSkinCor.
+    bool rowsChanged_ = false;
 
     // The steps of LoadGameCor, in order.
     /// The custom stage the player chose (customMapId), when `customSwitch` lets stages change.

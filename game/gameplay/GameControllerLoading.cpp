@@ -24,6 +24,7 @@
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/MusicTimeBar.h"
+#include "game/gameplay/TestStageHook.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/online/delivery/AssetDeliveryDownload.h"
 #include "game/presentation/GameUI.h"
@@ -130,7 +131,12 @@ bool GameController::LoadSongStage(const Song& song, GameDifficulty difficulty) 
     engine::GameObject* preloaded = MapPreload::mapPreload.Get();
     // The preload must be the song's own stage: an id that merely ends with the song's id
     // ("remix-tutorial" for "tutorial") belongs to another song.
-    if (preloaded && MapPreload::mapPreloadId == song.id && difficulty == GameDifficulty::normal) {
+    if (MapData* test = TestStageHook::Stage().Get()) {
+        engine::GameObject* testObject = test->gameObject();
+        stageObject = testObject->transform()->parent() ? testObject : engine::Instantiate(testObject);
+        stageObject->SetActive(true);
+        ENGINE_LOG_INFO("test stage {} in place of {}'s own", testObject->name, song.id);
+    } else if (preloaded && MapPreload::mapPreloadId == song.id && difficulty == GameDifficulty::normal) {
         stageObject = engine::Instantiate(preloaded);
     } else {
         // Stages are packaged or already in the data folder: there is nothing to download, and

@@ -18,6 +18,7 @@
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/GameController.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/songs/LevelController.h"
 
 namespace game {
@@ -174,6 +175,10 @@ void GameController::DebugChangeCharacter() {
     } else {
         ENGINE_LOG_INFO("Random character index {}", debugCharacterIndex);
         ++debugCharacterIndex;
+        SelectedCharacterResource* characters = SelectedCharacterResource::Instance();
+        characters->RandomHeroSelect(debugCharacterIndex);
+        characters->RandomPartnerSelect(debugCharacterIndex);
+        characters->RandomOPSelect(debugCharacterIndex);
     }
     debugRandomCharacter = !debugRandomCharacter;
     ReloadScene();

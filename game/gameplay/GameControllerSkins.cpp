@@ -1,6 +1,8 @@
 // GameController: the player's chosen skins put into the game scene while a song loads.
 //   Characters   LoadCharacterSkinCor (a chosen character skin takes the stage character's place)
-//   Notes        ApplyNoteSkinCor (the note theme's boxes, the stored tint of notes and receptors)
+//   Notes        ApplyNoteSkinCor (the stage's own or the note theme's receptor rows and boxes, the
+//                stored tint of notes and receptors), ApplyNoteTheme, ApplyStageNoteDefaults,
+//                UseStageRows, PutRowInPlace
 //   Others       LoadCustomTouchEffectCor, LoadCustomHealthBarCor, LoadCustomComboTextCor
 
 #include "engine/core/Objects.h"
@@ -16,12 +18,15 @@
 #include "game/gameplay/HealthBar.h"
 #include "game/gameplay/TapAreaController.h"
 #include "game/presentation/GameUI.h"
+#include "game/presentation/ImageAnimate.h"
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/skins/SelectedCharacterResource.h"
 #include "game/presentation/skins/SelectedSkinResources.h"
 #include "game/songs/CharacterType.h"
 #include "game/songs/MapData.h"
 #include "game/songs/NoteThemeData.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -102,38 +107,194 @@ engine::Routine GameController::LoadCharacterSkinCor(int role, engine::Ref<MapDa
 // ---------------------------------------------------------------------------------------------
 // Notes
 
-engine::Routine GameController::ApplyNoteSkinCor() {
-    const std::string id = PlayerProfileStore().GetInUseNoteId();
-    // The default keeps the stage's own receptors and notes, untinted.
-    if (id.empty() || id == "default-note") co_return;
-    MapData* stage = mapData.Get();
-    std::shared_ptr<engine::res::Template> theme;
-    if (const NoteThemeDataResource* item = SelectedNoteResource::Instance()->GetInUseNote();
-        item && item->cloudAssetUrl.empty())
-        theme = engine::res::Resources::Load<engine::res::Template>("notes/" + item->id);
-    const NoteThemeData* data = theme ? theme->GetComponent<NoteThemeData>() : nullptr;
-    if (!data) {
-        ENGINE_LOG_ERROR("[GameController] note skin '{}' has no theme; the stage's notes stay", id);
+namespace {
+// A template's own root lives under the templates' holder: it is copied, never used itself.
+bool IsTemplateRoot(const engine::GameObject* go) {
+    return go && go->transform()->parent() == engine::res::Template::Holder();
+}
+
+// Each receptor of `row` over the lane of `like` that has the same index: the scene's lanes (and
+// the touches that find them) stay where the scene put them, whatever art the row brings.
+void AlignReceptors(engine::GameObject* row, const engine::GameObject* like) {
+    auto* to = row->GetComponent<TapAreaController>();
+    auto* from = like->GetComponent<TapAreaController>();
+    if (!to || !from) return;
+    const std::size_t n = std::min(to->sNotesLayer1.size(), from->sNotesLayer1.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (to->sNotesLayer1[i] && from->sNotesLayer1[i])
+            to->sNotesLayer1[i]->transform()->SetLocalPosition(
+                from->sNotesLayer1[i]->transform()->localPosition());
+}
+
+// `source` (a copy of it when `copy`, or a template root) standing where `old` stands: its
+// parent, position, scale and shown state; without `old`, under `holder` at height `y`.
+engine::GameObject* RowInPlace(engine::GameObject* source, engine::GameObject* old, engine::Transform* holder,
+                               float y, bool copy) {
+    engine::Transform* parent = old ? old->transform()->parent() : holder;
+    engine::GameObject* row = copy || IsTemplateRoot(source) ? engine::Instantiate(source, parent) : source;
+    if (!row) return nullptr;
+    row->transform()->SetParent(parent, false);
+    if (old) {
+        row->name = old->name;
+        row->transform()->SetPosition(old->transform()->position());
+        row->transform()->SetLocalScale(old->transform()->localScale());
+        AlignReceptors(row, old);
+        row->SetActive(old->activeSelf());
     } else {
-        if (engine::GameObject* shortNote = TemplateCopy(data->shortNote, boxSquarePrefab.Get())) {
-            boxSquarePrefab = shortNote;
-            if (stage) stage->shortNote = shortNote;
-        }
-        if (engine::GameObject* longNote = TemplateCopy(data->longNote, boxSquareLongPrefab.Get())) {
-            boxSquareLongPrefab = longNote;
-            if (stage) stage->longNote = longNote;
+        row->transform()->SetLocalScale({1, 1, 1});
+        row->transform()->SetPosition({0, y, 0});
+        row->SetActive(true);
+    }
+    return row;
+}
+
+// Moves every child of `from` except its receptor sprites into `to` (a stage's decorations of its
+// row go with the theme's row that replaces it).
+void MoveRowExtras(engine::GameObject* from, engine::GameObject* to) {
+    const auto* set = from->GetComponent<TapAreaController>();
+    std::vector<engine::Transform*> children = from->transform()->children();
+    for (engine::Transform* child : children) {
+        bool isNoteSprite = false;
+        if (set)
+            for (const auto& list : {set->sNotesLayer1, set->sNotesLayer2})
+                for (const auto& sprite : list)
+                    isNoteSprite = isNoteSprite || (sprite && sprite->transform() == child);
+        if (!isNoteSprite) child->SetParent(to->transform(), true);
+    }
+}
+
+// A note box template from a stage's or theme's box: kept, shown, with the scene's other box
+// templates (a template root is copied there).
+engine::GameObject* BoxTemplateFrom(engine::GameObject* box, engine::GameObject* like) {
+    if (!box || box == like) return like;
+    engine::Transform* holder = like ? like->transform()->parent() : nullptr;
+    engine::GameObject* templ = IsTemplateRoot(box) ? engine::Instantiate(box, holder) : box;
+    if (!templ) return like;
+    templ->transform()->SetParent(holder, false);
+    templ->SetActive(true);
+    return templ;
+}
+} // namespace
+
+void GameController::PutRowInPlace(bool first, engine::GameObject* row) {
+    engine::Ref<engine::GameObject>& slot = first ? tTapArea : tTapArea2;
+    engine::GameObject* old = slot.Get();
+    if (!row || row == old) return;
+    if (MusicController* music = musicController.Get()) {
+        if (old) music->Remove(old);
+        music->Add(row);
+    }
+    if (old && perfectArea.Get() == old) perfectArea = row;
+    if (GameUI* ui = gameUI.Get()) {
+        if (old && ui->tTapArea.Get() == old) ui->tTapArea = row;
+        if (old && ui->tTapArea2.Get() == old) ui->tTapArea2 = row;
+    }
+    slot = row;
+    auto& effects = first ? listTouchEffect : listNoteTargetEffect;
+    effects.clear();
+    for (ImageAnimate* image : row->GetComponentsInChildren<ImageAnimate>(true)) effects.emplace_back(image);
+    // The scene's rows change their receptors' sprites themselves, without an animator.
+    (first ? tapAreaController : tapAreaController2) = row->GetComponent<TapAreaController>();
+    if (old) engine::DestroyImmediate(old);
+    rowsChanged_ = true;
+}
+
+void GameController::UseStageRows(MapData& stage, engine::GameObject* sceneRow) {
+    engine::GameObject* own = stage.tapArea.Get();
+    if (own && own != sceneRow)
+        PutRowInPlace(true, RowInPlace(own, tTapArea.Get(), transform(), tapAreaPositionY, false));
+    if (!HasSecondTapArea()) return;
+    // The second row is the stage's perfect row; a stage without rows of its own keeps the scene's.
+    engine::GameObject* second = stage.perfectArea.Get();
+    if (!second || second == sceneRow) return;
+    const bool useItself = second != stage.tapArea.Get() && !IsTemplateRoot(second);
+    PutRowInPlace(false, RowInPlace(second, tTapArea2.Get(), transform(), tapArea2PositionY, !useItself));
+}
+
+void GameController::ApplyStageNoteDefaults(MapData& stage) {
+    if (!stage.tapArea) stage.tapArea = gDefaultTapArea;
+    if (!stage.perfectArea) stage.perfectArea = stage.tapArea;
+    if (stage.shortNote) {
+        boxSquarePrefab = BoxTemplateFrom(stage.shortNote.Get(), boxSquarePrefab.Get());
+        stage.shortNote = boxSquarePrefab;
+    }
+    if (stage.longNote) {
+        boxSquareLongPrefab = BoxTemplateFrom(stage.longNote.Get(), boxSquareLongPrefab.Get());
+        stage.longNote = boxSquareLongPrefab;
+    }
+}
+
+void GameController::ApplyNoteTheme(const NoteThemeData& theme, MapData* stage) {
+    auto rowTemplate = theme.tapArea.Load();
+    engine::GameObject* themeRow = rowTemplate ? rowTemplate->root() : nullptr;
+    if (rowTemplate) customSkinTemplates_.push_back(rowTemplate);
+    engine::GameObject* stageRow = stage ? stage->tapArea.Get() : nullptr;
+    if (stageRow == gDefaultTapArea.Get()) stageRow = nullptr;
+    if (!stageRow) {
+        if (themeRow)
+            PutRowInPlace(true, RowInPlace(themeRow, tTapArea.Get(), transform(), tapAreaPositionY, true));
+    } else {
+        engine::GameObject* row = RowInPlace(stageRow, tTapArea.Get(), transform(), tapAreaPositionY, false);
+        PutRowInPlace(true, row);
+        if (themeRow && row && row->GetComponent<TapAreaController>()) {
+            engine::GameObject* skinned = RowInPlace(themeRow, row, transform(), tapAreaPositionY, true);
+            if (skinned) MoveRowExtras(row, skinned);
+            PutRowInPlace(true, skinned);
         }
     }
-    // The player's colour for this skin; white (no change) when never stored.
-    const engine::Color tint{prefs::Prefs().GetFloat("NOTE-Color-R-" + id, 1.0f),
-                             prefs::Prefs().GetFloat("NOTE-Color-G-" + id, 1.0f),
-                             prefs::Prefs().GetFloat("NOTE-Color-B-" + id, 1.0f), 1.0f};
-    for (engine::GameObject* templ : {boxSquarePrefab.Get(), boxSquareLongPrefab.Get()})
-        if (BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr) box->customColor = tint;
-    for (TapAreaController* row : {tapAreaController.Get(), tapAreaController2.Get()})
-        if (row)
-            for (auto& note : row->sNotesLayer1)
-                if (note) note->color = engine::Color{tint.r, tint.g, tint.b, note->color.a};
+    if (stage) {
+        if (!stage->tapArea) stage->tapArea = tTapArea;
+        stage->perfectArea = stage->tapArea;
+    }
+    if (engine::GameObject* shortNote = TemplateCopy(theme.shortNote, boxSquarePrefab.Get())) {
+        boxSquarePrefab = shortNote;
+        if (stage) stage->shortNote = shortNote;
+    }
+    if (engine::GameObject* longNote = TemplateCopy(theme.longNote, boxSquareLongPrefab.Get())) {
+        boxSquareLongPrefab = longNote;
+        if (stage) stage->longNote = longNote;
+    }
+    // Two-sided layouts: the second row is the skinned first one, where the scene put the second.
+    if (HasSecondTapArea() && themeRow)
+        if (engine::GameObject* first = tTapArea.Get())
+            PutRowInPlace(false, RowInPlace(first, tTapArea2.Get(), transform(), tapArea2PositionY, true));
+}
+
+engine::Routine GameController::ApplyNoteSkinCor() {
+    const std::string id = PlayerProfileStore().GetInUseNoteId();
+    const bool chosen = !id.empty() && id != "default-note";
+    engine::GameObject* sceneRow = tTapArea.Get();
+    rowsChanged_ = false;
+    SkinObjectLoad load;
+    if (chosen) co_await SelectedNoteResource::Instance()->GetInUseNote(load);
+    MapData* stage = mapData.Get();
+    const NoteThemeData* theme = load.object ? load.object->GetComponent<NoteThemeData>() : nullptr;
+    if (theme) customSkinTemplates_.push_back(load.object);
+    if (chosen && !theme)
+        ENGINE_LOG_ERROR("[GameController] note skin '{}' has no theme; the stage's notes stay", id);
+    if (theme) {
+        ApplyNoteTheme(*theme, stage);
+    } else if (stage) {
+        // The default keeps the stage's own rows and notes (the scene's where it has none).
+        ApplyStageNoteDefaults(*stage);
+        UseStageRows(*stage, sceneRow);
+    }
+    if (chosen) {
+        // The player's colour for this skin; white (no change) when never stored.
+        const engine::Color tint{prefs::Prefs().GetFloat("NOTE-Color-R-" + id, 1.0f),
+                                 prefs::Prefs().GetFloat("NOTE-Color-G-" + id, 1.0f),
+                                 prefs::Prefs().GetFloat("NOTE-Color-B-" + id, 1.0f), 1.0f};
+        for (engine::GameObject* templ : {boxSquarePrefab.Get(), boxSquareLongPrefab.Get()})
+            if (BoxBase* box = templ ? templ->GetComponent<BoxBase>() : nullptr) box->customColor = tint;
+        for (TapAreaController* row : {tapAreaController.Get(), tapAreaController2.Get()})
+            if (row)
+                for (auto& note : row->sNotesLayer1)
+                    if (note) note->color = engine::Color{tint.r, tint.g, tint.b, note->color.a};
+    }
+    if (!rowsChanged_) co_return;
+    ENGINE_LOG_INFO("[GameController] receptor row '{}' in play", tTapArea ? tTapArea->name : std::string());
+    SetTapAreaTransparent();
+    OnTapAreaChanged();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -227,6 +227,7 @@ void GameUI::StartAnimation() {
     for (const auto& piece : listStartGame) SetActive(piece, false);
     SetActive(tTapArea, false);
     SetActive(tTapArea2, false);
+    SetActive(gun, false);
 }
 
 void GameUI::EndAnimation() {
@@ -234,6 +235,7 @@ void GameUI::EndAnimation() {
     for (const auto& piece : listStartGame) SetActive(piece, true);
     SetActive(tTapArea, true);
     SetActive(tTapArea2, true);
+    SetActive(gun, true);
     AdsManager::Instance().hideBannerView(false);
 }
 
@@ -251,6 +253,7 @@ bool GameUI::ShowGameOverScreen(engine::anim::Animator* custom, engine::Vec3 pla
     engine::GameObject* info = textInfo ? textInfo->gameObject() : nullptr;
     for (const auto& piece : listStartGame)
         if (piece.Get() != info) SetActive(piece, false);
+    SetActive(gun, false);
     return true;
 }
 

@@ -47,6 +47,9 @@ public:
     std::function<void(engine::anim::Animator* custom, engine::Vec3 playerPosition)> onPrepareGameOver;
     /// The receptor rows, hidden while the animations run (set by the game controller).
     engine::Ref<engine::GameObject> tTapArea, tTapArea2;
+    /// The shooting mode's gun, hidden with the receptor rows and on the game-over screen; none
+    /// in the other modes.
+    engine::Ref<engine::GameObject> gun;
 
     /// Seconds of a beat of the count when the song's tempo is unusable.
     static constexpr double DEFAULT_BEAT_SECONDS = 0.6;

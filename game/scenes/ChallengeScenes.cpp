@@ -22,6 +22,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/NoteUpGameScene.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/scenes/ShootingGameScene.h"
 #include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/MenuSceneController.h"
 #include "game/screens/RunServices.h"
@@ -232,6 +233,9 @@ void RegisterChallengeScenes() {
     });
     engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE_TILES_HOP, [](engine::Scene&) {
         BuildChallengeGame(GameMode::TilesHopFreePlay, TilesHopChallengeSceneKit());
+    });
+    engine::SceneManager::Register(SceneNames::SCENE_GAME_CHALLENGE_SHOOTING_GAME, [](engine::Scene&) {
+        BuildChallengeGame(GameMode::FreePlayShottingGame, ShootingChallengeSceneKit());
     });
 }
 

@@ -52,14 +52,17 @@
 #include "game/scenes/BannerAreaBuilding.h"
 #include "game/scenes/CharacterTestGameScene.h"
 #include "game/scenes/CharacterTestV2GameScene.h"
+#include "game/scenes/DeveloperToolsBuilding.h"
 #include "game/scenes/DuelGameScene.h"
 #include "game/scenes/GameSceneKit.h"
 #include "game/scenes/HealthBarBuilding.h"
 #include "game/scenes/LuckyStarBoostBuilding.h"
 #include "game/scenes/NoteUpGameScene.h"
+#include "game/scenes/ReceptorRowBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/scenes/SettingsScenes.h"
 #include "game/scenes/SkillBarBuilding.h"
+#include "game/scenes/ShootingGameScene.h"
 #include "game/scenes/TilesHopGameScene.h"
 #include "game/screens/PauseScreen.h"
 #include "game/screens/results/GameCounter.h"
@@ -86,7 +89,6 @@ constexpr float INFO_CENTRE_BELOW_TOP = 70;
 constexpr float LANDSCAPE_INFO_WIDTH = 1080;
 // Notes appear whole just below it, this far apart (world units).
 constexpr float INFO_GAP = 0.05f;
-constexpr int RECEPTOR_ORDER = 10;
 constexpr int HOLD_ORDER = 18;
 constexpr int NOTE_ORDER = 20;
 // Arrows and receptors are drawn a little narrower than a lane, so that neighbours do not touch.
@@ -150,21 +152,7 @@ engine::gfx::Camera* BuildCamera(ScreenOrientation orientation) {
 // The receptor row: one sprite per lane, its states' sprites, and the row's receptor controller.
 engine::GameObject* BuildTapArea(TapAreaController*& controller, const std::string& name = "TapArea",
                                  float laneOffset = 0.0f) {
-    engine::GameObject* row = At(name, {0, GameConfig::LINE_POSITION_Y, 0});
-    controller = row->AddComponent<TapAreaController>();
-    for (int lane = 0; lane < 4; ++lane) {
-        engine::GameObject* receptor =
-            At(std::string("Receptor_") + LANE_NAMES[static_cast<std::size_t>(lane)],
-               {LaneX(lane) + laneOffset, 0, 0}, row->transform());
-        const std::string base =
-            std::string("sprites/notes/receptor_") + LANE_NAMES[static_cast<std::size_t>(lane)];
-        controller->sNotesLayer1.emplace_back(
-            AddSprite(receptor, LoadSprite(base + "_idle.png"), RECEPTOR_ORDER));
-        controller->idleSprites.push_back(LoadSprite(base + "_idle.png"));
-        controller->pressSprites.push_back(LoadSprite(base + "_press.png"));
-        controller->confirmSprites.push_back(LoadSprite(base + "_confirm.png"));
-    }
-    return row;
+    return BuildReceptorRow(controller, name, laneOffset, "");
 }
 
 // A short note: the box is scaled by BOX_SIZE, so its arrow is drawn at 1 / BOX_SIZE of the size
@@ -530,6 +518,7 @@ ControllerFactory FindControllerType(std::string_view type) {
         {"TwoRallekGameController", &DuelSceneKit()},
         {"DTUGameController", &NoteUpSceneKit()},
         {"TilesHopGameController", &TilesHopSceneKit()},
+        {"ShottingGameController", &ShootingSceneKit()},
     };
     const auto it = TYPES.find(type);
     return it == TYPES.end() ? nullptr : it->second;
@@ -590,6 +579,7 @@ void BuildGame(const GameModeInfo& mode, ControllerFactory kit) {
     BuildGameOverScreen(canvasObject->transform(), hud);
     BuildLuckyStars();
     BuildBannerArea(canvasObject->transform());
+    BuildInGameDebugControls(canvasObject->transform());
     SkillContainerController* skillBar =
         BuildSkillBar(canvasObject->transform(), {0.0f, 0.5f}, {49, 196}, 78, true);
     hud->listStartGame.emplace_back(skillBar->gameObject());

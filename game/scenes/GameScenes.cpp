@@ -3,6 +3,7 @@
 #include "game/gameplay/AllModLoader.h"
 #include "game/gameplay/GameOverSubstate.h"
 #include "game/gameplay/effects/StageEffectTypes.h"
+#include "game/modes/shooting/StageMotion.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/modes/textgame/TextGameController.h"
 #include "game/online/ColorFromVideo.h"
@@ -20,10 +21,12 @@
 #include "game/scenes/EventScene.h"
 #include "game/scenes/GameResultScene.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/GunTemplates.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/LeaderboardScene.h"
 #include "game/scenes/ModeSelectScene.h"
 #include "game/scenes/SettingsScenes.h"
+#include "game/scenes/ShootingListScene.h"
 #include "game/scenes/SkinTemplates.h"
 #include "game/scenes/StageRuleTypes.h"
 #include "game/scenes/StoryTemplates.h"
@@ -69,5 +72,8 @@ void RegisterGameScenes() {
     RegisterDuelListScene();
     RegisterDuelResultScene();
     RegisterTilesHopListScene();
+    RegisterGunTemplates();
+    RegisterShootingStageComponents();
+    RegisterShootingListScene();
 }
 } // namespace game

@@ -782,6 +782,17 @@ void BuildModeLockers(Transform* canvas, engine::ui::Text* title, Ref<ModeSelect
         Icon(tilesHop->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
             ->gameObject());
     tilesHopLocker->modeWarning = wref;
+    auto* shooting = Btn(
+        canvas, "ShootingButton", "Shooting", TOP, {170, 80}, {-225, -720},
+        [modes] {
+            if (modes) modes->OnClickFreePlayShottingGame();
+        },
+        24);
+    auto* shootingLocker = shooting->gameObject()->AddComponent<ShottingGameModeLocker>();
+    shootingLocker->lockIcon = Ref<GameObject>(
+        Icon(shooting->transform(), "Lock", "sprites/ui/icon_lock.png", {1, 0.5f}, {30, 30}, {-18, 0})
+            ->gameObject());
+    shootingLocker->modeWarning = wref;
     // The warning draws over the buttons.
     panel->transform()->SetAsLastSibling();
 

@@ -1,7 +1,10 @@
 // The code-built skin templates:
-//   note themes   "notes/<id>" (a NoteThemeData) with its boxes "notes/<id>/short" and "/long",
+//   note themes   "notes/<id>" (a NoteThemeData) with its receptor row "notes/<id>/tapArea" and
+//                 its boxes "notes/<id>/short" and "/long",
 //                 drawn with the skin's own arrows under "sprites/notes/<art>/" (the default skin:
 //                 the game's own arrows right under "sprites/notes/")
+//   stage notes   "stagenotes/<art>/tapArea", "/short", "/long": rows and boxes a stage names as
+//                 its own (its file's tapArea, shortNote, longNote)
 //   health bars   "healthbars/prefabs/<id>": the bar of the game scene in the skin's colours
 //   touch effects "toucheffects/prefabs/<id>": the splash in the skin's art
 //   combo texts   "combotexts/prefabs/<id>": the simple judgement popup, its combo text in the
@@ -23,9 +26,11 @@
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/BoxBase.h"
 #include "game/gameplay/HealthBar.h"
+#include "game/gameplay/TapAreaController.h"
 #include "game/presentation/TextScoreBonusEffect.h"
 #include "game/presentation/TouchEffect.h"
 #include "game/scenes/HealthBarBuilding.h"
+#include "game/scenes/ReceptorRowBuilding.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/songs/NoteThemeData.h"
 
@@ -102,16 +107,28 @@ engine::GameObject* LongNote(engine::Transform* holder, const std::string& art) 
     return go;
 }
 
-void RegisterNoteTheme(const std::string& id, const std::string& art) {
+// A receptor row and the two note boxes drawn with `art`, under `base` + "/tapArea", "/short"
+// and "/long".
+void RegisterNoteArt(const std::string& base, const std::string& art) {
     using engine::res::Resources;
-    const std::string base = "notes/" + id;
+    Resources::RegisterTemplate(base + "/tapArea", [art](engine::Transform* holder) {
+        TapAreaController* receptors = nullptr;
+        return BuildReceptorRow(receptors, "TapArea", 0.0f, art, holder);
+    });
     Resources::RegisterTemplate(base + "/short",
                                 [art](engine::Transform* holder) { return ShortNote(holder, art); });
     Resources::RegisterTemplate(base + "/long",
                                 [art](engine::Transform* holder) { return LongNote(holder, art); });
+}
+
+void RegisterNoteTheme(const std::string& id, const std::string& art) {
+    using engine::res::Resources;
+    const std::string base = "notes/" + id;
+    RegisterNoteArt(base, art);
     Resources::RegisterTemplate(base, [base](engine::Transform* holder) {
         engine::GameObject* go = Child("NoteTheme", holder);
         auto* theme = go->AddComponent<NoteThemeData>();
+        theme->tapArea.path = base + "/tapArea";
         theme->shortNote.path = base + "/short";
         theme->longNote.path = base + "/long";
         return go;
@@ -156,6 +173,8 @@ engine::GameObject* ComboTextSkin(engine::Transform* holder, engine::Color perfe
 
 void RegisterSkinTemplates() {
     using engine::res::Resources;
+    // A downloaded note theme is a template tree of its own that names its rows and boxes.
+    Resources::RegisterComponentType<NoteThemeData>("NoteThemeData");
     RegisterNoteTheme("default-note", "");
     Resources::RegisterTemplate("healthbars/prefabs/default-health-bar", [](engine::Transform* holder) {
         return BuildHealthBarObject(holder, DefaultHealthBarLook())->gameObject();
@@ -169,6 +188,8 @@ void RegisterSkinTemplates() {
     });
     RegisterNoteTheme("note-ice", "ice");
     RegisterNoteTheme("note-ember", "ember");
+    // The rows and boxes stages bring as their own.
+    RegisterNoteArt("stagenotes/kites", "kites");
     Resources::RegisterTemplate("healthbars/prefabs/healthbar-neon", [](engine::Transform* holder) {
         return HealthBarSkin(holder, {0.2f, 1.0f, 0.95f, 1}, {0.2f, 1.0f, 0.6f, 1}, {1.0f, 0.2f, 0.8f, 1},
                              30);

@@ -34,10 +34,17 @@ void PauseScreen::Pause() {
 void PauseScreen::Resume() {
     engine::Time::SetTimeScale(1.0f);
     if (panel) panel->SetActive(false);
-    // Play goes on at once: an interstitial offered here left a cover up after it closed, which
-    // took every touch from the game and its pause panel.
-    if (GameController* gc = GameController::THIS.Get()) gc->ResumeGame();
-    ENGINE_LOG_INFO("pause: game resumed");
+    // An interstitial may come before play goes on; the game resumes when it has closed.
+    auto resume = [] {
+        if (GameController* gc = GameController::THIS.Get()) gc->ResumeGame();
+        ENGINE_LOG_INFO("pause: game resumed");
+    };
+    AdsManager::Instance().ShowAdsAndLoading(
+        true,
+        [resume](bool shown) {
+            if (!shown) resume();
+        },
+        resume);
     AdsManager::Instance().hideBannerView(false);
 }
 

@@ -1,23 +1,14 @@
 #pragma once
 // A cell of the shooting mode's weapon list: the weapon model it stands for (its id is the model's
-// name), a coin price, and lock, selection and in-use marks. The list itself belongs to the
-// shooting mode, which implements WeaponSelect.
+// name), a coin price, and lock, selection and in-use marks.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/selection/WeaponSelect.h"
 
 #include <string>
 
 namespace game {
-
-class WeaponSelectCell;
-
-/// What a weapon cell needs of its list.
-class WeaponSelect : public engine::Component {
-public:
-    /// The list's handling of a cell click.
-    virtual void OnCellClick(WeaponSelectCell& cell) = 0;
-};
 
 /// One weapon of the weapon list.
 class WeaponSelectCell : public engine::Component {

@@ -315,6 +315,26 @@ void MapData::ResolveStageData() {
         }
     }
 
+    // A row or note box of the stage's own: a child stays hidden until play puts it in place; a
+    // template is only copied.
+    auto own = [this](engine::Ref<engine::GameObject>& target, const std::string& path) {
+        if (target || path.empty()) return;
+        if (engine::Transform* t = transform()->Find(path)) {
+            target = engine::Ref<engine::GameObject>(t->gameObject());
+            t->gameObject()->SetActive(false);
+        } else if (auto templ = engine::res::Resources::Load<engine::res::Template>(path);
+                   templ && templ->root()) {
+            target = engine::Ref<engine::GameObject>(templ->root());
+            ownNoteTemplates.push_back(std::move(templ));
+        } else {
+            ENGINE_LOG_WARN("stage '{}': no child or template '{}'", name, path);
+        }
+    };
+    own(tapArea, tapAreaPath);
+    own(perfectArea, perfectAreaPath);
+    own(shortNote, shortNotePath);
+    own(longNote, longNotePath);
+
     auto clip = [](engine::audio::AudioClipPtr& target, const std::string& fileName) {
         if (!target && !fileName.empty()) target = LoadStageClip(fileName);
     };
@@ -406,6 +426,10 @@ void MapData::describe(engine::res::Fields<MapData>& f) {
         .Field("isYoutubeVideoOnly", &MapData::isYoutubeVideoOnly)
         .Field("videoPlayer", &MapData::videoPlayerPath)
         .Field("animCustomGameOver", &MapData::animCustomGameOverPath)
+        .Field("tapArea", &MapData::tapAreaPath)
+        .Field("perfectArea", &MapData::perfectAreaPath)
+        .Field("shortNote", &MapData::shortNotePath)
+        .Field("longNote", &MapData::longNotePath)
         .Field("enemyDamage", &MapData::enemyDamage)
         .Field("minHPRemainWhenEnemyDamage", &MapData::minHPRemainWhenEnemyDamage)
         .Field("hpReduceWhenPressWrong", &MapData::hpReduceWhenPressWrong)

@@ -82,6 +82,11 @@ public:
     std::vector<engine::Ref<engine::GameObject>> listTick;
     /// The stage's receptor rows, note boxes and touch effect; none for the skin's own.
     engine::Ref<engine::GameObject> tapArea, perfectArea, shortNote, longNote, tapEffect;
+    /// Data: where the stage's own rows and note boxes come from: a path among the stage's
+    /// children, else a template's resource path; empty for the game's own.
+    std::string tapAreaPath, perfectAreaPath, shortNotePath, longNotePath;
+    /// The templates those came from, held while the stage lives.
+    std::vector<std::shared_ptr<engine::res::Template>> ownNoteTemplates;
     /// The stage's video surface; may be none.
     engine::Ref<engine::GameObject> videoPlayer;
     /// Path of the video surface among the stage's children, as stage files name it.

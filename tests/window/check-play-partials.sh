@@ -8,6 +8,9 @@
 #     game-over animation plays its death sound (custom-game-over.png); the screen waits for
 #     the player; a click on Next plays "Confirm" (confirm.png) and a second later the revive
 #     offer opens.
+#  3. An interstitial before play goes on: pause, Play, the ad (resume-ad.png) closed with its X,
+#     and a pause taken at once while the ad's cover fades out; the cover goes all the same
+#     (pause-after-ad.png), and a click on Play resumes the game.
 #
 # usage: tests/window/check-play-partials.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -61,6 +64,29 @@ grep -qF "revival offered" "$log" && fail "the revive offer came before Confirm 
 wait_log "revival offered" 5
 sleep 0.3
 shot offer
+stop_game
+
+# --- 3. The interstitial before play goes on ---------------------------------------------------
+start_game --song lantern-walk --autoplay --ads shown
+find_window
+wait_log "[Judgement] PERFECT" 60
+xdotool key Escape
+wait_log "pause: game paused" 5
+click $PLAY
+wait_log "[Ads] interstitial shown" 5
+sleep 1
+shot resume-ad
+sleep 2.4
+click 0.906 0.123 # the ad's close button, once its countdown ended
+wait_log "pause: game resumed" 5
+sleep 0.15
+xdotool key Escape
+wait_log "pause: game paused" 5 2
+sleep 1.5
+shot pause-after-ad
+click $PLAY
+wait_log "pause: game resumed" 5 2
+wait_log "[GameUI] count: go" 10 2
 stop_game
 
 echo "window play partials: passed in $((SECONDS - started)) s; screenshots in $out"

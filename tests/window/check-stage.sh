@@ -4,7 +4,8 @@
 # chosen on the command line. Each run shows its stage for a few seconds of play (screenshots
 # default.png and skins.png), is paused with a real Escape key press, and is stopped. The log must
 # show the chosen skins put on the stage (the chosen hero with its sampled voice), and the default
-# run none.
+# run none. A third run plays Paper Kites, whose stage brings its own receptor row and notes
+# (own-notes.png).
 #
 # usage: tests/window/check-stage.sh [EXECUTABLE [OUT_DIR]]   (OUT_DIR default build/window-stage)
 set -euo pipefail
@@ -13,13 +14,13 @@ out="${2:-$(cd "$(dirname "$0")/../.." && pwd)/build/window-stage}"
 check_name="window stage"
 . "$(dirname "$0")/lib.sh"
 
-play_and_shoot() { # NAME ARGS...
-  local name="$1"
+play_and_shoot() { # NAME ARGS...   (the song: $song, the tutorial by default)
+  local name="$1" song="${song:-tutorial}"
   shift
-  start_game --song tutorial --autoplay "$@"
+  start_game --song "$song" --autoplay "$@"
   wait_log "scene 'Game' loaded" 60
   find_window
-  wait_log "Load file name tutorial" 40
+  wait_log "Load file name $song" 40
   sleep 9
   shot "$name"
   xdotool key Escape
@@ -40,4 +41,9 @@ grep -qF "Use healthbar: healthbar-neon" "$out/skins.log" || fail "the chosen he
 grep -qF "Use touch effect: toucheffect-spark" "$out/skins.log" || fail "the chosen touch effect was not loaded"
 grep -q "has no theme" "$out/skins.log" && fail "the chosen note skin had no theme"
 grep -qF "Sfz item count 3" "$out/skins.log" || fail "the chosen hero's voice bank was not read"
-echo "window stage: passed in $((SECONDS - started)) s; screenshots default.png and skins.png in $out"
+grep -qF "receptor row 'TapArea' in play" "$out/skins.log" || fail "the chosen note skin's receptor row was not put in play"
+# Paper Kites brings its own receptor row and notes (own-notes.png), shown with the default note
+# skin (a chosen one replaces them).
+song=paper-kites play_and_shoot own-notes --note-skin default-note
+grep -qF "receptor row 'TapArea' in play" "$out/own-notes.log" || fail "the stage's own receptor row was not put in play"
+echo "window stage: passed in $((SECONDS - started)) s; screenshots default.png, skins.png and own-notes.png in $out"

@@ -62,6 +62,7 @@ constexpr std::array<GameModeInfo, 14> ROWS = {{
      .name = "FreePlayShottingGame",
      .gameScene = Fixed(S::SCENE_GAME_SHOTTING_GAME),
      .challengeScene = Fixed(S::SCENE_GAME_CHALLENGE_SHOOTING_GAME),
+     .controllerType = "ShottingGameController",
      .keyForm = {.prefix = "shotting-"},
      .songKeysUseKeyForm = true,
      .highScoreKeyForm = {.prefix = "shotting-"},

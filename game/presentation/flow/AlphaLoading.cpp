@@ -13,6 +13,8 @@
 #include "game/presentation/flow/LoadingProgress.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 engine::Ref<AlphaLoading> registered;
@@ -101,8 +103,16 @@ void AlphaLoading::WriteProgress() {
 void AlphaLoading::Update() {
     progressPercent = LoadingProgress::Advance(progressPercent, progressSteps);
     WriteProgress();
-    shownTime += engine::Time::deltaTime();
-    if (!ending_ && shownTime > static_cast<float>(maxTimeDestroy)) {
+    // The overlay covers ads and loads, which go on while the game is paused (time scale 0): it
+    // counts, fades and goes on real time, or a pause taken while it fades out would keep it up.
+    const float step = engine::Time::unscaledDeltaTime();
+    shownTime += step;
+    if (ending_) {
+        endingLeft_ -= step;
+        if (endingLeft_ <= 0) engine::Destroy(gameObject());
+        return;
+    }
+    if (shownTime > static_cast<float>(maxTimeDestroy)) {
         ENGINE_LOG_WARN("[AlphaLoading] up for {} s: ending it", maxTimeDestroy);
         EndLoading(0.5f);
     }
@@ -112,13 +122,15 @@ void AlphaLoading::StartLoading(float duration) {
     ResetShown(true);
     engine::ui::Image* image = bg.Get();
     if (!image) return;
+    image->raycastTarget = true;
     engine::Ref<engine::ui::Image> target(image);
     fade_ = engine::tween::Fade([target] { return target ? target->color : engine::Color{}; },
                                 [target](engine::Color c) {
                                     if (target) target->color = c;
                                 },
                                 1.0f, duration)
-                .SetTarget(gameObject());
+                .SetTarget(gameObject())
+                .SetIgnoreTimeScale();
 }
 
 void AlphaLoading::ShowCustomLoadingText(const std::string& text) {
@@ -132,17 +144,21 @@ void AlphaLoading::EndLoading(float duration) {
     WriteProgress();
     fade_.Kill();
     if (engine::ui::Image* image = bg.Get()) {
+        // Going, it no longer holds the screen: a touch while it fades reaches what it uncovers.
+        image->raycastTarget = false;
         engine::Ref<engine::ui::Image> target(image);
         fade_ = engine::tween::Fade([target] { return target ? target->color : engine::Color{}; },
                                     [target](engine::Color c) {
                                         if (target) target->color = c;
                                     },
                                     0.0f, duration)
-                    .SetTarget(gameObject());
+                    .SetTarget(gameObject())
+                    .SetIgnoreTimeScale();
     }
     // The next Instance makes a fresh overlay that counts from 0.
     if (registered.Get() == this) registered = {};
-    engine::Destroy(gameObject(), duration);
+    endingLeft_ = std::max(duration, 0.0f);
+    if (endingLeft_ <= 0) engine::Destroy(gameObject());
 }
 
 } // namespace game

@@ -54,6 +54,8 @@ private:
     engine::tween::Tween fade_;
     std::string textBuffer_;
     bool ending_ = false;
+    /// Real seconds left before an ending overlay goes.
+    float endingLeft_ = 0;
 };
 
 } // namespace game

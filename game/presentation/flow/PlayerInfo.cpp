@@ -69,8 +69,10 @@ void PlayerInfo::UpdateCoinInfo() {
         button->SetActive(GameConfig::GET_MORE_COIN_BY_ADS_ENABLE >= 1 &&
                           PlayerDataStore::GetAdsCoinCountToday() <
                               GameConfig::MAX_TIMES_GET_MORE_COIN_BY_ADS_PER_DAY);
-    if (engine::ui::Text* text = coinText.Get())
+    if (engine::ui::Text* text = coinText.Get()) {
         text->SetText(std::to_string(PlayerDataStore::GetPlayerCoin()));
+        ENGINE_LOG_DEBUG("coins shown: {}", text->text());
+    }
 }
 
 void PlayerInfo::OnAddMoreCoin() {

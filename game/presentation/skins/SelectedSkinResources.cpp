@@ -5,10 +5,16 @@
 #include "game/core/config/GameConfig.h"
 #include "game/core/config/RemoteConfig.h"
 #include "game/core/stores/PlayerProfileStore.h"
+#include "game/online/backend/RequestReports.h"
+#include "game/online/delivery/ObjectLoadReports.h"
+#include "game/online/delivery/ObjectSources.h"
 #include "game/presentation/skins/SkinCollectionLoad.h"
+#include "game/songs/NoteThemeData.h"
 
 #include <algorithm>
+#include <any>
 #include <cctype>
+#include <optional>
 
 namespace game {
 
@@ -85,14 +91,46 @@ template class SkinSelection<SelectedComboTextResource, ComboTextCollection>;
 
 // ---------------------------------------------------------------------------------------------
 
-const NoteThemeDataResource* SelectedNoteResource::GetInUseNote() {
+engine::Routine SelectedNoteResource::GetInUseNote(SkinObjectLoad& out) {
     PlayerProfileStore profile;
-    if (!profile.IsCustomNoteInUse()) return nullptr;
+    if (!profile.IsCustomNoteInUse()) co_return;
     const std::string id = profile.GetInUseNoteId();
+    std::optional<NoteThemeDataResource> found;
     if (const ListNoteResourceCollection* c = Collection())
         for (const NoteThemeDataResource& item : c->listNotesThemeData)
-            if (SameIgnoringCase(item.id, id)) return &item;
-    return nullptr;
+            if (SameIgnoringCase(item.id, id)) {
+                // A copy: a collection download may replace the list while the theme downloads.
+                found = item;
+                break;
+            }
+    if (!found) co_return;
+    const NoteThemeDataResource item = *found;
+    ENGINE_LOG_DEBUG("Use note: {}, {}", id, item.cloudAssetUrl);
+    if (item.cloudAssetUrl.empty()) {
+        out.object = engine::res::Resources::Load<engine::res::Template>("notes/" + item.id);
+        out.failed = !out.object;
+        co_return;
+    }
+    auto source = std::make_shared<DownloadedFileObjectSource>(item.cloudAssetUrl, item.id);
+    engine::Routine load = source->Load(nullptr, nullptr);
+    while (load.Step()) {
+        const std::any& value = load.Current();
+        if (const auto* step = std::any_cast<RequestProgress>(&value)) out.progress = step->progress;
+        if (const auto* loaded = std::any_cast<LoadedObjectResult>(&value)) {
+            if (const auto* templ = std::any_cast<std::shared_ptr<engine::res::Template>>(&loaded->value);
+                templ && *templ) {
+                ENGINE_LOG_DEBUG("LOAD CUSTOM NOTE: {}", (*templ)->GetComponent<NoteThemeData>()
+                                                             ? "NoteThemeData"
+                                                             : "no NoteThemeData");
+                out.object = *templ;
+            }
+            break;
+        }
+        if (std::any_cast<LoadObjectFailed>(&value)) break;
+        co_await engine::NextFrame{};
+    }
+    if (out.object) out.progress = 1;
+    out.failed = !out.object;
 }
 
 const NoteThemeDataResource* SelectedNoteResource::GetCustomNote() {

@@ -50,8 +50,10 @@ class SelectedNoteResource : public SkinSelection<SelectedNoteResource, ListNote
 public:
     ENGINE_COMPONENT(SelectedNoteResource)
     static const SkinKind KIND;
-    /// The in-use note skin's item (ignoring letter case); none for the default or an unknown id.
-    const NoteThemeDataResource* GetInUseNote();
+    /// Loads the in-use note skin's theme (a template holding a NoteThemeData) into `out`: the
+    /// packaged "notes/<id>" for an item without a cloud address, else its download. Nothing for
+    /// the default or an id the collection does not list (ignoring letter case).
+    engine::Routine GetInUseNote(SkinObjectLoad& out);
     /// The in-use skin's item, else the first item, else none.
     const NoteThemeDataResource* GetCustomNote();
     void DeleteAllDownloadedAssetFiles();

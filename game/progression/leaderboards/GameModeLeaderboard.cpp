@@ -2,6 +2,7 @@
 
 #include "engine/debug/Log.h"
 #include "engine/store/PreferenceStore.h"
+#include "game/core/services/DeveloperMode.h"
 #include "game/online/backend/BackendSettings.h"
 #include "game/progression/leaderboards/LocalLeaderboardBackend.h"
 #include "game/progression/leaderboards/NetworkLeaderboardBackend.h"
@@ -55,6 +56,11 @@ void GameModeLeaderboard::LoadLeaderboard(PlayersCallback onSuccess, FailedCallb
 }
 
 void GameModeLeaderboard::PostScore(int score, PlayersCallback onSuccess, FailedCallback onFailed) {
+    if (DeveloperMode::ProgressChanged()) {
+        ENGINE_LOG_INFO("leaderboard {}: {} not posted (a developer command changed this run's progress)",
+                        GameModeName(mode_), score);
+        return;
+    }
     if (StoredBest() >= score) return;
     const std::vector<LeaderboardPlayer> top = TopPlayers();
     if (!top.empty()) {

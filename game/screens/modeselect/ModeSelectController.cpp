@@ -122,6 +122,16 @@ void ModeSelectController::OnClickFreePlayTilesHop() {
     LogClick("Tiles hop");
 }
 
+void ModeSelectController::OnClickFreePlayShottingGame() {
+    if (isStartingMode) return;
+    isStartingMode = true;
+    LevelController* level = LevelController::Instance();
+    if (selectMode) level->gameDifficultMode = selectMode->currentDifficultMode;
+    level->SetGameMode(GameMode::FreePlayShottingGame);
+    LoadScene(SCENE_LEVEL_SELECT_SHOTTING_GAME);
+    LogClick("Shotting");
+}
+
 void ModeSelectController::OnChallengeMenuClicked() {
     if (isStartingMode) return;
     OpenMode(GameMode::Challenge, false, SCENE_CHALLENGE(), SUBSCENE_CHALLENGE, "Challenge");

@@ -46,6 +46,7 @@ public:
     void OnClickFreePlayTwoRallek();
     /// The tile-hop song list (always its own scene).
     void OnClickFreePlayTilesHop();
+    void OnClickFreePlayShottingGame();
     void OnChallengeMenuClicked();
     /// The character-test list: its own scene below version 1, else its sub-screen.
     void OnClickCharacterTestMode();

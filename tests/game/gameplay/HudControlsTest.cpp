@@ -1,5 +1,6 @@
 // The HUD's own controls in the real game scene, clicked where they stand: the pause button
-// stops the game clock, Play offers an interstitial before play goes on; the
+// stops the game clock, Play offers an interstitial before play goes on (its cover goes even when
+// the game is paused again while it fades out); the
 // skip control ends the stage's opening animations and lets the song start.
 
 #include "GameSceneFixture.h"
@@ -11,6 +12,7 @@
 #include "game/gameplay/StageDialogue.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/AlphaLoading.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/screens/PauseScreen.h"
 
@@ -47,7 +49,7 @@ protected:
     static GameController* Controller() { return GameController::THIS.Get(); }
 };
 
-TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAtOnce) {
+TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAfterTheInterstitial) {
     WriteSong(LongSong());
     StartSong();
     ASSERT_TRUE(RunUntilPlaying());
@@ -60,15 +62,34 @@ TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAtOnce) {
     EXPECT_EQ(gc->gameState, GameState::PAUSE);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
 
-    // No interstitial here: the one offered before play went on left its cover over the game.
     auto& sdk = engine::services::PlaceholderAdsSdk::Instance();
     const int shownBefore = sdk.shownCount();
     ASSERT_TRUE(Click(pause->btnResume->gameObject()));
     Frames(3);
     EXPECT_FALSE(pause->IsShown());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(sdk.IsShowing());
-    EXPECT_EQ(sdk.shownCount(), shownBefore);
+    ASSERT_TRUE(sdk.IsShowing()) << "an interstitial before play goes on";
+    EXPECT_EQ(sdk.shownCount(), shownBefore + 1);
+    EXPECT_TRUE(AlphaLoading::Exists()) << "the ad's cover is up";
+    Frames(20);
+    EXPECT_EQ(gc->gameState, GameState::PAUSE) << "the game waits for the ad";
+    sdk.Close();
+    ASSERT_TRUE(RunUntil([gc] { return gc->gameState != GameState::PAUSE; }, 60));
+
+    // A pause taken at once, while the ad's cover fades out, stops the game clock: the pause panel
+    // takes a touch while the cover still fades, and the cover goes all the same.
+    ASSERT_TRUE(AlphaLoading::Exists() || engine::FindObjectOfType<AlphaLoading>()) << "the cover fades out";
+    ASSERT_TRUE(Click(Hud()->buttonPause.Get()));
+    Frames(3);
+    ASSERT_TRUE(pause->IsShown());
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_TRUE(Click(pause->btnResume->gameObject()));
+    Frames(3);
+    EXPECT_FALSE(pause->IsShown()) << "Play was not reached";
+    ASSERT_TRUE(Click(Hud()->buttonPause.Get()));
+    Frames(60);
+    EXPECT_EQ(engine::FindObjectOfType<AlphaLoading>(), nullptr) << "the cover stayed over the paused game";
+    ASSERT_TRUE(Click(pause->btnResume->gameObject()));
     ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 600));
 }
 

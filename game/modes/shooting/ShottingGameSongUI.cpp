@@ -1,0 +1,68 @@
+#include "game/modes/shooting/ShottingGameSongUI.h"
+
+#include "engine/debug/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/audio/AudioManager2.h"
+#include "game/core/modes/SceneNames.h"
+#include "game/core/stores/GameStatic.h"
+#include "game/core/stores/PlayerDataStore.h"
+#include "game/presentation/flow/AdsManager.h"
+#include "game/presentation/flow/SceneLoading.h"
+#include "game/selection/pickers/SwapCharacterSelect.h"
+#include "game/selection/songs/SelectMode.h"
+#include "game/songs/LevelController.h"
+
+namespace game {
+
+void ShottingGameSongUI::StartSelectedSong() {
+    if (!hasSong) return;
+    LevelController* level = LevelController::Instance();
+    if (selectMode) level->gameDifficultMode = selectMode->currentDifficultMode;
+    level->isSwapCharacter = swapCharacterSelect && swapCharacterSelect->isSwapCharacter;
+    level->StartGame(gameMode, songID, false);
+    ENGINE_LOG_INFO("shooting song card: start '{}'", songID);
+    AudioManager2::Instance()->StopBGM();
+    AudioManager2::Instance()->PlaySFX("confirmMenu");
+    SceneLoading::Instance()->StartLoading();
+    StartCoroutine(StartRoutine());
+    AnalyticsHub::Instance().GameEvents().LogDesignEvent(PLAY_EVENT_PREFIX + songID);
+}
+
+void ShottingGameSongUI::LoadGameScene() {
+    LevelController::Instance()->gameMode = gameMode;
+    engine::RoutineScheduler::Instance().StartDetached(
+        LoadSceneWithProgressCor(SceneNames::SCENE_GAME_SHOTTING_GAME));
+}
+
+void ShottingGameSongUI::ShowUnlockAd() {
+    engine::Ref<ShottingGameSongUI> self(this);
+    AdsManager::Instance().ShowRewardedAd(
+        [self] {
+            if (self) self->OnUnlockAdWatched();
+        },
+        [] {
+            ENGINE_LOG_INFO("No ads avaiable now");
+            SceneLoading::Instance()->EndLoading();
+            ShowTranslatedToast("text_3001", "No ads or network is not available, please try again later");
+        },
+        [] { SceneLoading::Instance()->EndLoading(); }, true);
+}
+
+void ShottingGameSongUI::OnUnlockAdWatched() {
+    const int watched = PlayerDataStore::GetAdsSongWatchCount(gameMode, songID);
+    PlayerDataStore::SetAdsSongWatchCount(gameMode, songID, watched + 1);
+    const int remaining = totalNumAdsToUnlock - watched - 1;
+    if (remaining > 0) {
+        UpdateLockState(false, remaining);
+    } else {
+        PlayerDataStore::SetSongUnlockedInMode(gameMode, songID, 1);
+        GameStatic::setLastSongsUnlock(songID);
+        GameStatic::countTotalNumberSongUnlock();
+        UpdateLockState(true, remaining);
+        ShowTranslatedToast("text_3003", "Unlocked successfully");
+    }
+    AnalyticsHub::Instance().GameEvents().LogDesignEvent(AD_EVENT_PREFIX + songID);
+}
+
+} // namespace game
