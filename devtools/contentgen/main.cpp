@@ -7,6 +7,7 @@
 #include "CharacterArt.h"
 #include "GunArt.h"
 #include "HudArt.h"
+#include "LetterArt.h"
 #include "NoteArt.h"
 #include "SoundEffects.h"
 #include "StageArt.h"
@@ -57,8 +58,9 @@ int main(int argc, char** argv) {
     std::error_code ec;
     for (const char* sub :
          {"sprites/notes", "sprites/notes/ice", "sprites/notes/ember", "sprites/notes/kites",
-          "sprites/digits", "sprites/judgements", "sprites/healthbar", "sprites/ui", "sprites/stages",
-          "sprites/characters", "characters/controllers", "sounds", "voices", "voices/piano"}) {
+          "sprites/digits", "sprites/judgements", "sprites/healthbar", "sprites/ui", "sprites/letters",
+          "sprites/stages", "sprites/characters", "characters/controllers", "sounds", "voices",
+          "voices/piano"}) {
         std::filesystem::create_directories(root / sub, ec);
         if (ec) {
             std::fprintf(stderr, "contentgen: cannot create %s: %s\n", (root / sub).string().c_str(),
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     ok &= contentgen::WriteNoteSkins(sprites + "/notes");
     ok &= contentgen::WriteDigits(sprites + "/digits");
     ok &= contentgen::WriteJudgements(sprites + "/judgements");
+    ok &= contentgen::WriteLetters(sprites + "/letters");
     ok &= contentgen::WriteHealthBar(sprites + "/healthbar");
     ok &= contentgen::WriteUi(sprites + "/ui");
     ok &= contentgen::WriteUiIcons(sprites + "/ui");

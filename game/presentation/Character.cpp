@@ -129,6 +129,16 @@ void Character::MissNote(int lane) {
     ShowColor({tint.r, tint.g, tint.b, color.a});
 }
 
+void Character::PlayAnimation(const engine::anim::AnimationClip& clip) {
+    PlayAnimationByName(clip.name);
+}
+
+void Character::ChangeAnimator(std::shared_ptr<const engine::anim::AnimatorController> controller) {
+    engine::anim::Animator* animator = GetAnimator();
+    if (!animator || !controller) return;
+    animator->SetController(std::move(controller));
+}
+
 void Character::PlayAnimationByName(const std::string& animationName) {
     if (!gameObject()->activeInHierarchy()) return;
     engine::anim::Animator* animator = GetAnimator();

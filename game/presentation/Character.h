@@ -65,6 +65,9 @@ public:
     void SingLongEnd(int animIndex) override;
     void MissNote(int lane) override;
     void PlayAnimationByName(const std::string& animationName) override;
+    void PlayAnimation(const engine::anim::AnimationClip& clip) override;
+    /// Replaces its animator's controller; the dance states are read again on the next beat.
+    void ChangeAnimator(std::shared_ptr<const engine::anim::AnimatorController> controller) override;
     /// The beat: Idle(bpm).
     void Tick(int bpm) override;
     /// A dance step on the beat (or the idle trigger), then the tempo and the colour.

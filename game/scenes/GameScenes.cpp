@@ -5,6 +5,7 @@
 #include "game/gameplay/effects/StageEffectTypes.h"
 #include "game/gameplay/events/DataEventHandler.h"
 #include "game/modes/shooting/StageMotion.h"
+#include "game/modes/textgame/TextGameController.h"
 #include "game/online/ColorFromVideo.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/Character.h"
@@ -35,6 +36,7 @@
 #include "game/scenes/TestCharacterScene.h"
 #include "game/scenes/TilesHopListScene.h"
 #include "game/scenes/TutorialDialogs.h"
+#include "game/tools/AnimationTool.h"
 
 namespace game {
 void RegisterGameScenes() {
@@ -47,6 +49,8 @@ void RegisterGameScenes() {
     EchoFX::RegisterComponentType();
     GameOverSubstate::RegisterComponentType();
     QivSpriteConverter::RegisterComponentType();
+    AnimationTool::RegisterComponentType();
+    TextGameController::RegisterComponentType();
     RegisterStageRuleTypes();
     RegisterStageEffectTypes();
     RegisterSkinTemplates();

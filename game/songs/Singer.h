@@ -6,6 +6,8 @@
 // The fields are the ones stage data sets and play reads; the operations are the poses, the voice,
 // the icons and the placement that songs and gameplay call.
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -15,6 +17,7 @@
 #include "game/songs/CharacterType.h"
 #include "game/songs/ITickable.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,10 @@ public:
     virtual void MissNote(int lane) = 0;
     /// Plays a named animation.
     virtual void PlayAnimationByName(const std::string& animationName) = 0;
+    /// Plays a clip of its animator: PlayAnimationByName with the clip's name.
+    virtual void PlayAnimation(const engine::anim::AnimationClip& clip) = 0;
+    /// Plays another animator controller from now on (a stage's clips change a character's moves).
+    virtual void ChangeAnimator(std::shared_ptr<const engine::anim::AnimatorController> controller) = 0;
 
     /// True with a voice sample bank and its region list.
     virtual bool HasVoiceData() const = 0;

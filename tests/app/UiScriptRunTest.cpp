@@ -15,9 +15,9 @@
 namespace {
 namespace fs = std::filesystem;
 
-int RunMenuScript(const std::string& args, std::string* errors) {
-    const std::string command =
-        std::string(OSTREBAY_EXECUTABLE) + " --headless --log-level warn " + args + " 2>&1 >/dev/null";
+int RunMenuScript(const std::string& args, std::string* errors, const std::string& logLevel = "warn") {
+    const std::string command = std::string(OSTREBAY_EXECUTABLE) + " --headless --log-level " + logLevel +
+                                " " + args + " 2>&1 >/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return -1;
     std::array<char, 4096> buffer{};
@@ -278,4 +278,43 @@ TEST_F(UiScriptRunTest, AChallengePausedLeavesForModeSelectOrForTheMap) {
             << all;
     }
     ::unsetenv("OSTREBAY_REMOTE_CONFIG");
+}
+
+// Paper Kites' director: 24 s in it heals the player, zooms and focuses the stage and asks for a
+// word; the word's tiles are found by their letters and pressed, and the win pays the stage's
+// bonus. The same song left unanswered loses the bonus to the time-out.
+TEST_F(UiScriptRunTest, AStagesClipEventsChangeTheGameAndItsWordPuzzleIsSolvedByPressingTheTiles) {
+    std::ofstream(dir / "puzzle.txt") << "quit-on-result\n"
+                                         "t=0.3 click FreePlayButton\n"
+                                         "t=0.8 type SearchField kites\n"
+                                         "t=1.2 click PlayButton\n"
+                                         "t=1.3 wait TextTile_K\n"
+                                         "t=1.8 click TextTile_K\n"
+                                         "t=2.1 click TextTile_I\n"
+                                         "t=2.4 click TextTile_T\n"
+                                         "t=2.7 click TextTile_E\n";
+    std::string log;
+    ASSERT_EQ(RunMenuScript("--scene ModeSelect4 --autoplay --data-dir '" + (dir / "a").string() +
+                                "' --ui-script '" + (dir / "puzzle.txt").string() + "' --result-json '" +
+                                (dir / "solved.json").string() + "'",
+                            &log, "info"),
+              0)
+        << log;
+    for (const char* line :
+         {"stage event ChangeHeroHealth (3.000000)", "stage event SetMapZoom (0.3:0.6)",
+          "stage event FocusStageObject (partner)", "stage event FocusCharacter (1)",
+          "text game: 'KITE' in 10 s", "text game: 'KITE' solved", "stage event AddGameScore (200)"})
+        EXPECT_NE(log.find(line), std::string::npos) << line;
+    EXPECT_EQ(log.find("'KITE' out of time"), std::string::npos);
+
+    std::string other;
+    ASSERT_EQ(RunMenuScript("--song paper-kites --autoplay --data-dir '" + (dir / "b").string() +
+                                "' --result-json '" + (dir / "unsolved.json").string() + "'",
+                            &other),
+              0)
+        << other;
+    const nlohmann::json solved = nlohmann::json::parse(std::ifstream(dir / "solved.json"));
+    const nlohmann::json unsolved = nlohmann::json::parse(std::ifstream(dir / "unsolved.json"));
+    EXPECT_EQ(solved["result"], "WIN");
+    EXPECT_EQ(solved["score"].get<int>(), unsolved["score"].get<int>() + 200);
 }

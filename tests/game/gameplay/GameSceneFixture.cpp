@@ -98,6 +98,27 @@ void GameSceneTest::TearDown() {
     std::filesystem::remove_all(base_, ec);
 }
 
+void AddStageDirector(FixtureSong& song, const std::string& events, float atSeconds) {
+    // Controllers are read once per path: each director has a path of its own.
+    static int serial = 0;
+    const std::string controller = "effects/controllers/test-director-" + std::to_string(++serial);
+    song.stageChildren +=
+        (song.stageChildren.empty() ? "" : ",") +
+        (R"({"name":"Rules","components":[{"type":"TimeMusicTrigger","timeTrigger":)" +
+         std::to_string(atSeconds) +
+         R"(,"listTrigger":["Cue"]}],"children":[{"name":"Cue","components":[{"type":"AnimationTrigger",)"
+         R"("animators":["Director"],"triggerName":"Go"}]}]},)"
+         R"({"name":"Director","components":[{"type":"Animator","controller":")" +
+         controller + R"("},{"type":"AnimationTool"}]})");
+    song.files.emplace_back(
+        controller, R"({"parameters":[{"name":"Go","type":"trigger"}],"clips":[{"name":"wait","length":1,)"
+                    R"("loop":true},{"name":"go","length":0.5,"events":[)" +
+                        events +
+                        R"(]}],"states":[{"name":"wait","clip":"wait"},{"name":"go","clip":"go"}],)"
+                        R"("transitions":[{"anyState":true,"to":"go","conditions":[{"parameter":"Go",)"
+                        R"("mode":"if"}]}]})");
+}
+
 void GameSceneTest::WriteSong(const FixtureSong& song) {
     // A song written before may still be cached under the same paths.
     engine::res::Resources::Clear();

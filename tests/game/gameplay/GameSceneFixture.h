@@ -50,6 +50,11 @@ struct FixtureSong {
     std::string singerArt;
 };
 
+/// Gives the song's stage a director: an animator with an AnimationTool that plays the clip events
+/// `events` (JSON objects, comma-separated, e.g. {"time":0,"function":"SetMapZoom","string":"1:0"})
+/// once the song is `atSeconds` in, cued by a timed stage rule as a built-in stage cues its own.
+void AddStageDirector(FixtureSong& song, const std::string& events, float atSeconds = 1.0f);
+
 /// Engine, files, preferences and level controller for one game-scene test.
 class GameSceneTest : public testsupport::EngineTest {
 protected:
