@@ -58,7 +58,8 @@ void BuildDataConvert(engine::Scene&) {
 
     CharacterResourceCollectionController* heroes = BuildHeroPicker(t);
     engine::Ref<CharacterSelect> picker(heroes);
-    auto* next = MakeTextButton(heroes->transform(), "PickerNextButton", "NEXT", TOP, {140, 56}, {240, -40}, 26);
+    auto* next =
+        MakeTextButton(heroes->transform(), "PickerNextButton", "NEXT", TOP, {140, 56}, {240, -40}, 26);
     next->onClick.AddListener([picker] {
         if (picker) picker->OnNextClick();
     });

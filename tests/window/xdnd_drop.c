@@ -13,8 +13,8 @@
 #include <sys/time.h>
 
 static Display* dpy;
-static Atom XdndAware, XdndEnter, XdndPosition, XdndStatus, XdndDrop, XdndFinished, XdndLeave,
-    XdndSelection, XdndActionCopy, UriList;
+static Atom XdndAware, XdndEnter, XdndPosition, XdndStatus, XdndDrop, XdndFinished, XdndLeave, XdndSelection,
+    XdndActionCopy, UriList;
 
 static double now(void) {
     struct timeval tv;
@@ -150,7 +150,6 @@ int main(int argc, char** argv) {
         struct timeval pause = {0, 5000};
         select(0, NULL, NULL, NULL, &pause);
     }
-    fprintf(stderr, "xdnd_drop: no answer from the window (%s)\n",
-            accepted < 0 ? "no status" : "no finish");
+    fprintf(stderr, "xdnd_drop: no answer from the window (%s)\n", accepted < 0 ? "no status" : "no finish");
     return 1;
 }

@@ -1,7 +1,7 @@
 #include "game/modes/shooting/GunController.h"
 
-#include "engine/gfx/Camera.h"
 #include "engine/debug/Log.h"
+#include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/tween/Sequence.h"
