@@ -97,14 +97,16 @@ for _ in $(seq 1 60); do
   grep -qE "shooting: shot lane 0" "$log" && break
   sleep 0.1
 done
-shot drag
 grep -qE "shooting: shot lane 0" "$log" || fail "the sight dragged to the left shot no note of the left lane"
+# Taken in the background: converting it on a loaded machine outlasted the gap before the next
+# hold, which the sight then reached too late.
+shot drag &
+drag_shot=$!
 
-# Back to the middle, held: the inner lanes' notes, and their holds, are shot.
-for f in 0.3 0.35 0.4 0.45 0.5; do
-  xdotool mousemove --window "$window" "$(px "$f" "$w")" "$(px 0.75 "$h")"
-  sleep 0.05
-done
+# Back to just left of the middle, held: the inner left lane's notes, and their holds, are shot.
+# One move: the aim follows the finger's distance from where it went down, and on a loaded machine
+# five separate moves arrived after the hold's head had passed.
+xdotool mousemove --window "$window" "$(px 0.45 "$w")" "$(px 0.75 "$h")"
 for _ in $(seq 1 200); do
   grep -qF "(hold)" "$log" && break
   sleep 0.1
@@ -145,4 +147,5 @@ sleep 3
 shot result
 stop_game
 
+wait "$drag_shot"
 echo "window shooting: passed in $((SECONDS - started)) s; screenshots in $out"
