@@ -64,18 +64,7 @@ void TwoRallekSongUI::ShowUnlockAd() {
 }
 
 void TwoRallekSongUI::OnDuelAdWatched() {
-    const int watched = PlayerDataStore::GetAdsSongWatchCount(gameMode, songID);
-    PlayerDataStore::SetAdsSongWatchCount(gameMode, songID, watched + 1);
-    const int remaining = totalNumAdsToUnlock - watched - 1;
-    if (remaining > 0) {
-        UpdateLockState(false, remaining);
-    } else {
-        PlayerDataStore::SetSongUnlockedInMode(gameMode, songID, 1);
-        GameStatic::setLastSongsUnlock(songID);
-        GameStatic::countTotalNumberSongUnlock();
-        UpdateLockState(true, remaining);
-        ShowTranslatedToast("text_3003", "Unlocked successfully");
-    }
+    CountUnlockAd();
     // Every watched ad plays the song once, unlocked or not.
     PlayStep();
     AnalyticsHub::Instance().GameEvents().LogDesignEvent(AnalyticsEventNames::TwoRallekWatchAds(songID));

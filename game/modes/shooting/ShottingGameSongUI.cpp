@@ -5,8 +5,6 @@
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/modes/SceneNames.h"
-#include "game/core/stores/GameStatic.h"
-#include "game/core/stores/PlayerDataStore.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/selection/pickers/SwapCharacterSelect.h"
@@ -50,18 +48,7 @@ void ShottingGameSongUI::ShowUnlockAd() {
 }
 
 void ShottingGameSongUI::OnUnlockAdWatched() {
-    const int watched = PlayerDataStore::GetAdsSongWatchCount(gameMode, songID);
-    PlayerDataStore::SetAdsSongWatchCount(gameMode, songID, watched + 1);
-    const int remaining = totalNumAdsToUnlock - watched - 1;
-    if (remaining > 0) {
-        UpdateLockState(false, remaining);
-    } else {
-        PlayerDataStore::SetSongUnlockedInMode(gameMode, songID, 1);
-        GameStatic::setLastSongsUnlock(songID);
-        GameStatic::countTotalNumberSongUnlock();
-        UpdateLockState(true, remaining);
-        ShowTranslatedToast("text_3003", "Unlocked successfully");
-    }
+    CountUnlockAd();
     AnalyticsHub::Instance().GameEvents().LogDesignEvent(AD_EVENT_PREFIX + songID);
 }
 

@@ -276,7 +276,7 @@ void SongUI::ShowUnlockAd() {
         true);
 }
 
-void SongUI::OnAdWatchedForUnlock() {
+void SongUI::CountUnlockAd() {
     const int watched = PlayerDataStore::GetAdsSongWatchCount(gameMode, songID);
     PlayerDataStore::SetAdsSongWatchCount(gameMode, songID, watched + 1);
     const int remaining = totalNumAdsToUnlock - watched - 1;
@@ -289,6 +289,10 @@ void SongUI::OnAdWatchedForUnlock() {
         UpdateLockState(true, remaining);
         ShowTranslatedToast("text_3003", "Unlocked successfully");
     }
+}
+
+void SongUI::OnAdWatchedForUnlock() {
+    CountUnlockAd();
     PlayStep();
     LogDesign("FreePlay:WatchAds:" + songID);
 }

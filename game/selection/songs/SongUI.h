@@ -113,6 +113,8 @@ protected:
     engine::Routine PrepareMapThen(std::function<void()> callback);
     engine::Routine StartRoutine();
     void PlayStep();
+    /// One more unlock ad counted for this song in this mode: the last one opens it.
+    void CountUnlockAd();
     void ShowStars(int stars);
 
 private:
