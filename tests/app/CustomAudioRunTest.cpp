@@ -141,6 +141,38 @@ TEST_F(CustomAudioRunTest, AFileThatIsNotLocalAudioStartsNoGame) {
     }
 }
 
+// "TPGSCSA" (2 by default) against the launches so far: below it the game opens at once; from it on
+// the ads manager is asked for an interstitial first (which its gap after the rewarded ad that has
+// just played keeps from showing), and the game still opens, once.
+TEST_F(CustomAudioRunTest, FromTheSecondLaunchOnTheGameIsPrecededByAnInterstitialAsk) {
+    WriteClicks(dir / "tune.wav", 4);
+    const std::string flow = "--autoplay --scene ModeSelect4" +
+                             Script("t=0.3 drop " + (dir / "tune.wav").string() +
+                                    "\nt=0.4 wait PickerNextButton\nt=0.5 click PickerNextButton\n"
+                                    "t=0.6 wait HomeButton\nt=0.7 quit\n");
+    struct Case {
+        int launches;
+        bool asks;
+    } const cases[] = {{1, false}, {2, true}};
+    int launched = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.launches);
+        std::string log;
+        for (; launched < c.launches; ++launched) ASSERT_EQ(Run("--scene Home --frames 120", log), 0) << log;
+        ASSERT_EQ(Run(flow, log), 0) << log;
+        EXPECT_EQ(Count(log, "the player's audio: an interstitial is asked for before the game (" +
+                                 std::to_string(c.launches) + " plays)"),
+                  c.asks ? 1u : 0u)
+            << log;
+        EXPECT_EQ(Count(log, "the player's audio: no interstitial before the game (" +
+                                 std::to_string(c.launches) + " plays, below 2)"),
+                  c.asks ? 0u : 1u)
+            << log;
+        EXPECT_EQ(Count(log, "the player's audio: the interstitial does not show"), c.asks ? 1u : 0u) << log;
+        EXPECT_EQ(Count(log, "scene 'Game' loaded"), 1u) << log;
+    }
+}
+
 std::vector<float> SavedBeats(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
