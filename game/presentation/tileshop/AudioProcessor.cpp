@@ -43,6 +43,9 @@ void AudioProcessor::Hear(const float* stereo, int frames) {
 
 void AudioProcessor::Update() {
     if (!tracker_) return;
+    // A run nobody hears mixes nothing: its silence needs no analysis (a headless run goes many
+    // times faster than the music).
+    if (!engine::audio::AudioService::Get().IsAudible()) heard_.clear();
     if (heard_.empty()) {
         std::fill(bands_.begin(), bands_.end(), 0.0f);
         onSpectrum.Emit(bands_);
