@@ -157,6 +157,7 @@ void WeaponSelect::OnCellUnlock(WeaponSelectCell* cell, bool use) {
 }
 
 void WeaponSelect::OnCellClick(WeaponSelectCell& cell) {
+    ENGINE_LOG_INFO("weapon panel: showing '{}'", cell.GetId());
     selectedCell = &cell;
     UpdateState();
     ShowButtons(cell);
