@@ -14,14 +14,16 @@ namespace fs = std::filesystem;
 class EnsureFolderForFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("ostrebay-cache-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
-        ASSERT_TRUE(engine::store::DataFolder::SetRoot(root_));
+        // The data folder sits one level down in a folder of the test's own, so a path that climbs
+        // out of it lands somewhere no other program writes.
+        outer_ = fs::temp_directory_path() /
+                 ("ostrebay-cache-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(outer_);
+        ASSERT_TRUE(engine::store::DataFolder::SetRoot(outer_ / "data"));
         root_ = engine::store::DataFolder::Root();
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override { fs::remove_all(outer_); }
 
     // The path below the data folder, with the hash that the file name carries cut away.
     std::string Relative(const std::string& path) const {
@@ -36,6 +38,7 @@ protected:
         return (rel.parent_path() / (name.substr(0, dash) + name.substr(hashAt + 16))).generic_string();
     }
 
+    fs::path outer_;
     fs::path root_;
 };
 
