@@ -139,6 +139,8 @@ TEST_F(HudControlsTest, APauseShowsTheBannerAndTheLowLineMovesOnlyForABannerThat
         EXPECT_NEAR(box->transform()->position().y, boxY, 1e-3f) << "the notes stay";
 
         ASSERT_TRUE(Click(pause->btnResume->gameObject()));
+        // The interstitial's cover runs on real time: play goes on once it has closed.
+        ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 600));
         Frames(3);
         EXPECT_EQ(sdk.IsBannerVisible(), c.bannerInGame == 1) << "Play hides a banner that goes";
         EXPECT_FLOAT_EQ(gc->tapAreaPositionY, lineInPlay);
