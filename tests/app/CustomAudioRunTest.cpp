@@ -154,7 +154,8 @@ TEST_F(CustomAudioRunTest, WithoutTheAnalysisLibraryAFileIsUnplayableAndStartsNo
     // Found first on the library path: a file that is no library, and another library by its name.
     std::ofstream(libs / "broken" / "libaubio.so.5") << "not a library";
     Dl_info libm{};
-    ASSERT_NE(::dladdr(reinterpret_cast<void*>(&::nextafter), &libm), 0);
+    using MathFunction = double (*)(double, double);
+    ASSERT_NE(::dladdr(reinterpret_cast<void*>(static_cast<MathFunction>(&::nextafter)), &libm), 0);
     fs::copy_file(libm.dli_fname, libs / "other" / "libaubio.so.5");
     struct Case {
         const char* name;
