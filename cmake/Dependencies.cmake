@@ -16,8 +16,9 @@ pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 # Content bundles, onset analysis, video and the debug overlay: each is linked by the code that uses
-# it (PkgConfig::LIBZIP, PkgConfig::AUBIO, PkgConfig::FFMPEG, PkgConfig::IMGUI), not by the engine
-# as a whole.
+# it (PkgConfig::LIBZIP, PkgConfig::IMGUI), not by the engine as a whole; the onset analysis and
+# video libraries (PkgConfig::AUBIO, PkgConfig::FFMPEG) lend only their headers and are opened at
+# run time.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(AUBIO REQUIRED IMPORTED_TARGET aubio)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)

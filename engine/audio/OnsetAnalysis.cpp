@@ -1,9 +1,9 @@
 #include "engine/audio/OnsetAnalysis.h"
 
+#include "engine/audio/AubioLibrary.h"
 #include "engine/audio/AudioFormat.h"
 
 #include <algorithm>
-#include <aubio/aubio.h>
 
 namespace engine::audio {
 
@@ -14,14 +14,18 @@ constexpr uint_t HOP = 512;
 } // namespace
 
 struct OnsetAnalysis::Aubio {
+    explicit Aubio(const AubioLibrary& library) : lib(library) {}
+    Aubio(const Aubio&) = delete;
+    Aubio& operator=(const Aubio&) = delete;
+    const AubioLibrary& lib;
     aubio_onset_t* onset = nullptr;
     fvec_t* hop = nullptr;
     fvec_t* found = nullptr;
     bool Usable() const { return onset && hop && found; }
     ~Aubio() {
-        if (onset) del_aubio_onset(onset);
-        if (hop) del_fvec(hop);
-        if (found) del_fvec(found);
+        if (onset) lib.del_aubio_onset(onset);
+        if (hop) lib.del_fvec(hop);
+        if (found) lib.del_fvec(found);
     }
 };
 
@@ -31,16 +35,23 @@ OnsetAnalysis::~OnsetAnalysis() = default;
 void OnsetAnalysis::Start(AudioClipPtr clip, double initialSeconds) {
     aubio_.reset();
     onsets_.clear();
+    error_.clear();
     position_ = 0;
     clip_ = std::move(clip);
     done_ = !clip_ || !clip_->HasSamples() || clip_->Samples() == 0;
     if (done_) return;
-    aubio_ = std::make_unique<Aubio>();
-    aubio_->onset = new_aubio_onset("default", WINDOW, HOP, static_cast<uint_t>(clip_->Frequency()));
-    aubio_->hop = new_fvec(HOP);
-    aubio_->found = new_fvec(1);
+    const AubioLibrary* lib = AubioLibrary::Get(&error_);
+    if (!lib) {
+        done_ = true;
+        return;
+    }
+    aubio_ = std::make_unique<Aubio>(*lib);
+    aubio_->onset = lib->new_aubio_onset("default", WINDOW, HOP, static_cast<uint_t>(clip_->Frequency()));
+    aubio_->hop = lib->new_fvec(HOP);
+    aubio_->found = lib->new_fvec(1);
     if (!aubio_->Usable()) {
         aubio_.reset();
+        error_ = "no onset detector for " + std::to_string(clip_->Frequency()) + " Hz";
         done_ = true;
         return;
     }
@@ -55,16 +66,18 @@ void OnsetAnalysis::Step(double seconds) {
     const std::int64_t end = std::min(total, position_ + budget);
     const int channels = clip_->Channels();
     const float* data = clip_->Data();
+    const AubioLibrary& lib = aubio_->lib;
     while (position_ < end) {
         for (uint_t i = 0; i < HOP; ++i) {
             const std::int64_t frame = position_ + i;
             float sum = 0;
             if (frame < total)
                 for (int c = 0; c < channels; ++c) sum += data[frame * channels + c];
-            fvec_set_sample(aubio_->hop, sum / static_cast<float>(channels), i);
+            lib.fvec_set_sample(aubio_->hop, sum / static_cast<float>(channels), i);
         }
-        aubio_onset_do(aubio_->onset, aubio_->hop, aubio_->found);
-        if (fvec_get_sample(aubio_->found, 0) != 0) onsets_.push_back(aubio_onset_get_last_s(aubio_->onset));
+        lib.aubio_onset_do(aubio_->onset, aubio_->hop, aubio_->found);
+        if (lib.fvec_get_sample(aubio_->found, 0) != 0)
+            onsets_.push_back(lib.aubio_onset_get_last_s(aubio_->onset));
         position_ += HOP;
     }
     if (position_ >= total) {

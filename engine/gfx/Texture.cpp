@@ -116,15 +116,32 @@ void Texture::ForgetDeadUploads() const {
     }
 }
 
-std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::string name) {
+struct Texture::InPlace : Texture {
+    InPlace(SDL_Surface* surface, std::string name) : Texture(surface, std::move(name)) {}
+};
+
+namespace {
+SDL_Surface* ConvertedCopy(const SDL_Surface* surface, const std::string& name) {
     if (!surface) return nullptr;
     SDL_Surface* copy =
         SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!copy) {
-        ENGINE_LOG_ERROR("gfx: cannot convert image '{}': {}", name, SDL_GetError());
-        return nullptr;
-    }
+    if (!copy) ENGINE_LOG_ERROR("gfx: cannot convert image '{}': {}", name, SDL_GetError());
+    return copy;
+}
+} // namespace
+
+std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::string name) {
+    SDL_Surface* copy = ConvertedCopy(surface, name);
+    if (!copy) return nullptr;
     return std::shared_ptr<Texture>(new Texture(copy, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::string name,
+                                              std::pmr::memory_resource* memory) {
+    SDL_Surface* copy = ConvertedCopy(surface, name);
+    if (!copy) return nullptr;
+    return std::allocate_shared<InPlace>(std::pmr::polymorphic_allocator<InPlace>(memory), copy,
+                                         std::move(name));
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& path) {

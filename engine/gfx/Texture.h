@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     static std::shared_ptr<Texture> FromMemory(const void* data, std::size_t size, std::string name);
     /// Copies a surface (converted to 32-bit ARGB); the caller keeps its surface. Null on failure.
     static std::shared_ptr<Texture> FromSurface(const SDL_Surface* surface, std::string name);
+    /// As above, with the texture and its share count made in `memory` (a cache's kept room, so
+    /// that making one does not allocate); `memory` must outlive the texture and every copy of it.
+    static std::shared_ptr<Texture> FromSurface(const SDL_Surface* surface, std::string name,
+                                                std::pmr::memory_resource* memory);
     /// A texture of one colour.
     static std::shared_ptr<Texture> Solid(int width, int height, Color color, std::string name = "solid");
     /// A shared small white texture, for flat colour fills and untextured particles.
@@ -63,6 +68,7 @@ public:
     SDL_Texture* Native(const RenderTarget& target) const;
 
 private:
+    struct InPlace; // made by allocate_shared, which needs a constructor it can reach
     Texture(SDL_Surface* surface, std::string name);
     Texture(int width, int height, std::string path);
     const SDL_Surface* Pixels() const;

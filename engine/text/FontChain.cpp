@@ -95,7 +95,15 @@ TTF_Font* FontChain::Face(int face, int pixelSize) {
 }
 
 int FontChain::FaceFor(char32_t codepoint) {
-    if (auto it = faceOfCodepoint_.find(codepoint); it != faceOfCodepoint_.end()) return it->second;
+    constexpr char32_t BMP_END = 0x10000;
+    constexpr std::int8_t UNKNOWN_FACE = -2;
+    const bool inBmp = codepoint < BMP_END;
+    if (inBmp) {
+        if (faceOfBmp_.empty()) faceOfBmp_.assign(BMP_END, UNKNOWN_FACE);
+        if (faceOfBmp_[codepoint] != UNKNOWN_FACE) return faceOfBmp_[codepoint];
+    } else if (auto it = faceOfCodepoint_.find(codepoint); it != faceOfCodepoint_.end()) {
+        return it->second;
+    }
     auto provides = [&](int f) {
         TTF_Font* font = Face(f, QUERY_SIZE);
         return font && TTF_GlyphIsProvided32(font, codepoint);
@@ -107,7 +115,10 @@ int FontChain::FaceFor(char32_t codepoint) {
             found = f;
     for (int f = 0; f < faceCount() && found < 0; ++f)
         if (provides(f)) found = f;
-    faceOfCodepoint_.emplace(codepoint, found);
+    if (inBmp)
+        faceOfBmp_[codepoint] = static_cast<std::int8_t>(found);
+    else
+        faceOfCodepoint_.emplace(codepoint, found);
     return found;
 }
 

@@ -56,9 +56,13 @@ private:
 
     bool loaded_ = false;
     std::vector<std::filesystem::path> paths_;
-    std::vector<bool (*)(char32_t)> prefers_;                ///< per found face
-    std::unordered_map<std::uint64_t, TTF_Font*> opened_;    ///< (face, size) -> font
-    std::unordered_map<std::uint64_t, int> faceOfCodepoint_; ///< code point -> face or -1
+    std::vector<bool (*)(char32_t)> prefers_;             ///< per found face
+    std::unordered_map<std::uint64_t, TTF_Font*> opened_; ///< (face, size) -> font
+    // Code point -> face or -1. The Basic Multilingual Plane, where the game's texts are, has a
+    // flat table made once (a text meeting a new character in play then allocates nothing);
+    // code points past it are kept in the map.
+    std::vector<std::int8_t> faceOfBmp_; ///< UNKNOWN_FACE until asked
+    std::unordered_map<std::uint64_t, int> faceOfCodepoint_;
 };
 
 } // namespace engine::text

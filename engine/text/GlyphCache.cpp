@@ -12,7 +12,17 @@ namespace {
 std::uint64_t Key(char32_t codepoint, int size) {
     return (static_cast<std::uint64_t>(codepoint) << 16) | static_cast<std::uint16_t>(size);
 }
+
+// Room for MAX_GLYPHS entries and textures with their share counts (about 250 bytes each, twice
+// that for the pool's rounding and its chunks' doubling) and the table's buckets. Pages are only
+// taken as glyphs are made; past the room the cache goes on in the heap.
+constexpr std::size_t ROOM_BYTES = GlyphCache::MAX_GLYPHS * 640 + (256 << 10);
 } // namespace
+
+GlyphCache::GlyphCache()
+    : room_(new std::byte[ROOM_BYTES]), arena_(room_.get(), ROOM_BYTES), pool_(&arena_), glyphs_(&pool_) {
+    glyphs_.reserve(MAX_GLYPHS);
+}
 
 GlyphCache& GlyphCache::Instance() {
     static GlyphCache cache;
@@ -47,7 +57,7 @@ const Glyph& GlyphCache::Get(char32_t codepoint, int pixelSize) {
         bool blank = maxX <= minX || maxY <= minY;
         if (!blank) {
             if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
-                g.texture = gfx::Texture::FromSurface(s, "glyph");
+                g.texture = gfx::Texture::FromSurface(s, "glyph", &pool_);
                 SDL_FreeSurface(s);
             }
         }

@@ -1,12 +1,16 @@
 #pragma once
 // Rendered glyphs, one small white texture per code point and pixel size, tinted when drawn.
 // The cache is emptied when it grows past MAX_GLYPHS (after handing pending drawing to SDL).
+// A text whose wording changes in play (a score, a combo, a best-fit size tried for the first time)
+// meets glyphs the cache does not hold yet: their entries and textures are made in room the cache
+// keeps for MAX_GLYPHS of them, so that making one does not allocate.
 
 #include "engine/gfx/Texture.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace engine::text {
@@ -37,8 +41,12 @@ public:
     std::size_t size() const { return glyphs_.size(); }
 
 private:
-    GlyphCache() = default;
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    GlyphCache();
+    // Declared in this order so that the glyphs go before the room they live in.
+    std::unique_ptr<std::byte[]> room_;
+    std::pmr::monotonic_buffer_resource arena_;
+    std::pmr::unsynchronized_pool_resource pool_;
+    std::pmr::unordered_map<std::uint64_t, Glyph> glyphs_;
 };
 
 } // namespace engine::text

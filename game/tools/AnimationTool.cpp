@@ -34,6 +34,11 @@ bool SomeoneElseListens(engine::GameObject* object, const AnimationTool* self) {
 }
 } // namespace
 
+void AnimationTool::Awake() {
+    // The name table is built as the stage loads: built on the first event, it would fall in play.
+    AnimationEventRegistry::Stage();
+}
+
 void AnimationTool::OnAnimationEvent(const std::string& name, const engine::anim::AnimationEventArg& arg) {
     const AnimationEventRegistry& registry = AnimationEventRegistry::Stage();
     const AnimationEventRegistry::Entry* entry = registry.Find(name, arg.type);

@@ -26,6 +26,7 @@ class AnimationTool : public engine::Component, public engine::anim::IAnimationE
 public:
     ENGINE_COMPONENT(AnimationTool)
 
+    void Awake() override;
     void OnAnimationEvent(const std::string& name, const engine::anim::AnimationEventArg& arg) override;
 
     static void describe(engine::res::Fields<AnimationTool>& f);

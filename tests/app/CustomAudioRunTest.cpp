@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -54,10 +55,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs the game headless with `args`; its exit status, the log in `log`.
-    int Run(const std::string& args, std::string& log) {
+    // Runs the game headless with `args` (after the environment settings `env`); its exit status,
+    // the log in `log`.
+    int Run(const std::string& args, std::string& log, const std::string& env = "") {
         const fs::path out = dir / "log.txt";
-        const std::string command = std::string(OSTREBAY_EXECUTABLE) +
+        const std::string command = env + " " + std::string(OSTREBAY_EXECUTABLE) +
                                     " --headless --log-level debug --data-dir '" + (dir / "data").string() +
                                     "' " + args + " >'" + out.string() + "' 2>&1";
         const int status = std::system(command.c_str());
@@ -139,6 +141,42 @@ TEST_F(CustomAudioRunTest, AFileThatIsNotLocalAudioStartsNoGame) {
         EXPECT_EQ(log.find("scene 'Game' loaded"), std::string::npos) << log;
         // A file taken but unreadable ends the converter's flow with a word to the player.
         EXPECT_EQ(Count(log, "[Toast] This audio file cannot be played"), c.status == 0 ? 1u : 0u) << log;
+    }
+}
+
+// The analysis library is opened only when a file is analysed: one that is not there, or is not
+// the analysis library, is a file the player cannot play, said the same way as an unreadable one.
+TEST_F(CustomAudioRunTest, WithoutTheAnalysisLibraryAFileIsUnplayableAndStartsNoGame) {
+    WriteClicks(dir / "tune.wav", 4);
+    const fs::path libs = dir / "libs";
+    fs::create_directories(libs / "broken");
+    fs::create_directories(libs / "other");
+    // Found first on the library path: a file that is no library, and another library by its name.
+    std::ofstream(libs / "broken" / "libaubio.so.5") << "not a library";
+    Dl_info libm{};
+    using MathFunction = double (*)(double, double);
+    ASSERT_NE(::dladdr(reinterpret_cast<void*>(static_cast<MathFunction>(&::nextafter)), &libm), 0);
+    fs::copy_file(libm.dli_fname, libs / "other" / "libaubio.so.5");
+    struct Case {
+        const char* name;
+        const char* folder;
+        const char* reason;
+    } const cases[] = {
+        {"unloadable", "broken", "libaubio.so.5"},
+        {"not the library", "other", "no function new_aubio_onset"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string log;
+        EXPECT_EQ(Run("--frames 120 --audio-file '" + (dir / "tune.wav").string() + "'", log,
+                      "LD_LIBRARY_PATH='" + (libs / c.folder).string() + "'"),
+                  0)
+            << log;
+        EXPECT_EQ(Count(log, "File analysis error.\n"), 1u) << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+        EXPECT_EQ(Count(log, "[Toast] This audio file cannot be played"), 1u) << log;
+        EXPECT_EQ(log.find("Onset count"), std::string::npos) << log;
+        EXPECT_EQ(log.find("scene 'Game' loaded"), std::string::npos) << log;
     }
 }
 

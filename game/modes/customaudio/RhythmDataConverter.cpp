@@ -52,6 +52,14 @@ void EndCovers() {
     if (AlphaLoading::Exists()) AlphaLoading::Instance()->EndLoading(FADE_SECONDS);
     if (SceneLoading::Exists()) SceneLoading::Instance()->EndLoading();
 }
+
+// The flow ends here rather than make a game of no music.
+void EndUnplayable(engine::ui::Text* status) {
+    EndCovers();
+    constexpr const char* TEXT = "This audio file cannot be played";
+    if (status) status->SetText(TEXT);
+    TellPlayer("text_custom_audio_unreadable", TEXT);
+}
 } // namespace
 
 void RhythmDataConverter::Start() {
@@ -96,10 +104,7 @@ RhythmDataConverter::LoadAudioClipCor(std::string url,
 
 engine::Routine RhythmDataConverter::AnalyseClipCor() {
     if (!audioClip) {
-        // Nothing to analyse: the flow ends here rather than make a game of no music.
-        EndCovers();
-        SetStatus("This audio file cannot be played");
-        TellPlayer("text_custom_audio_unreadable", "This audio file cannot be played");
+        EndUnplayable(statusText.Get());
         co_return;
     }
     AlphaLoading::Instance()->StartLoading(FADE_SECONDS);
@@ -109,6 +114,12 @@ engine::Routine RhythmDataConverter::AnalyseClipCor() {
         AlphaLoading::Instance()->ShowCustomLoadingText(Percent(analyzer->Progress()));
         co_await engine::NextFrame{};
         analyzer->Step(ANALYSIS_SECONDS_PER_FRAME);
+    }
+    if (analyzer->Failed()) {
+        // The file read well but cannot be analysed here: to the player it is as unplayable.
+        ENGINE_LOG_ERROR("File analysis error.\n{}", analyzer->Error());
+        EndUnplayable(statusText.Get());
+        co_return;
     }
     rhythmData = analyzer->Onsets();
     ENGINE_LOG_INFO("Onset count {}", rhythmData.size());

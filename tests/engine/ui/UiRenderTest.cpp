@@ -113,4 +113,23 @@ TEST_F(UiRenderTest, TextsWhoseWordingChangesEachFrameDrawWithoutAllocating) {
     EXPECT_GT(Count({0, 0, 1080, 1920}, White), 100); // they were drawn
 }
 
+// A wording that brings glyphs no text has drawn yet at its size (a score's first 7, a size a
+// best fit tries): the glyphs are made in the cache's kept room, and the frame allocates nothing.
+TEST_F(UiRenderTest, AGlyphDrawnForTheFirstTimeDrawsWithoutAllocating) {
+    if (!debug::AllocationCounter::Available())
+        GTEST_SKIP() << "sanitizer build: the allocator is not hooked";
+    auto* label = MakeRect(canvas, {20, 1000, 900, 80}, "label")->AddComponent<Text>();
+    label->fontSize = 53; // a size no other text here uses
+    label->SetText("0000 0000 0000 0000");
+    Frames(2); // the face opened at this size, the text's layout as long as any wording below
+    std::uint64_t made = 0;
+    for (const char* wording : {"0 1", "Kx&7", "Qv@9 $j#", "0 1 Kx&7"}) {
+        label->SetText(wording);
+        Frames(1);
+        made += Engine::Instance().FrameAllocations();
+    }
+    EXPECT_EQ(made, 0u);
+    EXPECT_GT(Count({0, 0, 1080, 1920}, White), 100); // they were drawn
+}
+
 } // namespace
