@@ -34,9 +34,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int Run(const std::string& args, const std::string& level = "warn") {
-        const std::string command = "OSTREBAY_REMOTE_CONFIG='" + (dir / "remote.json").string() + "' " +
-                                    OSTREBAY_EXECUTABLE + " --headless --log-level " + level +
+    int Run(const std::string& args, const std::string& level = "warn", const std::string& env = "") {
+        const std::string command = env + " OSTREBAY_REMOTE_CONFIG='" + (dir / "remote.json").string() +
+                                    "' " + OSTREBAY_EXECUTABLE + " --headless --log-level " + level +
                                     " --data-dir '" + (dir / "data").string() + "' " + args +
                                     " 2>&1 >/dev/null";
         FILE* pipe = ::popen(command.c_str(), "r");
@@ -130,7 +130,16 @@ TEST_F(TilesHopRunTest, TheSpectrumBarsRiseWithTheSongHeardAndRestInSilence) {
         std::string args = "--scene ModeSelect4 --autoplay --ui-script '" + (dir / "bars.txt").string() +
                            "' --screenshot '" + shot.string() + "'";
         if (c.heard) args += " --audio-out '" + (dir / "heard.wav").string() + "'";
-        ASSERT_EQ(Run(args), 0) << errors;
+        // An unheard run has nothing to analyse: it never opens the analysis library, so a broken
+        // one found first on the library path goes unnoticed.
+        fs::create_directories(dir / "libs");
+        std::ofstream(dir / "libs" / "libaubio.so.5") << "not a library";
+        errors.clear();
+        ASSERT_EQ(Run(args, "warn", c.heard ? "" : "LD_LIBRARY_PATH='" + (dir / "libs").string() + "'"), 0)
+            << errors;
+        if (!c.heard) {
+            EXPECT_EQ(errors.find("audio analysis"), std::string::npos) << errors;
+        }
         const int pixels = BarPixels(shot);
         ASSERT_GE(pixels, 0) << errors;
         if (c.standing)

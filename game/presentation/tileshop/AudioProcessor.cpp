@@ -21,7 +21,6 @@ void AudioProcessor::Start() {
     bandCount = std::max(bandCount, 1);
     bands_.assign(static_cast<std::size_t>(bandCount), 0.0f);
     heard_.reserve(HEARD_CAPACITY);
-    tracker_ = std::make_unique<engine::audio::BeatTracker>(engine::audio::OUTPUT_RATE);
     engine::Ref<AudioProcessor> self(this);
     engine::audio::AudioService::Get().SetMixListener([self](const float* stereo, int frames) {
         if (AudioProcessor* processor = self.Get()) processor->Hear(stereo, frames);
@@ -42,7 +41,7 @@ void AudioProcessor::Hear(const float* stereo, int frames) {
 }
 
 void AudioProcessor::Update() {
-    if (!tracker_) return;
+    if (!listening_) return;
     // A run nobody hears mixes nothing: its silence needs no analysis (a headless run goes many
     // times faster than the music).
     if (!engine::audio::AudioService::Get().IsAudible()) heard_.clear();
@@ -51,6 +50,8 @@ void AudioProcessor::Update() {
         onSpectrum.Emit(bands_);
         return;
     }
+    // The analysis library is opened once something is heard, so a run nobody hears never loads it.
+    if (!tracker_) tracker_ = std::make_unique<engine::audio::BeatTracker>(engine::audio::OUTPUT_RATE);
     const int beats = tracker_->Feed(heard_.data(), static_cast<int>(heard_.size()));
     heard_.clear();
     for (int i = 0; i < beats; ++i) onBeat.Emit();
