@@ -27,6 +27,7 @@
 #include "game/presentation/flow/PlayerInfo.h"
 #include "game/presentation/widgets/HighScore.h"
 #include "game/presentation/widgets/ImageScaleTick.h"
+#include "game/presentation/widgets/LinePathUI.h"
 #include "game/presentation/widgets/ObjectEnableConditions.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/presentation/widgets/SomethingWentWrong.h"
@@ -580,7 +581,19 @@ WeekProgressionItem* BuildWeekNode(Transform* parent, int index) {
     item->clearIcon = Ref<engine::ui::Image>(
         Icon(box->transform(), "Clear", "sprites/ui/icon_star.png", {0, 1}, {36, 36}, {18, -18}));
     item->points = {{0, 0}, {0, -70}, {0, -90}};
-    item->linePaths.resize(WeekProgressionItem::LINE_COUNT);
+    // The lines run behind the box, from the node's centre: straight across to a week that
+    // follows, or down, across and up again to one further on.
+    engine::ui::Image* piece = Icon(go->transform(), "LinePiece", "", CENTRE, {6, 6}, {0, 0});
+    piece->gameObject()->SetActive(false);
+    for (int i = 0; i < WeekProgressionItem::LINE_COUNT; ++i) {
+        GameObject* line = Empty(go->transform(), "Line" + std::to_string(i), CENTRE, {0, 0}, {0, 0});
+        line->transform()->SetSiblingIndex(0);
+        auto* path = line->AddComponent<LinePathUI>();
+        path->linePrefab = Ref<engine::ui::Image>(piece);
+        path->container = Ref<GameObject>(line);
+        path->lineThickness = 6.0f;
+        item->linePaths.emplace_back(path);
+    }
     Ref<WeekProgressionItem> ref(item);
     go->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0};
     go->AddComponent<engine::ui::Button>()->onClick.AddListener([ref] {

@@ -26,6 +26,13 @@ void LinePathUI::DrawLines() {
     }
 }
 
+void LinePathUI::Clear() {
+    for (const auto& s : segments)
+        if (auto* image = s.Get()) engine::Destroy(image->gameObject());
+    segments.clear();
+    points.clear();
+}
+
 void LinePathUI::SetColor(engine::Color colour) {
     for (const auto& s : segments)
         if (auto* image = s.Get()) image->color = colour;

@@ -25,6 +25,8 @@ public:
     float lineThickness = 5.0f;
 
     void AddPoint(engine::Vec3 point) { points.push_back(point); }
+    /// Removes the pieces and forgets the points, so the path can be drawn anew.
+    void Clear();
     /// Makes one piece per consecutive pair of points.
     void DrawLines();
     /// Colours every piece.

@@ -17,7 +17,6 @@
 #include "game/songs/LevelController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace game {
@@ -25,7 +24,6 @@ namespace {
 void SetAlpha(engine::ui::Image* image, float alpha) {
     if (image) image->color.a = alpha;
 }
-constexpr float LINE_WIDTH = 6.0f;
 } // namespace
 
 // --- Node ---
@@ -59,46 +57,31 @@ void WeekProgressionItem::SetScale(float scale) {
 }
 
 void WeekProgressionItem::ShowLines(bool value) {
-    for (auto& path : linePaths)
-        for (auto& segment : path.segments)
-            if (segment) segment->gameObject()->SetActive(value && path.drawn);
+    for (const auto& path : linePaths)
+        if (path) path->gameObject()->SetActive(value);
 }
 
 bool WeekProgressionItem::DrawLine(WeekProgressionItem& next, int index) {
     if (index < 0 || index >= static_cast<int>(linePaths.size())) return false;
+    LinePathUI* path = linePaths[static_cast<std::size_t>(index)].Get();
+    if (!path) return false;
     auto anchor = [](const WeekProgressionItem& item, int i) {
-        return i < static_cast<int>(item.points.size()) ? item.points[static_cast<std::size_t>(i)]
-                                                        : engine::Vec2{};
+        const engine::Vec2 p = i < static_cast<int>(item.points.size())
+                                   ? item.points[static_cast<std::size_t>(i)]
+                                   : engine::Vec2{};
+        return engine::Vec3{p.x, p.y, 0};
     };
     // The other node's anchors, seen from this node.
-    const engine::Vec2 shift = next.Position() - Position();
-    WeekLinePath& path = linePaths[static_cast<std::size_t>(index)];
-    path.points.clear();
-    path.points.push_back(anchor(*this, 0));
+    const engine::Vec2 offset = next.Position() - Position();
+    const engine::Vec3 shift{offset.x, offset.y, 0};
+    path->Clear();
+    path->AddPoint(anchor(*this, 0));
     if (index > 0) {
-        path.points.push_back(anchor(*this, index));
-        path.points.push_back(anchor(next, index) + shift);
+        path->AddPoint(anchor(*this, index));
+        path->AddPoint(anchor(next, index) + shift);
     }
-    path.points.push_back(anchor(next, 0) + shift);
-    for (auto& segment : path.segments)
-        if (segment) engine::Destroy(segment->gameObject());
-    path.segments.clear();
-    for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
-        const engine::Vec2 a = path.points[i], b = path.points[i + 1];
-        const engine::Vec2 d = b - a;
-        const float length = std::sqrt(d.x * d.x + d.y * d.y);
-        engine::GameObject* go = engine::GameObject::Create("Line" + std::to_string(index), transform());
-        auto* rect = engine::ui::RectTransform::Ensure(go);
-        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rect->SetSizeDelta({length, LINE_WIDTH});
-        rect->SetAnchoredPosition({(a.x + b.x) / 2, (a.y + b.y) / 2});
-        go->transform()->SetLocalRotation(std::atan2(d.y, d.x) * 180.0f / 3.14159265f);
-        auto* image = go->AddComponent<engine::ui::Image>();
-        image->raycastTarget = false;
-        go->transform()->SetSiblingIndex(0);
-        path.segments.emplace_back(image);
-    }
-    path.drawn = true;
+    path->AddPoint(anchor(next, 0) + shift);
+    path->DrawLines();
     LevelController* level = LevelController::ins();
     const bool open = level && PlayerDataStore::IsWeekUnlocked(level->gameMode, next.weekId);
     lineOfNextWeek[next.weekId] = index;
@@ -109,10 +92,7 @@ bool WeekProgressionItem::DrawLine(WeekProgressionItem& next, int index) {
 
 void WeekProgressionItem::ColorLine(int index, engine::Color color) {
     if (index < 0 || index >= static_cast<int>(linePaths.size())) return;
-    WeekLinePath& path = linePaths[static_cast<std::size_t>(index)];
-    path.color = color;
-    for (auto& segment : path.segments)
-        if (segment) segment->color = color;
+    if (LinePathUI* path = linePaths[static_cast<std::size_t>(index)].Get()) path->SetColor(color);
 }
 
 // --- Map ---

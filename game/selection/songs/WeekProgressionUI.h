@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/presentation/widgets/LinePathUI.h"
 
 #include <functional>
 #include <map>
@@ -24,14 +25,6 @@ namespace game {
 inline constexpr engine::Color WEEK_LINE_OPEN{0, 200.0f / 255.0f, 1, 1};
 inline constexpr engine::Color WEEK_LINE_CLOSED{0.5f, 0.5f, 0.5f, 1};
 
-/// One drawn line of the map: its points and the segment images that draw it.
-struct WeekLinePath {
-    std::vector<engine::Vec2> points;
-    std::vector<engine::Ref<engine::ui::Image>> segments;
-    engine::Color color = WEEK_LINE_CLOSED;
-    bool drawn = false;
-};
-
 /// One week node.
 class WeekProgressionItem : public engine::Component {
 public:
@@ -49,7 +42,8 @@ public:
     engine::Ref<engine::GameObject> border;
     /// Anchor 0: the node's centre; anchor i: the start of its i-th line (node space).
     std::vector<engine::Vec2> points;
-    std::vector<WeekLinePath> linePaths;
+    /// Line i of the node, drawn on its own path object (set with the node).
+    std::vector<engine::Ref<LinePathUI>> linePaths;
     bool isSelected = false;
     /// Where DrawLine drew towards each next week id.
     std::map<std::string, int> lineOfNextWeek;
@@ -58,7 +52,8 @@ public:
                  bool unlocked, bool cleared);
     void SetWeekSelected(bool selected);
     void SetScale(float scale);
-    /// Draws line `index` to `next`; false (nothing drawn) for an index past the lines.
+    /// Draws line `index` to `next`; false (nothing drawn) for an index past the lines or without
+    /// a path.
     bool DrawLine(WeekProgressionItem& next, int index);
     /// Recolours a drawn line.
     void ColorLine(int index, engine::Color color);

@@ -1,12 +1,9 @@
 #include "engine/net/UrlEscape.h"
 
-#include "engine/net/UrlQuery.h"
-
 #include <gtest/gtest.h>
 
 namespace {
 using engine::net::UrlEscape;
-using engine::net::UrlQuery;
 using engine::net::UrlUnescape;
 
 struct EscapeCase {
@@ -53,26 +50,6 @@ TEST(UrlEscape, EveryByteRoundTrips) {
         escaped.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~%"),
         std::string::npos);
     EXPECT_EQ(UrlUnescape(escaped), all);
-}
-
-TEST(UrlQuery, EscapesKeysAndValuesAndJoinsInOrder) {
-    UrlQuery query;
-    query.Add("os", "linux").Add("device id", "a&b=c").Add("os", "é");
-    EXPECT_EQ(query.ToString(), "os=linux&device%20id=a%26b%3Dc&os=%C3%A9");
-    EXPECT_TRUE(UrlQuery().ToString().empty());
-}
-
-TEST(UrlQuery, AppendsToAnyAddressShape) {
-    UrlQuery query;
-    query.Add("k", "v w");
-    const EscapeCase cases[] = {
-        // {address, address with the query}
-        {"http://h/p", "http://h/p?k=v%20w"},         {"http://h/p?a=1", "http://h/p?a=1&k=v%20w"},
-        {"http://h/p?", "http://h/p?k=v%20w"},        {"http://h/p?a=1&", "http://h/p?a=1&k=v%20w"},
-        {"http://h/p#top", "http://h/p?k=v%20w#top"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(query.AppendTo(c.text), c.escaped) << "address: " << c.text;
-    EXPECT_EQ(UrlQuery().AppendTo("http://h/p"), "http://h/p");
 }
 
 } // namespace

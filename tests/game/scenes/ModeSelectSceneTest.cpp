@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingList.h"
@@ -40,6 +41,7 @@
 #include "game/selection/songs/SongOptionPopup.h"
 #include "game/selection/songs/SongUI.h"
 #include "game/selection/songs/TabHeader.h"
+#include "game/selection/songs/WeekProgressionUI.h"
 #include "game/selection/songs/WeekSelect.h"
 #include "game/songs/LevelController.h"
 #include "game/tools/UiScript.h"
@@ -72,6 +74,23 @@ protected:
         SceneManager::LoadScene(game::SceneNames::SCENE_MODE_SELECT());
         Frames(3);
         return ModeSelectController::ins.Get();
+    }
+    // A touch in the middle of the target, pressed for a frame.
+    void Click(GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        const Rect r = ui::RectTransform::Ensure(target)->GetScreenRect();
+        const Vec2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        input::InputSystem::Instance()->Push(input::InputEvent::TouchDown(0, at));
+        Frames(1);
+        input::InputSystem::Instance()->Push(input::InputEvent::TouchUp(0));
+        Frames(2);
+    }
+    // The first shown button whose object's name starts with `prefix`.
+    static GameObject* ActiveButton(const std::string& prefix) {
+        for (auto* button : FindObjectsOfType<ui::Button>())
+            if (button->gameObject()->activeInHierarchy() && button->gameObject()->name.rfind(prefix, 0) == 0)
+                return button->gameObject();
+        return nullptr;
     }
     // Texts of the toasts on show.
     std::vector<std::string> Toasts() const {
@@ -134,21 +153,6 @@ TEST_F(ModeSelectSceneTest, FreePlayShownAgainLightsTheTabOfTheListItShows) {
     game::GameConfig::MODE_SELECT_VERSION = 2;
     ModeSelectController* modes = Open();
     ASSERT_NE(modes, nullptr);
-    const auto click = [this](GameObject* target) {
-        ASSERT_NE(target, nullptr);
-        const Rect r = ui::RectTransform::Ensure(target)->GetScreenRect();
-        const Vec2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-        input::InputSystem::Instance()->Push(input::InputEvent::TouchDown(0, at));
-        Frames(1);
-        input::InputSystem::Instance()->Push(input::InputEvent::TouchUp(0));
-        Frames(2);
-    };
-    const auto named = [](const std::string& prefix) -> GameObject* {
-        for (auto* button : FindObjectsOfType<ui::Button>())
-            if (button->gameObject()->activeInHierarchy() && button->gameObject()->name.rfind(prefix, 0) == 0)
-                return button->gameObject();
-        return nullptr;
-    };
     const auto lit = [] {
         std::vector<std::string> names;
         for (auto* tab : FindObjectsOfType<game::TabHeader>())
@@ -156,7 +160,7 @@ TEST_F(ModeSelectSceneTest, FreePlayShownAgainLightsTheTabOfTheListItShows) {
                 names.push_back(tab->label->text());
         return names;
     };
-    click(named("FreePlayButton"));
+    Click(ActiveButton("FreePlayButton"));
     ASSERT_EQ(modes->currentSubScene, "FreePlay");
     game::ListSongController* list = modes->freePlayController->listSongController.Get();
     ASSERT_EQ(list->currentTab, 1);
@@ -173,13 +177,13 @@ TEST_F(ModeSelectSceneTest, FreePlayShownAgainLightsTheTabOfTheListItShows) {
     for (game::TabHeader* tab : {favourites, week}) {
         ASSERT_NE(tab, nullptr);
         SCOPED_TRACE(tab->gameObject()->name);
-        click(tab->gameObject());
+        Click(tab->gameObject());
         ASSERT_NE(list->currentTab, 1);
         ASSERT_EQ(lit().size(), 1u);
         ASSERT_NE(lit().front(), "ALL");
-        click(named("BackButton"));
+        Click(ActiveButton("BackButton"));
         ASSERT_FALSE(modes->freePlayController->gameObject()->activeInHierarchy());
-        click(named("FreePlayButton"));
+        Click(ActiveButton("FreePlayButton"));
         ASSERT_TRUE(modes->freePlayController->gameObject()->activeInHierarchy());
         EXPECT_EQ(list->currentTab, 1) << "shown again with all songs";
         EXPECT_EQ(lit(), std::vector<std::string>{"ALL"}) << "the strip lights the list shown";
@@ -324,6 +328,53 @@ TEST_F(ModeSelectSceneTest, AWeekWhoseStageMustBeDownloadedAsksForTheNetworkFirs
             EXPECT_FALSE(modes->isStartingMode);
             EXPECT_FALSE(game::SceneLoading::Instance()->IsShown());
         }
+    }
+}
+
+// The story map joins a week to the next by a line path behind the nodes: one straight piece from
+// centre to centre, grey while the next week is locked and blue once it is open, shown only on the
+// selected node.
+TEST_F(ModeSelectSceneTest, TheStoryMapJoinsTheWeeksByStraightLinesColouredByTheNextWeeksLock) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "next week open" : "next week locked");
+        if (open) { // a new run
+            TearDown();
+            SetUp();
+        }
+        ModeSelectController* modes = Open();
+        ASSERT_NE(modes, nullptr);
+        const game::LevelController* level = game::LevelController::ins();
+        ASSERT_GE(level->weeksInfo.size(), 2u);
+        const std::string nextWeek = level->weeksInfo[1].weekId;
+        if (open) game::PlayerDataStore::SetWeekUnlocked(game::GameMode::StoryMode, nextWeek, 1);
+        Click(ActiveButton("StoryModeButton"));
+        Frames(2);
+        ASSERT_EQ(modes->currentSubScene, "StoryMode");
+        game::WeekProgressionItem* first = nullptr;
+        game::WeekProgressionItem* second = nullptr;
+        for (auto* item : FindObjectsOfType<game::WeekProgressionItem>()) {
+            if (item->weekId == level->weeksInfo[0].weekId) first = item;
+            if (item->weekId == nextWeek) second = item;
+        }
+        ASSERT_TRUE(first && second);
+        ASSERT_FALSE(first->linePaths.empty());
+        const game::LinePathUI* line = first->linePaths[0].Get();
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->segments.size(), 1u);
+        const ui::Image* piece = line->segments[0].Get();
+        const Vec2 gap = second->Position() - first->Position();
+        EXPECT_EQ(ui::RectTransform::Ensure(piece->gameObject())->sizeDelta(), (Vec2{gap.x, 6}));
+        EXPECT_EQ(piece->transform()->localPosition(), (Vec3{gap.x / 2, 0, 0}));
+        EXPECT_EQ(piece->color, open ? game::WEEK_LINE_OPEN : game::WEEK_LINE_CLOSED);
+
+        // Touching a node selects its week, and only the selected node shows its lines.
+        Click(first->gameObject());
+        EXPECT_TRUE(first->isSelected);
+        EXPECT_TRUE(piece->gameObject()->activeInHierarchy());
+        Click(second->gameObject());
+        EXPECT_TRUE(second->isSelected);
+        EXPECT_FALSE(first->isSelected);
+        EXPECT_FALSE(piece->gameObject()->activeInHierarchy());
     }
 }
 

@@ -20,6 +20,7 @@
 #include "support/EngineFixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace game;
@@ -299,6 +300,8 @@ TEST_F(SongChoiceTest, MapScrollNeverDividesByZero) {
     EXPECT_EQ(WeekProgressionUI::ScrollFraction(9, 4), 1.0f);
 }
 
+// A line to a week further on leaves by the node's own anchor for that line: down, across at the
+// anchor's height and up into the other node, in straight pieces.
 TEST_F(SongChoiceTest, ASkippedWeekNumberDrawsOnLinePathOneAndPastTheLinesNothing) {
     auto make = [](const char* name, int week, float x) {
         auto* go = engine::GameObject::Create(name);
@@ -307,16 +310,37 @@ TEST_F(SongChoiceTest, ASkippedWeekNumberDrawsOnLinePathOneAndPastTheLinesNothin
         item->week = week;
         item->weekId = name;
         item->points = {{0, 0}, {0, -10}, {0, -20}};
-        item->linePaths.resize(WeekProgressionItem::LINE_COUNT);
+        auto* piece = engine::GameObject::Create("piece", go->transform());
+        piece->AddComponent<engine::ui::Image>();
+        piece->SetActive(false);
+        for (int i = 0; i < WeekProgressionItem::LINE_COUNT; ++i) {
+            auto* line = engine::GameObject::Create("line", go->transform());
+            engine::ui::RectTransform::Ensure(line);
+            auto* path = line->AddComponent<LinePathUI>();
+            path->linePrefab = engine::Ref<engine::ui::Image>(piece->GetComponent<engine::ui::Image>());
+            path->container = engine::Ref<engine::GameObject>(line);
+            item->linePaths.emplace_back(path);
+        }
         return item;
     };
     WeekProgressionItem* a = make("w1", 1, 0);
     WeekProgressionItem* c = make("w3", 3, 200);
     EXPECT_TRUE(a->DrawLine(*c, 1));
-    EXPECT_FALSE(a->linePaths[0].drawn);
-    EXPECT_EQ(a->linePaths[1].points.size(), 4u);
-    EXPECT_EQ(a->linePaths[1].points.back().x, 200.0f);
+    EXPECT_TRUE(a->linePaths[0]->segments.empty());
+    const LinePathUI& path = *a->linePaths[1];
+    ASSERT_EQ(path.segments.size(), 3u);
+    const std::vector<std::pair<engine::Vec2, engine::Vec3>> pieces = {
+        {{5, 10}, {0, -5, 0}}, {{200, 5}, {100, -10, 0}}, {{5, 10}, {200, -5, 0}}};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        engine::ui::Image* segment = path.segments[i].Get();
+        EXPECT_EQ(engine::ui::RectTransform::Ensure(segment->gameObject())->sizeDelta(), pieces[i].first)
+            << i;
+        EXPECT_EQ(segment->transform()->localPosition(), pieces[i].second) << i;
+    }
     EXPECT_EQ(a->lineOfNextWeek.at("w3"), 1);
+    // Drawn again, the path is replaced rather than doubled.
+    EXPECT_TRUE(a->DrawLine(*c, 1));
+    EXPECT_EQ(path.segments.size(), 3u);
     EXPECT_FALSE(a->DrawLine(*c, WeekProgressionItem::LINE_COUNT));
 }
 
