@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/gameplay/AllModLoader.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/RevivalOfferPanel.h"
 #include "game/modes/food/FoodGameController.h"
@@ -162,6 +163,46 @@ TEST_F(FoodPlayTest, ThePlatesStageIsSmallBehindTheModesOwnPlayerWhoSingsAndEats
         << ") to (" << high.x << ", " << high.y << ")";
     ASSERT_TRUE(RunUntil([this] { return Food()->isReadyForInput; }, 900));
     EXPECT_TRUE(player->gameObject()->activeInHierarchy());
+}
+
+// A stage that changes during the song hands its next stage's singers to the game: the scene's
+// player keeps singing, the next stage shows at the plate's stage size, and its opponent takes the
+// place of the last one in the plate.
+TEST_F(FoodPlayTest, AStageThatChangesDuringTheSongKeepsTheScenesPlayerAndOneOpponentInThePlate) {
+    FixtureSong song;
+    for (int i = 0; i < 8; ++i) song.notes.push_back({1000 + 400 * i, i % 4});
+    song.seconds = 5.0;
+    song.stageComponents =
+        R"({"type":"AllModLoader","listMapId":[{"time":0,"mapId":"s0"},{"time":1.5,"mapId":"s1"}]})";
+    for (const std::string id : {"s0", "s1"})
+        song.files.emplace_back(
+            "maps/" + id,
+            R"({"name":")" + id + R"(","components":[{"type":"MapData","characters":)" + R"({"myPlayer":")" +
+                id + R"(-hero","opPlayer":")" + id + R"("}}],"children":[)" + R"({"name":")" + id +
+                R"(","components":[{"type":"Character"}],)" + R"("children":[{"name":"sprite"}]},{"name":")" +
+                id + R"(-hero","components":[{"type":"Character","isHeroPrefab":true}],)" +
+                R"("children":[{"name":"sprite"}]}]})");
+    WriteSong(song);
+    GameConfig::IS_AUTO_PLAY = true;
+    StartFood();
+    Singer* player = Food()->defaultPlayer.Get();
+    ASSERT_TRUE(Click(Plate(0)->gameObject()));
+    ASSERT_TRUE(RunUntilPlaying(1200));
+    MapData* stage = Controller()->mapData.Get();
+    AllModLoader* loader = stage->allModLoader->GetComponent<AllModLoader>();
+    ASSERT_TRUE(RunUntil([&] { return loader->CurrentIndex() == 1 && !loader->IsSwitching(); }, 600));
+
+    EXPECT_EQ(stage->myPlayer.Get(), player);
+    engine::GameObject* shown = loader->GetCurrentMap()->map.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FLOAT_EQ(shown->transform()->localScale().x, 0.375f);
+    engine::Transform* ownHero = shown->transform()->Find("s1-hero");
+    ASSERT_NE(ownHero, nullptr);
+    EXPECT_FALSE(ownHero->gameObject()->activeSelf());
+    std::vector<std::string> standing;
+    for (engine::Transform* child : player->transform()->parent()->children())
+        if (child->gameObject() != player->gameObject()) standing.push_back(child->gameObject()->name);
+    EXPECT_EQ(standing, std::vector<std::string>{"s1"});
 }
 
 TEST_F(FoodPlayTest, AStagesOwnDishElseTheOpponentsColourChoosesAndAStageWithoutOneStillServesADish) {
