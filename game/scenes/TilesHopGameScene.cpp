@@ -1,6 +1,7 @@
 #include "game/scenes/TilesHopGameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/PerspectiveCamera.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/WorldQuad.h"
@@ -206,6 +207,18 @@ void BuildTrack(GameController& base) {
         auto* window = mask->AddComponent<engine::gfx::SpriteMask>();
         window->size = {200.0f, size * 2.0f * STAGE_WINDOW_SHARE};
         gc.stageMask = window;
+        // The stage's videos have a camera of their own, drawn first: they fill the view behind
+        // the stage's window and the track. The main camera leaves them out and keeps what is below.
+        const std::uint32_t videoLayer = engine::phys::PhysicsLayers::Bit(
+            engine::phys::PhysicsLayers::NameToLayer(TilesHop::TilesHopGameController::STAGE_VIDEO_LAYER));
+        engine::GameObject* videoView = At("StageVideoCamera", {}, camera->transform());
+        auto* videoCamera = videoView->AddComponent<engine::gfx::Camera>();
+        videoCamera->orthographicSize = size;
+        videoCamera->backgroundColor = camera->backgroundColor;
+        videoCamera->depth = camera->depth - 1;
+        videoCamera->cullingMask = videoLayer;
+        camera->cullingMask &= ~videoLayer;
+        camera->clearFlags = engine::gfx::CameraClearFlags::NOTHING;
     }
 
     engine::GameObject* track = At("Track", {});
