@@ -5,6 +5,7 @@
 // See README.md beside this file for the list of files.
 
 #include "CharacterArt.h"
+#include "FoodArt.h"
 #include "GunArt.h"
 #include "HudArt.h"
 #include "LetterArt.h"
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
     for (const char* sub :
          {"sprites/notes", "sprites/notes/ice", "sprites/notes/ember", "sprites/notes/kites",
           "sprites/digits", "sprites/judgements", "sprites/healthbar", "sprites/ui", "sprites/letters",
-          "sprites/stages", "sprites/characters", "characters/controllers", "sounds", "voices",
-          "voices/piano"}) {
+          "sprites/stages", "sprites/foods", "sprites/characters", "characters/controllers", "sounds",
+          "voices", "voices/piano"}) {
         std::filesystem::create_directories(root / sub, ec);
         if (ec) {
             std::fprintf(stderr, "contentgen: cannot create %s: %s\n", (root / sub).string().c_str(),
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     ok &= contentgen::WriteUi(sprites + "/ui");
     ok &= contentgen::WriteUiIcons(sprites + "/ui");
     ok &= contentgen::WriteStageArt(sprites + "/stages");
+    ok &= contentgen::WriteFoodArt(sprites + "/foods");
     ok &= contentgen::WriteCharacters(sprites + "/characters", (root / "characters/controllers").string(),
                                       *importer);
     ok &= contentgen::WriteSoundEffects((root / "sounds").string());

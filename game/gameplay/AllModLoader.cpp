@@ -157,7 +157,10 @@ void AllModLoader::SetCurrentMap() {
         const engine::Vec3 scale = t->localScale();
         const engine::Vec3 position = t->localPosition();
         t->SetParent(root->transform(), false);
-        t->SetLocalScale(scale);
+        // It stands for the stage that switches, at that stage's size (a mode may show its stages
+        // smaller than they were made).
+        const engine::Vec3 size = target ? target->transform()->localScale() : engine::Vec3{1, 1, 1};
+        t->SetLocalScale({scale.x * size.x, scale.y * size.y, scale.z * size.z});
         t->SetLocalPosition(position);
     }
 }

@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/debug/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/res/Resources.h"
+#include "engine/res/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +15,7 @@
 #include "game/modes/food/FoodMusicController.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/songs/Singer.h"
 
 #include <string>
 
@@ -24,6 +28,11 @@ constexpr float DISK_SIZE = 110.0f;
 constexpr float DISK_SPACING = 200.0f;
 // Under the information line, clear of the skip control in the corner below it.
 constexpr float DISK_ROW_BELOW_TOP = 205.0f;
+// The mode's own player: a packaged hero skin, standing large below the plates and right of the
+// middle, where the eating clip plays over it.
+constexpr const char* DEFAULT_PLAYER = "chars/hero-dawn";
+constexpr engine::Vec3 DEFAULT_PLAYER_FOOT{0.9f, -1.6f, 0.0f};
+constexpr float DEFAULT_PLAYER_SCALE = 1.6f;
 
 // Default dishes, each labelled with the colour its picture shows, so that an opponent's bar colour
 // picks the dish that looks like it.
@@ -75,6 +84,22 @@ engine::GameObject* BuildClip(const std::string& name, const std::string& file) 
     return go;
 }
 
+// The scene's player, and the world holder the plates' opponents join; null without the skin.
+Singer* BuildDefaultPlayer() {
+    engine::GameObject* holder = engine::GameObject::Create("FoodCharacters");
+    auto templ = engine::res::Resources::Load<engine::res::Template>(DEFAULT_PLAYER);
+    engine::GameObject* player = templ ? templ->Instantiate(holder->transform()) : nullptr;
+    Singer* singer = player ? player->GetComponent<Singer>() : nullptr;
+    if (!singer) {
+        ENGINE_LOG_ERROR("food: no player character at '{}'", DEFAULT_PLAYER);
+        return nullptr;
+    }
+    player->name = "FoodPlayer";
+    player->transform()->SetLocalScale({DEFAULT_PLAYER_SCALE, DEFAULT_PLAYER_SCALE, 1.0f});
+    player->transform()->SetPosition(DEFAULT_PLAYER_FOOT);
+    return singer;
+}
+
 // Without a song to deal there is nothing to play: the notice says so and leads home.
 engine::GameObject* BuildNoSongNotice(engine::Transform* canvas) {
     engine::GameObject* panel = MakePanel(canvas, "NoFoodSongs", {560, 320});
@@ -97,6 +122,7 @@ void BuildFoodParts(GameController& gc) {
     rect->SetSizeDelta({0, 0});
     for (int i = 0; i < DISK_COUNT; ++i) food.disks.emplace_back(BuildDisk(row->transform(), i));
     food.listFoodDefault = DefaultFoods();
+    food.defaultPlayer = BuildDefaultPlayer();
     food.videoPlayerEnter = BuildClip("FoodIntroVideo", "food-enter");
     food.videoPlayerEat = BuildClip("FoodEatVideo", "food-eat");
     food.videoPlayerEndGame = BuildClip("FoodLoseVideo", "food-lose");

@@ -467,7 +467,8 @@ void MapData::describe(engine::res::Fields<MapData>& f) {
         .Field("isShowOpNote", &MapData::isShowOpNote)
         .Field("isUsePartnerSection", &MapData::isUsePartnerSection)
         .Field("videoDefaultPosition", &MapData::videoDefaultPosition)
-        .Field("cameraWidth", &MapData::cameraWidth);
+        .Field("cameraWidth", &MapData::cameraWidth)
+        .Field("food", &MapData::food);
 }
 
 } // namespace game

@@ -97,9 +97,12 @@ public:
     std::string videoPlayerPath;
     /// Path of the stage's own game-over animation among its children, as stage files name it.
     std::string animCustomGameOverPath;
-    /// Stage-specific game-over animation, mod loader, health bar, time bar, food list and intro.
-    engine::Ref<engine::GameObject> animCustomGameOver, allModLoader, healthBarCustom, timeBarCustom, food,
+    /// Stage-specific game-over animation, mod loader, health bar, time bar and intro.
+    engine::Ref<engine::GameObject> animCustomGameOver, allModLoader, healthBarCustom, timeBarCustom,
         introAsset;
+    /// Data: resource path of the dish the food mode serves for this stage ("foods/kite-cookie");
+    /// empty when the stage names none and the mode picks one by the opponent's colour.
+    std::string food;
 
     // Audio and charts ----------------------------------------------------------------------------
     /// Instrumental and vocal tracks; null when the stage carries none.

@@ -7,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
 #include "engine/gfx/EventPump.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
 #include "engine/store/FileIO.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -63,6 +65,13 @@ private:
             if (auto* pump = engine::gfx::EventPump::Instance()) pump->InjectFileDrop(path);
             return;
         }
+        if (step.action == "key") {
+            // Into the next frame's input, where the keyboard's own presses land.
+            if (const auto key = engine::input::KeyCodeFromName(step.target))
+                engine::input::InputSystem::Instance()->Push(
+                    engine::input::InputEvent::Key(*key, step.text == "down"));
+            return;
+        }
         engine::GameObject* go = engine::GameObject::Find(step.target);
         if (!go) {
             ENGINE_LOG_WARN("ui script: no active object '{}'", step.target);
@@ -116,6 +125,8 @@ bool ParseUiScript(std::string_view text, UiScriptProgram& program, std::string&
         good = good &&
                ((action == "quit") || (action == "click" && !step.target.empty()) ||
                 (action == "type" && !step.target.empty()) || (action == "drop" && !step.target.empty()) ||
+                (action == "key" && engine::input::KeyCodeFromName(step.target) &&
+                 (step.text == "down" || step.text == "up")) ||
                 ((action == "wait" || action == "wait-gone") && !step.target.empty()) ||
                 (action == "wait-catalogue" && step.target.empty()));
         if (!good) {

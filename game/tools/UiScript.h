@@ -4,6 +4,7 @@
 //   t=1.0 click FreePlayButton      presses the active button of that object name
 //   t=2.0 type SearchField Lan      sets that text box's text (as if typed)
 //   t=2.5 drop /tmp/my song.wav     drops that file on the window (the rest of the line)
+//   t=2.8 key D down                presses a key, as the keyboard would ("up" lets it go)
 //   t=3.0 wait DownloadButton       from then on, holds the script until that object is active
 //   t=3.5 wait-gone DownloadButton  ... until no active object has that name
 //   t=0.1 wait-catalogue            ... until the cloud song catalogue has come (or cannot come)
@@ -22,7 +23,8 @@ namespace game {
 /// One step of a menu script.
 struct UiScriptStep {
     double time = 0;
-    std::string action; ///< "click", "type", "drop", "wait", "wait-gone", "wait-catalogue" or "quit"
+    /// "click", "type", "drop", "key", "wait", "wait-gone", "wait-catalogue" or "quit"
+    std::string action;
     std::string target;
     std::string text;
 };

@@ -58,7 +58,10 @@ TEST_F(UiScriptRunTest, ASongFoundThroughTheListPlaysToItsResult) {
 }
 
 TEST_F(UiScriptRunTest, ABadScriptIsRefusedBeforeAnythingRuns) {
-    std::ofstream(dir / "menu.txt") << "t=1 click\nt=2 wave Hello\n";
+    // A key step names a key and "down" or "up".
+    std::ofstream(dir / "menu.txt")
+        << "t=1 click\nt=2 wave Hello\nt=3 key NoSuchKey down\nt=4 key D sideways\n"
+           "t=5 key D down\n";
     std::string errors;
     const int status = RunMenuScript("--scene ModeSelect4 --data-dir '" + (dir / "data").string() +
                                          "' --ui-script '" + (dir / "menu.txt").string() + "'",
@@ -66,6 +69,9 @@ TEST_F(UiScriptRunTest, ABadScriptIsRefusedBeforeAnythingRuns) {
     EXPECT_EQ(status, 2);
     EXPECT_NE(errors.find("line 1"), std::string::npos) << errors;
     EXPECT_NE(errors.find("line 2"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 3"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("line 4"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("line 5"), std::string::npos) << errors;
 }
 
 // The whole road of a session, by the widgets' names: the home screen's Start (not a first launch's

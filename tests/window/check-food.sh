@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Window check of the food mode, with real mouse clicks: mode select's "Food Mode" opens the run on
-# its row of covered plates (plates.png); the first plate is clicked open and its excerpt plays
-# itself (playing.png); the won plate shows its dish (dish.png), a click eats it and the health
-# grows (eaten.png); the second plate is opened, won and eaten the same way. In the third excerpt a
-# stream of lane-key presses beside the automatic play's hits empties the health, and the run ends on
-# the food result with its two lines and Replay and Home only (result.png). Asserts from the log.
+# its row of covered plates, the mode's own player standing below them (plates.png); the first plate
+# is clicked open and its excerpt plays itself, the stage small behind the player and its opponent
+# standing in the opened plate (playing.png); the won plate shows its dish (dish.png), a click eats
+# it and the health grows (eaten.png); the second plate is opened, won and eaten the same way. In
+# the third excerpt a stream of lane-key presses beside the automatic play's hits empties the
+# health, and the run ends on the food result with its two lines and Replay and Home only
+# (result.png). Asserts from the log, among them the lantern stage's own dish on its plate.
 #
 # usage: tests/window/check-food.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -76,6 +78,9 @@ wait_log "food result: 2 plates (best 2)" 20
 wait_log "result: offers replay and home only" 5
 sleep 3.5
 shot result
+lantern=$(grep -oE "food: Disk[0-9] dealt lantern-walk" "$log" | head -1 | grep -oE "Disk[0-9]" || true)
+[ -n "$lantern" ] || fail "no plate was dealt the lantern stage"
+grep -qF "food: $lantern serves sprites/foods/mooncake.png" "$log" || fail "the lantern stage's plate did not serve its own dish"
 echo "$check_name: $(grep -F "food: health" "$log" | tr '\n' ' ')"
 stop_game
 echo "$check_name: ok"

@@ -1,8 +1,10 @@
 // FoodGameController
-//   Rules     ColorDistance, FindClosestColorIndex, GetFood, FoodHealthValue
+//   Rules     ColorDistance, FindClosestColorIndex, GetFood, StageFood, FoodHealthValue
 //   Plates    RandomDisks, AssignDiskSong, PickRandomSong, OnDiskClicked, OpenDisk, EnsureDiskSongCor,
 //             PutLidBack, EatFood, EatFoodCor, PlayEatVideoCor
-//   Flow      Start, initGame, PlayIntroAnimationsCor, SkipAnimation, LoadGameCor, OnMapDataLoaded,
+//   Stage     OnMapDataLoaded, LoadHeroSkinCor, LoadOpponentSkinCor, AddTick, KeepScenePlayer,
+//             PlaceOpponentAtDisk, DiskWorldPosition, FitCameraToStage
+//   Flow      Start, initGame, PlayIntroAnimationsCor, SkipAnimation, LoadGameCor,
 //             ApplyDifficultyConfig, WinGame, GoToResultScreen, ShowGameOverScreen, Revival,
 //             ResumeGame, GoToHome, LeaveGameCor, DebugNextGame
 
@@ -12,10 +14,15 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/debug/Log.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/res/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/gameplay/AllModLoader.h"
 #include "game/gameplay/DataTransaction.h"
 #include "game/gameplay/PlayerHealth2.h"
 #include "game/gameplay/ScoreMultiplierState.h"
@@ -26,6 +33,8 @@
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/songs/InGameAnimationControl.h"
 #include "game/songs/LevelController.h"
+#include "game/songs/MapData.h"
+#include "game/songs/Singer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,9 +47,18 @@ namespace {
 // A revival gives fixed amounts, whatever the maximum.
 constexpr float REVIVAL_HEALTH_HALF = 15.0f;
 constexpr float REVIVAL_HEALTH_FULL = 30.0f;
-// The dish rises towards the eater before it goes.
-constexpr float EAT_RISE = 220.0f;
+// The dish goes into the eater, this far below the top of its picture.
+constexpr float EAT_BELOW_TOP = 3.0f;
 constexpr float EAT_SECONDS = 0.5f;
+// The plates' stages are small scenes behind the play: half their size when placed, and three
+// quarters of that once their opponent has gone to its plate.
+constexpr float STAGE_PLACED_SCALE = 0.5f;
+constexpr float STAGE_PLAY_SCALE = 0.75f;
+// The opponent stands in its plate, drawn over the scene's player.
+constexpr float OPPONENT_BELOW_DISK = 0.2f;
+constexpr int OPPONENT_SORTING_ORDER = 21;
+// The view is this wide whatever stage is on, so the plates and the player keep their places.
+constexpr float FOOD_CAMERA_WIDTH = 3.2f;
 
 std::vector<Song> OfflineSongs() {
     std::vector<Song> songs;
@@ -92,6 +110,15 @@ std::optional<Food> FoodGameController::GetFood(const FoodList& foods, const Map
     colours.reserve(foods.list.size());
     for (const Food& food : foods.list) colours.push_back(food.color);
     return foods.list[static_cast<std::size_t>(FindClosestColorIndex(colours, opponent->healthBarColor))];
+}
+
+std::optional<Food> FoodGameController::StageFood(const MapData& stage) const {
+    if (!stage.food.empty()) {
+        if (auto own = engine::res::Resources::Load<Food>(stage.food)) return *own;
+        ENGINE_LOG_WARN("food: stage '{}' names the dish '{}', which cannot be read; one is picked",
+                        stage.gameObject()->name, stage.food);
+    }
+    return GetFood(listFoodDefault, stage);
 }
 
 int FoodGameController::FoodHealthValue() const {
@@ -202,14 +229,16 @@ void FoodGameController::EatFood(Disk& disk) {
 
 engine::Routine FoodGameController::EatFoodCor(engine::Ref<Disk> disk) {
     engine::Ref<engine::ui::Image> dish = disk ? disk->sprFood : engine::Ref<engine::ui::Image>{};
-    if (engine::ui::Image* picture = dish.Get()) {
-        const engine::Vec3 from = picture->transform()->localPosition();
-        const engine::Vec3 to{from.x, from.y + EAT_RISE, from.z};
+    const std::optional<engine::Vec3> mouth = EaterScreenPoint();
+    if (engine::ui::Image* picture = dish.Get(); picture && mouth) {
+        // The plates are on the screen's canvas, whose world is screen pixels.
+        const engine::Vec3 from = picture->transform()->position();
+        const engine::Vec3 to{mouth->x, mouth->y, from.z};
         for (float t = 0.0f; t < EAT_SECONDS && dish;) {
             co_await engine::NextFrame{};
             t += engine::Time::deltaTime();
             const float k = std::min(1.0f, t / EAT_SECONDS);
-            if (dish) dish->transform()->SetLocalPosition(from + (to - from) * k);
+            if (dish) dish->transform()->SetPosition(from + (to - from) * k);
         }
     }
     if (Disk* plate = disk.Get()) {
@@ -230,8 +259,24 @@ engine::Routine FoodGameController::EatFoodCor(engine::Ref<Disk> disk) {
 
 engine::Routine FoodGameController::PlayEatVideoCor() {
     AudioManager2::Instance()->PauseBGM();
+    // The clip shows the eating in the player's place.
+    engine::Ref<engine::GameObject> player(defaultPlayer ? defaultPlayer->gameObject() : nullptr);
+    SetShown(player, false);
     co_await PlayClipCor(videoPlayerEat);
+    SetShown(player, true);
     isReadyForInput = true;
+}
+
+std::optional<engine::Vec3> FoodGameController::EaterScreenPoint() const {
+    const Singer* player = defaultPlayer.Get();
+    const engine::gfx::Camera* camera = mainCamera.Get();
+    if (!player || !camera) return std::nullopt;
+    const engine::GameObject* picture = player->GetSpriteObject();
+    const auto* renderer = picture ? picture->GetComponent<engine::gfx::SpriteRenderer>() : nullptr;
+    const engine::Vec3 centre = player->GetCenterPosition();
+    const float top = renderer && renderer->sprite ? renderer->bounds().y + renderer->bounds().height
+                                                   : player->transform()->position().y;
+    return camera->WorldToScreenPoint({centre.x, top - EAT_BELOW_TOP, 0.0f});
 }
 
 engine::Routine FoodGameController::PlayClipCor(engine::Ref<engine::GameObject> clip) {
@@ -331,13 +376,105 @@ engine::Routine FoodGameController::LoadGameCor(Song song) {
 
 void FoodGameController::OnMapDataLoaded(MapData* stage) {
     if (!stage) return;
-    if (Disk* disk = currentDisk.Get()) disk->food = GetFood(listFoodDefault, *stage);
+    // Placed under the stage root with its own local place: half its size.
+    engine::Transform* t = stage->transform();
+    t->SetLocalScale(t->localScale() * STAGE_PLACED_SCALE);
+    if (Disk* disk = currentDisk.Get()) {
+        disk->food = StageFood(*stage);
+        ENGINE_LOG_INFO("food: {} serves {}", disk->gameObject()->name,
+                        disk->food ? disk->food->foodImage : std::string("nothing"));
+    }
     stage->listLoseAnimation.clear();
     if (videoPlayerEndGame) stage->listLoseAnimation.emplace_back(videoPlayerEndGame);
     stage->listEndAnimation.clear();
     stage->listStartAnimation.clear();
     stage->enemyDamage = 0.0f;
     stage->hpReduceWhenPressWrong = 1;
+}
+
+engine::Routine FoodGameController::LoadHeroSkinCor(engine::Ref<MapData> /*replacedStage*/) {
+    if (MapData* stage = mapData.Get()) KeepScenePlayer(*stage);
+    co_await engine::NextFrame{};
+}
+
+void FoodGameController::KeepScenePlayer(MapData& stage) {
+    // The scene's own player sings every stage's songs; the stage's hero stays hidden with it.
+    Singer* player = defaultPlayer.Get();
+    if (!player) return;
+    if (Singer* own = stage.myPlayer.Get(); own && own != player) own->gameObject()->SetActive(false);
+    stage.myPlayer = player;
+    stage.myPlayers = {engine::Ref<Singer>(player)};
+    stage.activeMyPlayer.Reset();
+    player->gameObject()->SetActive(true);
+}
+
+void FoodGameController::AddTick(MapData& stage) {
+    // A stage that changes during the song hands its next stage's singers over, here and at
+    // loading alike: the scene's player stays the player, the new opponent goes to the plate.
+    KeepScenePlayer(stage);
+    PlaceOpponentAtDisk();
+    GameController::AddTick(stage);
+}
+
+engine::Routine FoodGameController::LoadOpponentSkinCor(engine::Ref<MapData> /*replacedStage*/) {
+    if (MapData* stage = mapData.Get()) {
+        engine::Transform* t = stage->transform();
+        t->SetLocalScale(t->localScale() * STAGE_PLAY_SCALE);
+        // A stage that changes during the song shows its first stage beside itself, at its size.
+        AllModLoader* loader =
+            stage->allModLoader ? stage->allModLoader->GetComponent<AllModLoader>() : nullptr;
+        const TimingMap* shown = loader ? loader->GetCurrentMap() : nullptr;
+        if (engine::GameObject* first = shown ? shown->map.Get() : nullptr)
+            first->transform()->SetLocalScale(first->transform()->localScale() * STAGE_PLAY_SCALE);
+        PlaceOpponentAtDisk();
+    }
+    // The scene's player stays the player: no swap of sides in this mode.
+    if (LevelController* level = LevelController::ins()) level->isSwapCharacter = false;
+    co_await engine::NextFrame{};
+}
+
+void FoodGameController::PlaceOpponentAtDisk() {
+    MapData* stage = mapData.Get();
+    Singer* opponent = stage ? stage->opPlayer.Get() : nullptr;
+    const Singer* player = defaultPlayer.Get();
+    if (!opponent || !player || opponent == player) return;
+    if (Singer* before = platedOpponent_.Get(); before && before != opponent)
+        engine::Destroy(before->gameObject());
+    platedOpponent_ = opponent;
+    engine::Transform* t = opponent->transform();
+    t->SetParent(player->transform()->parent(), true);
+    opponent->SetSortingOrder(OPPONENT_SORTING_ORDER);
+    if (const Disk* disk = currentDisk.Get())
+        if (const std::optional<engine::Vec3> at = DiskWorldPosition(*disk))
+            t->SetPosition({at->x, at->y - OPPONENT_BELOW_DISK, t->position().z});
+    opponent->gameObject()->SetActive(true);
+}
+
+std::optional<engine::Vec3> FoodGameController::DiskWorldPosition(const Disk& disk) const {
+    const engine::gfx::Camera* camera = mainCamera.Get();
+    auto* rect = engine::ui::RectTransform::Ensure(disk.gameObject());
+    if (!camera || !rect) return std::nullopt;
+    const engine::Vec2 centre = rect->GetScreenRect().Center();
+    engine::Vec3 world = camera->ScreenToWorldPoint({centre.x, centre.y, 0.0f});
+    world.z = 0.0f;
+    return world;
+}
+
+void FoodGameController::FitCameraToStage() {
+    engine::gfx::Camera* camera = mainCamera.Get();
+    MapData* stage = mapData.Get();
+    const float before = camera ? camera->orthographicSize : 0.0f;
+    if (camera) {
+        const float aspect = std::min(camera->aspect(), GameConfig::MAX_CAMERA_ASPECT);
+        if (aspect > 0) camera->orthographicSize = FOOD_CAMERA_WIDTH / aspect;
+        baseCameraSize = camera->orthographicSize;
+    }
+    if (stage) baseMapScale = currentMapScale = stage->transform()->localScale().x;
+    tapAreaPositionY = CalculateTapAreaPositionY();
+    if (!firstLoadDone_) OnScreenSizeChange(before, baseCameraSize);
+    ResetGameStats();
+    // The view may just have changed: the opponent goes back into its plate.
+    PlaceOpponentAtDisk();
 }
 
 void FoodGameController::ApplyDifficultyConfig(int difficulty) {
@@ -355,6 +492,8 @@ void FoodGameController::WinGame() {
     if (MapData* stage = mapData.Get()) {
         RemoveTick(*stage);
         if (Singer* opponent = stage->opPlayer.Get()) engine::Destroy(opponent->gameObject());
+        if (Singer* plated = platedOpponent_.Get(); plated && plated != stage->opPlayer.Get())
+            engine::Destroy(plated->gameObject());
         engine::Destroy(stage->gameObject());
     }
     // A stage that changes during the song shows its later stages beside itself, under the root.

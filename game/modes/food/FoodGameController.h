@@ -21,6 +21,8 @@ namespace game {
 
 class StageVideoPlayer;
 
+class Singer;
+
 /// The food mode's controller.
 class FoodGameController : public GameController {
 public:
@@ -31,6 +33,9 @@ public:
     std::vector<engine::Ref<Disk>> disks;
     /// Songs not dealt yet in this pass over the offline songs.
     std::vector<Song> songPool;
+    /// The scene's own player character: it sings every plate's song in place of the stage's
+    /// hero, and eats the dishes.
+    engine::Ref<Singer> defaultPlayer;
     /// The plate being played, or none.
     engine::Ref<Disk> currentDisk;
     /// The eating, intro and lose clips; each may be none.
@@ -56,6 +61,8 @@ public:
     static std::optional<Food> GetFood(const FoodList& foods, const MapData& stage);
     /// Health a dish gives for the current difficulty and speed.
     int FoodHealthValue() const;
+    /// The stage's own dish when it names one that can be read, else GetFood over the defaults.
+    std::optional<Food> StageFood(const MapData& stage) const;
 
     // --- Plates ---
     /// Fills the pool with the offline songs and deals every plate.
@@ -78,6 +85,10 @@ public:
     void SkipAnimation() override;
     engine::Routine LoadGameCor(Song song) override;
     void OnMapDataLoaded(MapData* stage) override;
+    engine::Routine LoadHeroSkinCor(engine::Ref<MapData> replacedStage) override;
+    engine::Routine LoadOpponentSkinCor(engine::Ref<MapData> replacedStage) override;
+    void FitCameraToStage() override;
+    void AddTick(MapData& stage) override;
     void ApplyDifficultyConfig(int difficulty) override;
     void WinGame() override;
     void GoToResultScreen(GameResultType result) override;
@@ -104,9 +115,20 @@ protected:
     engine::Routine PlayClipCor(engine::Ref<engine::GameObject> clip);
     /// The opened plate goes back under its lid and is no longer current.
     void PutLidBack();
+    /// The scene's player takes the stage's hero's part; the hero is hidden.
+    void KeepScenePlayer(MapData& stage);
+    /// Stands the stage's opponent in the current plate, with the scene's player characters; an
+    /// opponent stood there before by a stage that has changed since goes.
+    void PlaceOpponentAtDisk();
+    /// The current plate's centre in the world, through the camera; none without either.
+    std::optional<engine::Vec3> DiskWorldPosition(const Disk& disk) const;
+    /// Where an eaten dish goes, in screen pixels: into the scene's player, below its top.
+    std::optional<engine::Vec3> EaterScreenPoint() const;
 
 private:
     bool firstLoadDone_ = false;
+    /// The opponent standing in the current plate (it left its stage for it).
+    engine::Ref<Singer> platedOpponent_;
     bool leaving_ = false;
     double runStartedAt_ = 0.0;
 };
