@@ -2,9 +2,10 @@
 // the game's colours over a dark stage, the four lane arrows lighting one after another) with a
 // rising four-note chime, as MPEG-4 video and 16-bit PCM audio in an AVI file. The food mode's three
 // clips are made the same way, 1.5 s each: covered plates appearing (food-enter), a dish eaten down
-// to nothing (food-eat), a plate sinking into red (food-lose).
+// to nothing (food-eat), a plate sinking into red (food-lose). The test stage's two clips last 1 s:
+// red curtains opening on the lane arrows (stage-open) and closing on them (stage-close).
 //
-// usage: ostrebay_introgen OUTPUT.avi [intro|food-enter|food-eat|food-lose]
+// usage: ostrebay_introgen OUTPUT.avi [intro|food-enter|food-eat|food-lose|stage-open|stage-close]
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -23,10 +24,11 @@ extern "C" {
 namespace {
 constexpr int WIDTH = 320, HEIGHT = 568, FPS = 24;
 
-enum class Clip { INTRO, FOOD_ENTER, FOOD_EAT, FOOD_LOSE };
+enum class Clip { INTRO, FOOD_ENTER, FOOD_EAT, FOOD_LOSE, STAGE_OPEN, STAGE_CLOSE };
 Clip clip = Clip::INTRO;
 
 int FrameCount() {
+    if (clip == Clip::STAGE_OPEN || clip == Clip::STAGE_CLOSE) return 24;
     return clip == Clip::INTRO ? 60 : 36;
 }
 constexpr int RATE = 48000;
@@ -62,6 +64,18 @@ Rgb IntroPixel(int x, int y, double t) {
         }
     }
     return c;
+}
+
+// The stage clips' pictures at time t (0 .. 1 s): the intro's lit arrows behind two curtains.
+Rgb StagePixel(int x, int y, double t) {
+    const Rgb back = IntroPixel(x, y, 2.5);
+    const double open = std::clamp(clip == Clip::STAGE_OPEN ? t / 0.9 : 1.0 - t / 0.9, 0.0, 1.0);
+    const double edge = WIDTH / 2.0 * (1.0 - open);
+    const double fromMiddle = std::abs(x - WIDTH / 2.0);
+    if (fromMiddle < WIDTH / 2.0 - edge) return back;
+    // Folds of the cloth, darker in their hollows.
+    const double fold = 0.75 + 0.25 * std::sin(x * 0.18);
+    return {0.62 * fold, 0.06 * fold, 0.10 * fold};
 }
 
 // The food clips' pictures at time t (0 .. 1.5 s).
@@ -102,6 +116,8 @@ Rgb FoodPixel(int x, int y, double t) {
         break;
     }
     case Clip::INTRO:
+    case Clip::STAGE_OPEN:
+    case Clip::STAGE_CLOSE:
         break;
     }
     return c;
@@ -113,7 +129,9 @@ void DrawFrame(AVFrame* f, int index) {
     std::vector<Rgb> rgb(static_cast<std::size_t>(WIDTH) * HEIGHT);
     for (int y = 0; y < HEIGHT; ++y)
         for (int x = 0; x < WIDTH; ++x) {
-            const Rgb c = clip == Clip::INTRO ? IntroPixel(x, y, t) : FoodPixel(x, y, t);
+            const Rgb c = clip == Clip::INTRO                                     ? IntroPixel(x, y, t)
+                          : clip == Clip::STAGE_OPEN || clip == Clip::STAGE_CLOSE ? StagePixel(x, y, t)
+                                                                                  : FoodPixel(x, y, t);
             rgb[static_cast<std::size_t>(y) * WIDTH + x] = {std::min(1.0, c.r), std::min(1.0, c.g),
                                                             std::min(1.0, c.b)};
         }
@@ -137,9 +155,11 @@ double Chime(int sample) {
     const double t = static_cast<double>(sample) / RATE;
     constexpr double RISING[4] = {523.25, 659.25, 783.99, 1046.5};
     constexpr double FALLING[4] = {392.0, 329.63, 261.63, 196.0};
-    const double* NOTES = clip == Clip::FOOD_LOSE ? FALLING : RISING;
+    const double* NOTES = clip == Clip::FOOD_LOSE || clip == Clip::STAGE_CLOSE ? FALLING : RISING;
     // The food clips chime faster, within their 1.5 s.
-    const double step = clip == Clip::INTRO ? 0.5 : 0.3;
+    const double step = clip == Clip::INTRO                                     ? 0.5
+                        : clip == Clip::STAGE_OPEN || clip == Clip::STAGE_CLOSE ? 0.15
+                                                                                : 0.3;
     double v = 0;
     for (int n = 0; n < 4; ++n) {
         const double start = 0.25 + n * step;
@@ -169,7 +189,8 @@ int Write(AVFormatContext* out, AVCodecContext* codec, AVStream* stream, AVFrame
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3)
-        return Fail("usage: ostrebay_introgen OUTPUT.avi [intro|food-enter|food-eat|food-lose]");
+        return Fail("usage: ostrebay_introgen OUTPUT.avi "
+                    "[intro|food-enter|food-eat|food-lose|stage-open|stage-close]");
     if (argc == 3) {
         const std::string name = argv[2];
         if (name == "food-enter")
@@ -178,6 +199,10 @@ int main(int argc, char** argv) {
             clip = Clip::FOOD_EAT;
         else if (name == "food-lose")
             clip = Clip::FOOD_LOSE;
+        else if (name == "stage-open")
+            clip = Clip::STAGE_OPEN;
+        else if (name == "stage-close")
+            clip = Clip::STAGE_CLOSE;
         else if (name != "intro")
             return Fail("unknown clip");
     }

@@ -275,7 +275,14 @@ void AudioEngine::DrainCapture() {
         const std::size_t n = renderer_.TakeCaptured(captureBuffer_.data(), captureBuffer_.size());
         if (n == 0) break;
         writer_.Write(captureBuffer_.data(), static_cast<std::int64_t>(n / OUTPUT_CHANNELS));
+        if (mixListener_) mixListener_(captureBuffer_.data(), static_cast<int>(n / OUTPUT_CHANNELS));
     }
+}
+
+void AudioEngine::SetMixListener(std::function<void(const float*, int)> listener) {
+    mixListener_ = std::move(listener);
+    // Frames still queued for a listener that left are drained to nobody.
+    renderer_.SetCapture(IsCapturing() || mixListener_);
 }
 
 void AudioEngine::WaitForBlock() const {
@@ -299,7 +306,7 @@ bool AudioEngine::StartCapture(const std::filesystem::path& path, WavSampleForma
 
 bool AudioEngine::StopCapture() {
     if (!IsCapturing()) return false;
-    renderer_.SetCapture(false);
+    renderer_.SetCapture(static_cast<bool>(mixListener_));
     // A block in flight may still be copying frames that belong to this file.
     if (IsCallbackDriven()) WaitForBlock();
     DrainCapture();
@@ -316,8 +323,10 @@ void AudioEngine::ReportDrops() {
     }
     const std::uint64_t capture = renderer_.DroppedCaptureFrames();
     if (capture != reportedCaptureDrops_) {
-        ENGINE_LOG_WARN("Audio capture: {} frames lost (the main thread fell behind)",
-                        capture - reportedCaptureDrops_);
+        // Only a recording misses them; a listener (a spectrum view) just skips ahead.
+        if (IsCapturing())
+            ENGINE_LOG_WARN("Audio capture: {} frames lost (the main thread fell behind)",
+                            capture - reportedCaptureDrops_);
         reportedCaptureDrops_ = capture;
     }
 }

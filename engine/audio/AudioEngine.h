@@ -142,6 +142,11 @@ public:
     bool IsCapturing() const { return writer_.IsOpen(); }
     /// Why the last capture could not be started or completed (empty when it could).
     const std::string& CaptureError() const { return writer_.error(); }
+    /// Main thread: hands every frame rendered from now on to `listener` (interleaved stereo, a
+    /// frame count), from the frame loop's update as a capture gets them; an empty function stops
+    /// it. A pumped run that nobody hears or records renders silence, and so hands silence. One
+    /// listener at a time: a new one replaces the last.
+    void SetMixListener(std::function<void(const float*, int)> listener);
 
     /// Whether the output is a wireless (Bluetooth) device: the override when set, else the
     /// environment variable WIRELESS_ENVIRONMENT == "1", else false.
@@ -177,6 +182,7 @@ private:
     std::vector<float> scratch_;
     std::vector<float> captureBuffer_;
     WavWriter writer_;
+    std::function<void(const float*, int)> mixListener_;
     double pumpRemainder_ = 0.0;
     std::uint64_t reportedOneShotDrops_ = 0;
     std::uint64_t reportedCaptureDrops_ = 0;

@@ -170,6 +170,7 @@ void GameController::PauseGame() {
     case GameState::PREPARING:
     case GameState::PLAYING:
         gameState = GameState::PAUSE;
+        bannerUpWhenPaused_ = AdsManager::Instance().isShowBanner;
         break;
     case GameState::PAUSE:
     case GameState::PAUSE_TUTORIAL:
@@ -196,6 +197,8 @@ void GameController::ResumeGame() {
     // or has not been set up.
     if (gameState != GameState::PAUSE) return;
     gameState = GameState::PREPARING;
+    // The banner shown over the pause may stay for play: the line then stands clear of it.
+    OnBannerSizeChanged();
     if (isGameStarted)
         StartDelayedCountdown(playTime > 0);
     else

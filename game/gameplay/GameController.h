@@ -859,6 +859,9 @@ protected:
     /// The health bar's onDie connection.
     engine::SignalConnection dieConnection_ = 0;
     engine::SignalConnection bannerConnection_ = 0;
+    /// The banner was up in play when the game paused (a banner the pause brings does not move the
+    /// receptor line).
+    bool bannerUpWhenPaused_ = false;
     engine::Ref<HealthBar> dieSource_;
     /// Slow motion is on, and the routine that ends a timed one.
     bool isSlowMotion_ = false;

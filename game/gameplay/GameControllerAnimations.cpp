@@ -4,16 +4,18 @@
 //   Objects    PlayEndAnimationCor
 //   Skipping   SkipAnimation, SkipAnimationsCor, ClearAnimationLists
 //
-// Stage objects play by their animator or their stage video; any other object is passed over with an
-// error in the log.
+// Stage objects play as a dialogue, by their animator, as a stage video or as a local video clip; any
+// other object is passed over with an error in the log.
 
 #include "engine/anim/Animator.h"
 #include "engine/debug/Log.h"
+#include "engine/gfx/Camera.h"
 #include "engine/time/Time.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/StageDialogue.h"
+#include "game/online/LocalVideoPlayer.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/songs/InGameAnimationControl.h"
@@ -162,6 +164,22 @@ engine::Routine GameController::PlayEndAnimationCor(engine::Ref<engine::GameObje
         co_await engine::Seconds{video->length};
         if (!video) co_return;
         video->Pause();
+        object->SetActive(false);
+        co_return;
+    }
+    if (auto* found = object->GetComponent<LocalVideoPlayer>()) {
+        engine::Ref<LocalVideoPlayer> clip(found);
+        object->SetActive(true);
+        found->targetCamera = engine::gfx::Camera::main();
+        found->Play();
+        if (found->hasError()) {
+            // A clip that does not open would only hold the song for a second of nothing.
+            object->SetActive(false);
+            co_return;
+        }
+        co_await engine::Seconds{static_cast<float>(found->length()) + 1.0f};
+        if (!clip) co_return;
+        clip->Stop();
         object->SetActive(false);
         co_return;
     }

@@ -64,6 +64,9 @@ float GameController::CalculateTapAreaPositionY() const {
     if (downToUp || SettingController::TapAreaPositionSetting() != 0) return base;
     const engine::gfx::Camera* camera = mainCamera.Get();
     if (!camera || !AdsManager::Instance().bannerView || BannerArea::heightDevideWidth <= 0) return base;
+    // A banner that only the pause brought up leaves the line where the player's setting puts it,
+    // so that the settings over the pause show the line as it will be played.
+    if (gameState == GameState::PAUSE && !bannerUpWhenPaused_) return base;
     // The banner's share of the screen height, as the banner keeps the screen's width.
     const float share = BannerArea::heightDevideWidth * camera->aspect();
     const float size = camera->orthographicSize;

@@ -17,6 +17,7 @@
 #include "game/gameplay/SceneController.h"
 #include "game/modes/customaudio/BeatDetectionProcessor.h"
 #include "game/modes/customaudio/DNBGenerateDataController.h"
+#include "game/modes/customaudio/SpectrumLines.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/MenuSceneController.h"
@@ -32,6 +33,8 @@ using engine::GameObject;
 using engine::Transform;
 
 constexpr engine::Vec2 TOP{0.5f, 1.0f};
+// World units a spectrum magnitude stands; the detector's magnitudes of a loud song reach tens.
+constexpr float SPECTRUM_UNITS_PER_MAGNITUDE = 0.1f;
 
 // Shows the recorder's beat count and state.
 class BeatRecorderStatus : public engine::Component {
@@ -61,13 +64,26 @@ engine::audio::AudioClipPtr LoadSongMusic(const Song& song) {
     return engine::audio::AudioClip::LoadFile(*location);
 }
 
+// The detector's spectrum along the bottom of the view, a development aid as the recorder is.
+void BuildSpectrumView(const engine::gfx::Camera& camera, DNBGenerateDataController* recorder) {
+    const float halfHeight = camera.orthographicSize, halfWidth = halfHeight * camera.aspect();
+    auto* go = GameObject::Create("SpectrumLines");
+    go->transform()->SetPosition({-halfWidth * 0.9f, -halfHeight * 0.6f, 0});
+    go->transform()->SetLocalScale({1, SPECTRUM_UNITS_PER_MAGNITUDE, 1});
+    auto* lines = go->AddComponent<SpectrumLines>();
+    lines->recorder = recorder;
+    lines->span = halfWidth * 1.8f;
+    lines->maxLength = halfHeight * 1.1f / SPECTRUM_UNITS_PER_MAGNITUDE;
+}
+
 void BuildBeatRecorder(engine::Scene&) {
     LevelController* level = EnsureRunServices();
 
     auto* cameraObject = GameObject::Create("Main Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
     cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<engine::gfx::Camera>()->backgroundColor = engine::Color(0.12f, 0.12f, 0.16f);
+    auto* camera = cameraObject->AddComponent<engine::gfx::Camera>();
+    camera->backgroundColor = engine::Color(0.12f, 0.12f, 0.16f);
 
     GameObject* root = GameObject::Create("Canvas");
     root->AddComponent<engine::ui::Canvas>();
@@ -105,6 +121,8 @@ void BuildBeatRecorder(engine::Scene&) {
     finish->onClick.AddListener([ref] {
         if (ref) ref->FinishGenerateData();
     });
+    BuildSpectrumView(*camera, recorder);
+
     auto* status = root->AddComponent<BeatRecorderStatus>();
     status->recorder = recorder;
     status->label = MakeLabel(t, "BeatCount", "Beats: 0", TOP, {400, 40}, {0, -310}, 28);

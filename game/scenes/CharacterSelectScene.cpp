@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gfx/Camera.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -55,7 +56,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -293,6 +296,9 @@ MapSelect* BuildMapPicker(Transform* canvas) {
 // --- The scene ---
 
 void BuildCharacterSelect(engine::Scene&) {
+    // Opened by a shortcut of another screen: on its picker, and Back leads there again.
+    const std::optional<SelectCharacterViewUI::Request> request =
+        std::exchange(SelectCharacterViewUI::requested, std::nullopt);
     EnsureRunServices();
     SelectedCharacterResource::Init();
     SelectedNoteResource::Init();
@@ -313,10 +319,15 @@ void BuildCharacterSelect(engine::Scene&) {
     root->AddComponent<MenuSceneController>();
     Transform* t = root->transform();
     MakeLabel(t, "Title", "Characters", TOP, {400, 60}, {0, -40}, 40);
-    auto* back = MakeButton(t, "Back", "HOME", {120, 56}, {-250, -40}, [] {
-        if (auto* controller = engine::FindObjectOfType<SceneController>())
-            controller->LoadScene(SceneNames::SCENE_HOME);
-    });
+    const std::string backScene = request ? request->backScene : SceneNames::SCENE_HOME;
+    const std::string backSubScreen = request ? request->backSubScreen : std::string();
+    auto* back =
+        MakeButton(t, "Back", request ? "BACK" : "HOME", {120, 56}, {-250, -40}, [backScene, backSubScreen] {
+            if (!backSubScreen.empty())
+                engine::store::PreferenceStore::Default().SetString(backScene + "subScene", backSubScreen);
+            if (auto* controller = engine::FindObjectOfType<SceneController>())
+                controller->LoadScene(backScene);
+        });
     engine::ui::KeyShortcut::Mark(back->gameObject(), engine::ui::KeyShortcut::Role::BACK);
     GameObject* coins = GameObject::Create("PlayerInfo", t);
     PlaceRect(coins, {1.0f, 1.0f}, {150, 56}, {-85, -40});
@@ -447,7 +458,10 @@ void BuildCharacterSelect(engine::Scene&) {
     CommonPopup::AddToScene();
     // The queue of the cells' download buttons.
     GameObject::Create("DownloadManager")->AddComponent<DownloadManager>();
-    view->OpenListHeroes();
+    if (request && request->open)
+        (view->*(request->open))();
+    else
+        view->OpenListHeroes();
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "game/modes/shooting/StageMotion.h"
 #include "game/modes/textgame/TextGameController.h"
 #include "game/online/ColorFromVideo.h"
+#include "game/online/LocalVideoPlayer.h"
 #include "game/online/StageVideoPlayer.h"
 #include "game/presentation/Character.h"
 #include "game/presentation/EchoFX.h"
@@ -45,6 +46,7 @@ void RegisterGameScenes() {
     DataEventHandler::RegisterComponentType();
     AllModLoader::RegisterComponentType();
     StageVideoPlayer::RegisterComponentType();
+    LocalVideoPlayer::RegisterComponentType();
     ColorFromVideo::RegisterComponentType();
     EchoFX::RegisterComponentType();
     GameOverSubstate::RegisterComponentType();

@@ -9,6 +9,7 @@
 #include "game/modes/shooting/GunsConfig.h"
 #include "game/modes/shooting/ShottingGameController.h"
 #include "game/scenes/SceneBuilding.h"
+#include "game/selection/WeaponProperty.h"
 
 namespace game {
 
@@ -40,6 +41,13 @@ engine::GameObject* BuildGun(engine::Transform* holder, const GunsConfig::Entry&
     const std::string art = "sprites/guns/" + entry.gunID + "/";
     engine::GameObject* root = Child(entry.gunID, holder);
     auto* gun = root->AddComponent<GunController>();
+    // The weapon's placement comes with the gun: the game puts the body's picture by it.
+    auto* weapon = root->AddComponent<WeaponProperty>();
+    weapon->scale = entry.scale;
+    weapon->offsetPosition = entry.offsetPosition;
+    weapon->offsetRotation = entry.offsetRotation;
+    weapon->offsetScale = entry.offsetScale;
+    weapon->description = entry.description;
     gun->gunID = entry.gunID;
     gun->gunRestPosition = entry.restPosition;
     gun->audioSource = engine::res::Resources::Load<engine::audio::AudioClip>("sounds/guns/" + entry.gunID);
@@ -49,11 +57,13 @@ engine::GameObject* BuildGun(engine::Transform* holder, const GunsConfig::Entry&
     gun->gunSightTrans = sight;
 
     engine::GameObject* body = Child("Body", root->transform(), entry.restPosition);
+    // The model leans with the aim; the picture inside it keeps the weapon's own placement.
     engine::GameObject* model = Child("Model", body->transform());
-    AddSprite(model, LoadSprite(art + "body.png", {0.5f, 0.0f}, BODY_PIXELS_PER_UNIT), BODY_ORDER);
+    engine::GameObject* picture = Child("Picture", model->transform());
+    AddSprite(picture, LoadSprite(art + "body.png", {0.5f, 0.0f}, BODY_PIXELS_PER_UNIT), BODY_ORDER);
     gun->gunTrans = body;
 
-    engine::GameObject* muzzle = Child("ShotEffect", model->transform(), {0, MUZZLE_Y, 0});
+    engine::GameObject* muzzle = Child("ShotEffect", picture->transform(), {0, MUZZLE_Y, 0});
     auto* flash = muzzle->AddComponent<engine::gfx::ParticleSystem>();
     flash->sprite = LoadSprite(art + "flash.png");
     flash->sortingOrder = FLASH_ORDER;

@@ -49,6 +49,7 @@
 #include "game/screens/modeselect/ModeSelectController.h"
 #include "game/selection/pickers/PlayerName.h"
 #include "game/selection/pickers/SwapCharacterSelect.h"
+#include "game/selection/songs/BoostItemUI.h"
 #include "game/selection/songs/FreePlayTabHeaderController.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SelectGameNoteDirection.h"
@@ -492,13 +493,41 @@ void BuildLandscapeEntry(GameObject* freePlay, Ref<ModeSelectController> modes) 
 
 // --- Song options ---
 
+// The shortcuts to the skin pickers, in a row above the boosts.
+void BuildPickerShortcuts(Transform* parent, Vec2 anchor, Vec2 offset) {
+    GameObject* row = GameObject::Create("PickerShortcuts", parent);
+    constexpr Vec2 CELL{74, 50};
+    constexpr float STEP = 76;
+    PlaceRect(row, anchor, {STEP * 7, CELL.y}, offset);
+    auto* shortcuts = row->AddComponent<BoostItemUI>();
+    Ref<BoostItemUI> ref(shortcuts);
+    const std::pair<const char*, void (BoostItemUI::*)()> buttons[] = {
+        {"Hero", &BoostItemUI::OnClickListHeroes},       {"Music", &BoostItemUI::OnClickListSongs},
+        {"Stage", &BoostItemUI::OnClickListMaps},        {"Notes", &BoostItemUI::OnClickListNotes},
+        {"Health", &BoostItemUI::OnClickListHealthBars}, {"Touch", &BoostItemUI::OnClickTouchEffectButton},
+        {"Combo", &BoostItemUI::OnClickComboTextButton}};
+    float x = -STEP * 3;
+    for (const auto& [caption, click] : buttons) {
+        auto handler = click;
+        Btn(
+            row->transform(), std::string("Shortcut") + caption, caption, CENTRE, CELL, {x, 0},
+            [ref, handler] {
+                if (BoostItemUI* s = ref.Get()) (s->*handler)();
+            },
+            16);
+        x += STEP;
+    }
+}
+
 void BuildSongOptions(Transform* canvas) {
     GameObject* root = GameObject::Create("SongOptionPopupRoot", canvas);
     PlaceRect(root, CENTRE, {640, 1138}, {0, 0});
     auto* popup = root->AddComponent<SongOptionPopup>();
     Ref<SongOptionPopup> ref(popup);
     GameObject* box =
-        Panel(root->transform(), "SongOptionPopup", CENTRE, {560, 760}, {0, 0}, {0.12f, 0.12f, 0.22f, 0.98f});
+        // Taller upwards: its bottom row stays clear of the banner.
+        Panel(root->transform(), "SongOptionPopup", CENTRE, {560, 860}, {0, 50},
+              {0.12f, 0.12f, 0.22f, 0.98f});
     popup->container = Ref<GameObject>(box);
     Transform* t = box->transform();
     MakeLabel(t, "Title", "Song options", TOP, {400, 60}, {0, -44}, 36);
@@ -563,6 +592,7 @@ void BuildSongOptions(Transform* canvas) {
         if (ref) ref->Hide();
     });
     BuildBoostRow(t, {0.5f, 0.0f}, {0, 44});
+    BuildPickerShortcuts(t, {0.5f, 0.0f}, {0, 128});
     box->SetActive(false);
 }
 

@@ -3,18 +3,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/res/Resources.h"
+#include "engine/res/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/modes/SceneNames.h"
+#include "game/modes/shooting/GunController.h"
 #include "game/modes/shooting/GunsConfig.h"
 #include "game/modes/shooting/SelectGunController.h"
+#include "game/modes/shooting/ShottingGameController.h"
 #include "game/modes/shooting/ShottingGameSongUI.h"
 #include "game/presentation/flow/CommonPopup.h"
 #include "game/presentation/widgets/ScreenCanvas.h"
 #include "game/scenes/ModeSelectScene.h"
 #include "game/scenes/SceneBuilding.h"
 #include "game/screens/RunServices.h"
+#include "game/selection/WeaponProperty.h"
 #include "game/selection/WeaponSelect.h"
 #include "game/selection/WeaponSelectCell.h"
 #include "game/selection/songs/SelectGameNoteDirection.h"
@@ -78,16 +85,73 @@ SelectGunController* BuildGunPicker(engine::Transform* layer, const GunsConfig& 
     return picker;
 }
 
-// The weapon panel: a cell per gun (the first open for free, the others by ad; a price shows a
-// coin button that buys nothing), and the buttons for the selected cell.
+// The body picture of a packaged gun and the weapon placement that comes with it.
+struct WeaponLook {
+    engine::gfx::Sprite picture;
+    const WeaponProperty* property = nullptr;
+    std::shared_ptr<engine::res::Template> gun;
+};
+
+WeaponLook LookOf(const std::string& gunId) {
+    WeaponLook look;
+    look.gun =
+        engine::res::Resources::Load<engine::res::Template>(ShottingGameController::GunResourcePath(gunId));
+    if (!look.gun) return look;
+    look.property = look.gun->GetComponent<WeaponProperty>();
+    if (const GunController* controller = look.gun->GetComponent<GunController>())
+        if (const engine::Transform* picture = controller->BodyPicture())
+            if (const auto* sprite = picture->gameObject()->GetComponent<engine::gfx::SpriteRenderer>())
+                look.picture = sprite->sprite;
+    return look;
+}
+
+// The weapon model a cell stands for: the gun's body picture, with the gun's placement values,
+// shown only in the preview. Canvas pixels per world unit of the gun's body.
+constexpr float PREVIEW_PIXELS_PER_UNIT = 110.0f;
+
+engine::GameObject* BuildWeaponModel(engine::Transform* cell, const std::string& gunId) {
+    const WeaponLook look = LookOf(gunId);
+    engine::GameObject* model = engine::GameObject::Create(gunId, cell);
+    engine::ui::RectTransform* rect = PlaceRect(model, {0.5f, 0.0f}, {110, 220});
+    rect->SetPivot({0.5f, 0.0f});
+    if (look.picture) {
+        const engine::Vec2 size = look.picture.size();
+        rect->SetSizeDelta({size.x * PREVIEW_PIXELS_PER_UNIT, size.y * PREVIEW_PIXELS_PER_UNIT});
+        auto* image = model->AddComponent<engine::ui::Image>();
+        image->sprite = look.picture;
+        image->raycastTarget = false;
+    }
+    auto* weapon = model->AddComponent<WeaponProperty>();
+    if (look.property) {
+        weapon->scale = look.property->scale;
+        weapon->offsetPosition = look.property->offsetPosition;
+        weapon->offsetRotation = look.property->offsetRotation;
+        weapon->offsetScale = look.property->offsetScale;
+        weapon->description = look.property->description;
+    }
+    model->SetActive(false);
+    return model;
+}
+
+// The weapon panel: the preview of the selected weapon with its name and price, a cell per gun
+// (the first open for free, the others by ad; a price shows a coin button that buys nothing), and
+// the buttons for the selected cell.
 WeaponSelect* BuildWeaponPanel(engine::Transform* layer, const GunsConfig& guns) {
     engine::GameObject* panel = MakePanel(layer, "WeaponPanel", PANEL_SIZE);
     auto* weapons = panel->AddComponent<WeaponSelect>();
     engine::Ref<WeaponSelect> self(weapons);
     engine::Transform* t = panel->transform();
     MakeLabel(t, "Title", "Weapons", {0.5f, 1.0f}, {640, 80}, {0, -70}, 44);
+    engine::GameObject* show = engine::GameObject::Create("WeaponShow", t);
+    PlaceRect(show, CENTRE, {320, 270}, {0, 200});
+    weapons->tWeaponShow = show;
+    weapons->previewPixelsPerUnit = PREVIEW_PIXELS_PER_UNIT;
+    weapons->tName = MakeLabel(t, "WeaponName", "", CENTRE, {640, 50}, {0, 35}, 36);
+    weapons->tCoinNumber = MakeLabel(t, "WeaponPrice", "", CENTRE, {640, 40}, {0, -10}, 28);
+    weapons->tCoinNumber->color = engine::Color{1.0f, 0.85f, 0.3f, 1.0f};
+    weapons->tCoinNumber->gameObject()->SetActive(false);
     engine::GameObject* cells = engine::GameObject::Create("Cells", t);
-    PlaceRect(cells, CENTRE, {680, 200}, {0, 120});
+    PlaceRect(cells, CENTRE, {680, 180}, {0, -130});
     weapons->tParentIcon = cells;
     if (!guns.entries.empty()) weapons->listDefault.push_back(guns.entries.front().gunID);
     const float step = 680.0f / static_cast<float>(std::max<std::size_t>(1, guns.entries.size()));
@@ -98,9 +162,7 @@ WeaponSelect* BuildWeaponPanel(engine::Transform* layer, const GunsConfig& guns)
             MakeTextButton(cells->transform(), "Cell_" + entry.gunID, WeaponDisplayName(entry.gunID), CENTRE,
                            {step - 20, 160}, {x, 0}, 24);
         auto* cell = button->gameObject()->AddComponent<WeaponSelectCell>();
-        engine::GameObject* model = engine::GameObject::Create(entry.gunID, button->transform());
-        model->SetActive(false);
-        cell->Init(weapons, model);
+        cell->Init(weapons, BuildWeaponModel(button->transform(), entry.gunID));
         cell->coin = entry.coin;
         cell->gLock =
             MakeLabel(button->transform(), "Lock", "Locked", {0.5f, 0.0f}, {step - 30, 36}, {0, 24}, 20)
@@ -112,22 +174,19 @@ WeaponSelect* BuildWeaponPanel(engine::Transform* layer, const GunsConfig& guns)
             MakeLabel(button->transform(), "Selected", "*", {1.0f, 1.0f}, {30, 30}, {-20, -20}, 24)
                 ->gameObject();
         engine::Ref<WeaponSelectCell> c(cell);
-        button->onClick.AddListener([c, self] {
-            if (!c || !self) return;
-            c->OnClick();
-            // Taps change nothing else; the cell to act on is picked by using it.
-            self->OnWeaponUse(*c);
+        button->onClick.AddListener([c] {
+            if (c) c->OnClick();
         });
     }
-    weapons->gButtonUse = Button(t, "UseWeaponButton", "Use", CENTRE, {300, 90}, {0, -120}, [self] {
+    weapons->gButtonUse = Button(t, "UseWeaponButton", "Use", CENTRE, {300, 90}, {0, -285}, [self] {
                               if (self) self->OnPreviewUse();
                           })->gameObject();
     weapons->gButtonUnlockAds =
-        Button(t, "UnlockWeaponAdButton", "Unlock (ad)", CENTRE, {300, 90}, {0, -120}, [self] {
+        Button(t, "UnlockWeaponAdButton", "Unlock (ad)", CENTRE, {300, 90}, {0, -285}, [self] {
             if (self) self->OnPreviewUnlockWithAds();
         })->gameObject();
     weapons->gButtonUnlockCoin =
-        Button(t, "UnlockWeaponCoinButton", "Buy", CENTRE, {300, 90}, {0, -120}, [self] {
+        Button(t, "UnlockWeaponCoinButton", "Buy", CENTRE, {300, 90}, {0, -285}, [self] {
             if (self) self->OnUnlockWithCoin();
         })->gameObject();
     for (auto* b :

@@ -9,6 +9,7 @@
 #include "game/core/audio/PlaySoundTrigger.h"
 #include "game/gameplay/events/GameValueChangeEventHandler.h"
 #include "game/gameplay/events/TimeMusicTrigger.h"
+#include "game/online/VideoPlayerListener.h"
 #include "game/presentation/triggers/SceneTriggers.h"
 #include "game/songs/MapData.h"
 
@@ -134,6 +135,25 @@ void ReadSounds(PlaySoundTrigger& sounds, const Json& j) {
             ENGINE_LOG_WARN("[StageRules] no sound '{}'", name);
     }
 }
+// The stage root above an object (the object's top when it is on no stage).
+engine::GameObject* StageRootOf(engine::GameObject* object) {
+    engine::Transform* t = object->transform();
+    while (t->parent() && !t->gameObject()->GetComponent<MapData>()) t = t->parent();
+    return t->gameObject();
+}
+
+// A clip's listener fires the actions named by their path from the stage's root.
+void ReadVideoListener(VideoPlayerListener& listener, const Json& j) {
+    engine::Ref<engine::GameObject> owner(listener.gameObject());
+    auto wire = [&owner](engine::ui::UiEvent<>& event, const std::vector<std::string>& paths) {
+        for (const std::string& path : paths)
+            event.AddListener([owner, path] {
+                if (owner) FireAt(StageRootOf(owner.Get()), path);
+            });
+    };
+    wire(listener.OnVideoStart, Paths(j, "OnVideoStart"));
+    wire(listener.OnVideoStop, Paths(j, "OnVideoStop"));
+}
 } // namespace
 
 void RegisterStageRuleTypes() {
@@ -146,6 +166,7 @@ void RegisterStageRuleTypes() {
         "GameAccuracyHandler", [](GameAccuracyHandler& h, const Json& j) { ReadRanges(h, j); });
     Resources::RegisterComponentType<PlaySoundTrigger>("PlaySoundTrigger", ReadSounds);
     Resources::RegisterComponentType<StageAnimationTrigger>("AnimationTrigger", ReadAnimationTrigger);
+    Resources::RegisterComponentType<VideoPlayerListener>("VideoPlayerListener", ReadVideoListener);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/scenes/TilesHopGameScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/PerspectiveCamera.h"
 #include "engine/gfx/SpriteMask.h"
 #include "engine/gfx/WorldQuad.h"
@@ -21,7 +22,9 @@
 #include "game/presentation/GameUI.h"
 #include "game/presentation/effects/MotionLoops.h"
 #include "game/presentation/effects/RoundRingEffect.h"
+#include "game/presentation/tileshop/AudioProcessor.h"
 #include "game/presentation/tileshop/GameTheme.h"
+#include "game/presentation/tileshop/SpectrumEffects.h"
 #include "game/presentation/tileshop/Star.h"
 #include "game/scenes/SceneBuilding.h"
 
@@ -45,6 +48,7 @@ constexpr float ROAD_PIECE = 10.0f;
 constexpr int ROAD_PIECES = 7;
 // The stage shows through the upper part of the screen, above the track's horizon.
 constexpr float STAGE_WINDOW_SHARE = 0.42f;
+constexpr engine::Color SPECTRUM_BAR_COLOR{0.35f, 0.95f, 1.0f, 1.0f};
 
 engine::GameObject* At(const std::string& name, engine::Vec3 position, engine::Transform* parent = nullptr) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
@@ -119,6 +123,28 @@ engine::GameObject* BuildStar(engine::Transform* track) {
     return go;
 }
 
+// A row of spectrum bars standing across the far end of the track, carried along with the ball, and
+// the analyser that hears the song for them.
+void BuildSpectrumBars(engine::Transform* ballRoot) {
+    constexpr int BARS = 16;
+    constexpr float SPACING = 1.4f, AHEAD = 26.0f;
+    At("AudioProcessor", {})->AddComponent<AudioProcessor>()->bandCount = BARS;
+    engine::GameObject* row = At("SpectrumEffects", {0, -0.3f, AHEAD}, ballRoot);
+    auto* bars = row->AddComponent<SpectrumEffects>();
+    bars->height = 3.0f;
+    bars->width = 0.9f;
+    for (int i = 0; i < BARS; ++i) {
+        const float x = (static_cast<float>(i) - (BARS - 1) * 0.5f) * SPACING;
+        engine::GameObject* bar = At("SpectrumBar" + std::to_string(i), {x, 0, 0}, row->transform());
+        // At rest a bar is all but flat; its picture stands on the bar's foot as it grows.
+        bar->transform()->SetLocalScale({bars->width, 0.0f, bars->width});
+        WorldQuad* quad = Quad(At("Cube", {0, 0.5f, 0}, bar->transform()), "", {1, 1}, QuadFacing::UPRIGHT,
+                               SPECTRUM_BAR_COLOR);
+        quad->depthBias = 500.0f; // behind the platforms and the ball, over the road
+        bars->cubeList.emplace_back(bar);
+    }
+}
+
 // The mode's own HUD, between the time bar and the stage: the score as a big number, the song's
 // progress bar with its three stars, and the loading line shown until play begins.
 void BuildTilesHopHud() {
@@ -181,6 +207,18 @@ void BuildTrack(GameController& base) {
         auto* window = mask->AddComponent<engine::gfx::SpriteMask>();
         window->size = {200.0f, size * 2.0f * STAGE_WINDOW_SHARE};
         gc.stageMask = window;
+        // The stage's videos have a camera of their own, drawn first: they fill the view behind
+        // the stage's window and the track. The main camera leaves them out and keeps what is below.
+        const std::uint32_t videoLayer = engine::phys::PhysicsLayers::Bit(
+            engine::phys::PhysicsLayers::NameToLayer(TilesHop::TilesHopGameController::STAGE_VIDEO_LAYER));
+        engine::GameObject* videoView = At("StageVideoCamera", {}, camera->transform());
+        auto* videoCamera = videoView->AddComponent<engine::gfx::Camera>();
+        videoCamera->orthographicSize = size;
+        videoCamera->backgroundColor = camera->backgroundColor;
+        videoCamera->depth = camera->depth - 1;
+        videoCamera->cullingMask = videoLayer;
+        camera->cullingMask &= ~videoLayer;
+        camera->clearFlags = engine::gfx::CameraClearFlags::NOTHING;
     }
 
     engine::GameObject* track = At("Track", {});
@@ -225,6 +263,8 @@ void BuildTrack(GameController& base) {
             theme->bgList.emplace_back(rail);
         }
     }
+
+    BuildSpectrumBars(root->transform());
 
     auto* generator = At("LevelGenerator", {}, track->transform())->AddComponent<TilesHop::LevelGenerator>();
     generator->platformTemplate = BuildPlatform(track->transform(), "Platform", false);

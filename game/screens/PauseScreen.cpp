@@ -26,7 +26,12 @@ void PauseScreen::Pause() {
     gc->PauseGame();
     if (gc->gameState != GameState::PAUSE) return;
     if (panel) panel->SetActive(true);
-    ENGINE_LOG_INFO("pause: game paused at time scale {}", engine::Time::timeScale());
+    // The paused game is a menu: the banner comes up under the panel (unchecked by the in-game
+    // rule), and the low receptor line stands clear of it until play goes on and hides it again.
+    AdsManager& ads = AdsManager::Instance();
+    ads.showBannerView(false);
+    ENGINE_LOG_INFO("pause: game paused at time scale {}, banner {}", engine::Time::timeScale(),
+                    ads.isShowBanner ? "up" : "not loaded");
     // Everything on the game clock stops with the song: stage tweens, effects, timed steps.
     engine::Time::SetTimeScale(0.0f);
 }

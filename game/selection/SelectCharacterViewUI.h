@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -23,6 +25,14 @@ class ObjectDisplayController;
 class SelectCharacterViewUI : public engine::Component {
 public:
     ENGINE_COMPONENT(SelectCharacterViewUI)
+
+    /// A picker asked for on a screen that has none (the song options' shortcuts): the pickers'
+    /// screen opens on it, and its Back leads to `backScene` on its sub-screen `backSubScreen`.
+    struct Request {
+        void (SelectCharacterViewUI::*open)() = nullptr;
+        std::string backScene, backSubScreen;
+    };
+    static inline std::optional<Request> requested;
 
     /// Shown before a picker opens: it brings up the pickers' display and hides what must not show
     /// beside a picker.

@@ -1,11 +1,14 @@
 #include "game/selection/WeaponSelect.h"
 
+#include "engine/core/Objects.h"
 #include "engine/debug/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/tween/ValueTweens.h"
 #include "game/core/analytics/AnalyticsHub.h"
+#include "game/core/stores/PlayerDataStore.h"
 #include "game/core/stores/StatePrefs.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/selection/WeaponProperty.h"
 #include "game/selection/WeaponSelectCell.h"
 #include "game/selection/songs/SongUI.h"
 
@@ -77,16 +80,56 @@ void WeaponSelect::OnWeaponUse(WeaponSelectCell& cell) {
     selectedCell = &cell;
     prefs::Prefs().SetString(IN_USE_KEY, cell.GetId());
     UpdateState();
+    ShowButtons(cell);
+    ShowPreview(cell);
+}
+
+void WeaponSelect::MakeCurrentGun(const WeaponSelectCell& cell) {
+    // Only the player's own choice of an open weapon: opening the panel re-marks the weapon in
+    // use and must not replace a gun chosen in the gun picker.
+    if (cell.isLock || cell.GetId().empty()) return;
+    PlayerDataStore::CurrentGunId() = cell.GetId();
+    PlayerDataStore::SetCurrentGunId(cell.GetId());
+    ENGINE_LOG_INFO("weapon panel: '{}' in use", cell.GetId());
+}
+
+void WeaponSelect::ShowButtons(const WeaponSelectCell& cell) {
     const bool locked = cell.isLock;
     SetActive(gButtonUnlockAds, locked && cell.coin <= 0);
     SetActive(gButtonUnlockCoin, locked && cell.coin > 0);
     SetActive(gButtonUse, !locked && !cell.isInUse);
 }
 
+void WeaponSelect::ShowPreview(const WeaponSelectCell& cell) {
+    const engine::GameObject* model = cell.weaponModel.Get();
+    if (engine::ui::Text* name = tName.Get()) {
+        const WeaponProperty* property = model ? model->GetComponent<WeaponProperty>() : nullptr;
+        name->SetText(property ? property->weaponName() : cell.GetDisplayName());
+    }
+    if (engine::ui::Text* price = tCoinNumber.Get()) {
+        price->SetText(std::to_string(cell.coin));
+        price->gameObject()->SetActive(cell.coin > 0);
+    }
+    engine::GameObject* area = tWeaponShow.Get();
+    if (!area) return;
+    for (int i = area->transform()->childCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(area->transform()->GetChild(i)->gameObject());
+    if (!model) {
+        ENGINE_LOG_ERROR("[WeaponSelect] weapon '{}' could not be loaded", cell.GetId());
+        return;
+    }
+    engine::GameObject* shown = engine::Instantiate(model, area->transform());
+    shown->name = model->name;
+    shown->SetActive(true);
+    if (const WeaponProperty* property = shown->GetComponent<WeaponProperty>())
+        property->Place(*shown->transform(), previewPixelsPerUnit);
+}
+
 void WeaponSelect::OnPreviewUse() {
     WeaponSelectCell* cell = selectedCell.Get();
     if (!cell) return;
     OnWeaponUse(*cell);
+    MakeCurrentGun(*cell);
     AnalyticsHub::Instance().GameEvents().LogDesignEvent("Game:WeaponSelect:" + cell->GetId());
 }
 
@@ -106,12 +149,19 @@ void WeaponSelect::OnCellUnlock(WeaponSelectCell* cell, bool use) {
     if (!cell) cell = selectedCell.Get();
     if (!cell) return;
     prefs::Prefs().SetInt(std::string(UNLOCK_KEY) + cell->GetId(), 1);
-    if (use) OnWeaponUse(*cell);
+    if (use) {
+        OnWeaponUse(*cell);
+        MakeCurrentGun(*cell);
+    }
     AnalyticsHub::Instance().GameEvents().LogDesignEvent("Game:WeaponUnlock:" + cell->GetId());
 }
 
 void WeaponSelect::OnCellClick(WeaponSelectCell& cell) {
-    ENGINE_LOG_ERROR("[WeaponSelect] weapon '{}' could not be loaded", cell.GetId());
+    ENGINE_LOG_INFO("weapon panel: showing '{}'", cell.GetId());
+    selectedCell = &cell;
+    UpdateState();
+    ShowButtons(cell);
+    ShowPreview(cell);
 }
 
 engine::GameObject* WeaponSelect::GetWeapon() const {

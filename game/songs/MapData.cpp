@@ -315,6 +315,30 @@ void MapData::ResolveStageData() {
         }
     }
 
+    // The animation objects wait, hidden, for the sequence that plays them.
+    auto animations = [this](std::vector<engine::Ref<engine::GameObject>>& list,
+                             const std::vector<std::string>& paths) {
+        if (!list.empty()) return;
+        for (const std::string& path : paths) {
+            engine::GameObject* object = nullptr;
+            if (engine::Transform* t = path.empty() ? nullptr : transform()->Find(path)) {
+                object = t->gameObject();
+            } else if (auto templ =
+                           path.empty() ? nullptr : engine::res::Resources::Load<engine::res::Template>(path);
+                       templ && templ->root()) {
+                object = templ->Instantiate(transform()->parent());
+            } else {
+                ENGINE_LOG_WARN("stage '{}': no animation object or template '{}'", name, path);
+                continue;
+            }
+            object->SetActive(false);
+            list.emplace_back(object);
+        }
+    };
+    animations(listStartAnimation, listStartAnimationPaths);
+    animations(listEndAnimation, listEndAnimationPaths);
+    animations(listLoseAnimation, listLoseAnimationPaths);
+
     // A row or note box of the stage's own: a child stays hidden until play puts it in place; a
     // template is only copied.
     auto own = [this](engine::Ref<engine::GameObject>& target, const std::string& path) {
@@ -426,6 +450,9 @@ void MapData::describe(engine::res::Fields<MapData>& f) {
         .Field("isYoutubeVideoOnly", &MapData::isYoutubeVideoOnly)
         .Field("videoPlayer", &MapData::videoPlayerPath)
         .Field("animCustomGameOver", &MapData::animCustomGameOverPath)
+        .Field("listStartAnimation", &MapData::listStartAnimationPaths)
+        .Field("listEndAnimation", &MapData::listEndAnimationPaths)
+        .Field("listLoseAnimation", &MapData::listLoseAnimationPaths)
         .Field("tapArea", &MapData::tapAreaPath)
         .Field("perfectArea", &MapData::perfectAreaPath)
         .Field("shortNote", &MapData::shortNotePath)

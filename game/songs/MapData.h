@@ -78,6 +78,10 @@ public:
     engine::Ref<engine::GameObject> textScoreBonusEffect;
     /// Intro, win and lose animation objects.
     std::vector<engine::Ref<engine::GameObject>> listStartAnimation, listEndAnimation, listLoseAnimation;
+    /// Data: where those come from, as stage files name them: a path among the stage's children
+    /// (the object waits hidden until its sequence plays it), else a template's resource path (a
+    /// hidden copy is made beside the stage).
+    std::vector<std::string> listStartAnimationPaths, listEndAnimationPaths, listLoseAnimationPaths;
     /// Objects that react to beats.
     std::vector<engine::Ref<engine::GameObject>> listTick;
     /// The stage's receptor rows, note boxes and touch effect; none for the skin's own.

@@ -2,6 +2,7 @@
 // command line or dropped on the window, analysed, and played as the music of the next free-play
 // game; the beat recorder's file.
 
+#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -141,6 +142,38 @@ TEST_F(CustomAudioRunTest, AFileThatIsNotLocalAudioStartsNoGame) {
     }
 }
 
+// "TPGSCSA" (2 by default) against the launches so far: below it the game opens at once; from it on
+// the ads manager is asked for an interstitial first (which its gap after the rewarded ad that has
+// just played keeps from showing), and the game still opens, once.
+TEST_F(CustomAudioRunTest, FromTheSecondLaunchOnTheGameIsPrecededByAnInterstitialAsk) {
+    WriteClicks(dir / "tune.wav", 4);
+    const std::string flow = "--autoplay --scene ModeSelect4" +
+                             Script("t=0.3 drop " + (dir / "tune.wav").string() +
+                                    "\nt=0.4 wait PickerNextButton\nt=0.5 click PickerNextButton\n"
+                                    "t=0.6 wait HomeButton\nt=0.7 quit\n");
+    struct Case {
+        int launches;
+        bool asks;
+    } const cases[] = {{1, false}, {2, true}};
+    int launched = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.launches);
+        std::string log;
+        for (; launched < c.launches; ++launched) ASSERT_EQ(Run("--scene Home --frames 120", log), 0) << log;
+        ASSERT_EQ(Run(flow, log), 0) << log;
+        EXPECT_EQ(Count(log, "the player's audio: an interstitial is asked for before the game (" +
+                                 std::to_string(c.launches) + " plays)"),
+                  c.asks ? 1u : 0u)
+            << log;
+        EXPECT_EQ(Count(log, "the player's audio: no interstitial before the game (" +
+                                 std::to_string(c.launches) + " plays, below 2)"),
+                  c.asks ? 0u : 1u)
+            << log;
+        EXPECT_EQ(Count(log, "the player's audio: the interstitial does not show"), c.asks ? 1u : 0u) << log;
+        EXPECT_EQ(Count(log, "scene 'Game' loaded"), 1u) << log;
+    }
+}
+
 std::vector<float> SavedBeats(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
@@ -173,6 +206,59 @@ TEST_F(CustomAudioRunTest, TheBeatRecorderSavesTheBeatsOfEachRecordingWhole) {
     const std::vector<float> shorter = record(4);
     EXPECT_LT(shorter.size(), longer.size()) << log;
     EXPECT_TRUE(std::is_sorted(shorter.begin(), shorter.end()));
+}
+
+// The columns of a screenshot's lower half (above the banner) that hold the green of the
+// recorder's spectrum lines.
+int SpectrumColumns(const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return -1;
+    int columns = 0;
+    for (int x = 0; x < s->w; ++x) {
+        for (int y = s->h * 45 / 100; y < s->h * 88 / 100; ++y) {
+            const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            if (px[1] > 220 && px[0] < 130 && px[2] < 150) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    SDL_FreeSurface(s);
+    return columns;
+}
+
+// In developer mode the recorder draws the detector's spectrum while the song plays through it;
+// nothing before a recording starts, and nothing for a player.
+TEST_F(CustomAudioRunTest, TheRecorderDrawsTheDetectorsSpectrumInDeveloperModeOnly) {
+    struct Case {
+        const char* name;
+        const char* flags;
+        const char* script;
+        bool drawn;
+    } const cases[] = {
+        {"recording", "--dev", "t=0.5 click StartRecording\nt=4 quit\n", true},
+        {"not started", "--dev", "t=4 quit\n", false},
+        {"no developer mode", "", "t=0.5 click StartRecording\nt=4 quit\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string log;
+        const fs::path shot = dir / "recorder.png";
+        ASSERT_EQ(
+            Run("--scene GenerateData --screenshot '" + shot.string() + "' " + c.flags + Script(c.script),
+                log),
+            0)
+            << log;
+        const int columns = SpectrumColumns(shot);
+        ASSERT_GE(columns, 0) << log;
+        if (c.drawn)
+            EXPECT_GE(columns, 8) << log; // the song's low bins stand tall, the rest as a base line
+        else
+            EXPECT_EQ(columns, 0) << log;
+    }
 }
 
 } // namespace

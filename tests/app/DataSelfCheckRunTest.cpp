@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(DataSelfCheckRunTest, ABrokenFolderNamesEachFaultInOrderAndExitsOne) {
     EXPECT_EQ(Run({"--self-check-content", Fixture("broken")}, out), 1) << out;
     // In the order each check logs them; a song left out of the build needs no stage.
     std::size_t at = 0;
-    for (const std::string& line :
+    for (std::string_view line :
          {"[error] File nhac inst gan vao map bi sai ten alpha-stage",
           "[error] bare-singer :: Character thieu iconDie", "[error] bare-singer :: Character thieu icon\n",
           "[error] bare-singer :: Character thieu animator", "[error] no-character :: thieu class Character",

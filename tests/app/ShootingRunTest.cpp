@@ -1,7 +1,8 @@
 // The shooting mode played by the executable, headless, from mode select: Shooting, the list's
 // first Play, the song to its result. Automatic play wins and pays the shooting coin bonus; a
 // scripted finger held down in the middle keeps the sight between the two inner lanes, so it
-// shoots their notes and lets the outer lanes' notes pass.
+// shoots their notes and lets the outer lanes' notes pass; a song nobody shoots is lost and pays
+// nothing; the gun chosen in the gun picker or put in use in the weapon panel is the next game's.
 
 #include <array>
 #include <cstdio>
@@ -97,6 +98,45 @@ TEST_F(ShootingRunTest, AGunChosenByAnAdIsTheGunOfTheNextRun) {
                                        "t=3.1 click SelectGunButton\n"
                                        "t=20 quit\n";
     ASSERT_EQ(Run("--scene ModeSelect4 --ads rewarded --ui-script '" + (dir / "pick.txt").string() + "'"), 0)
+        << errors;
+    errors.clear();
+    const nlohmann::json result = PlayFromTheMenus("--autoplay", "info");
+    ASSERT_FALSE(result.is_null()) << errors;
+    EXPECT_NE(errors.find("gun 'gun-2' in hand"), std::string::npos) << errors;
+}
+
+TEST_F(ShootingRunTest, ASongNobodyShootsIsLostAndPaysNoCoins) {
+    // The game-over screen's Next, then N turns the revival down (pressed each second: it is no
+    // key of play).
+    std::ofstream(dir / "lose.txt") << "quit-on-result\n"
+                                       "t=0.3 click ShootingButton\n"
+                                       "t=1.5 click PlayButton\n"
+                                       "t=2.0 wait Next\n"
+                                       "t=2.1 click Next\n";
+    {
+        std::ofstream keys(dir / "keys.txt");
+        for (int t = 4; t < 200; ++t) keys << "t=" << t << ".0 key N down\nt=" << t << ".1 key N up\n";
+    }
+    const int status =
+        Run("--scene ModeSelect4 --ui-script '" + (dir / "lose.txt").string() + "' --touches '" +
+            (dir / "keys.txt").string() + "' --result-json '" + (dir / "result.json").string() + "'");
+    ASSERT_EQ(status, 0) << errors;
+    std::ifstream in(dir / "result.json");
+    ASSERT_TRUE(in) << errors;
+    const nlohmann::json result = nlohmann::json::parse(in);
+    EXPECT_EQ(result["result"], "LOSE");
+    EXPECT_EQ(result["coins"], 0) << "the shooting bonus is for a won song only";
+}
+
+TEST_F(ShootingRunTest, AWeaponPutInUseInTheWeaponPanelIsTheGunOfTheNextRun) {
+    // The second weapon opens by a rewarded ad and is put in use with it.
+    std::ofstream(dir / "weapon.txt") << "t=0.3 click ShootingButton\n"
+                                         "t=2.5 click WeaponsButton\n"
+                                         "t=2.8 click Cell_gun-2\n"
+                                         "t=3.1 click UnlockWeaponAdButton\n"
+                                         "t=20 quit\n";
+    ASSERT_EQ(Run("--scene ModeSelect4 --ads rewarded --ui-script '" + (dir / "weapon.txt").string() + "'"),
+              0)
         << errors;
     errors.clear();
     const nlohmann::json result = PlayFromTheMenus("--autoplay", "info");

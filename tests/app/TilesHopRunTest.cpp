@@ -3,6 +3,7 @@
 // centre; with a scripted drag held far to the left the ball keeps to the left lane, where it lands
 // off-centre (COOL) and falls past every other platform.
 
+#include <SDL_image.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +89,55 @@ TEST_F(TilesHopRunTest, TheStarsOfASongPlayedThroughShowOnTheSongList) {
     for (const char* line : {"tile-hop songs: 'Lantern Walk' 0 stars",
                              "tile-hop songs: 'Paper Kites' 3 stars", "tile-hop songs: 'Tutorial' 0 stars"})
         EXPECT_NE(errors.find(line), std::string::npos) << line << "\n" << errors;
+}
+
+// The pixels of a screenshot in the spectrum bars' cyan.
+int BarPixels(const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return -1;
+    int count = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const auto* px = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            count += px[0] >= 60 && px[0] <= 120 && px[1] > 220 && px[2] > 235;
+        }
+    SDL_FreeSurface(s);
+    return count;
+}
+
+// The bars at the end of the track stand as tall as the mix is loud: up with the song as it is
+// heard (recorded here, as a device would play it), flat before it starts, and flat in a run that
+// nobody hears (nothing is mixed, so the analyser hears silence).
+TEST_F(TilesHopRunTest, TheSpectrumBarsRiseWithTheSongHeardAndRestInSilence) {
+    struct Case {
+        const char* name;
+        double quitAt;
+        bool heard;
+        bool standing;
+    } const cases[] = {
+        {"mid-song", 14, true, true},
+        {"still loading", 2.5, true, false},
+        {"unheard", 14, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / "bars.txt")
+            << "t=0.3 click TilesHopButton\nt=1.5 click PlayButton\nt=" << c.quitAt << " quit\n";
+        const fs::path shot = dir / "bars.png";
+        std::string args = "--scene ModeSelect4 --autoplay --ui-script '" + (dir / "bars.txt").string() +
+                           "' --screenshot '" + shot.string() + "'";
+        if (c.heard) args += " --audio-out '" + (dir / "heard.wav").string() + "'";
+        ASSERT_EQ(Run(args), 0) << errors;
+        const int pixels = BarPixels(shot);
+        ASSERT_GE(pixels, 0) << errors;
+        if (c.standing)
+            EXPECT_GT(pixels, 2000) << errors;
+        else
+            EXPECT_LT(pixels, 200) << errors; // a sound of the count-in may lift a bar a little
+    }
 }
 
 TEST_F(TilesHopRunTest, ADragHeldToTheLeftLandsOnTheLeftLaneAndFallsElsewhere) {

@@ -3,8 +3,9 @@
 # back, search a song by typing part of its name, open its options (harder difficulty asks for the
 # options ad; the rising-notes choice), close them, pick hard and the opponent's side on the card
 # and start it. Story: step the weeks with the arrows to the locked week and back round, then start
-# the open week. Asserts from the log; screenshots: modes, freeplay, weektab, search, options, card,
-# week0, week1, story.
+# the open week. Free play again: the options' shortcut to the notes picker and the pickers' Back
+# to the song. Asserts from the log; screenshots: modes, freeplay, weektab, search, options, card,
+# week0, week1, story, shortcut-notes, shortcut-back.
 #
 # usage: tests/window/check-choice.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -59,10 +60,10 @@ click 0.531 0.456
 wait_log "song options: 'tutorial' in FreePlay" 10
 # Rising notes are offered in the options (their game is check-rising's).
 grep -qF "song options: rising notes not offered" "$log" && fail "the options do not offer rising notes"
-click 0.664 0.5
+click 0.664 0.412
 sleep 0.5
 shot options
-click 0.881 0.198
+click 0.881 0.110
 sleep 0.3
 
 # On the card: hard (normal -> hard), the opponent's side (always open for the tutorial), play.
@@ -105,6 +106,39 @@ click 0.5 0.571
 wait_log "scene 'Game' loaded" 45
 sleep 1
 shot story
+stop_game
+
+# The options' shortcut to the notes picker opens the pickers on it; their Back returns to free
+# play searched on the song (a launch of its own: the search leaves no sub-screen remembered).
+start_game --scene ModeSelect4 --ads none
+wait_log "scene 'ModeSelect4' loaded" 60
+find_window
+wait_log "mode select: sub-screen 'StoryMode'" 10 # the week played last
+sleep 0.5
+click 0.117 0.035 # Back to the mode buttons
+sleep 0.5
+click 0.5 0.404
+wait_log "mode select: sub-screen 'FreePlay'" 10
+wait_log "song list: tab 1, 3 rows" 10
+click 0.5 0.167
+sleep 0.2
+xdotool type --delay 150 "tut"
+wait_log "song list: tab 3, 1 rows for 'tut'" 10
+sleep 0.5
+click 0.531 0.456
+wait_log "song options: 'tutorial' in FreePlay" 10
+sleep 0.3
+click 0.5 0.721 # Notes
+wait_log "song options: the pickers open, back to 'search_Tutorial'" 10
+wait_log "scene 'CharacterSelect' loaded" 30
+wait_log "picker 'NOTE-'" 10
+sleep 1
+shot shortcut-notes
+click 0.109 0.035 # Back
+wait_log "mode select: sub-screen 'search_Tutorial'" 30
+wait_log "song list: tab 3, 1 rows for 'Tutorial'" 10
+sleep 0.8
+shot shortcut-back
 stop_game
 
 grep -qF "FreePlay:PlaySong:tutorial" "$out/data/analytics.jsonl" || true

@@ -3,7 +3,9 @@
 # real X drag-and-drop (xdnd_drop.c, built here), so the game gets the window system's drop-file
 # event; the file is analysed with its progress on the overlay, the hero picker opens with NEXT
 # (picker.png), the rewarded ad plays, and the free-play game that follows plays the dropped file
-# as its music (game.png). Asserts from the log.
+# as its music (game.png). Then the beat recorder in developer mode: START plays the current song
+# through the beat detector, whose spectrum is drawn as a line per bin (recorder.png), and FINISH
+# saves the beats. Asserts from the log.
 #
 # usage: tests/window/check-custom-audio.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -58,5 +60,17 @@ wait_log "scene 'Game' loaded" 45
 wait_log "music: the player's audio dropped tune for " 20
 sleep 4
 shot game
+stop_game
+
+start_game --dev --scene GenerateData
+wait_log "scene 'GenerateData' loaded" 60
+find_window
+click 0.3125 0.194 # START
+wait_log "StartGenerateData :: songID :: " 10
+wait_log "Beat!!! --- currentTime" 20
+sleep 1.5
+shot recorder
+click 0.6875 0.194 # FINISH
+wait_log "numNote :: " 10
 stop_game
 echo "$check_name: passed ($onsets onsets; screenshots in $out)"

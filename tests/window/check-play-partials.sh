@@ -8,9 +8,11 @@
 #     game-over animation plays its death sound (custom-game-over.png); the screen waits for
 #     the player; a click on Next plays "Confirm" (confirm.png) and a second later the revive
 #     offer opens.
-#  3. An interstitial before play goes on: pause, Play, the ad (resume-ad.png) closed with its X,
-#     and a pause taken at once while the ad's cover fades out; the cover goes all the same, the
-#     banner stays off the lanes (pause-after-ad.png), and a click on Play resumes the game.
+#  3. An interstitial before play goes on: pause (the banner comes up under the panel,
+#     pause-banner.png), Play, the ad (resume-ad.png) closed with its X, and a pause taken at once
+#     while the ad's cover fades out; the cover goes all the same, the banner is up again for the
+#     pause (pause-after-ad.png), and a click on Play resumes the game with the banner
+#     gone (resumed.png).
 #
 # usage: tests/window/check-play-partials.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -72,6 +74,9 @@ find_window
 wait_log "[Judgement] PERFECT" 60
 xdotool key Escape
 wait_log "pause: game paused" 5
+wait_log "banner up" 1
+sleep 0.3
+shot pause-banner
 click $PLAY
 wait_log "[Ads] interstitial shown" 5
 sleep 1
@@ -82,11 +87,14 @@ wait_log "pause: game resumed" 5
 sleep 0.15
 xdotool key Escape
 wait_log "pause: game paused" 5 2
+wait_log "banner up" 1 2
 sleep 1.5
 shot pause-after-ad
 click $PLAY
 wait_log "pause: game resumed" 5 2
 wait_log "[GameUI] count: go" 10 2
+sleep 0.3
+shot resumed
 stop_game
 
 echo "window play partials: passed in $((SECONDS - started)) s; screenshots in $out"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Window check of the shooting mode, with real mouse clicks, drags and keys: mode select's Shooting
 # opens its song list (list.png); the Gun button opens the gun picker, > shows the next gun
-# (picker.png) and a rewarded ad makes it the current gun; a found song's Play starts the game with
+# (picker.png) and a rewarded ad makes it the current gun; the weapon panel shows a tapped weapon
+# with its name and price (weapons.png); a found song's Play starts the game with
 # that gun in hand in the next run, its sight on the blinking line (play.png); the mouse held down and dragged to
 # the left shoots the notes the sight meets (drag.png); held in the middle it holds a long note
 # (hold.png); Right steps the sight a lane and Space shoots (keys.png); the song ends in the result
@@ -57,6 +58,15 @@ wait_log "gun picker: current gun 'gun-2'" 15
 sleep 0.5
 click 0.5 0.843 # Close
 sleep 0.5
+
+# The weapon panel opens on the gun in use; a tap on the priced third weapon shows it, placed as
+# its gun says, with its name and price (weapons.png).
+click 0.81 0.163 # Weapons
+wait_log "weapon panel: showing 'gun-2'" 10
+click 0.853 0.615 # gun 3
+wait_log "weapon panel: showing 'gun-3'" 10
+sleep 0.5
+shot weapons
 stop_game
 
 # The chosen gun is kept for the next run, which plays without ads (a game over would otherwise

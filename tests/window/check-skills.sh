@@ -57,7 +57,7 @@ click 0.906 0.123 # the clip's close button, after the clip has run
 wait_log "[Ads] rewarded closed: reward earned" 10
 sleep 0.5
 shot boosts
-click 0.327 0.728 # Play
+click 0.327 0.640 # Play
 wait_log "scene 'Game' loaded" 45
 wait_log "lucky star boost waits beside the health bar" 30
 sleep 0.5

@@ -4,8 +4,10 @@
 # colour with its platforms and a star (track.png); a mouse drag steers the ball, which lands and
 # falls (drag.png); the arrow keys steer it too (keys.png); P pauses, the ball back on the platform it
 # left (paused.png), and P again resumes (resumed.png); the song ends in the result (result.png).
-# A second launch plays the song through automatically: the mode's HUD lights its stars along the
-# progress bar (stars.png) and the list's Stars panel shows the three earned (stars-list.png).
+# A second launch plays the song through automatically, recording what it plays (this display has
+# no sound device), so the spectrum bars across the far end of the track rise with the song: the
+# mode's HUD lights its stars along the progress bar (stars.png, the bars standing) and the list's
+# Stars panel shows the three earned (stars-list.png).
 #
 # usage: tests/window/check-tilehop.sh [EXECUTABLE [OUT_DIR]]
 set -euo pipefail
@@ -123,7 +125,7 @@ stop_game
 # Automatic play through the whole song: its three stars light along the HUD's progress bar
 # (stars.png, at two thirds), and the song list's Stars panel shows them beside the songs not
 # played (stars-list.png).
-start_game --scene ModeSelect4 --ads none --autoplay
+start_game --scene ModeSelect4 --ads none --autoplay --audio-out "$out/heard.wav"
 wait_log "scene 'ModeSelect4' loaded" 60
 find_window
 wait_log "mode locker 'TilesHopButton': unlock week -1, open" 10
@@ -140,6 +142,7 @@ click 0.826 0.456
 wait_log "tile hop: star 2 lit" 90
 sleep 0.4
 shot stars
+grep -qF "Beat!!!" "$log" || fail "the spectrum bars' analyser heard no beat in the song"
 wait_log "tile hop: star 3 lit at 100% of the song, kept on the song's record" 60
 wait_log "scene 'GameResult' loaded" 30
 sleep 2

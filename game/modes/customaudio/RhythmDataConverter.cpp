@@ -171,10 +171,14 @@ engine::Routine RhythmDataConverter::StartGameCor(GameMode mod, bool isTryWeek) 
     level->customAudioClip.reset();
     level->StartGame(mod, id, isTryWeek);
     level->customAudioClip = audioClip;
-    if (PlayerDataStore::GetPlayGameCount() < GameConfig::MIN_LAUNCHES_BEFORE_SCENE_ADS) {
+    const int plays = PlayerDataStore::GetPlayGameCount();
+    if (plays < GameConfig::MIN_LAUNCHES_BEFORE_SCENE_ADS) {
+        ENGINE_LOG_INFO("the player's audio: no interstitial before the game ({} plays, below {})", plays,
+                        GameConfig::MIN_LAUNCHES_BEFORE_SCENE_ADS);
         OpenGameScene();
         co_return;
     }
+    ENGINE_LOG_INFO("the player's audio: an interstitial is asked for before the game ({} plays)", plays);
     engine::Ref<RhythmDataConverter> self(this);
     AdsManager::Instance().ShowAdsAndLoading(
         false,
@@ -187,6 +191,7 @@ engine::Routine RhythmDataConverter::StartGameCor(GameMode mod, bool isTryWeek) 
 }
 
 void RhythmDataConverter::OnInterstitialAnswer(bool shown) {
+    ENGINE_LOG_INFO("the player's audio: the interstitial {}", shown ? "shows" : "does not show");
     if (!shown) OpenGameScene();
 }
 

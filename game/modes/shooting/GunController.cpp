@@ -2,6 +2,7 @@
 
 #include "engine/debug/Log.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/tween/Sequence.h"
@@ -116,6 +117,13 @@ void GunController::AimAt(float x) {
     body->transform()->SetLocalEulerAngles({e.x, yaw, 0.0f});
     if (body->transform()->childCount() > 0)
         body->transform()->GetChild(0)->SetLocalRotation(-(yaw - gunRestRotation.y) * MODEL_LEAN);
+}
+
+engine::Transform* GunController::BodyPicture() const {
+    const engine::GameObject* body = gunTrans.Get();
+    if (!body) return nullptr;
+    const auto sprites = body->GetComponentsInChildren<engine::gfx::SpriteRenderer>(true);
+    return sprites.empty() ? nullptr : sprites.front()->transform();
 }
 
 void GunController::StepLanes() {

@@ -66,6 +66,8 @@ public:
     void AimByDrag(float dx);
     /// Puts the sight at local x (clamped to the range) and turns the body to it.
     void AimAt(float x);
+    /// The transform of the body's picture (its first sprite), or null.
+    engine::Transform* BodyPicture() const;
 
     void Start() override;
     void Update() override;

@@ -9,6 +9,14 @@
 
 namespace game {
 
+namespace {
+engine::Vec3 ReadVec3(const nlohmann::json& object, const char* key, engine::Vec3 fallback) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_object()) return fallback;
+    return {it->value("x", fallback.x), it->value("y", fallback.y), it->value("z", fallback.z)};
+}
+} // namespace
+
 std::vector<GunsConfig::Entry> GunsConfig::Parse(std::string_view json) {
     std::vector<Entry> out;
     const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
@@ -21,11 +29,15 @@ std::vector<GunsConfig::Entry> GunsConfig::Parse(std::string_view json) {
         Entry entry;
         entry.gunID = item["gunID"].get<std::string>();
         if (entry.gunID.empty()) continue;
-        if (const auto rest = item.find("restPosition"); rest != item.end() && rest->is_object())
-            entry.restPosition = {rest->value("x", entry.restPosition.x),
-                                  rest->value("y", entry.restPosition.y),
-                                  rest->value("z", entry.restPosition.z)};
+        entry.restPosition = ReadVec3(item, "restPosition", entry.restPosition);
         entry.coin = item.value("coin", 0);
+        if (const auto weapon = item.find("weapon"); weapon != item.end() && weapon->is_object()) {
+            entry.scale = weapon->value("scale", entry.scale);
+            entry.offsetPosition = ReadVec3(*weapon, "offsetPosition", entry.offsetPosition);
+            entry.offsetRotation = ReadVec3(*weapon, "offsetRotation", entry.offsetRotation);
+            entry.offsetScale = ReadVec3(*weapon, "offsetScale", entry.offsetScale);
+            entry.description = weapon->value("description", std::string());
+        }
         out.push_back(std::move(entry));
     }
     return out;

@@ -2,12 +2,15 @@
 
 #include "engine/debug/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/stores/PlayerDataStore.h"
+#include "game/core/stores/StatePrefs.h"
 #include "game/core/text/TextTranslator.h"
 #include "game/modes/shooting/GunController.h"
 #include "game/presentation/flow/AdsManager.h"
+#include "game/selection/WeaponSelect.h"
 #include "game/selection/songs/SongUI.h"
 
 namespace game {
@@ -111,6 +114,8 @@ void SelectGunController::OnGunAdWatched() {
     if (!model) return;
     PlayerDataStore::CurrentGunId() = model->name;
     PlayerDataStore::SetCurrentGunId(model->name);
+    // The weapon panel marks the gun in use by its own key: it shows the gun the game will load.
+    prefs::Prefs().SetString(WeaponSelect::IN_USE_KEY, model->name);
     ENGINE_LOG_INFO("gun picker: current gun '{}'", model->name);
     ShowGuide(true);
 }

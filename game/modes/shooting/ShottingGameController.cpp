@@ -27,10 +27,12 @@
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/stores/PlayerProfileStore.h"
 #include "game/gameplay/BoxBase.h"
+#include "game/gameplay/TapAreaController.h"
 #include "game/online/delivery/RoutineDelay.h"
 #include "game/presentation/GameUI.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
+#include "game/selection/WeaponProperty.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapData.h"
 #include "game/songs/MusicController.h"
@@ -322,7 +324,13 @@ engine::Routine ShottingGameController::ApplyNoteSkinCor() {
         if (engine::Transform* parent = stage->tapArea->transform()->parent();
             parent && parent != engine::res::Template::Holder())
             stage->tapArea->SetActive(false);
-        gDefaultTapArea = stage->tapArea;
+        // A stage made for the lanes brings a receptor row: the gun plays instead of receptors, so
+        // its arrows (which nothing here lights) are no line for the sight, and the scene's stays.
+        if (!stage->tapArea->GetComponent<TapAreaController>())
+            gDefaultTapArea = stage->tapArea;
+        else
+            ENGINE_LOG_INFO(
+                "[ShottingGameController] the stage's receptor row is left out; the shooting line plays");
     }
     engine::GameObject* original = gDefaultTapArea.Get();
     if (!original) co_return;
@@ -395,6 +403,9 @@ void ShottingGameController::CreateGun() {
     }
     object->transform()->SetPosition({0, 0, 0});
     object->transform()->SetLocalScale({1, 1, 1});
+    // The weapon's own placement, which the gun carries, puts the body's picture.
+    if (const WeaponProperty* weapon = object->GetComponent<WeaponProperty>())
+        if (engine::Transform* picture = made->BodyPicture()) weapon->Place(*picture);
     gun = made;
     GunController::ins = made;
     ENGINE_LOG_INFO("[ShottingGameController] gun '{}' in hand", made->gunID);

@@ -4,10 +4,12 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "game/core/analytics/AnalyticsHub.h"
 #include "game/core/audio/AudioManager2.h"
+#include "game/core/config/GameConfig.h"
 #include "game/core/modes/SceneNames.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/presentation/flow/SceneLoading.h"
 #include "game/selection/pickers/SwapCharacterSelect.h"
+#include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SelectMode.h"
 #include "game/songs/LevelController.h"
 
@@ -34,6 +36,15 @@ void ShottingGameSongUI::LoadGameScene() {
 }
 
 void ShottingGameSongUI::ShowUnlockAd() {
+    // Automatic play (a test or demo run) counts the view at once, quietly: no ad, no toast, no
+    // event. An unlock reloads the list's tab, which shows the song among the open ones. The
+    // cover a stage download put up has no ad to end it.
+    if (GameConfig::IS_AUTO_PLAY) {
+        if (SceneLoading::Instance()->IsShown()) SceneLoading::Instance()->EndLoading();
+        if (!CountUnlockAd(false)) return;
+        if (ListSongController* list = listSongController.Get()) list->loadListSong(list->currentTab, 1);
+        return;
+    }
     engine::Ref<ShottingGameSongUI> self(this);
     AdsManager::Instance().ShowRewardedAd(
         [self] {

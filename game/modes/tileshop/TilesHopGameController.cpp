@@ -10,8 +10,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/debug/Log.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/Input.h"
+#include "engine/phys/PhysicsLayers.h"
 #include "engine/time/Time.h"
 #include "game/core/audio/AudioManager2.h"
 #include "game/core/config/GameConfig.h"
@@ -22,12 +24,16 @@
 #include "game/modes/tileshop/Player.h"
 #include "game/modes/tileshop/TilesHopGameManager.h"
 #include "game/modes/tileshop/TilesHopMusicController.h"
+#include "game/online/LocalVideoPlayer.h"
+#include "game/online/StageVideoPlayer.h"
 #include "game/presentation/flow/AdsManager.h"
 #include "game/songs/LevelController.h"
 #include "game/songs/MapData.h"
 #include "game/songs/TilesHopTuning.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace game::TilesHop {
 
@@ -85,6 +91,7 @@ engine::Routine TilesHopGameController::LoadGameCor(Song song) {
     engine::Transform* t = stage->transform();
     t->SetLocalScale(t->localScale() * STAGE_SCALE);
     MaskStage();
+    ArrangeStageVideos();
     // The stage may bring its own receptors: none of them belongs over the track.
     for (engine::GameObject* row : {tTapArea.Get(), gDefaultTapArea.Get()})
         if (row) row->SetActive(false);
@@ -101,6 +108,34 @@ void TilesHopGameController::MaskStage() {
     if (!stage || !stageMask) return;
     for (auto* sprite : stage->gameObject()->GetComponentsInChildren<engine::gfx::SpriteRenderer>(true))
         sprite->maskInteraction = engine::gfx::SpriteMaskInteraction::VISIBLE_INSIDE_MASK;
+}
+
+void TilesHopGameController::ArrangeStageVideos() {
+    MapData* stage = mapData.Get();
+    if (!stage) return;
+    std::vector<engine::GameObject*> videos;
+    auto add = [&videos](engine::GameObject* object) {
+        if (object && std::find(videos.begin(), videos.end(), object) == videos.end())
+            videos.push_back(object);
+    };
+    add(stage->videoPlayer.Get());
+    for (auto* video : stage->gameObject()->GetComponentsInChildren<StageVideoPlayer>(true))
+        add(video->gameObject());
+    for (auto* clip : stage->gameObject()->GetComponentsInChildren<LocalVideoPlayer>(true))
+        add(clip->gameObject());
+    const int layer = engine::phys::PhysicsLayers::NameToLayer(STAGE_VIDEO_LAYER);
+    auto place = [layer](engine::GameObject* object) {
+        object->layer = layer;
+        // A video fills the view behind the track: the stage's window does not cut it.
+        if (auto* sprite = object->GetComponent<engine::gfx::SpriteRenderer>())
+            sprite->maskInteraction = engine::gfx::SpriteMaskInteraction::NONE;
+    };
+    for (engine::GameObject* video : videos) {
+        place(video);
+        for (engine::Transform* child : video->transform()->children()) place(child->gameObject());
+    }
+    if (!videos.empty())
+        ENGINE_LOG_INFO("tile hop: {} stage video(s) on the layer {}", videos.size(), STAGE_VIDEO_LAYER);
 }
 
 void TilesHopGameController::InitBoxPools() {

@@ -22,6 +22,9 @@ public:
 
     /// Stages are shown this much larger behind the track.
     static constexpr float STAGE_SCALE = 1.3f;
+    /// The layer of the stage's videos: a camera of their own draws it behind the stage and the
+    /// track, over the whole view rather than through the stage's window.
+    static constexpr const char* STAGE_VIDEO_LAYER = "LuckyStar";
 
     /// The side whose notes are platforms (true from the end of loading: the must-hit notes).
     bool isMustHit = false;
@@ -72,6 +75,8 @@ private:
     engine::Routine LeaveGameCor();
     /// Makes the stage show only through the window over the track.
     void MaskStage();
+    /// Puts every video object of the stage, and its direct children, on the stage-video layer.
+    void ArrangeStageVideos();
     void FocusSide(const SectionNoteData& note);
 };
 

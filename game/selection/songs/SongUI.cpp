@@ -276,19 +276,20 @@ void SongUI::ShowUnlockAd() {
         true);
 }
 
-void SongUI::CountUnlockAd() {
+bool SongUI::CountUnlockAd(bool announce) {
     const int watched = PlayerDataStore::GetAdsSongWatchCount(gameMode, songID);
     PlayerDataStore::SetAdsSongWatchCount(gameMode, songID, watched + 1);
     const int remaining = totalNumAdsToUnlock - watched - 1;
     if (remaining > 0) {
         UpdateLockState(false, remaining);
-    } else {
-        PlayerDataStore::SetSongUnlockedInMode(gameMode, songID, 1);
-        GameStatic::setLastSongsUnlock(songID);
-        GameStatic::countTotalNumberSongUnlock();
-        UpdateLockState(true, remaining);
-        ShowTranslatedToast("text_3003", "Unlocked successfully");
+        return false;
     }
+    PlayerDataStore::SetSongUnlockedInMode(gameMode, songID, 1);
+    GameStatic::setLastSongsUnlock(songID);
+    GameStatic::countTotalNumberSongUnlock();
+    UpdateLockState(true, remaining);
+    if (announce) ShowTranslatedToast("text_3003", "Unlocked successfully");
+    return true;
 }
 
 void SongUI::OnAdWatchedForUnlock() {

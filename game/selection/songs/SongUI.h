@@ -113,8 +113,9 @@ protected:
     engine::Routine PrepareMapThen(std::function<void()> callback);
     engine::Routine StartRoutine();
     void PlayStep();
-    /// One more unlock ad counted for this song in this mode: the last one opens it.
-    void CountUnlockAd();
+    /// One more unlock ad counted for this song in this mode: the last one opens it (with the
+    /// "Unlocked successfully" toast when `announce`). True when the song is now unlocked.
+    bool CountUnlockAd(bool announce = true);
     void ShowStars(int stars);
 
 private:

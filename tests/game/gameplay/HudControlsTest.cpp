@@ -8,6 +8,7 @@
 #include "engine/services/PlaceholderAdsSdk.h"
 #include "engine/time/Time.h"
 #include "game/core/config/GameConfig.h"
+#include "game/core/settings/SettingController.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/StageDialogue.h"
 #include "game/presentation/GameUI.h"
@@ -93,6 +94,61 @@ TEST_F(HudControlsTest, ThePauseButtonStopsTheClockAndPlayResumesAfterTheInterst
     EXPECT_EQ(engine::FindObjectOfType<AlphaLoading>(), nullptr) << "the cover stayed over the paused game";
     ASSERT_TRUE(Click(pause->btnResume->gameObject()));
     ASSERT_TRUE(RunUntil([gc] { return gc->isPlaying(); }, 600));
+}
+
+// A pause brings the banner up under its panel. The low receptor line stands clear of a banner
+// that stays for play; a banner that only the pause brought up leaves the line (and the notes on
+// their way) where play has them, so the settings over the pause show the line as it is played.
+TEST_F(HudControlsTest, APauseShowsTheBannerAndTheLowLineMovesOnlyForABannerThatStaysInPlay) {
+    const struct {
+        const char* name;
+        int bannerInGame; // "ISBINGAME"
+    } cases[] = {{"the banner goes when play goes on", 0}, {"the banner stays in play", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bannerInGame) { // a new run
+            TearDown();
+            SetUp();
+        }
+        GameConfig::IS_BANNER_IN_GAME = c.bannerInGame;
+        SettingController::TapAreaPositionSetting(0); // LOW
+        WriteSong(LongSong());
+        StartSong();
+        ASSERT_TRUE(RunUntilPlaying());
+        GameController* gc = Controller();
+        ASSERT_TRUE(RunUntil([this] { return BoxAt(5.0f) != nullptr; }, 600));
+        auto& sdk = engine::services::PlaceholderAdsSdk::Instance();
+        EXPECT_EQ(sdk.IsBannerVisible(), c.bannerInGame == 1);
+        const bool lifted = gc->tapAreaPositionY > GameConfig::LINE_POSITION_Y_LOW + 0.5f;
+        EXPECT_EQ(lifted, c.bannerInGame == 1) << "the low line stands above a banner in play";
+        const float lineInPlay = gc->tapAreaPositionY;
+        engine::Transform* row = gc->tTapArea->transform();
+        BoxBase* box = BoxAt(5.0f);
+        const float rowY = row->position().y;
+        sdk.outcome = engine::services::AdOutcome::FAILED; // Play goes on at once, with no interstitial
+
+        ASSERT_TRUE(Click(Hud()->buttonPause.Get()));
+        Frames(3);
+        auto* pause = engine::FindObjectOfType<PauseScreen>(true);
+        ASSERT_TRUE(pause->IsShown());
+        const float boxY = box->transform()->position().y;
+        EXPECT_TRUE(sdk.IsBannerVisible()) << "the paused game shows the banner";
+        Frames(3);
+        EXPECT_FLOAT_EQ(gc->tapAreaPositionY, lineInPlay) << "the line stays as it is played";
+        EXPECT_NEAR(row->position().y, rowY, 1e-3f);
+        EXPECT_NEAR(box->transform()->position().y, boxY, 1e-3f) << "the notes stay";
+
+        ASSERT_TRUE(Click(pause->btnResume->gameObject()));
+        Frames(3);
+        EXPECT_EQ(sdk.IsBannerVisible(), c.bannerInGame == 1) << "Play hides a banner that goes";
+        EXPECT_FLOAT_EQ(gc->tapAreaPositionY, lineInPlay);
+        // The note on its way through the pause meets the line on its beat.
+        const int perfect = gc->perfectCount;
+        ASSERT_TRUE(RunUntilOnLine(5.0f));
+        Tap(box->lane);
+        Frames(3);
+        EXPECT_EQ(gc->perfectCount, perfect + 1) << "a tap on the line is on time";
+    }
 }
 
 // The pause screen's Replay: the loading cover comes up, then an interstitial, and the new game

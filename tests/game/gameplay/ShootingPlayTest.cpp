@@ -1,7 +1,9 @@
 // The shooting mode in the real "ShottingGame" scene: a scripted finger drags the gun's sight
 // across the lanes and holds the trigger; the lane keys and Space do the same for a keyboard
 // player. What the sight shoots, when a hold is let go, the drag's range and the gun's turn, the
-// gun that plays when the stored one is not packaged, the shot sound setting and the coins.
+// gun that plays when the stored one is not packaged, the gun's picture placed by its weapon's
+// WeaponProperty, the line that a stage's receptor row gives way to, the shot sound setting and the
+// coins.
 
 #include "GameSceneFixture.h"
 #include "engine/gfx/ParticleSystem.h"
@@ -11,8 +13,10 @@
 #include "game/core/settings/SettingController.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/gameplay/DataTransaction.h"
+#include "game/gameplay/TapAreaController.h"
 #include "game/modes/shooting/CameraMotion.h"
 #include "game/modes/shooting/GunController.h"
+#include "game/modes/shooting/GunsConfig.h"
 #include "game/modes/shooting/ShottingGameController.h"
 #include "game/songs/LevelController.h"
 
@@ -208,6 +212,44 @@ TEST_F(ShootingPlayTest, AGunThatIsNotPackagedGivesWayToTheDefaultGun) {
     Play(song);
     EXPECT_EQ(Gun()->gunID, GameConfig::DEFAULT_GUN_ID);
     EXPECT_EQ(GunController::ins.Get(), Gun());
+}
+
+TEST_F(ShootingPlayTest, TheGunsPictureIsPlacedAsItsWeaponSays) {
+    PlayerDataStore::CurrentGunId() = "gun-3";
+    GunsConfig::Entry three;
+    for (const auto& entry : GunsConfig::PackagedEntries())
+        if (entry.gunID == "gun-3") three = entry;
+    ASSERT_NE(three.scale, 1.0f) << "the fixture needs a weapon that is not placed as it is drawn";
+    FixtureSong song;
+    song.notes = {{2500, 1}};
+    Play(song);
+    ASSERT_EQ(Gun()->gunID, "gun-3");
+    const engine::Transform* picture = Gun()->BodyPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FLOAT_EQ(picture->localScale().x, three.scale * three.offsetScale.x);
+    EXPECT_FLOAT_EQ(picture->localScale().y, three.scale * three.offsetScale.y);
+    EXPECT_FLOAT_EQ(picture->localPosition().y, three.offsetPosition.y);
+    EXPECT_FLOAT_EQ(picture->localEulerAngles().z, three.offsetRotation.z);
+    // The aim still turns the body and leans the model around the placed picture.
+    Drag(DragTo(LaneX(3)));
+    EXPECT_FLOAT_EQ(picture->localEulerAngles().z, three.offsetRotation.z);
+    EXPECT_NE(picture->parent()->localEulerAngles().z, 0.0f);
+}
+
+TEST_F(ShootingPlayTest, AStagesReceptorRowGivesWayToTheBlinkingShootingLine) {
+    FixtureSong song;
+    song.notes = {{2500, 1}};
+    song.stageFields = R"("tapArea": "stagenotes/kites/tapArea")";
+    Play(song);
+    auto* gc = Shooting();
+    ASSERT_NE(gc->tTapArea.Get(), nullptr);
+    EXPECT_EQ(gc->tTapArea->GetComponent<TapAreaController>(), nullptr)
+        << "the gun plays instead of receptors";
+    for (auto* row : engine::FindObjectsOfType<TapAreaController>())
+        EXPECT_FALSE(row->gameObject()->activeInHierarchy()) << row->gameObject()->name;
+    ASSERT_NE(gc->tapAreaSprite.Get(), nullptr);
+    EXPECT_EQ(gc->tapAreaSprite->gameObject()->name, "Line") << "the shooting line's own picture blinks";
+    EXPECT_TRUE(gc->tTapArea->activeInHierarchy());
 }
 
 TEST_F(ShootingPlayTest, WithTheGunSoundOffShotsShowTheirParticlesOnly) {

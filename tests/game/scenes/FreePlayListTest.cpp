@@ -21,6 +21,9 @@
 #include "game/scenes/GameScenes.h"
 #include "game/screens/modeselect/FreePlayController.h"
 #include "game/screens/modeselect/ModeSelectController.h"
+#include "game/selection/CharacterSelect.h"
+#include "game/selection/ListNoteSelect.h"
+#include "game/selection/SelectCharacterViewUI.h"
 #include "game/selection/songs/ListSongController.h"
 #include "game/selection/songs/SelectionArt.h"
 #include "game/selection/songs/SongOptionPopup.h"
@@ -239,4 +242,40 @@ TEST_F(FreePlayListTest, SongOptionsShowTheSidesAndHoldTheEndTimeToTheSong) {
     game::LevelController* level = game::LevelController::ins();
     EXPECT_GT(level->endTimeCustom, 0);
     EXPECT_LT(level->endTimeCustom, 600) << "the end time is not held to the song";
+}
+
+// The options' shortcuts to the skin pickers: the pickers' screen opens on the picker asked for,
+// and its Back leads to free play searched on the song whose options were open.
+TEST_F(FreePlayListTest, AnOptionsShortcutOpensItsPickerAndBackReturnsToTheSong) {
+    game::FreePlayController* screen = OpenFreePlay();
+    ASSERT_NE(screen, nullptr);
+    auto* card = dynamic_cast<game::SongUI*>(screen->listSongController->scroller->GetCellAtRow(0));
+    ASSERT_NE(card, nullptr);
+    const std::string songName = card->song.songName, songId = card->song.id;
+    Click(Named("OptionsButton", card->gameObject()));
+    game::SongOptionPopup* popup = game::SongOptionPopup::ins.Get();
+    ASSERT_TRUE(popup && popup->container->activeInHierarchy());
+    Click(Named("ShortcutNotes", popup->container.Get()));
+    const auto activeScene = [] {
+        Scene* scene = SceneManager::GetActiveScene();
+        return scene ? scene->name() : std::string();
+    };
+    for (int f = 0; f < 300 && activeScene() != game::SceneNames::SCENE_CHARACTER_SELECT; ++f) Frames(1);
+    ASSERT_EQ(activeScene(), game::SceneNames::SCENE_CHARACTER_SELECT);
+    Frames(5);
+    auto* view = FindObjectOfType<game::SelectCharacterViewUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Shown(), static_cast<game::CharacterSelect*>(view->listNotes.Get()))
+        << "the notes picker is open";
+
+    Frames(60);
+    Click(Named("Back"));
+    for (int f = 0; f < 300 && activeScene() != game::SceneNames::SCENE_MODE_SELECT(); ++f) Frames(1);
+    ASSERT_EQ(activeScene(), game::SceneNames::SCENE_MODE_SELECT());
+    Frames(5);
+    auto* list = FindObjectOfType<game::ListSongController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->searchInputField->text(), songName);
+    ASSERT_FALSE(list->listSongs.empty());
+    EXPECT_EQ(list->listSongs[0].id, songId) << "the song's card is on the list again";
 }
