@@ -41,12 +41,18 @@ public:
         } else {
             for (const auto& s : spacesBefore) Place(s);
         }
+        bool split = false;
         for (const auto& w : word) {
-            if (wrap_ > 0 && inked_ && pen_ + w.advance > wrap_) NewLine();
+            if (wrap_ > 0 && inked_ && pen_ + w.advance > wrap_) {
+                // Inside the word once its first glyph is placed: the word itself is cut.
+                split = split || &w != &word.front();
+                NewLine();
+            }
             Place(w);
             inked_ = true;
             inkEnd_ = pen_;
         }
+        if (split) ++layout_.splitWords;
     }
     void AddTrailingSpaces(const std::vector<Item>& spaces) {
         for (const auto& s : spaces) Place(s);
@@ -106,6 +112,7 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Color color
 void LayoutTextInto(TextLayout& layout, std::string_view text, const TextStyle& style, Color color) {
     layout.glyphs.clear();
     layout.lines.clear();
+    layout.splitWords = 0;
     const int size = std::clamp(style.fontSize, FontChain::MIN_SIZE, FontChain::MAX_SIZE);
     layout.fontSize = size;
     auto& chain = FontChain::Resolve(style.fontName);

@@ -39,6 +39,7 @@ struct TextLayout {
     float lineHeight = 0;   ///< distance between baselines
     int fontSize = 0;       ///< the pixel size glyphs are drawn at
     int characterCount = 0; ///< characters of the text (see charIndex)
+    int splitWords = 0;     ///< words broken across lines, each alone wider than the wrap width
     /// True when the glyph is shown under the style's typed reveal.
     bool Visible(const LayoutGlyph& g, int maxVisibleCharacters) const {
         return maxVisibleCharacters < 0 || g.charIndex < maxVisibleCharacters;

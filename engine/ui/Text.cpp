@@ -74,14 +74,14 @@ int Text::BestFitSize(float scale, Vec2 box) {
     if (fitSize_ > 0 && fitText_ == text_ && fitStyle_ == style && fitBox_ == box && fitMin_ == lo &&
         fitMax_ == hi)
         return fitSize_;
-    // The largest size whose block fits; the smallest when none does.
+    // The largest size whose block fits with every word whole; the smallest when none does.
     int best = lo, a = lo, b = hi;
     while (a <= b) {
         const int mid = a + (b - a) / 2;
         text::TextStyle trial = style;
         trial.fontSize = PixelSize(mid, scale);
         const text::TextLayout& l = Trial(text_, trial);
-        if (l.height <= box.y + 0.5f && WidestLine(l) <= box.x + 0.5f) {
+        if (l.height <= box.y + 0.5f && WidestLine(l) <= box.x + 0.5f && l.splitWords == 0) {
             best = mid;
             a = mid + 1;
         } else {

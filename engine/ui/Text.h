@@ -3,7 +3,7 @@
 // inside the element's rectangle. The font size is in canvas units; glyphs are made at the
 // canvas's pixel size and placed through the element's transform, so a scale or turn of the
 // element moves the laid-out glyphs without making new ones. Best fit picks the largest size in a
-// range whose block fits the rectangle.
+// range whose block fits the rectangle without cutting a word across lines.
 
 #include "engine/core/TextLabel.h"
 #include "engine/text/TextLayout.h"

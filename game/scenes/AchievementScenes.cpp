@@ -88,8 +88,10 @@ AchievementItemController* BuildListRow(Transform* parent) {
         MakeLabel(progressBox->transform(), "Detail", "", {0.5f, 0.5f}, {120, 32}, {0, 0}, 20);
     GameObject* lock = GameObject::Create("Locked", t);
     PlaceRect(lock, {1.0f, 1.0f}, {110, 26}, {-62, -18});
-    MakeLabel(lock->transform(), "Caption", "LOCKED", {0.5f, 0.5f}, {110, 30}, {0, 0}, 20)->color = {
-        0.8f, 0.2f, 0.2f, 1.0f};
+    engine::ui::Text* lockCaption =
+        MakeLabel(lock->transform(), "Caption", "LOCKED", {0.5f, 0.5f}, {110, 30}, {0, 0}, 20);
+    ShrinkToFit(*lockCaption);
+    lockCaption->color = {0.8f, 0.2f, 0.2f, 1.0f};
     item->locked = lock;
     GameObject* blur = GameObject::Create("Blur", t);
     PlaceRect(blur, {0.0f, 0.5f}, {90, 90}, {58, 0});

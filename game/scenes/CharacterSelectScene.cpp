@@ -93,6 +93,7 @@ engine::ui::Image* Panel(Transform* parent, const std::string& name, Vec2 anchor
 engine::ui::Text* Marker(Transform* parent, const std::string& name, const std::string& caption, Vec2 offset,
                          engine::Color color) {
     auto* label = MakeLabel(parent, name, caption, {1.0f, 0.5f}, {120, 30}, offset, 20);
+    ShrinkToFit(*label);
     label->color = color;
     return label;
 }

@@ -389,8 +389,11 @@ GameObject* BuildFreePlay(Transform* canvas, ModeSelectController* modes,
                                {0.25f, 0.25f, 0.35f, 1});
         go->name = "Tab" + std::to_string(index) + "_" + caption;
         TabHeader* tab = weekTab ? go->AddComponent<FreePlayTabHeader>() : go->AddComponent<TabHeader>();
-        tab->label = Ref<engine::ui::Text>(
-            MakeLabel(go->transform(), "Caption", caption, CENTRE, {106, 56}, {0, 0}, 22));
+        // A week tab's icon stands at its left end: the caption keeps to the room beside it.
+        auto* label = weekTab ? MakeLabel(go->transform(), "Caption", caption, CENTRE, {70, 56}, {18, 0}, 22)
+                              : MakeLabel(go->transform(), "Caption", caption, CENTRE, {106, 56}, {0, 0}, 22);
+        ShrinkToFit(*label);
+        tab->label = Ref<engine::ui::Text>(label);
         GameObject* lit = Panel(go->transform(), "Active", {0.5f, 0}, {100, 8}, {0, 4}, {1, 0.8f, 0.2f, 1});
         tab->activeLook = Ref<GameObject>(lit);
         if (auto* weekTabHeader = dynamic_cast<FreePlayTabHeader*>(tab))

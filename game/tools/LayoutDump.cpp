@@ -152,7 +152,8 @@ std::string DescribeLayoutProblems() {
         const auto& layout = label->layout();
         float widest = 0;
         for (const auto& line : layout.lines) widest = std::max(widest, line.width);
-        if (widest > box.width + SLACK || layout.height > box.height + SLACK)
+        // A word cut across two lines is as unreadable as one running out of the box.
+        if (widest > box.width + SLACK || layout.height > box.height + SLACK || layout.splitWords > 0)
             out["overflowing"].push_back({{"label", NameOf(go)}, {"text", label->text()}});
     }
     out["controls"] = looked;

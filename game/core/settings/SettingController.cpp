@@ -11,6 +11,7 @@
 #include "game/core/settings/RunningGameSettings.h"
 #include "game/core/text/LanguageEvents.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/core/text/TranslatedFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -279,11 +280,12 @@ void SettingController::UpdateDelayTimeText() {
     }
     if (txtOutputLatency) {
         const auto latency = engine::audio::AudioService::Get().OutputLatencyReport();
-        txtOutputLatency->SetText(latency.bufferFrames > 0
-                                      ? fmt::format("Output latency {:.1f}ms (buffer {:.1f} + queue {:.1f})",
-                                                    latency.Total() * 1000, latency.deviceBuffer * 1000,
-                                                    latency.mixerQueue * 1000)
-                                      : std::string("Output latency: no audio device"));
+        txtOutputLatency->SetText(
+            latency.bufferFrames > 0
+                ? TranslatedFormat("Output latency {0:.1f}ms (buffer {1:.1f} + queue {2:.1f})",
+                                   latency.Total() * 1000, latency.deviceBuffer * 1000,
+                                   latency.mixerQueue * 1000)
+                : TranslatedFormat("Output latency: no audio device"));
     }
 }
 
@@ -477,6 +479,7 @@ void SettingController::OnUpdateLanguageText() {
         txtTapAreaPositionSetting,
         Translated(
             tapAreaPositionNames[position >= 0 && position < 3 ? static_cast<std::size_t>(position) : 0]));
+    UpdateDelayTimeText();
 }
 
 void SettingController::OnNoteDirectionClick() {

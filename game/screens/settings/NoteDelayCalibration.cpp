@@ -2,25 +2,13 @@
 
 #include "game/core/config/GameConfig.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/core/text/TranslatedFormat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
 namespace game {
-namespace {
-// The line `english` (a format of {0}) in the player's language, filled with `value`.
-template <class T>
-std::string Line(const char* english, T value) {
-    TextTranslator* texts = TextTranslator::Instance();
-    const std::string format = texts ? texts->GetCurrentLanguageTextByContentDefault(english) : english;
-    try {
-        return fmt::format(fmt::runtime(format), value);
-    } catch (const fmt::format_error&) {
-        return fmt::format(fmt::runtime(english), value);
-    }
-}
-} // namespace
 
 void NoteDelayCalibration::Reset(std::vector<float> noteTimes, int bpm) {
     notes_ = std::move(noteTimes);
@@ -81,18 +69,18 @@ NoteDelayMeasurement NoteDelayCalibration::Measure() const {
     m.delayMs = static_cast<float>(std::clamp(m.meanMs, -limit, limit));
     if (m.taps < MIN_TAPS) {
         m.verdict = NoteDelayMeasurement::Verdict::TooFewTaps;
-        m.message = Line("Tap {0} more notes to measure", MIN_TAPS - m.taps);
+        m.message = TranslatedFormat("Tap {0} more notes to measure", MIN_TAPS - m.taps);
         return m;
     }
     if (m.spreadMs > m.allowedSpreadMs) {
         m.verdict = NoteDelayMeasurement::Verdict::Uneven;
-        m.message =
-            Line("Taps too uneven ({0}ms apart), try again", static_cast<long long>(std::lround(m.spreadMs)));
+        m.message = TranslatedFormat("Taps too uneven ({0}ms apart), try again",
+                                     static_cast<long long>(std::lround(m.spreadMs)));
         return m;
     }
     m.verdict = NoteDelayMeasurement::Verdict::Ok;
     // The screen's headline already reads the delay; this line says what it rests on.
-    m.message = Line("Measured over {0} notes", m.taps);
+    m.message = TranslatedFormat("Measured over {0} notes", m.taps);
     return m;
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/settings/TapCalibration.h"
 
 #include "game/core/config/GameConfig.h"
+#include "game/core/text/TranslatedFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ TapMeasurement TapCalibration::Measure() const {
     TapMeasurement m;
     m.taps = static_cast<int>(taps_.size());
     if (taps_.empty()) {
-        m.message = "Tap when you hear the beat";
+        m.message = TranslatedFormat("Tap when you hear the beat");
         return m;
     }
     const auto [low, high] = std::minmax_element(taps_.begin(), taps_.end());
@@ -39,18 +40,18 @@ TapMeasurement TapCalibration::Measure() const {
     m.meanMs = sum / static_cast<double>(taps_.size());
     if (m.taps < MIN_TAPS) {
         m.verdict = TapMeasurement::Verdict::TooFewTaps;
-        m.message = fmt::format("Tap {} more times to measure", MIN_TAPS - m.taps);
+        m.message = TranslatedFormat("Tap {0} more times to measure", MIN_TAPS - m.taps);
         return m;
     }
     if (m.spreadMs > MAX_SPREAD_MS) {
         m.verdict = TapMeasurement::Verdict::Uneven;
-        m.message = fmt::format("Taps too uneven ({:.0f}ms apart), try again", m.spreadMs);
+        m.message = TranslatedFormat("Taps too uneven ({0}ms apart), try again", std::lround(m.spreadMs));
         return m;
     }
     const auto limit = static_cast<double>(GameConfig::MAX_LATENCY_TIME);
     m.verdict = TapMeasurement::Verdict::Ok;
     m.delayMs = static_cast<float>(std::clamp(std::round(m.meanMs), -limit, limit));
-    m.message = fmt::format("Measured {:.0f}ms over {} taps", m.delayMs, m.taps);
+    m.message = TranslatedFormat("Measured {0}ms over {1} taps", std::lround(m.delayMs), m.taps);
     return m;
 }
 

@@ -10,11 +10,15 @@
 #include "game/core/settings/SettingController.h"
 #include "game/core/stores/PlayerDataStore.h"
 #include "game/core/text/TextTranslator.h"
+#include "game/gameplay/DataTransaction.h"
 #include "game/presentation/Toast.h"
 #include "game/progression/common/InterfaceTexts.h"
+#include "game/scenes/AchievementScenes.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SettingsScenes.h"
+#include "game/screens/RunServices.h"
 #include "game/screens/modeselect/ModeSelectController.h"
+#include "game/songs/LevelController.h"
 #include "support/BannerStrip.h"
 #include "support/EngineFixture.h"
 
@@ -95,9 +99,25 @@ TEST_F(LabelsFitTest, ButtonCaptionsStayInsideTheirButtons) {
              if (auto* modes = game::ModeSelectController::ins.Get()) modes->OnClickCharacterTestMode();
          },
          {"UNLOCK"}},
+        {game::SceneNames::SCENE_MODE_SELECT(), [] {}, {"Edit"}},
+        // Free play's head: the landscape button and the tabs, a week's beside its icon.
+        {game::SceneNames::SCENE_MODE_SELECT(),
+         [] {
+             if (auto* modes = game::ModeSelectController::ins.Get()) modes->OnClickFreePlay();
+         },
+         {"Landscape", "Lamplight"}},
+        // A won song whose next one is sold for coins.
+        {"GameResult", [] {}, {"Coins+Next"}},
     };
     game::GameConfig::MODE_SELECT_VERSION = 2;
-    for (const char* code : {"en", "ja"}) {
+    game::LevelController* level = game::EnsureRunServices();
+    level->gameMode = game::GameMode::FreePlay;
+    level->currentSongId = 0;
+    game::PlayerDataStore::SetSongUnlockedInMode(level->gameMode, level->listSong.at(0).id, 1);
+    level->listSong.at(1).week = level->listSong.at(0).week;
+    level->listSong.at(1).unlockType = game::SongUnlockType::BY_COIN;
+    game::DataTransaction::Instance()->gameResult = game::GameResultType::WIN;
+    for (const char* code : {"en", "fr", "ja"}) {
         game::SettingController::CurrentLanguage(Language(code));
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(code) + " " + c.scene);
@@ -119,6 +139,7 @@ TEST_F(LabelsFitTest, ButtonCaptionsStayInsideTheirButtons) {
                 EXPECT_LE(block.x, box.width + 0.5f) << '"' << caption->text() << "\" is wider than its box";
                 EXPECT_LE(block.y, box.height + 0.5f)
                     << '"' << caption->text() << "\" is taller than its box";
+                EXPECT_EQ(caption->layout().splitWords, 0) << '"' << caption->text() << "\" cuts a word";
                 EXPECT_TRUE(Inside(box, ScreenRect(button)))
                     << '"' << caption->text() << "\" leaves its button";
             }
@@ -136,6 +157,38 @@ TEST_F(LabelsFitTest, ButtonCaptionsStayInsideTheirButtons) {
                     << wanted << " is not on the screen";
             }
         }
+    }
+}
+
+// French has the longest words of the eleven: on the screens a new player walks, no shown label
+// cuts one across two lines (a lock mark, a tab, a small button).
+TEST_F(LabelsFitTest, NoShownLabelCutsAWordInFrench) {
+    game::SettingController::CurrentLanguage(Language("fr"));
+    const std::pair<std::string, std::function<void()>> screens[] = {
+        {game::SceneNames::SCENE_HOME, [] {}},
+        {game::SceneNames::SCENE_MODE_SELECT(), [] {}},
+        {game::SceneNames::SCENE_MODE_SELECT(),
+         [] {
+             if (auto* modes = game::ModeSelectController::ins.Get()) modes->OnClickFreePlay();
+         }},
+        {game::SceneNames::SCENE_CHARACTER_SELECT, [] {}},
+        {game::SCENE_ACHIEVEMENTS, [] {}},
+    };
+    for (const auto& [scene, open] : screens) {
+        SCOPED_TRACE(scene);
+        SceneManager::LoadScene(scene);
+        Frames(3);
+        open();
+        Frames(3);
+        int looked = 0;
+        for (auto* label : FindObjectsOfType<ui::Text>()) {
+            if (!label->gameObject()->activeInHierarchy() || label->text().empty()) continue;
+            ++looked;
+            EXPECT_EQ(label->layout().splitWords, 0)
+                << label->transform()->parent()->gameObject()->name << "/" << label->gameObject()->name
+                << " \"" << label->text() << "\" cuts a word";
+        }
+        EXPECT_GT(looked, 3);
     }
 }
 

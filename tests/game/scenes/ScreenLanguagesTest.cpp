@@ -200,13 +200,20 @@ TEST_F(ScreenLanguagesTest, ALanguageChangeTranslatesTheOpenScreenAgain) {
             if (s.text->text() != s.origin) ++translated;
         } else if (s.text->gameObject()->GetComponent<game::TranslatedLine>() == nullptr &&
                    s.text->text() != s.before) {
-            // Written by code: only code changes it (the selectors' values are the screen's own).
-            EXPECT_TRUE(s.text->gameObject()->name.ends_with("Value")) << s.text->gameObject()->name;
+            // Written by code: only code changes it (the selectors' values are the screen's own, and
+            // the output's latency line is code's own format from the table).
+            const std::string& name = s.text->gameObject()->name;
+            EXPECT_TRUE(name.ends_with("Value") || name == "OutputLatency") << name;
         }
     }
     EXPECT_GT(translated, 5);
     ASSERT_TRUE(musicCaption);
     EXPECT_EQ(musicCaption->text().rfind("Música: ", 0), 0u) << musicCaption->text();
+    // The output's latency line is written by code, from a format of the table.
+    auto* settings = FindObjectOfType<game::SettingController>();
+    ASSERT_TRUE(settings && settings->txtOutputLatency);
+    EXPECT_EQ(settings->txtOutputLatency->text().rfind("Latencia de salida", 0), 0u)
+        << settings->txtOutputLatency->text();
     auto* title = GameObject::Find("Title")->GetComponent<ui::Text>();
     EXPECT_EQ(title->text(), texts->GetCurrentLanguageTextByContentDefault("Settings"));
     EXPECT_EQ(title->font, game::TextTranslator::BUILT_IN_FONT)

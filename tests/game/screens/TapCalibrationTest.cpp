@@ -13,6 +13,7 @@
 #include "game/screens/settings/SettingAdjustLatencyAudioController.h"
 #include "support/EngineFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -173,3 +174,31 @@ TEST_F(TapCalibrationSceneTest, UnevenOrTooFewTapsSaveNothingAndSaySo) {
 }
 
 } // namespace
+
+// A French player reads the screen's verdicts in French: before the first tap, after too few taps
+// and after scattered ones.
+TEST_F(TapCalibrationSceneTest, ItsLinesAreInThePlayersLanguage) {
+    const auto& codes = game::GameConfig::LANGUAGE_CODES;
+    SettingController::CurrentLanguage(
+        static_cast<int>(std::find(codes.begin(), codes.end(), "fr") - codes.begin()));
+    struct Row {
+        std::vector<double> lateness;
+        std::string shown;
+    } rows[] = {
+        {{}, "Tapez quand vous entendez le temps"},
+        {{0.03, 0.03}, "Encore 2 tapes pour mesurer"},
+        {{0.0, 0.4, -0.1, 0.2, 0.05}, "Trop irrégulier (500ms d'écart), recommencez"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        auto* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        std::vector<double> taps;
+        for (std::size_t k = 0; k < row.lateness.size(); ++k)
+            taps.push_back(screen->calibration().LineTime(static_cast<long long>(k)) + row.lateness[k]);
+        if (!taps.empty()) TapAt(taps);
+        ASSERT_TRUE(screen->txtMeasurement);
+        EXPECT_NE(screen->txtMeasurement->text().find(row.shown), std::string::npos)
+            << screen->txtMeasurement->text();
+    }
+}
