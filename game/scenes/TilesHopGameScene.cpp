@@ -227,7 +227,7 @@ void BuildTrack(GameController& base) {
     auto* body = root->AddComponent<engine::phys::Rigidbody3D>();
     engine::GameObject* sphere = At("Ball", {}, root->transform());
     sphere->tag = "Player";
-    sphere->layer = PhysicsLayers::NameToLayer("Ball");
+    sphere->layer = PhysicsLayers::NameToLayer(Star::PLAYER_LAYER);
     // Drawn facing the camera, stretched along the way it moves.
     WorldQuad* ballQuad = Quad(sphere, "ball.png", {1, 1}, QuadFacing::ALONG, {1, 1, 1, 1});
     ballQuad->offset = {0, 0.5f, 0};

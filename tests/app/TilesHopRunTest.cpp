@@ -72,7 +72,8 @@ TEST_F(TilesHopRunTest, AutomaticPlayLandsOnTheCentreOfEveryPlatform) {
 }
 
 // Each third of the song lights a star on the mode's HUD; the stars are kept on the song's record,
-// and the song list's stars panel shows them beside the songs not played yet.
+// and the song list's stars panel shows them beside the songs not played yet. The track's
+// collectible stars are taken by the ball.
 TEST_F(TilesHopRunTest, TheStarsOfASongPlayedThroughShowOnTheSongList) {
     ASSERT_EQ(Run("--scene ModeSelect4 --autoplay --ui-script '" + (dir / "menu.txt").string() + "'", "info"),
               0)
@@ -80,6 +81,8 @@ TEST_F(TilesHopRunTest, TheStarsOfASongPlayedThroughShowOnTheSongList) {
     for (const char* star : {"tile hop: star 1 lit at 33%", "tile hop: star 2 lit at 67%",
                              "tile hop: star 3 lit at 100% of the song, kept on the song's record"})
         EXPECT_NE(errors.find(star), std::string::npos) << star << "\n" << errors;
+    // The ball on its way takes the collectible stars it rolls through.
+    EXPECT_NE(errors.find("tile hop: a star taken (1 so far)"), std::string::npos) << errors;
     errors.clear();
     std::ofstream(dir / "stars.txt")
         << "t=0.3 click TilesHopButton\nt=1.5 click TilesHopStarsButton\nt=2 quit\n";

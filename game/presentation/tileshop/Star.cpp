@@ -4,6 +4,7 @@
 #include "engine/debug/Log.h"
 #include "engine/phys/Collider3D.h"
 #include "engine/phys/Physics3D.h"
+#include "engine/phys/PhysicsLayers.h"
 
 #include <cmath>
 
@@ -16,7 +17,11 @@ void Star::FixedUpdate() {
     const engine::Vec3 half{0.5f * own->size.x * std::abs(scale.x), 0.5f * own->size.y * std::abs(scale.y),
                             0.5f * own->size.z * std::abs(scale.z)};
     touching_.clear();
-    engine::phys::Physics3D::OverlapBox(own->WorldCenter(), half, ~0u, touching_);
+    // The player is the scene's ball, on its own layer: asking for that layer alone keeps the
+    // platforms the star's box touches out of the narrow phase, every fixed step.
+    static const std::uint32_t playerLayer =
+        engine::phys::PhysicsLayers::Bit(engine::phys::PhysicsLayers::NameToLayer(PLAYER_LAYER));
+    engine::phys::Physics3D::OverlapBox(own->WorldCenter(), half, playerLayer, touching_);
     for (engine::phys::Collider3D* other : touching_)
         if (other != own && other->gameObject()->tag == PLAYER_TAG) {
             Collect();

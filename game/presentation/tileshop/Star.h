@@ -21,6 +21,8 @@ public:
     ENGINE_COMPONENT(Star)
 
     static constexpr const char* PLAYER_TAG = "Player";
+    /// The layer the player's collider is on.
+    static constexpr const char* PLAYER_LAYER = "Ball";
 
     /// The pickup effect (restarted at each star taken); none shows no effect.
     engine::Ref<engine::GameObject> collectedEffect;
