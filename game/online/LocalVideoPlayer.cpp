@@ -159,12 +159,7 @@ void LocalVideoPlayer::FitToCamera() {
 }
 
 void LocalVideoPlayer::ShowFrame() {
-    auto* renderer = gameObject()->GetComponent<engine::gfx::SpriteRenderer>();
-    if (!renderer || !file_) return;
-    auto texture = VideoFrameTexture(*file_, "video-clip-frame");
-    if (!texture) return;
-    const float pixelsPerUnit = worldHeight > 0 ? static_cast<float>(file_->height()) / worldHeight : 100.0f;
-    renderer->sprite = engine::gfx::Sprite::FromTexture(texture, {0.5f, 0.5f}, pixelsPerUnit);
+    if (file_) ShowVideoFrame(*gameObject(), *file_, worldHeight, "video-clip-frame");
 }
 
 } // namespace game

@@ -30,6 +30,16 @@ std::shared_ptr<engine::gfx::Texture> VideoFrameTexture(const engine::services::
     return texture;
 }
 
+void ShowVideoFrame(engine::GameObject& object, const engine::services::VideoFile& file, float worldHeight,
+                    const std::string& name) {
+    auto* renderer = object.GetComponent<engine::gfx::SpriteRenderer>();
+    if (!renderer) return;
+    auto texture = VideoFrameTexture(file, name);
+    if (!texture) return;
+    const float pixelsPerUnit = worldHeight > 0 ? static_cast<float>(file.height()) / worldHeight : 100.0f;
+    renderer->sprite = engine::gfx::Sprite::FromTexture(texture, {0.5f, 0.5f}, pixelsPerUnit);
+}
+
 std::vector<float> VideoSoundSamples(const engine::services::VideoFile& file, double playsUntil,
                                      const std::string& what) {
     if (!(playsUntil > 0)) return {};
@@ -241,12 +251,7 @@ void StageVideoPlayer::OnDestroy() {
 }
 
 void StageVideoPlayer::ShowFrame() {
-    auto* renderer = gameObject()->GetComponent<engine::gfx::SpriteRenderer>();
-    if (!renderer || !file_) return;
-    auto texture = VideoFrameTexture(*file_, "stage-video-frame");
-    if (!texture) return;
-    const float pixelsPerUnit = worldHeight > 0 ? static_cast<float>(file_->height()) / worldHeight : 100.0f;
-    renderer->sprite = engine::gfx::Sprite::FromTexture(texture, {0.5f, 0.5f}, pixelsPerUnit);
+    if (file_) ShowVideoFrame(*gameObject(), *file_, worldHeight, "stage-video-frame");
 }
 
 } // namespace game

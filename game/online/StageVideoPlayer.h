@@ -44,6 +44,11 @@ std::vector<float> VideoSoundSamples(const engine::services::VideoFile& file, do
 std::shared_ptr<engine::gfx::Texture> VideoFrameTexture(const engine::services::VideoFile& file,
                                                         const std::string& name);
 
+/// Draws the video's current frame by the object's sprite renderer, `worldHeight` units high
+/// (100 pixels a unit when 0); nothing without a renderer or a frame.
+void ShowVideoFrame(engine::GameObject& object, const engine::services::VideoFile& file, float worldHeight,
+                    const std::string& name);
+
 /// A stage video player.
 class StageVideoPlayer : public engine::Component, public StageVideo {
 public:
